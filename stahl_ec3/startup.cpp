@@ -273,27 +273,26 @@ static int write_unreadable_print_list(void)
     return Close_OLI_File(file) == PRINT_OK ? 0 : 1;
 }
 
-// After the saved print list was made anew: the PDF beside it (the preview
-// of the list as it was) made anew from it, or, when that cannot be done,
-// removed, so that the preview makes it from the list when it is next asked
-// for. The line the box adds about it; empty without a PDF.
-static const char *follow_list_with_pdf(char *line, int size)
+int Follow_Print_List_With_PDF(char *line, int size)
 {
     line[0] = 0;
     char list[FILE_NAME_MAX + 1], pdf[FILE_NAME_MAX + 1], native[FILE_NAME_MAX + 1];
     if (!Copy_Prefixed_File_Name(list, state.suffix[1], (int)sizeof list) ||
         !Host_OLI_PDF_Name(list, pdf, (int)sizeof pdf) || !Host_Resolve_Path(pdf, native, (int)sizeof native))
-        return line;
+        return LIST_PDF_NONE;
     OliPdfReport report;
-    if (Host_Render_OLI_PDF(list, native, &report))
+    if (Host_Render_OLI_PDF(list, native, &report)) {
         std::snprintf(line, (size_t)size, "%s", "\nIhr PDF wurde aus ihr neu erstellt.");
-    else if (std::remove(native) == 0)
+        return LIST_PDF_REMADE;
+    }
+    if (std::remove(native) == 0) {
         std::snprintf(line, (size_t)size, "\nIhr PDF ließ sich nicht neu erstellen (%s)\nund wurde gelöscht: die Vorschau erstellt es neu.",
                       report.error);
-    else
-        std::snprintf(line, (size_t)size, "\nIhr PDF %.200s ließ sich weder neu erstellen noch löschen:\nes zeigt die alte Ausgabeliste.",
-                      native);
-    return line;
+        return LIST_PDF_REMOVED;
+    }
+    std::snprintf(line, (size_t)size, "\nIhr PDF %.200s ließ sich weder neu erstellen noch löschen:\nes zeigt die alte Ausgabeliste.",
+                  native);
+    return LIST_PDF_STALE;
 }
 
 void Refresh_Print_List_For_Changed_Set(void)
@@ -312,12 +311,13 @@ void Refresh_Print_List_For_Changed_Set(void)
     state.refresh = 0;
     Host_Set_Refresh_Mode(0);
     char pdf_line[400];
+    (void)Follow_Print_List_With_PDF(pdf_line, (int)sizeof pdf_line); // the box says how it went
     PrintMessage("Der Parametersatz «%s», mit dem die gespeicherte Ausgabeliste\n"
                  "erstellt wurde, wurde geändert oder gelöscht.\n%s%s",
                  set,
                  written ? "Die Ausgabeliste wurde aus der gespeicherten Eingabe neu berechnet."
                          : "Die Ausgabeliste konnte nicht neu berechnet werden: sie gilt nicht mehr.",
-                 follow_list_with_pdf(pdf_line, (int)sizeof pdf_line));
+                 pdf_line);
 }
 
 int Confirm_Close_Sheet(void)
@@ -365,6 +365,14 @@ static int refresh(void)
                       Get_Prefixed_File_Name(state.suffix[1]));
         report(text);
         return STAHL_EXIT_PRINT_LIST_FAILED;
+    }
+    // A PDF beside the list (a preview of an earlier one) follows it.
+    char pdf_line[400];
+    if (Follow_Print_List_With_PDF(pdf_line, (int)sizeof pdf_line) >= LIST_PDF_REMOVED) {
+        char text[FILE_NAME_MAX + 500];
+        std::snprintf(text, sizeof text, "Die Ausgabeliste %s wurde neu geschrieben.%s",
+                      Get_Prefixed_File_Name(state.suffix[1]), pdf_line);
+        report(text);
     }
     if (typed.error != TYPVERB_CALC_OK) {
         report(Get_Typverb_Calc_Error());

@@ -45,7 +45,9 @@ enum {
 enum { STAHL_INPUT_READ = 0, STAHL_INPUT_MISSING = 1, STAHL_INPUT_UNREADABLE = 2 };
 
 // The whole run from the command line: the exit code above. Refresh mode
-// never waits for a person.
+// never waits for a person; a PDF beside the print list it wrote is made
+// anew from it, or removed and standard error says so
+// (Follow_Print_List_With_PDF).
 int Run_Stahl_Ec3(int argc, char **argv);
 
 // Reads the input file into the typed record and the national-annex
@@ -74,6 +76,15 @@ const char *Get_Input_Read_Error(void);
 // was written; 1 when it cannot be opened or a write failed (nothing is
 // computed when it cannot be opened).
 [[nodiscard]] int Write_Print_List(void);
+
+// After the print list was written: a PDF beside it (a preview of a list
+// before) is made anew from it or, when that cannot be done, removed (the
+// preview makes it from the list when it is next asked for), so that no PDF
+// of another list stands beside it. The outcome; line (size bytes) gets the
+// line a box adds about it, led by a line break ("Ihr PDF ..."; empty
+// without a PDF).
+enum { LIST_PDF_NONE = 0, LIST_PDF_REMADE = 1, LIST_PDF_REMOVED = 2, LIST_PDF_STALE = 3 };
+int Follow_Print_List_With_PDF(char *line, int size);
 
 // Ending without saving, after the sheet's output files are back as they
 // were: when the national-annex set of the saved input was saved over or

@@ -878,31 +878,42 @@ void symbol(cairo_t *cr, double x, double y, const char *name, const char *index
     cairo_show_text(cr, index);
 }
 
-// The head of the load table as the program shows it (715 x 65): the list
-// starts 5 pixels right of the head with the row numbers (47), then the shear
-// force of the right beam (82) and the name (340).
-int write_load_table_pictures(const std::string &dir)
+// One value column of a load table's head: the symbol and its index.
+struct LoadColumn {
+    const char *name, *index;
+};
+
+// The head of a load table of the right beam as the program shows it (65
+// high, width wide): the list starts 5 pixels right of the head with the row
+// numbers (47), then a column of 82 for each force and the name (340).
+Canvas load_table_head(int width, const std::vector<LoadColumn> &columns)
 {
-    int ok = 1;
-    Canvas h = make_canvas(715, 65, FACE);
+    Canvas h = make_canvas(width, 65, FACE);
     cairo_t *cr = h.cr;
-    frame(cr, 0, 0, 715, 65, WHITE, GREY);
-    const double value_x = 5 + 47, name_x = value_x + 82, end_x = name_x + 340;
-    box(cr, value_x + 1, 2, 81, 18, FACE_LIGHT);
+    frame(cr, 0, 0, width, 65, WHITE, GREY);
+    const double value_x = 5 + 47, name_x = value_x + 82 * (double)columns.size(), end_x = name_x + 340;
+    box(cr, value_x + 1, 2, name_x - value_x - 1, 18, FACE_LIGHT);
     text(cr, value_x + 4, 15, 10, "Tr\xC3\xA4ger rechts", DARK);
     text(cr, 14, 42, 11, "Lk", DARK);
-    box(cr, value_x, 20, 1, 45, GREY);
-    symbol(cr, value_x + 22, 42, "V", "1z,Ed", DARK);
-    text(cr, value_x + 28, 59, 10, "[kN]", GREY);
+    for (size_t i = 0; i < columns.size(); i++) {
+        const double x = value_x + 82 * (double)i;
+        box(cr, x, 20, 1, 45, GREY);
+        symbol(cr, x + 22, 42, columns[i].name, columns[i].index, DARK);
+        text(cr, x + 28, 59, 10, "[kN]", GREY);
+    }
     box(cr, name_x, 2, 1, 63, GREY);
     text(cr, name_x + 130, 42, 11, "Bezeichnung", DARK);
     box(cr, end_x, 2, 1, 63, GREY);
-    ok &= save_canvas(h, dir + "/EC3_gelenkiglasten_1a.bmp");
+    return h;
+}
 
-    // The sketch beside the table (341 x 231): the main beam in section with
-    // the secondary beam at its right and the shear force acting on it.
+// The sketch beside the table (341 x 231): the main beam in section with the
+// secondary beam at its right and the forces acting on it (the normal force
+// along the beam, the transverse force drawn across it).
+Canvas load_table_sketch(bool normal, bool transverse)
+{
     Canvas s = make_canvas(341, 231, WHITE);
-    cr = s.cr;
+    cairo_t *cr = s.cr;
     box(cr, 150, 40, 40, 8, STEEL); // main beam: flanges and web
     box(cr, 167, 48, 6, 124, STEEL);
     box(cr, 150, 172, 40, 8, STEEL);
@@ -911,8 +922,36 @@ int write_load_table_pictures(const std::string &dir)
     box(cr, 190, 124, 120, 6, STEEL);
     arrow(cr, 230, 20, 230, 66, RED);
     symbol(cr, 238, 30, "V", "1z,Ed", RED);
+    if (normal) {
+        arrow(cr, 312, 100, 338, 100, RED);
+        symbol(cr, 280, 62, "N", "1,Ed", RED);
+    }
+    if (transverse) {
+        arrow(cr, 236, 175, 206, 205, RED);
+        symbol(cr, 240, 205, "V", "1y,Ed", RED);
+    }
     text(cr, 250, 110, 11, "rechts", DARK);
-    ok &= save_canvas(s, dir + "/EC3_gelenkiglasten_1a_pic.bmp");
+    return s;
+}
+
+// The load table's pictures of the right beam: the shear force only, the
+// normal and the shear force, and those with the transverse force.
+int write_load_table_pictures(const std::string &dir)
+{
+    int ok = 1;
+    const struct {
+        const char *name;
+        Canvas canvas;
+    } pictures[] = {
+        {"EC3_gelenkiglasten_1a.bmp", load_table_head(715, {{"V", "1z,Ed"}})},
+        {"EC3_gelenkiglasten_1.bmp", load_table_head(715, {{"N", "1,Ed"}, {"V", "1z,Ed"}})},
+        {"EC3_gelenkiglasten_1x.bmp", load_table_head(875, {{"N", "1,Ed"}, {"V", "1z,Ed"}, {"V", "1y,Ed"}})},
+        {"EC3_gelenkiglasten_1a_pic.bmp", load_table_sketch(false, false)},
+        {"EC3_gelenkiglasten_s1_pic.bmp", load_table_sketch(true, false)},
+        {"EC3_gelenkiglasten_s1x_pic.bmp", load_table_sketch(true, true)},
+    };
+    for (auto p : pictures)
+        ok &= save_canvas(p.canvas, dir + "/" + p.name);
     return ok;
 }
 

@@ -76,12 +76,12 @@ double Get_Gelenkanschl_Rotation_Capacity(const GelenkanschlModel *m)
     return phi;
 }
 
-void Print_Gelenkanschl_Demands(const GelenkanschlRecord *record, FILE *file, bool with_web)
+std::vector<GelenkanschlDemand> Gelenkanschl_Demand_Lines(const GelenkanschlRecord *record, bool with_web)
 {
-    if (!file || !record)
-        return;
+    std::vector<GelenkanschlDemand> lines;
+    if (!record)
+        return lines;
     const GelenkanschlModel &m = record->model;
-    const char *P = OLI_Line_Prefix;
     if (with_web && m.required_thickness_mode && !m.connection_plate && record->results) {
         double t = 0.0;
         for (int i = 0; i < record->loads.count; ++i)
@@ -89,24 +89,42 @@ void Print_Gelenkanschl_Demands(const GelenkanschlRecord *record, FILE *file, bo
                 if (m.side[s].present && std::isfinite(record->results[i].t_req[s]))
                     t = std::max(t, record->results[i].t_req[s]);
         if (t > 0.001)
-            Print_OLI_Text(file, "%s%s  %s\n", P, Format_Required_Web_Thickness(t).c_str(), Get_OLI_Alert_Violet());
+            lines.push_back({Format_Required_Web_Thickness(t), nullptr});
         // The web above which neither plate nor web is ductile; where the
         // web needed lies above it the check of the model safety fails.
         const double bound = Get_Model_Safety_Web_Bound(&m);
         if (bound >= 0.0 && bound >= m.ht_profile.t_w)
-            Print_OLI_Text(file, "%szulässige Stegdicke des Hauptträgers (Duktilität) max t╬\\w,HT╬r = %s  %s\n", P,
-                           Format_Web_Bound(bound).c_str(), Get_OLI_Alert_Violet());
+            lines.push_back({std::string("zulässige Stegdicke des Hauptträgers (Duktilität) max t╬\\w,HT╬r = ") +
+                                 Format_Web_Bound(bound),
+                             nullptr});
     }
     const double phi = Get_Gelenkanschl_Rotation_Capacity(&m);
     if (std::isnan(phi)) {
-        Print_OLI_Text(file, "%sEine ausreichende Rotationskapazität ist zu gewährleisten: Þ╬\\vorh╬r", P);
-        (void)Print_OLI_Red_Note(file, " nicht ermittelbar");
+        lines.push_back({"Eine ausreichende Rotationskapazität ist zu gewährleisten: Þ╬\\vorh╬r", " nicht ermittelbar"});
     } else if (phi >= 0.0) {
-        Print_OLI_Text(file,
-                       "%sEine ausreichende Rotationskapazität ist zu gewährleisten: Þ╬\\vorh╬r = %.3lf ‗ Þ╬\\erf╬r "
-                       "(erforderliche Gelenkverdrehung)  %s\n",
-                       P, phi, Get_OLI_Alert_Violet());
+        char text[200];
+        std::snprintf(text, sizeof text,
+                      "Eine ausreichende Rotationskapazität ist zu gewährleisten: Þ╬\\vorh╬r = %.3lf ‗ Þ╬\\erf╬r "
+                      "(erforderliche Gelenkverdrehung)",
+                      phi);
+        lines.push_back({text, nullptr});
     }
     if (Check_Notch_Restraint_Needed(&m))
-        Print_OLI_Text(file, "%s%s  %s\n", P, NOTCH_RESTRAINT_NOTE, Get_OLI_Alert_Violet());
+        lines.push_back({NOTCH_RESTRAINT_NOTE, nullptr});
+    return lines;
+}
+
+void Print_Gelenkanschl_Demands(const GelenkanschlRecord *record, FILE *file, bool with_web)
+{
+    if (!file)
+        return;
+    const char *P = OLI_Line_Prefix;
+    for (const GelenkanschlDemand &d : Gelenkanschl_Demand_Lines(record, with_web)) {
+        if (d.red_note) {
+            Print_OLI_Text(file, "%s%s", P, d.text.c_str());
+            (void)Print_OLI_Red_Note(file, d.red_note);
+        } else {
+            Print_OLI_Text(file, "%s%s  %s\n", P, d.text.c_str(), Get_OLI_Alert_Violet());
+        }
+    }
 }

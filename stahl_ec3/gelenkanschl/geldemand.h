@@ -6,6 +6,7 @@
 #pragma once
 #include <cstdio>
 #include <string>
+#include <vector>
 
 struct GelenkanschlModel;
 struct GelenkanschlRecord;
@@ -21,6 +22,15 @@ std::string Format_Required_Web_Thickness(double t);
 // secondary beam where it is limited. -1 when nothing is to be ensured (not
 // the ECCS rules, no lever, or no side), NaN when a capacity cannot be formed.
 double Get_Gelenkanschl_Rotation_Capacity(const GelenkanschlModel *model);
+
+// One demand as its line words it (print-list mark-up): the text, and for a
+// value that cannot be formed the red ending that follows it (else none).
+struct GelenkanschlDemand {
+    std::string text;
+    const char *red_note;
+};
+// The demands below, in their order, for the print list and the window.
+std::vector<GelenkanschlDemand> Gelenkanschl_Demand_Lines(const GelenkanschlRecord *record, bool with_web);
 
 // The demands of the record's last calculation, one line each with the
 // violet "!!" of what is left open to the engineer: the required web of the main beam (required_thickness_mode, no

@@ -26,7 +26,7 @@ struct PageState {
     int list_b = -1;
     int active = -1;
     // The layout and place of list B when it was built.
-    int sides = 0, hide_n = 0, hide_v = 0;
+    int sides = 0, hide_n = 0, hide_v = 0, vy = 0;
     int area = -1, left = 0, top = 0, right = 0;
     int enable = 1; // enables every field of the lists
     GelenklastenRequests requests{};
@@ -302,13 +302,20 @@ void Draw_Gelenklasten_Editor(GelenklastenTable *table, int sides, int picture_k
     if (header[0])
         (void)Add_Bitmap_to_View_Area(area, header, x, *y, x + header_width - 1, *y + HEADER_HEIGHT - 1, key);
     const char *sketch = Gelenklasten_Sketch_Picture(sides, picture_kind, hide_n, hide_v);
-    if (sketch[0])
-        (void)Add_Bitmap_to_View_Area(area, sketch, 590, 400, 930, 630, key);
+    if (sketch[0]) {
+        // Each value column beyond the first moves the sketch right by its
+        // width, so that a wider list (and what the page puts right of it)
+        // never runs under it.
+        const int columns = (Gelenklasten_Value_Columns_Width(sides, hide_n, hide_v) - GELENKLASTEN_NUMBER_COLUMN) /
+                            GELENKLASTEN_VALUE_COLUMN;
+        const int sx = 590 + GELENKLASTEN_VALUE_COLUMN * (columns > 1 ? columns - 1 : 0);
+        (void)Add_Bitmap_to_View_Area(area, sketch, sx, 400, sx + 340, 630, key);
+    }
 
     const int top = *y + LIST_BELOW_HEADER, left = x + LIST_INDENT;
     const int right = x + Gelenklasten_Value_Columns_Width(sides, hide_n, hide_v) + GELENKLASTEN_NAME_COLUMN;
     if (page.list_b >= 0 && Get_Row_Table(page.list_b) && page.sides == sides && page.hide_n == hide_n &&
-        page.hide_v == hide_v && page.area == area) {
+        page.hide_v == hide_v && page.vy == shows_vy() && page.area == area) {
         if (page.top != top || page.left != left) {
             Move_Row_Table(page.list_b, top, left);
             page.top = top;
@@ -332,10 +339,26 @@ void Draw_Gelenklasten_Editor(GelenklastenTable *table, int sides, int picture_k
     page.sides = sides;
     page.hide_n = hide_n;
     page.hide_v = hide_v;
+    page.vy = shows_vy();
     page.area = area;
     page.top = top;
     page.left = left;
     page.right = right;
+}
+
+int Gelenklasten_Rows_Hold_Vy(const GelenklastenTable *table)
+{
+    if (page.list_b >= 0 && Get_Row_Table(page.list_b)) {
+        for (auto *r = static_cast<GelenklastenListRow *>(Get_First_Table_Row(page.list_b)); r;
+             r = static_cast<GelenklastenListRow *>(Get_Next_Table_Row(page.list_b)))
+            if (Gelenkanschl_Force_Or_None(r->V1y * 1000.0) != 0.0)
+                return 1;
+        return 0;
+    }
+    for (int i = 0; table && table->rows_b && i < table->count; ++i)
+        if (Gelenkanschl_Force_Or_None(table->rows_b[i].V1y) != 0.0)
+            return 1;
+    return 0;
 }
 
 static void activate(int list)

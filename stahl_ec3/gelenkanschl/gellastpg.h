@@ -53,8 +53,9 @@ struct GelenklastenRequests {
 GelenklastenRequests *Get_Gelenklasten_Requests(void);
 
 // Adds the header picture at (x, *y) and the sketch for the layout to the
-// view area, then builds list B from the table's rows_b unless it exists with
-// the same layout. A list B of another layout is first taken back into the
+// view area (in the box (590, 400) to (930, 630) for one value column, moved
+// right by 82 for each further one), then builds list B from the table's rows_b unless it exists with
+// the same layout (the V_y flag of gelcalc.h included). A list B of another layout is first taken back into the
 // table (both arrays then have the list's count; rows_a keeps its leading
 // rows and gains blank ones) and deleted. The new list lies at top *y + 70,
 // left x + 5, right edge x + the value columns + 340, with the row limit
@@ -62,6 +63,9 @@ GelenklastenRequests *Get_Gelenklasten_Requests(void);
 // changed or used otherwise. Nothing without a table.
 void Draw_Gelenklasten_Editor(GelenklastenTable *table, int sides, int picture_kind, int hide_n, int hide_v,
                               int area, int x, int *y, int width);
+// 1 when a row of list B, or without it of the table's rows_b, holds a
+// transverse force V_1y (one that is not below the zero limit of a force).
+int Gelenklasten_Rows_Hold_Vy(const GelenklastenTable *table);
 // Shows list B (A) in its view area and makes it the active list; nothing
 // when it does not exist.
 void Activate_Gelenklasten_List(void);

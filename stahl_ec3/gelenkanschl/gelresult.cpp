@@ -19,6 +19,7 @@
 #include <cstdio>
 #include <initializer_list>
 #include <string>
+#include <vector>
 
 namespace {
 
@@ -167,10 +168,11 @@ void Print_Gelenkanschl_Combination_Result(const GelenkanschlRecord *record, con
     Add_OLI_Space_Before(0.3);
 }
 
-void Print_Gelenkanschl_Open_Checks(const GelenkanschlRecord *record, FILE *file, int name_combinations)
+std::vector<std::string> Gelenkanschl_Open_Check_Lines(const GelenkanschlRecord *record, int name_combinations)
 {
-    if (!file || !record || !(record->open_checks & GELENKANSCHL_RESULT_OPEN_CHECKS))
-        return;
+    std::vector<std::string> lines;
+    if (!record || !(record->open_checks & GELENKANSCHL_RESULT_OPEN_CHECKS))
+        return lines;
     const char *buckled_part =
         record->model.kind == GELENKANSCHL_FIN_PLATE ? "des Fahnenblechs" : "des Winkelschenkels";
     char buckling[160];
@@ -201,9 +203,17 @@ void Print_Gelenkanschl_Open_Checks(const GelenkanschlRecord *record, FILE *file
             }
             list += (list.empty() ? "Lk " : ", ") + std::to_string(i + 1);
         }
-        const std::string text = list.empty() ? note.text : list + ": " + note.text;
-        Print_OLI_Violet_Note(file, text.c_str());
+        lines.push_back(list.empty() ? note.text : list + ": " + note.text);
     }
+    return lines;
+}
+
+void Print_Gelenkanschl_Open_Checks(const GelenkanschlRecord *record, FILE *file, int name_combinations)
+{
+    if (!file)
+        return;
+    for (const std::string &line : Gelenkanschl_Open_Check_Lines(record, name_combinations))
+        Print_OLI_Violet_Note(file, line.c_str());
 }
 
 void Print_Gelenkanschl_Result_Tables(const GelenkanschlRecord *record, FILE *file)

@@ -5,6 +5,8 @@
 // written without a file.
 #pragma once
 #include <cstdio>
+#include <string>
+#include <vector>
 
 struct GelenkanschlRecord;
 struct GelenkanschlResult;
@@ -39,6 +41,10 @@ void Print_Gelenkanschl_No_Loads_Result(FILE *file);
 // the capacity of a typed connection with name_combinations 0, since its one
 // combination is the capacity itself. Nothing without file or open check.
 void Print_Gelenkanschl_Open_Checks(const GelenkanschlRecord *record, FILE *file, int name_combinations = 1);
+// The notes of those open checks as Print_Gelenkanschl_Open_Checks words
+// them (print-list mark-up, without the note's colour and "!"), one a line:
+// for the window, which shows them under its result table.
+std::vector<std::string> Gelenkanschl_Open_Check_Lines(const GelenkanschlRecord *record, int name_combinations = 1);
 // The national-annex parameters and the rules and literature, as the print
 // options ask.
 void Print_Gelenkanschl_Closing(const GelenkanschlRecord *record, FILE *file);

@@ -11,6 +11,7 @@
 #include "itools/screen/scrprim.h"
 #include "kvixextr/widgets/viewarea.h"
 #include "material/bolt/fasttab.h"
+#include "stahl_ec3/gelenkanschl/gelcalc.h"
 #include "stahl_ec3/gelenkanschl/gellastpg.h"
 #include "stahl_ec3/gelenkanschl/gelscreen.h"
 #include "stahl_ec3/olihead.h"
@@ -19,6 +20,7 @@
 #include "stahl_ec3/typverb/typcalc.h"
 #include "stahl_ec3/typverb/typconv.h"
 #include "stahl_ec3/typverb/typexport.h"
+#include "stahl_ec3/typverb/typnotes.h"
 #include "stahl_ec3/typverb/typsel.h"
 #include "stahl_ec3/typverb/typsheet.h"
 #include "vyrlib/vyrcut.h"
@@ -203,6 +205,9 @@ void Draw_Typverb_Page(TypverbRecord *record, int area, int x0, int y0, int x1, 
         Add_Text_to_View_Area(area, x0 + 30, y, "Tragfähigkeit:", p.font_normal | VA_FONT_BOLD, p.black, 0);
         y += 22;
         Draw_Typverb_Results(record, area, x0 + 30, &y, 22, 18, w - 40, 1, &page.quick_view_request);
+        // What the verdict leaves open or rests on, left of the picture.
+        y += 4;
+        Draw_Typverb_Notes(record, area, x0 + 30, &y, 22, TYPPAGE_PICTURE_X - 50);
     }
     // A load table without forces is no verification, online or not.
     if (Typverb_Has_No_Loads(record)) {
@@ -278,14 +283,31 @@ void Draw_Gelenklasten_Page(TypverbRecord *record, int area, int x0, int y0, int
     // The table stands far enough right that the row numbers ("1:" right
     // aligned before it) stay in the area.
     const int lx = x0 + TYPPAGE_LOAD_TABLE_X;
-    Draw_Gelenklasten_Editor(&t, GELENKLASTEN_SIDES_RIGHT, record->type == TYPVERB_IS ? 2 : 1, 1, 0, area, lx, &ey,
+    // Every force the calculation takes from the table stands on the page
+    // and can be changed there: the normal force always, the transverse
+    // force whenever a combination holds one.
+    Set_Gelenklasten_Hide_Vy(Gelenklasten_Rows_Hold_Vy(&t) ? 0 : 1);
+    Draw_Gelenklasten_Editor(&t, GELENKLASTEN_SIDES_RIGHT, record->type == TYPVERB_IS ? 2 : 1, 0, 0, area, lx, &ey,
                              x1 - x0 - 40);
     if (record->online) {
-        Add_Text_to_View_Area(area, lx + 509, ye + 65, "U", bold, p.black, 0);
+        // The U column right of the list's name column.
+        const int ux = lx + Gelenklasten_Value_Columns_Width(GELENKLASTEN_SIDES_RIGHT, 0, 0) +
+                       GELENKLASTEN_NAME_COLUMN + 10;
+        Add_Text_to_View_Area(area, ux + 30, ye + 65, "U", bold, p.black, 0);
         const int n = t.count < record->result_count ? t.count : record->result_count;
         load_utils.assign(n > 0 ? static_cast<size_t>(n) : 0, 0.0);
         int *off = Take_Field_Id_Cell(0);
         const bool ik = Get_Typverb_Type_Code(&record->entry) == TYPVERB_IK;
+        // A pass whose verdict is not complete is never drawn as a plain one.
+        const TypverbNotes notes = Get_Typverb_Notes(record);
+        const int pass_colour = notes.incomplete ? Typverb_Notes_Colour() : p.green;
+        if (notes.incomplete) {
+            // Right of the list's head.
+            int head_width = 0;
+            (void)Gelenklasten_Header_Picture(GELENKLASTEN_SIDES_RIGHT, 0, 0, &head_width);
+            Add_Text_to_View_Area(area, lx + head_width + 10, ye + 65, TYPVERB_INCOMPLETE_TEXT " (s. Seite Typ)",
+                                  bold, pass_colour, 0);
+        }
         // Each U beside its own force (the results keep the user's
         // combination numbers): "Fehler" for a combination whose result is
         // flagged failed, nothing for a row without forces, which never
@@ -296,14 +318,14 @@ void Draw_Gelenklasten_Page(TypverbRecord *record, int area, int x0, int y0, int
             if (res.unloaded)
                 continue;
             if (res.failed) {
-                Add_Text_to_View_Area(area, lx + 479, ye + 90 + 22 * i, "  Fehler", p.font_normal, p.red, 0);
+                Add_Text_to_View_Area(area, ux, ye + 90 + 22 * i, "  Fehler", p.font_normal, p.red, 0);
                 continue;
             }
             int colour = p.black;
             if (record->governing_index >= 1 && std::fabs(load_utils[i] - record->governing) <= 0.001)
-                colour = record->governing >= UTILISATION_LIMIT ? p.red : p.green;
+                colour = record->governing >= UTILISATION_LIMIT ? p.red : pass_colour;
             char format[16];
-            Add_Float_to_View_Area(area, lx + 479, ye + 90 + 22 * i, &load_utils[i],
+            Add_Float_to_View_Area(area, ux, ye + 90 + 22 * i, &load_utils[i],
                                    Fit_Float_Format(format, sizeof format, load_utils[i], 8, 3), p.font_normal, colour,
                                    off);
         }

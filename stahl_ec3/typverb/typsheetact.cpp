@@ -283,11 +283,18 @@ static const char *print_list_name(char *name)
 }
 
 // Computes and writes the print list; 1 when it was written, else a box
-// says so and 0.
-static int write_print_list_reported(void)
+// says so and 0. A PDF beside it follows the list (made anew, or removed
+// with a box saying so), unless the caller makes it itself (a preview, a
+// print).
+static int write_print_list_reported(bool pdf_follows = true)
 {
-    if (Write_Print_List() == 0)
+    if (Write_Print_List() == 0) {
+        char line[400];
+        char name[FILE_NAME_MAX + 1];
+        if (pdf_follows && Follow_Print_List_With_PDF(line, (int)sizeof line) >= LIST_PDF_REMOVED)
+            PrintMessage("Die Ausgabeliste %s wurde neu geschrieben.%s", print_list_name(name), line);
         return 1;
+    }
     char name[FILE_NAME_MAX + 1];
     report_unwritten("Die Ausgabeliste kann nicht geschrieben werden:", print_list_name(name),
                      "Sie wird daher nicht angezeigt, gedruckt oder geplottet.");
@@ -301,7 +308,8 @@ static void show_print_list(int action)
     if (action != TYPSHEET_PLOT && !many_combinations_accepted(rec, action))
         return;
     Keep_Sheet_Output_Files();
-    if (!write_print_list_reported())
+    // The preview and the print make the PDF from the list themselves.
+    if (!write_print_list_reported(action == TYPSHEET_PLOT))
         return; // no viewer, printer or plan tool on an old list
     char name[FILE_NAME_MAX + 1];
     if (action == TYPSHEET_PREVIEW)
@@ -345,6 +353,9 @@ static int end_work(void)
 {
     const int choice = Show_End_Dialog();
     if (choice == 1) {
+        // Should saving fail and the user end without saving, the files
+        // written here are put back.
+        Keep_Sheet_Output_Files();
         (void)write_print_list_reported(); // the input is saved whether or not its print list could be written
         if (!save_input_file(Get_Typverb_Record()))
             return TYPSHEET_GO_ON; // nothing lost: the user may try again or end without saving

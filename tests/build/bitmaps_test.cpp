@@ -49,6 +49,8 @@ TEST(Bitmaps, ShippedFilesAreWhatTheGeneratorDraws)
         {"but_hinweise_reaktivieren.bmp", 4 * 212, 21},
         {"bmp_t/Prof_ManagerS.bmp", 76, 49},  {"bmp_t/but_options.bmp", 4 * 50, 24},
         {"EC3_gelenkiglasten_1a.bmp", 715, 65}, {"EC3_gelenkiglasten_1a_pic.bmp", 341, 231},
+        {"EC3_gelenkiglasten_1.bmp", 715, 65},  {"EC3_gelenkiglasten_s1_pic.bmp", 341, 231},
+        {"EC3_gelenkiglasten_1x.bmp", 875, 65}, {"EC3_gelenkiglasten_s1x_pic.bmp", 341, 231},
         {"tools/bemop_fcd.bmp", 220, 192},      {"tools/bemop_fyk.bmp", 216, 141}, // the material panels' boxes
         // the annex pages' formula pictures: 176 x 56 in the meaning column
         {"NAD/NAD_Func1.bmp", 176, 56},  {"NAD/NAD_Func2a.bmp", 176, 56}, {"NAD/NAD_Func2b.bmp", 176, 56},

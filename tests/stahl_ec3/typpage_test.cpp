@@ -14,6 +14,7 @@
 #include "stahl_ec3/gelenkanschl/gellastpg.h"
 #include "stahl_ec3/olihead.h"
 #include "stahl_ec3/typverb/typexport.h"
+#include "stahl_ec3/typverb/typnotes.h"
 #include "stahl_ec3/typverb/typsel.h"
 #include "vyrlib/vyrfile.h"
 #include "tests/stahl_ec3/typtest.h"
@@ -322,7 +323,7 @@ TEST_F(Pages, LoadPageUtilisationsMarkTheGoverningCombination)
         EXPECT_NE(Text("U"), nullptr);
         std::vector<const ViewAreaItem *> shown;
         for (const ViewAreaItem *it : Items(VA_NUMBER_FIELD))
-            if (it->x1 == TYPPAGE_LOAD_TABLE_X + 479)
+            if (it->x1 == TYPPAGE_LOAD_TABLE_X + 47 + 2 * 82 + 340 + 10) // numbers, N, V, name, a gap
                 shown.push_back(it);
         ASSERT_EQ(shown.size(), 3u);
         for (int i = 0; i < 3; ++i) {
@@ -504,6 +505,25 @@ TEST_F(Pages, GalleryOfBothPages)
     Build_Page(4);
     Save_Png("typpage-10004");
     EXPECT_NE(Text("U"), nullptr);
+}
+
+// The print list's lines as the page shows them: a lowered part after "_",
+// a raised one after "^", styles, colours and tabs left out, the print
+// font's symbols kept for the page's font.
+TEST(ScreenText, PrintListMarkUpBecomesPlainText)
+{
+    const struct {
+        const char *line, *shown;
+    } cases[] = {
+        {"Die Schnittgrößen V╬\\y╬r und M╬\\z╬r", "Die Schnittgrößen V_y und M_z"},
+        {"erf t╬\\w,HT╬r = 3.0 mm (nachzuweisen)  ╬{C 1 165 75 165}╬H!!╬{C 768}", "erf t_w,HT = 3.0 mm (nachzuweisen)  !!"},
+        {"Þ╬\\vorh╬r = 0.480 ‗ Þ╬\\erf╬r", "Þ_vorh = 0.480 ‗ Þ_erf"},
+        {"W╬/3╬r╬tx╬@", "W^3x"},
+        {"a╬{C 1 165 75 165", "a"}, // a span cut off at the line's end
+        {"a╬", "a╬"},             // a mark-up byte at the end stands as it is
+    };
+    for (const auto &c : cases)
+        EXPECT_EQ(Typverb_Screen_Text(c.line), c.shown) << c.line;
 }
 
 } // namespace

@@ -15,6 +15,7 @@
 #include "host/hostevent.h"
 #include "host/hostmsg.h"
 #include "host/hostoli.h"
+#include "host/hostpdf.h"
 #include "itools/screen/scrpal.h"
 #include "kvixextr/widgets/viewarea.h"
 #include "stahl_ec3/startup.h"
@@ -402,6 +403,39 @@ TEST_F(Session, ALeadingBlankOfALoadNameIsKept)
         EXPECT_STREQ(Get_Typverb_Record()->loads.rows_b[0].name, " Eigengewicht");
         EXPECT_EQ(File("B001_01.INP"), input);
     }
+}
+
+// A batch refresh rewrites the print list: a PDF beside it (the preview of
+// an earlier list) is made anew from the new list.
+TEST_F(Session, ARefreshMakesThePdfBesideItsListAnew)
+{
+    testutil::EnvGuard day{"SOURCE_DATE_EPOCH", "1797390000"};
+    Write_Input({{"LK 1", 40.0}});
+    ASSERT_EQ(Run_Program({"B001", "1", "1", "1", "-refresh"}, &err), STAHL_EXIT_OK) << err;
+    ASSERT_EQ(Host_Render_OLI_PDF(project.File("B001_01.OLI").c_str(), project.File("B001_01.pdf").c_str(), nullptr),
+              WRITE_OK);
+    const std::string old_pdf = File("B001_01.pdf");
+    Reset_All_State();
+    Host_Set_Message_Echo(0);
+    Write_Input({{"LK 1", 300.0}});
+    ASSERT_EQ(Run_Program({"B001", "1", "1", "1", "-refresh"}, &err), STAHL_EXIT_OK) << err;
+    const std::string pdf = File("B001_01.pdf");
+    EXPECT_FALSE(pdf == old_pdf);
+    ASSERT_EQ(Host_Render_OLI_PDF(project.File("B001_01.OLI").c_str(), temp.File("list.pdf").c_str(), nullptr),
+              WRITE_OK);
+    EXPECT_TRUE(pdf == testutil::File_Text(temp.File("list.pdf"))) << "the PDF shows the list beside it";
+
+    // One that cannot be written anew (an empty folder in its place) is
+    // removed, and standard error says so.
+    std::filesystem::remove(project.File("B001_01.pdf"));
+    std::filesystem::create_directory(project.File("B001_01.pdf"));
+    Reset_All_State();
+    Host_Set_Message_Echo(0);
+    ASSERT_EQ(Run_Program({"B001", "1", "1", "1", "-refresh"}, &err), STAHL_EXIT_OK) << err;
+    EXPECT_FALSE(std::filesystem::exists(project.File("B001_01.pdf")));
+    // (standard error is UTF-8: the words without umlauts)
+    EXPECT_NE(err.find("Die Ausgabeliste B001_01.OLI wurde neu geschrieben.\nIhr PDF"), std::string::npos) << err;
+    EXPECT_NE(err.find("sich nicht neu erstellen"), std::string::npos) << err;
 }
 
 } } // namespace typsheet_keep_test

@@ -719,11 +719,11 @@ TEST_F(WindowFocus, EveryDigitShownIsTheFieldsAtAnyWindowSize)
     Write_Input({{"LK 1", 40.0}, {"LK 2", 80.0}, {"LK 3", 120.0}});
     person_steps.push_back([] { typsession::Register_Click(TYPSHEET_PAGE_LOADS); });
     person_steps.push_back([] {
-        EXPECT_EQ(check_number_fields_as_shown("full size"), 3) << "V_z,Ed of the three combinations";
+        EXPECT_EQ(check_number_fields_as_shown("full size"), 6) << "N_Ed and V_z,Ed of the three combinations";
         ASSERT_EQ(Host_Window_Set_Size(900, 700), 1);
         for (int i = 0; i < 5 && Host_Window_Pump(50) >= 0; i++) {
         }
-        EXPECT_EQ(check_number_fields_as_shown("900 x 700"), 3);
+        EXPECT_EQ(check_number_fields_as_shown("900 x 700"), 6);
         Host_Window_Show_Rect(0, 0, 0, 0);
         save_window_gallery("window_900x700_loads.png");
         // Back to the top left, where the toolbar's end button needs a

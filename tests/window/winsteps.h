@@ -151,4 +151,18 @@ struct Session : typsession::Session {
     }
 };
 
+// The window as it is shown, for a reviewer: build/gallery/<name>.
+inline void gallery(const char *name)
+{
+    const std::string dir = std::string(STAHL_BINARY_DIR) + "/gallery";
+    std::filesystem::create_directories(dir);
+    EXPECT_EQ(Host_Window_Save_PNG((dir + "/" + name).c_str()), 1);
+}
+
+// The input file of a sample entry (scripts/sample/entries/<name>).
+inline std::string sample_entry(const char *name)
+{
+    return testutil::File_Text(std::string(STAHL_SOURCE_DIR "/scripts/sample/entries/") + name);
+}
+
 } // namespace winsteps

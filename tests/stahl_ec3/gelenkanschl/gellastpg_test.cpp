@@ -355,9 +355,13 @@ TEST_F(LoadPage, PicturesMatchTheLayout)
         EXPECT_EQ(bitmaps[0]->x2, X + c.width - 1);
         EXPECT_EQ(bitmaps[0]->y2, Y + 64);
         EXPECT_STREQ(bitmaps[1]->text, c.sketch);
-        EXPECT_EQ(bitmaps[1]->x1, 590);
+        // Right of the list: moved by a column's 82 pixels for each value
+        // column beyond the first.
+        const int columns = (c.sides == 1 ? 2 : 1) * ((c.hide_n ? 0 : 1) + (c.hide_v ? 0 : 1 + c.vy_shown));
+        const int moved = columns > 1 ? 82 * (columns - 1) : 0;
+        EXPECT_EQ(bitmaps[1]->x1, 590 + moved);
         EXPECT_EQ(bitmaps[1]->y1, 400);
-        EXPECT_EQ(bitmaps[1]->x2, 930);
+        EXPECT_EQ(bitmaps[1]->x2, 930 + moved);
         EXPECT_EQ(bitmaps[1]->y2, 630);
         const RowTable *t = Get_Row_Table(Get_Gelenklasten_List_B());
         ASSERT_NE(t, nullptr);

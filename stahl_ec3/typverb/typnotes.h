@@ -1,0 +1,37 @@
+// The notes under the result table of the typed connection's page: what the
+// verdict of the last calculation leaves open (the checks it could not make)
+// and what it rests on (the demands on the engineer), in the words of the
+// print list's final result, so that a verdict that is not complete never
+// looks like a plain pass in the window.
+#pragma once
+#include "stahl_ec3/typverb/typverb.h"
+
+#include <string>
+#include <vector>
+
+// The head of the notes when a check stays open; the print list's verdict.
+#define TYPVERB_INCOMPLETE_TEXT "Nachweis nicht vollständig erbracht"
+
+struct TypverbNotes {
+    int incomplete;                 // 1: a check stays open (the verdict is not complete)
+    std::vector<std::string> lines; // screen texts: the open checks (" !"), then the demands ("  !!")
+};
+
+// The notes of the record's last calculation (the calculation's working
+// record): none when it ended without a result (a data error, no profile,
+// no loads). The capacity search names no combinations.
+TypverbNotes Get_Typverb_Notes(const TypverbRecord *record);
+
+// A print-list line as the screen shows it: a lowered part after "_", a
+// raised one after "^", every other mark-up (styles, colours, tabs) left out;
+// the print font's symbols stay, the page's font draws them.
+std::string Typverb_Screen_Text(const std::string &line);
+
+// The notes at x from *y on, each line wrapped within width pixels, *y moved
+// below them; nothing without notes. An incomplete verdict is headed
+// "Nachweis nicht vollständig erbracht:" in bold; all of it in the print
+// list's violet.
+void Draw_Typverb_Notes(const TypverbRecord *record, int area, int x, int *y, int row_step, int width);
+
+// The violet of the notes (and of a governing U whose verdict is not complete).
+int Typverb_Notes_Colour(void);
