@@ -164,12 +164,12 @@ double bearing_bolt_by_bolt(HtCheck *c, const PlateRecord *plate, bool main_beam
         if (out && c->inter) {
             if (c->level == 1) {
                 if (f_z > 0.0)
-                    Print_OLI_Text(out, "F╬\\b,z,Rd╬r = %.1lf kN╬t", f_z * 0.001);
+                    Print_OLI_Text(out, "F╬\\b,z,Rd╬r = %.1lf kN,  ╬t", f_z * 0.001);
                 if (f_y > 0.0)
-                    Print_OLI_Text(out, "F╬\\b,y,Rd╬r = %.1lf kN╬t", f_y * 0.001);
+                    Print_OLI_Text(out, "F╬\\b,y,Rd╬r = %.1lf kN,  ╬t", f_y * 0.001);
                 Print_OLI_Text(out, "U╬\\%d╬r = %.3lf", i + 1, u);
                 if (u > 0.0)
-                    Print_OLI_Text(out, "╬tV╬\\Rd,%d╬r = %.1lf kN", i + 1, c->V_Ed / u * 0.001);
+                    Print_OLI_Text(out, ",  ╬tV╬\\Rd,%d╬r = %.1lf kN", i + 1, c->V_Ed / u * 0.001);
                 Print_OLI_Text(out, "\n");
             } else {
                 Print_OLI_Text(out, "%svertikal:  ╬tU╬\\z,%d╬r = T╬\\z,%d╬r / F╬\\b,Rd╬r = %.3lf\n", P, i + 1, i + 1, u_z);
