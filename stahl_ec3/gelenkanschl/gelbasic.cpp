@@ -137,7 +137,8 @@ double Calc_Eccentric_Shear_Resistance(FILE *file, int level, int explain, doubl
     return V;
 }
 
-double Calc_Plate_Bending_Resistance(FILE *file, int level, double w_el, double b_arm, double fy, double gamma_M0)
+double Calc_Plate_Bending_Resistance(FILE *file, int level, double w_el, double b_arm, double fy, double gamma_M0,
+                                     const char *arm_rule)
 {
     if (!all_finite({w_el, b_arm, fy, gamma_M0}) || !(b_arm > 0.001) || !(gamma_M0 > 0.001))
         return 0.0;
@@ -154,8 +155,8 @@ double Calc_Plate_Bending_Resistance(FILE *file, int level, double w_el, double 
         Print_OLI_Text(file, "\n");
     }
     Print_OLI_Text(file, "%sQuerkrafttragfähigkeit V╬\\Rd╬r = M╬\\el,Rd╬r / b' = %.2lf kN", p, V * 0.001);
-    if (level > 1)
-        Print_OLI_Text(file, ",  b' = %.1lf mm", b_arm);
+    if (level > 0)
+        Print_OLI_Text(file, ",  b' = %s%s%.1lf mm", arm_rule ? arm_rule : "", arm_rule ? " = " : "", b_arm);
     Print_OLI_Text(file, "\n");
     return V;
 }

@@ -455,7 +455,7 @@ void part_bending(HtCheck *c, Normal *r)
 {
     const char *P = OLI_Line_Prefix;
     FILE *out = c->out;
-    Write_OLI_Heading(out, 0, "%s mit Biegung%s", c->name, c->level > 1 ? " (Gk 5)" : "");
+    Write_OLI_Heading(out, 0, "%s mit Biegung%s", c->name, c->level > 1 ? " (Grundkomponente 5, EN 1993-1-8 Tab. 6.1)" : "");
     if (c->four && out)
         Print_OLI_Text(out, "%s4 Schrauben je Reihe: Es werden nur 2 Innenschrauben je Reihe berücksichtigt.\n", P);
     FlangeStub f;

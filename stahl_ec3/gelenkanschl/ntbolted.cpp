@@ -957,6 +957,10 @@ void shear_part(NtCheck &c, ShearList &L)
             std::snprintf(expr, sizeof expr, "%sV╬\\Rd╬r%s", times_n(c),
                           std::fabs(c.f_red - 1.0) > PRESENT ? Format_Static_Text("/%.2lf", c.f_red) : "");
             print_total(c, false, s3, expr, v3);
+            if (std::fabs(c.f_red - 1.0) > PRESENT)
+                Print_OLI_Text(c.file,
+                               "%s╬s%.2lf: Abminderung der Schubtragfähigkeit des Bruttoquerschnitts nach ECCS╬r\n",
+                               OLI_Line_Prefix, c.f_red);
         }
         if (c.eccs) {
             begin_check(c, "%s mit Schub (Netto)", c.part);
@@ -995,7 +999,7 @@ void shear_part(NtCheck &c, ShearList &L)
             double vb = c.gM0 < 0.001 || z < 0.001
                             ? 0.0
                             : Calc_Plate_Bending_Resistance(c.level >= 2 && c.head ? c.file : nullptr, c.level,
-                                                            c.t * c.hp * c.hp / 6.0, z, c.fy, c.gM0);
+                                                            c.t * c.hp * c.hp / 6.0, z, c.fy, c.gM0, "z");
             v6 = c.n * vb;
             print_total(c, false, 6, c.n == 2 ? Format_Static_Text("2%sV╬\\Rd╬r", OLI_Mult_Dot) : "", v6);
         } else {
