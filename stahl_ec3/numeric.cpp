@@ -3,6 +3,7 @@
 
 #include "host/consts.h"
 #include "itools/ioli/ioliwrt.h"
+#include "itools/ioli/ioliwrtpic.h"
 #include "itools/ioli/verdict.h"
 
 #include <climits>
@@ -51,8 +52,52 @@ void Calc_Point_Group_Inertia(int n, const double y[], const double z[], const d
         *ip = s_y + s_z;
 }
 
+void Print_Lever_Moment(FILE *file, double mx, double vy, double vz, double yl, double zl, double yr, double zr,
+                        const char *y_ref, const char *z_ref, int decimals)
+{
+    if (!file)
+        return;
+    const char *dot = OLI_Mult_Dot;
+    const bool with_m = fabs(mx) > 0.001, with_z = fabs(vz) > 0.001 && fabs(yl - yr) > 0.001,
+               with_y = fabs(vy) > 0.001 && fabs(zl - zr) > 0.001;
+    // A force after the first term stands in parentheses when it is negative.
+    auto force = [](double v, bool first) {
+        return Format_Static_Text(first || v >= 0.0 ? "%.2lf kN" : "(%.2lf kN)", v * 0.001);
+    };
+    const double m = mx + vz * (yl - yr) - vy * (zl - zr);
+    Print_OLI_Text(file, "M╬\\x╬r' = ");
+    if (with_m || with_z || with_y) {
+        const char *sep = "";
+        if (with_m) {
+            Print_OLI_Text(file, "M╬\\Ed╬r");
+            sep = " + ";
+        }
+        if (with_z) {
+            Print_OLI_Text(file, "%sV╬\\z╬r'%s(y╬\\F╬r - %s)", sep, dot, y_ref);
+            sep = " + ";
+        }
+        if (with_y)
+            Print_OLI_Text(file, "%sV╬\\y╬r'%s(z╬\\F╬r - %s)", with_m || with_z ? " - " : "-", dot, z_ref);
+        Print_OLI_Text(file, " = ");
+        sep = "";
+        if (with_m) {
+            Print_OLI_Text(file, "%.2lf kNm", mx * 1e-6);
+            sep = " + ";
+        }
+        if (with_z) {
+            Print_OLI_Text(file, "%s%s%s(%.2lf - %.2lf) mm", sep, force(vz, !with_m), dot, yl, yr);
+            sep = " + ";
+        }
+        if (with_y)
+            Print_OLI_Text(file, "%s%s%s(%.2lf - %.2lf) mm", with_m || with_z ? " - " : "-", force(vy, false), dot, zl,
+                           zr);
+        Print_OLI_Text(file, " = ");
+    }
+    Print_OLI_Text(file, "%.*lf kNm", decimals, m * 1e-6);
+}
+
 static void print_group_head(FILE *file, bool factors, double yc, double zc, double a, double ip, double vy,
-                             double vz, double m)
+                             double vz, double mx, double yl, double zl)
 {
     const char *p = OLI_Line_Prefix, *dot = OLI_Mult_Dot;
     Print_OLI_Text(file, "%sSchwerpunktskoordinaten  y╬\\s╬r' = %.1lf mm,  z╬\\s╬r' = %.1lf mm\n", p, yc, zc);
@@ -60,9 +105,10 @@ static void print_group_head(FILE *file, bool factors, double yc, double zc, dou
                    "%sQuerschnittsfläche  A' = n╬\\x╬r%sn╬\\z╬r = %.0lf,  polares Trägheitsmoment I╬\\p╬r' = "
                    "▓y╬\\i╬r'² + ▓z╬\\i╬r'² = %.2lf cm²\n",
                    p, dot, a, ip * 0.01);
-    Print_OLI_Text(file,
-                   "%sSchnittgrößen im Schwerpunkt  V╬\\y╬r' = %.1lf kN,  V╬\\z╬r' = %.1lf kN,  M╬\\x╬r' = %.2lf kNm\n",
-                   p, vy * 0.001, vz * 0.001, m * 1e-6);
+    Print_OLI_Text(file, "%sSchnittgrößen im Schwerpunkt  V╬\\y╬r' = %.1lf kN,  V╬\\z╬r' = %.1lf kN,  ", p, vy * 0.001,
+                   vz * 0.001);
+    Print_Lever_Moment(file, mx, vy, vz, yl, zl, yc, zc, "y╬\\s╬r'", "z╬\\s╬r'", 2);
+    Print_OLI_Text(file, "\n");
     if (factors)
         Print_OLI_Text(file,
                        "%sBeanspruchung  T╬\\y,i╬r╬r = f╬\\vt,i╬r %s (V╬\\y╬r'/A' - M╬\\x╬r'/I╬\\p╬r'%sz╬\\i╬r'),  "
@@ -164,7 +210,7 @@ double Calc_Bolt_Group_Forces(int n, const double y[], const double z[], const d
 
     if (file) {
         if (mode == BOLT_GROUP_POLAR && level > 0)
-            print_group_head(file, f != nullptr, yc, zc, a, ip, vy, vz, m);
+            print_group_head(file, f != nullptr, yc, zc, a, ip, vy, vz, mx, yl, zl);
         if (index < 0) {
             if (t > 0.001)
                 Print_OLI_Text(file,

@@ -18,6 +18,14 @@ enum { POINT_GROUP_CENTROID = 0, POINT_GROUP_ORIGIN = 1, POINT_GROUP_GIVEN = 2 }
 void Calc_Point_Group_Inertia(int n, const double y[], const double z[], const double w[], double *yc, double *zc,
                               double *area, double *sy, double *sz, double *ip, int mode, double y0, double z0);
 
+// The moment of the forces Vy, Vz acting at (yl, zl) about the point (yr,
+// zr), with the moment mx (Nmm) of the load: "M_x' = M_Ed + V_z'·(y_F - y_r)
+// - V_y'·(z_F - z_r) = ..." with the terms that are not zero, each force
+// times its lever from the printed coordinates, and the sum in kNm with the
+// given decimals (the reference's names in y_ref, z_ref). No line end.
+void Print_Lever_Moment(FILE *file, double mx, double vy, double vz, double yl, double zl, double yr, double zr,
+                        const char *y_ref, const char *z_ref, int decimals);
+
 // Distribution modes of the bolt-group load.
 enum { BOLT_GROUP_POLAR = 0, BOLT_GROUP_Y_ONLY = 1, BOLT_GROUP_Z_ONLY = 2 };
 

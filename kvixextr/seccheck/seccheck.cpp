@@ -675,25 +675,44 @@ void calc_comparison_utilisation(CheckRun &s, ElasticUse &e)
     s.methods &= ~SECMETH_EL747;
 }
 
-// The line of the elastic utilisations with the elements applied.
+// The decimals, 3 to 6, that print a utilisation on the side of 1 it lies
+// (0.99990 as 0.9999, not 1.000), as the verdict lines after it print it.
+int ratio_decimals(double u)
+{
+    if (!std::isfinite(u))
+        return 3;
+    const int exact = u < 1.0 ? -1 : u > 1.0 ? 1 : 0;
+    for (int d = 3; d < 6; ++d) {
+        const double scale = std::pow(10.0, d), shown = std::round(u * scale) / scale;
+        if ((shown < 1.0 ? -1 : shown > 1.0 ? 1 : 0) == exact)
+            return d;
+    }
+    return 6;
+}
+
+// The line of the elastic utilisations with the elements applied: each
+// stress over its limit with the digits of the stress lines and the ratio
+// with those of the verdict.
 void print_elastic_utilisations(const CheckRun &s, const ElasticUse &e)
 {
     out("%s", PREFIX);
     const char *sep = "";
     if (s.methods & SECMETH_SIGMA) {
-        out("%s%s/%s╬\\R,d╬r = %.1f/%.1f = %.3f", sep, SYM_SIGMA, SYM_SIGMA, e.sigma_shown, s.f_y_d, e.u_sigma);
+        out("%s%s/%s╬\\R,d╬r = %.2f/%.2f = %.*f", sep, SYM_SIGMA, SYM_SIGMA, e.sigma_shown, s.f_y_d,
+            ratio_decimals(e.u_sigma), e.u_sigma);
         sep = ",  ";
     }
     if (s.methods & SECMETH_TAU) {
-        out("%s%s/%s╬\\R,d╬r = %.1f/%.1f = %.3f", sep, SYM_TAU, SYM_TAU, s.tau_abs, e.tau_r_d, e.u_tau);
+        out("%s%s/%s╬\\R,d╬r = %.2f/%.2f = %.*f", sep, SYM_TAU, SYM_TAU, s.tau_abs, e.tau_r_d,
+            ratio_decimals(e.u_tau), e.u_tau);
         sep = ",  ";
     }
     if (s.methods & SECMETH_SIGMA_V) {
         if (e.sigma_v_dropped)
             out("  (El. 747)");
         else
-            out("%s%s╬\\v╬r/%s╬\\vR,d╬r = %.1f/%.1f = %.3f", sep, SYM_SIGMA, SYM_SIGMA, e.sigma_v_shown,
-                e.sigma_v_r_d, e.u_sigma_v);
+            out("%s%s╬\\v╬r/%s╬\\vR,d╬r = %.2f/%.2f = %.*f", sep, SYM_SIGMA, SYM_SIGMA, e.sigma_v_shown,
+                e.sigma_v_r_d, ratio_decimals(e.u_sigma_v), e.u_sigma_v);
     }
     if (s.methods & SECMETH_EL749)
         out("  (El. 749)");

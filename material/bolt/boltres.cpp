@@ -3,6 +3,7 @@
 
 #include "host/consts.h"
 #include "host/hostnum.h"
+#include "itools/ioli/iolicmp.h"
 #include "itools/ioli/ioliwrt.h"
 #include "itools/ioli/ioliwrtpic.h"
 #include "itools/ioli/verdict.h"
@@ -528,7 +529,10 @@ int Calc_Joint_Bearing_Resistance(BoltedJointRecord *j, FILE *file, int level, i
             else
                 Print_OLI_Text(file, ",  k╬\\1╬r = %.2lf,  ║╬\\b╬r = %.2lf", k1, alpha_b);
         } else {
-            Print_OLI_Text(file, ",  f╬\\u╬r = %.1lf N/mm²%s,  t = %.1lf mm", b.fu, stainless ? " (s.o.)" : "", t);
+            // t with the digits it is used with (a required thickness is no
+            // whole tenth), so that F_b,Rd can be worked out from the line.
+            Print_OLI_Text(file, ",  f╬\\u╬r = %.1lf N/mm²%s,  t = %.*lf mm", b.fu, stainless ? " (s.o.)" : "",
+                           Get_OLI_Value_Decimals(t, 1, 3), t);
             if (countersink)
                 Print_OLI_Text(file, " (Senkschraube)");
             else

@@ -59,7 +59,7 @@ void print_effective_width(const BeamWebTensionComponent *c, FILE *file, int lev
     } else {
         return;
     }
-    Print_OLI_Text(file, " b╬\\eff,t,wb╬r = %.1lf mm  (l╬\\eff╬r aus Gk 5)\n", c->b_eff_t_wb);
+    Print_OLI_Text(file, " b╬\\eff,t,wb╬r = %.1lf mm  (l╬\\eff╬r aus Grundkomponente 5, Stirnblech mit Biegung)\n", c->b_eff_t_wb);
     if (level > 1)
         Shift_OLI_Indent(-0.3);
 }

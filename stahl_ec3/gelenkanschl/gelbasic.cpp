@@ -137,7 +137,8 @@ double Calc_Eccentric_Shear_Resistance(FILE *file, int level, int explain, doubl
     return V;
 }
 
-double Calc_Plate_Bending_Resistance(FILE *file, int level, double w_el, double b_arm, double fy, double gamma_M0)
+double Calc_Plate_Bending_Resistance(FILE *file, int level, double w_el, double b_arm, double fy, double gamma_M0,
+                                     const char *arm_rule)
 {
     if (!all_finite({w_el, b_arm, fy, gamma_M0}) || !(b_arm > 0.001) || !(gamma_M0 > 0.001))
         return 0.0;
@@ -154,8 +155,8 @@ double Calc_Plate_Bending_Resistance(FILE *file, int level, double w_el, double 
         Print_OLI_Text(file, "\n");
     }
     Print_OLI_Text(file, "%sQuerkrafttragfähigkeit V╬\\Rd╬r = M╬\\el,Rd╬r / b' = %.2lf kN", p, V * 0.001);
-    if (level > 1)
-        Print_OLI_Text(file, ",  b' = %.1lf mm", b_arm);
+    if (level > 0)
+        Print_OLI_Text(file, ",  b' = %s%s%.1lf mm", arm_rule ? arm_rule : "", arm_rule ? " = " : "", b_arm);
     Print_OLI_Text(file, "\n");
     return V;
 }
@@ -164,7 +165,7 @@ double Calc_Plate_Bending_Resistance(FILE *file, int level, double w_el, double 
 // from the contact point (y0, z0), so that I_p' and each T_y,i, T_z,i can be
 // worked out again from the printed numbers.
 static void print_contact_group_head(FILE *file, double a, double ip, double ys, double zs, double y0, double z0,
-                                     double vy, double vz, double m)
+                                     double vy, double vz, double yf, double zf)
 {
     const char *p = OLI_Line_Prefix, *dot = OLI_Mult_Dot;
     Print_OLI_Text(file,
@@ -177,9 +178,10 @@ static void print_contact_group_head(FILE *file, double a, double ip, double ys,
                    p, dot, a, ip * 0.01);
     Print_OLI_Text(file, "%sSchwerpunktskoordinaten bzgl. Kontaktpunkt  y╬\\s╬r' = %.2lf mm, z╬\\s╬r' = %.2lf mm\n", p,
                    ys - y0, zs - z0);
-    Print_OLI_Text(file,
-                   "%sSchnittgrößen bzgl. Kontaktpunkt  V╬\\y╬r' = %.2lf kN, V╬\\z╬r' = %.2lf kN, M╬\\x╬r' = %.3lf kNm\n",
-                   p, vy * 0.001, vz * 0.001, m * 1e-6);
+    Print_OLI_Text(file, "%sSchnittgrößen bzgl. Kontaktpunkt  V╬\\y╬r' = %.2lf kN, V╬\\z╬r' = %.2lf kN, ", p, vy * 0.001,
+                   vz * 0.001);
+    Print_Lever_Moment(file, 0.0, vy, vz, yf, zf, y0, z0, "y╬\\0╬r", "z╬\\0╬r", 3);
+    Print_OLI_Text(file, "\n");
     Print_OLI_Text(file,
                    "%sBeanspruchung  T╬\\y,i╬r = V╬\\y╬r'/A' - M╬\\x╬r'/I╬\\p╬r'%sz╬\\i╬r',  T╬\\z,i╬r = V╬\\z╬r'/A' + "
                    "M╬\\x╬r'/I╬\\p╬r'%sy╬\\i╬r',  T╬\\i╬r = (T╬\\y,i╬r² + T╬\\z,i╬r²)╬/1/2╬r\n",
@@ -296,7 +298,7 @@ double Calc_Contact_Bolt_Group(int n, int bolt, double vy, double vz, double yf,
     if (file) {
         const char *p = OLI_Line_Prefix;
         if (level > 0)
-            print_contact_group_head(file, a, ip, ys, zs, g.y0, g.z0, vy, vz, m);
+            print_contact_group_head(file, a, ip, ys, zs, g.y0, g.z0, vy, vz, yf, zf);
         if (bolt < 0) {
             Print_OLI_Text(file, "%sMaximale Beanspruchung  T╬\\max╬r = %.2lf kN\n", p, t * 0.001);
         } else {

@@ -76,8 +76,10 @@ double Calc_Eccentric_Shear_Resistance(FILE *file, int level, int explain, doubl
 // The shear force V_Rd = M_el,Rd / b' (N) that the elastic bending resistance
 // M_el,Rd = W_el·f_y/γM0 of a plate section allows at the lever arm b'.
 // Returns 0, printing nothing, when b' or γM0 is not above 0.001 or a value
-// is not a finite number (the callers pass positive values).
-double Calc_Plate_Bending_Resistance(FILE *file, int level, double w_el, double b_arm, double fy, double gamma_M0);
+// is not a finite number (the callers pass positive values). Above level 0
+// the line gives b', after arm_rule (its formula with values, or nullptr).
+double Calc_Plate_Bending_Resistance(FILE *file, int level, double w_el, double b_arm, double fy, double gamma_M0,
+                                     const char *arm_rule = nullptr);
 
 // The forces of the first n bolts of Bolt_Group_Y/Bolt_Group_Z under vy and
 // vz acting at (yf, zf), the group turning about the reference point

@@ -312,13 +312,16 @@ static bool verify_sides(GelenkanschlRecord *w, GelenkanschlResult *result, FILE
     return !failed;
 }
 
-// The lines of one force against its minimum resistance.
-static void print_force_check(FILE *file, int level, const char *symbol, double ed, double u)
+// The lines of one force against its minimum resistance, with the two
+// numbers of the ratio (no other line of the lowest print level gives them).
+static void print_force_check(FILE *file, int level, const char *symbol, double ed, double rd, double u)
 {
     if (level > 0)
         Print_OLI_Text(file, "%s%s╬\\Ed╬r = %.1lf kN: ╬t", OLI_Line_Prefix, symbol, std::fabs(ed) * 0.001);
-    Print_OLI_Text(file, "%s╬\\Ed╬r / min %s╬\\Rd╬r = %s  %s\n", symbol, symbol, Get_OLI_Relation_To_One(u).c_str(),
-                   verdict(u));
+    Print_OLI_Text(file, "%s╬\\Ed╬r / min %s╬\\Rd╬r = ", symbol, symbol);
+    if (u >= 0.0 && rd > 0.001 && rd < 1e20)
+        Print_OLI_Text(file, "%.1lf/%.1lf = ", std::fabs(ed) * 0.001, rd * 0.001);
+    Print_OLI_Text(file, "%s  %s\n", Get_OLI_Relation_To_One(u).c_str(), verdict(u));
 }
 
 // Under the ECCS rules shear and normal force of an end plate are verified
@@ -562,13 +565,13 @@ static void check_side_forces(GelenkanschlRecord *w, GelenkanschlResult *r, int 
         const double u = utilisation(r->vz_ed[s], r->min_v_rd[s]);
         Update_Gelenkanschl_Utilisation(&r->u_shear[s], u);
         if (file)
-            print_force_check(file, level, "V", r->vz_ed[s], u);
+            print_force_check(file, level, "V", r->vz_ed[s], r->min_v_rd[s], u);
     }
     if (std::fabs(r->n_ed[s]) > 0.01) {
         const double u = utilisation(r->n_ed[s], r->min_n_rd[s]);
         Update_Gelenkanschl_Utilisation(&r->u_normal[s], u);
         if (file)
-            print_force_check(file, level, "N", r->n_ed[s], u);
+            print_force_check(file, level, "N", r->n_ed[s], r->min_n_rd[s], u);
     }
     if (m.kind == GELENKANSCHL_END_PLATE && m.eccs_design && std::fabs(r->vz_ed[s]) > 0.01 &&
         std::fabs(r->n_ed[s]) > 0.01)

@@ -455,8 +455,11 @@ void print_shear_formula_line(const HtCheck *c)
     const char *D = OLI_Mult_Dot;
     Print_OLI_Text(c->out, "%sU╬\\i╬r = T╬\\i╬r / F╬\\v,Rd╬r,  V╬\\Rd,i╬r = V╬\\%d,Ed╬r / U╬\\i╬r", OLI_Line_Prefix,
                    c->digit);
+    // V_Rd is V_Ed over the bolts' mean utilisation reduced by k_b, not
+    // k_b times the mean of the V_Rd,i.
     if (c->eccs)
-        Print_OLI_Text(c->out, ",  V╬\\Rd╬r = %.1lf%s▓V╬\\Rd,i╬r/n\n", c->k_b, D);
+        Print_OLI_Text(c->out, ",  V╬\\Rd╬r = V╬\\%d,Ed╬r / (▓U╬\\i╬r/(k╬\\b╬r%sn)),  k╬\\b╬r = %.1lf\n", c->digit, D,
+                       c->k_b);
     else
         Print_OLI_Text(c->out, ",  V╬\\Rd╬r = min V╬\\Rd,i╬r\n");
 }
@@ -557,7 +560,7 @@ void calc_bolts_in_shear(HtCheck *c)
                 if (c->level == 1) {
                     Print_OLI_Text(out, "%sSchraube %d: ╬tU╬\\%d╬r = %.3lf", P, i + 1, i + 1, u);
                     if (u != 0.0)
-                        Print_OLI_Text(out, "╬tV╬\\Rd,%d╬r = %.1lf kN", i + 1, c->V_Ed / u * 0.001);
+                        Print_OLI_Text(out, ",  ╬tV╬\\Rd,%d╬r = %.1lf kN", i + 1, c->V_Ed / u * 0.001);
                     Print_OLI_Text(out, "\n");
                 } else {
                     Print_OLI_Text(out, "%sSchraube %d: ╬tU╬\\%d╬r = T╬\\%d╬r / F╬\\v,Rd╬r = %.3lf\n", P, i + 1, i + 1,
@@ -579,11 +582,15 @@ void calc_bolts_in_shear(HtCheck *c)
         if (c->level > 1 && c->inter) {
             Print_OLI_Text(out, "%sGesamt: ╬t%s U╬\\i╬r", P, label);
             if (c->eccs)
-                Print_OLI_Text(out, " = ▓U╬\\i╬r / (k╬\\b╬r%sn)", D);
-            Print_OLI_Text(out, " = %.3lf\n", u);
+                Print_OLI_Text(out, " = ▓U╬\\i╬r / (k╬\\b╬r%sn) = %.3lf,  k╬\\b╬r = %.1lf\n", D, u, c->k_b);
+            else
+                Print_OLI_Text(out, " = %.3lf\n", u);
         }
         if (u_v != u)
             Print_OLI_Text(out, "%sfür Abscheren mit Zug:  U╬\\v╬r = ▓U╬\\i╬r / n = %.3lf  (ohne k╬\\b╬r)\n", P, u_v);
+        else if (c->eccs)
+            Print_OLI_Text(out, "%sfür Abscheren mit Zug:  U╬\\v╬r = ▓U╬\\i╬r / (k╬\\b╬r%sn) = %.3lf  (mit k╬\\b╬r)\n", P,
+                           D, u);
         else
             Print_OLI_Text(out, "%sfür Abscheren mit Zug:  U╬\\v╬r = %s U╬\\i╬r = %.3lf\n", P, label, u);
         v_rd = u > 0.0 ? c->V_Ed / u : 0.0;

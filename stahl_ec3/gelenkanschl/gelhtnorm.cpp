@@ -326,6 +326,18 @@ struct FlangeTStubs {
     double leff = 0.0;  // Σl_eff of the group of all rows (of the row with one row)
 };
 
+// The m, n and e_w of the plate's mode-1 prying from the first T-stub, row or
+// group, that failed in mode 1: a row alone may fail in mode 2 while its group
+// governs in mode 1, and the printed k_Q needs the values of that form.
+void keep_mode_1_values(FlangeTStubs *s, const TStub &t)
+{
+    if (s->ratio_m > 0.0 || !(t.bolt_ratio_m > 0.0))
+        return;
+    s->ratio_m = t.bolt_ratio_m;
+    s->ratio_n = t.bolt_ratio_n;
+    s->ratio_e = t.bolt_ratio_e;
+}
+
 // Group g lowers its rows below their own resistances and its rows, as
 // limited, take all of it: the group governs them.
 bool group_governs(const FlangeTStubs &s, int g)
@@ -367,6 +379,7 @@ bool flange_group(const HtCheck *c, FlangeStub *f, FlangeTStubs *s, int g, int s
     s->leff_grp[g] = leff;
     s->ratio_grp[g] = f->t.bolt_ratio;
     s->form_grp[g] = f->t.bolt_ratio_form;
+    keep_mode_1_values(s, f->t);
     s->first_row_grp[g] = start;
     s->last_row_grp[g] = last;
     if (start == 0 && last == c->n_z - 1) {
@@ -405,11 +418,7 @@ bool flange_resistance(const HtCheck *c, FlangeStub *f, FlangeTStubs *s)
         s->F_row[i] = s->limited[i] = F;
         s->ratio_row[i] = f->t.bolt_ratio;
         s->form_row[i] = f->t.bolt_ratio_form;
-        if (i == 0) {
-            s->ratio_m = f->t.bolt_ratio_m;
-            s->ratio_n = f->t.bolt_ratio_n;
-            s->ratio_e = f->t.bolt_ratio_e;
-        }
+        keep_mode_1_values(s, f->t);
         if (s->n == 1)
             s->leff = l;
     }
@@ -446,7 +455,7 @@ void part_bending(HtCheck *c, Normal *r)
 {
     const char *P = OLI_Line_Prefix;
     FILE *out = c->out;
-    Write_OLI_Heading(out, 0, "%s mit Biegung%s", c->name, c->level > 1 ? " (Gk 5)" : "");
+    Write_OLI_Heading(out, 0, "%s mit Biegung%s", c->name, c->level > 1 ? " (Grundkomponente 5, EN 1993-1-8 Tab. 6.1)" : "");
     if (c->four && out)
         Print_OLI_Text(out, "%s4 Schrauben je Reihe: Es werden nur 2 Innenschrauben je Reihe berücksichtigt.\n", P);
     FlangeStub f;

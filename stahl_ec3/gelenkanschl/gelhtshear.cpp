@@ -164,12 +164,12 @@ double bearing_bolt_by_bolt(HtCheck *c, const PlateRecord *plate, bool main_beam
         if (out && c->inter) {
             if (c->level == 1) {
                 if (f_z > 0.0)
-                    Print_OLI_Text(out, "F╬\\b,z,Rd╬r = %.1lf kN╬t", f_z * 0.001);
+                    Print_OLI_Text(out, "F╬\\b,z,Rd╬r = %.1lf kN,  ╬t", f_z * 0.001);
                 if (f_y > 0.0)
-                    Print_OLI_Text(out, "F╬\\b,y,Rd╬r = %.1lf kN╬t", f_y * 0.001);
+                    Print_OLI_Text(out, "F╬\\b,y,Rd╬r = %.1lf kN,  ╬t", f_y * 0.001);
                 Print_OLI_Text(out, "U╬\\%d╬r = %.3lf", i + 1, u);
                 if (u > 0.0)
-                    Print_OLI_Text(out, "╬tV╬\\Rd,%d╬r = %.1lf kN", i + 1, c->V_Ed / u * 0.001);
+                    Print_OLI_Text(out, ",  ╬tV╬\\Rd,%d╬r = %.1lf kN", i + 1, c->V_Ed / u * 0.001);
                 Print_OLI_Text(out, "\n");
             } else {
                 Print_OLI_Text(out, "%svertikal:  ╬tU╬\\z,%d╬r = T╬\\z,%d╬r / F╬\\b,Rd╬r = %.3lf\n", P, i + 1, i + 1, u_z);
@@ -348,6 +348,9 @@ void shear_of_part(HtCheck *c)
     if (fabs(c->k_V - 1.0) > 0.001)
         Print_OLI_Text(out, "/%.2lf", c->k_V);
     Print_OLI_Text(out, " = %.1lf kN\n", v * 0.001);
+    if (fabs(c->k_V - 1.0) > 0.001)
+        Print_OLI_Text(out, "%s╬s%.2lf: Abminderung der Schubtragfähigkeit des Bruttoquerschnitts nach ECCS╬r\n", P,
+                       c->k_V);
     if (!c->eccs)
         return;
     Write_OLI_Heading(out, 0, "%s mit Schub (Netto)", c->name);
@@ -437,7 +440,10 @@ void bending_with_shear(HtCheck *c)
         }
         double vb = 0.0;
         if (b_arm > 0.001 && c->gM0 > 0.001)
-            vb = Calc_Plate_Bending_Resistance(out, c->level, w_el, b_arm, c->fy, c->gM0);
+            vb = Calc_Plate_Bending_Resistance(
+                out, c->level, w_el, b_arm, c->fy, c->gM0,
+                Format_Static_Text("(p╬\\2╬r - t╬\\w╬r)/2 = (%.1lf - %.1lf)/2", p22,
+                                   sd->nt_profile.t_w));
         v = 2.0 * vb;
         k = Add_HT_Shear_Resistance(c, v);
         // The factor with the digits that make the printed product agree.

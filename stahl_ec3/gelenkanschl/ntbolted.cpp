@@ -957,6 +957,10 @@ void shear_part(NtCheck &c, ShearList &L)
             std::snprintf(expr, sizeof expr, "%sV╬\\Rd╬r%s", times_n(c),
                           std::fabs(c.f_red - 1.0) > PRESENT ? Format_Static_Text("/%.2lf", c.f_red) : "");
             print_total(c, false, s3, expr, v3);
+            if (std::fabs(c.f_red - 1.0) > PRESENT)
+                Print_OLI_Text(c.file,
+                               "%s╬s%.2lf: Abminderung der Schubtragfähigkeit des Bruttoquerschnitts nach ECCS╬r\n",
+                               OLI_Line_Prefix, c.f_red);
         }
         if (c.eccs) {
             begin_check(c, "%s mit Schub (Netto)", c.part);
@@ -995,7 +999,7 @@ void shear_part(NtCheck &c, ShearList &L)
             double vb = c.gM0 < 0.001 || z < 0.001
                             ? 0.0
                             : Calc_Plate_Bending_Resistance(c.level >= 2 && c.head ? c.file : nullptr, c.level,
-                                                            c.t * c.hp * c.hp / 6.0, z, c.fy, c.gM0);
+                                                            c.t * c.hp * c.hp / 6.0, z, c.fy, c.gM0, "z");
             v6 = c.n * vb;
             print_total(c, false, 6, c.n == 2 ? Format_Static_Text("2%sV╬\\Rd╬r", OLI_Mult_Dot) : "", v6);
         } else {
@@ -1191,9 +1195,11 @@ GroupLoad normal_group_load(const NtCheck &c)
             g.mx = vz * c.s->ecc[0] + res->my_ed[c.side];
         if (c.det && c.level >= 2) {
             Print_OLI_Text(c.file,
-                           "%sECCS: Querkraft- und Normalkrafttragfähigkeit werden getrennt berechnet (V╬\\Ed╬r = 0 "
-                           "ê M╬\\Ed╬r = %.2lf kNm).\n",
-                           OLI_Line_Prefix, g.mx * 1e-6);
+                           "%sECCS: Querkraft- und Normalkrafttragfähigkeit werden getrennt berechnet: die "
+                           "Normalkrafttragfähigkeit mit V╬\\Ed╬r = 0%s und M╬\\Ed╬r = %.2lf kNm.\n",
+                           OLI_Line_Prefix,
+                           std::fabs(vz) > NO_LOAD ? Format_Static_Text(" (statt %.1lf kN)", kn(std::fabs(vz))) : "",
+                           g.mx * 1e-6);
             Add_OLI_Space_Before(0.3);
         }
     }
@@ -1238,6 +1244,26 @@ bool bolts_under_normal(NtCheck &c, const ShearList &S, const GroupLoad &g, Norm
     return true;
 }
 
+// N_u,Rd = 0.9·t·(h - n_z·d_0)·f_u/γ of one plate's net section in tension
+// (γ_Mu for an ECCS tying force, else γ_M2), with its formula and values
+// when headings are printed ("je Winkel" for one of two cleats); 0 without a
+// factor.
+double net_tension(const NtCheck &c, bool per_cleat, const char *t_name, double t, const char *h_name, double h,
+                   double fu)
+{
+    const double nu = c.gamma_mu > 0.0 ? 0.9 * t * (h - c.nz * c.d0) * fu / c.gamma_mu : 0.0;
+    if (c.head) {
+        const char *X = OLI_Mult_Dot;
+        const bool mu = std::fabs(c.gamma_mu - c.gM2) > PRESENT;
+        Print_OLI_Text(c.file,
+                       "%sNettoquerschnitt%s:  N╬\\u,Rd╬r = 0.9%s%s%s(%s - n╬\\z╬r%sd╬\\0╬r)%sf╬\\u╬r/└╬\\%s╬r = "
+                       "0.9%s%.1lf%s(%.1lf - %d%s%.1lf)%s%.1lf/%.2lf = %.1lf kN\n",
+                       OLI_Line_Prefix, per_cleat ? " je Winkel" : "", X, t_name, X, h_name, X, X, mu ? "Mu" : "M2", X,
+                       t, X, h, c.nz, X, c.d0, X, fu, c.gamma_mu, kn(nu));
+    }
+    return nu;
+}
+
 // The section of the connecting part in tension (net with bolts) or
 // compression, and its block tearing in tension without the ECCS rules.
 void part_under_normal(NtCheck &c, bool compression, bool bolts, NormalTake &take)
@@ -1245,10 +1271,13 @@ void part_under_normal(NtCheck &c, bool compression, bool bolts, NormalTake &tak
     // Section of the connecting part.
     if (!compression && !c.hollow && bolts) {
         begin_check(c, "%s mit Zug (Netto)", c.part);
-        double nu = c.gamma_mu > 0.0 ? 0.9 * c.t * (c.hp - c.nz * c.d0) * c.fu / c.gamma_mu : 0.0;
-        c.n_net_part = nu;
-        c.k_net_part = take(nu);
-        print_total(c, true, c.k_net_part, nullptr, nu);
+        // Each cleat's leg carries its share of N through its own net
+        // section, as the legs do under V and in block tearing.
+        double nu = net_tension(c, c.n == 2, "t", c.t, c.fin ? "h╬\\p╬r" : "b╬\\a╬r", c.hp, c.fu);
+        c.n_net_part = c.n * nu;
+        c.k_net_part = take(c.n * nu);
+        print_total(c, true, c.k_net_part, c.n == 2 ? Format_Static_Text("2%sN╬\\u,Rd╬r", OLI_Mult_Dot) : "",
+                    c.n * nu);
     } else {
         begin_check(c, compression ? "%s mit Druck" : "%s mit Zug", c.part);
         double np = plate_axial(c, c.mat, c.t, c.hp, compression);
@@ -1364,7 +1393,7 @@ void web_under_normal(NtCheck &c, const ShearList &S, const GroupLoad &g, bool c
         double height = flat ? c.h : c.h - s->e_o - s->e_u;
         if (!compression && !c.hollow) {
             begin_check(c, "%s mit Zug (Netto)", c.web);
-            double nu = c.gamma_mu > 0.0 ? 0.9 * c.tw * (height - c.nz * c.d0) * c.fuw / c.gamma_mu : 0.0;
+            double nu = net_tension(c, false, "t╬\\w╬r", c.tw, flat ? "h" : "(h - e╬\\o╬r - e╬\\u╬r)", height, c.fuw);
             c.n_net_web = nu;
             c.k_net_web = take(nu);
             print_total(c, true, c.k_net_web, nullptr, nu);
@@ -1851,9 +1880,9 @@ bool shear_resistance(NtCheck &c, ShearList &shear)
         Add_OLI_Space_Before(0.3);
         if (c.eccs && std::fabs(N) > NO_LOAD && c.det && c.level >= 2) {
             Print_OLI_Text(file,
-                           "%sECCS: Querkraft- und Normalkrafttragfähigkeit werden getrennt berechnet (N╬\\Ed╬r = "
-                           "0 ê M╬\\Ed╬r = %.2lf kNm).\n",
-                           D, result->my_ed[side] * 1e-6);
+                           "%sECCS: Querkraft- und Normalkrafttragfähigkeit werden getrennt berechnet: die "
+                           "Querkrafttragfähigkeit mit N╬\\Ed╬r = 0 (statt %.1lf kN) und M╬\\Ed╬r = %.2lf kNm.\n",
+                           D, kn(N), result->my_ed[side] * 1e-6);
             Add_OLI_Space_Before(0.3);
         }
     }

@@ -504,7 +504,7 @@ static void print_section_forces(FILE *file, const TypverbRecord &rec)
     for (int f = 0; f < FORCE_COUNT; ++f)
         if (used[f])
             Print_To_File(file, "%s", heads[hinge][f]);
-    Print_To_File(file, "\n --  ");
+    Print_To_File(file, "  Bezeichnung\n --  ");
     for (int c = 0; c < columns; ++c)
         Print_To_File(file, "     kN   ");
     Print_To_File(file, "\n");

@@ -235,7 +235,7 @@ TEST_F(TypedCalc, SectionForcesAsListOrTable)
     Loads({10, 20, 30, 40, 0});
     text = Print();
     EXPECT_NE(text.find("typverb_is.ocm"), std::string::npos) << text;
-    EXPECT_NE(text.find("#SHOWTABLE\n0 0 0\n1 1 -1 -1 3\n4.4 4.6 14.5\n Lk      V╬\\j,Ed╬r \n --       kN   \n"),
+    EXPECT_NE(text.find("#SHOWTABLE\n0 0 0\n1 1 -1 -1 3\n4.4 4.6 14.5\n Lk      V╬\\j,Ed╬r   Bezeichnung\n --       kN   \n"),
               std::string::npos)
         << text;
     EXPECT_NE(text.find(" 4       40.00   Kombination 4\n"), std::string::npos) << text;
@@ -540,13 +540,14 @@ TEST_F(TypedCalc, CapacityIsVerifiedAtItsOwnForce)
         const char *verdict;
     } cases[] = {
         {"IS IPEA270 M16 10.9", " 1\n 1 IPEA270  1 M16 10.9  4    0.0  200.0 IS 0 0\n", 100.0, 6,
-         200.0 * 5.5 * 235.0 / std::sqrt(3.0) * 0.001, 0.05, "V╬\\Ed╬r / min V╬\\Rd╬r = 0.9999", "Nachweis erbracht"},
+         200.0 * 5.5 * 235.0 / std::sqrt(3.0) * 0.001, 0.05, "V╬\\Ed╬r / min V╬\\Rd╬r = 149.2/149.2 = 0.9999",
+         "Nachweis erbracht"},
         // At its capacity the tee's stem is beyond class 3, but the notch lies
         // within its limits (cut 28.5 x 88.5 mm, h = 120 mm): a plain pass.
         {"IK IPE120 a = 80 mm", " 1\n 1 IPE120   1 -   -     0   20.0  100.0 IK 0 0\n", 80.0, 0,
          notch_capacity_kn(80.0), 0.015, "U╬\\╠╬r = 0.999", "Nachweis erbracht"},
         {"IS HE300A M24 4.6 (default)", "", 100.0, 0, 180.0 * 8.5 * 235.0 / std::sqrt(3.0) * 0.001, 0.05,
-         "V╬\\Ed╬r / min V╬\\Rd╬r = 0.9999", "Nachweis erbracht"},
+         "V╬\\Ed╬r / min V╬\\Rd╬r = 207.6/207.6 = 0.9999", "Nachweis erbracht"},
     };
     for (const Case &c : cases) {
         SCOPED_TRACE(c.what);

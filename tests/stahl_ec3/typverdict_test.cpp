@@ -15,6 +15,7 @@
 #include <vector>
 
 #include "host/hostmsg.h"
+#include "itools/ioli/verdict.h"
 #include "stahl_ec3/gelenkanschl/gelenklast.h"
 #include "stahl_ec3/oliprops.h"
 #include "stahl_ec3/startup.h"
@@ -41,6 +42,7 @@ struct Input {
     int results_mode;
     double tolerance;
     double vy = 0.0; // V_y of every combination, kN
+    int steel = 0;   // steel grade index (0 S235, 2 S355)
 };
 
 class TypedVerdict : public typsession::Project_Run {
@@ -64,6 +66,7 @@ protected:
         rec.props.results_mode = in.results_mode;
         rec.props.intermediate_results = in.results_mode >= OLI_RESULTS_DETAILED; // with the details
         rec.props.tolerance = in.tolerance;
+        rec.steel_grade = in.steel;
         if (!in.loads.empty()) {
             Alloc_Gelenklasten(&rec.loads, (int)in.loads.size(), GELENKLASTEN_MODE_HINGE);
             int i = 0;
@@ -218,10 +221,10 @@ TEST_F(TypedVerdict, AnOverloadFailsAsComputedUnlessTheUserDeclaresATolerance)
         double v, tolerance;
         const char *check, *result;
     } cases[] = {
-        {208.5, 0.0, "V╬\\Ed╬r / min V╬\\Rd╬r = 1.004  >  1  ", "Tragfähigkeit nicht gewährleistet"},
-        {207.0, 0.0, "V╬\\Ed╬r / min V╬\\Rd╬r = 0.997  <  1  ", "Nachweis erbracht"},
-        {208.5, 1.0, "V╬\\Ed╬r / min V╬\\Rd╬r = 1.004  >  1  ", "Nachweis erbracht╬{C 768}╬r  (1% Toleranz)"},
-        {1.01 * v_rd, 0.0, "V╬\\Ed╬r / min V╬\\Rd╬r = 1.010  >  1  ", "Tragfähigkeit nicht gewährleistet"},
+        {208.5, 0.0, "V╬\\Ed╬r / min V╬\\Rd╬r = 208.5/207.6 = 1.004  >  1  ", "Tragfähigkeit nicht gewährleistet"},
+        {207.0, 0.0, "V╬\\Ed╬r / min V╬\\Rd╬r = 207.0/207.6 = 0.997  <  1  ", "Nachweis erbracht"},
+        {208.5, 1.0, "V╬\\Ed╬r / min V╬\\Rd╬r = 208.5/207.6 = 1.004  >  1  ", "Nachweis erbracht╬{C 768}╬r  (1% Toleranz)"},
+        {1.01 * v_rd, 0.0, "V╬\\Ed╬r / min V╬\\Rd╬r = 209.7/207.6 = 1.010  >  1  ", "Tragfähigkeit nicht gewährleistet"},
     };
     for (const auto &c : cases) {
         SCOPED_TRACE(c.v);
@@ -446,8 +449,8 @@ TEST_F(TypedVerdict, CleatsUnderNWithVCheckEachBoltForWhatItCarries)
 }
 
 // A cleat leg with one column of two bolts, symmetric in its height, by hand
-// (f_u = 360, f_y = 235 N/mm², γM2 = 1.25, γM0 = 1.0), N and V in kN. Its net
-// section takes N on one leg (the program's net rule) and V on both, together
+// (f_u = 360, f_y = 235 N/mm², γM2 = 1.25, γM0 = 1.0), N and V in kN. The net
+// sections of both cleats take N (0.9·A_net·f_u/γM2 each) and V, together
 // by the yield criterion of EN 1993-1-1, 6.2.1(5); its blocks (EN 1993-1-8,
 // 3.10.2) tear towards the free end under N (between the rows, two shear
 // planes) and downwards under V (eccentric, 0.5·A_nt), and add up.
@@ -456,7 +459,7 @@ struct CleatLeg {
     double net(double n, double v) const
     {
         const double a = t * (h_p - 2 * d_0);
-        return std::hypot(n * 1e3 / (0.9 * a * 360 / 1.25), v * 1e3 / (2 * a * 360 / (SQ3 * 1.25)));
+        return std::hypot(n * 1e3 / (2 * 0.9 * a * 360 / 1.25), v * 1e3 / (2 * a * 360 / (SQ3 * 1.25)));
     }
     double block(double n, double v) const
     {
@@ -514,9 +517,9 @@ TEST_F(TypedVerdict, CleatNetSectionsAndBlocksCarryNAndVTogether)
         ASSERT_EQ(Refresh({c.entry, 0.0, -1, {{c.n, c.v}}, OLI_RESULTS_MINIMAL, 0.0}), STAHL_EXIT_OK) << err;
         EXPECT_TRUE(Has("Nettoquerschnitte und Blockversagen (NT) mit N und V")) << list;
     }
-    // The hand values of IW 155 at 100 / 100 kN: the net section
-    // ((100/382.57)² + (100/490.83)²)^1/2, the blocks 100/576.49 + 100/380.74.
-    EXPECT_NEAR(iw155.net(100, 100), 0.331, 0.0005);
+    // The hand values of IW 155 at 100 / 100 kN: the net sections
+    // ((100/765.15)² + (100/490.83)²)^1/2, the blocks 100/576.49 + 100/380.74.
+    EXPECT_NEAR(iw155.net(100, 100), 0.242, 0.0005);
     EXPECT_NEAR(iw155.block(100, 100), 0.436, 0.0005);
     // V alone, and N alone (the tying force): no check under both, no block
     // under N.
@@ -651,6 +654,106 @@ TEST_F(TypedVerdict, NothingPrintsAsNegativeZeroOrAFalseRelation)
     ASSERT_GT(Capacity(132, 100.0), 1.0);
     EXPECT_FALSE(Has("1.000000  <  1")) << list;
     expect_true_relations(list);
+}
+
+// The numbers after "name = " on the line holding text, in order.
+std::vector<double> numbers_after(const std::string &line, const std::vector<std::string> &names)
+{
+    std::vector<double> out;
+    size_t from = 0;
+    for (const std::string &name : names) {
+        const size_t at = line.find(name + " = ", from);
+        if (at == std::string::npos)
+            return {};
+        from = at + name.size() + 3;
+        out.push_back(std::strtod(line.c_str() + from, nullptr));
+    }
+    return out;
+}
+
+// k_Q of entry 123 in every grade prints the m, n and e_w it is computed
+// with: in S355 the rows alone fail in mode 2 and their group governs in mode
+// 1, whose values the line needs (m = 40.21, n = 50.00, e_w = d_w/4 = 11.00
+// mm: k_Q = 2·(40.21 + 100)/(200 - 11) = 1.484).
+TEST_F(TypedVerdict, PryingFactorPrintsItsInputsInEveryGrade)
+{
+    for (int steel : {0, 2}) {
+        SCOPED_TRACE(steel);
+        Input in{TYPVERB_DEFAULT_ENTRY, 100.0, -1, {{30.0, 250.0}}, OLI_RESULTS_DETAILED, 0.0};
+        in.steel = steel;
+        ASSERT_EQ(Refresh(in), STAHL_EXIT_OK) << err;
+        const std::string line = line_of(list, "k╬\\Q╬r = 2");
+        ASSERT_FALSE(line.empty()) << list;
+        // "= 2·(m + 2·n)/(4·n - e_w) = 2·(40.21 + 2 · 50.00)/(4 · 50.00 - 11.00) = 1.484"
+        static const std::regex values("= 2.*\\(([0-9.]+) \\+ 2 .* ([0-9.]+)\\)/\\(4 .* ([0-9.]+) - ([0-9.]+)\\) = ([0-9.]+)");
+        std::smatch m;
+        ASSERT_TRUE(std::regex_search(line, m, values)) << line;
+        const double mm = std::stod(m[1]), n = std::stod(m[2]), n2 = std::stod(m[3]), e = std::stod(m[4]);
+        EXPECT_GT(mm, 1.0) << line;
+        EXPECT_EQ(n, n2) << line;
+        EXPECT_NEAR(2 * (mm + 2 * n) / (4 * n - e), std::stod(m[5]), 0.001) << line;
+        EXPECT_NEAR(e, 44.0 / 4, 0.005) << line; // e_w = d_w/4, d_w = 44 mm for M24
+    }
+}
+
+// The lowest print level gives the ratio's two numbers: entry 123 at 40 kN
+// against its web in shear, l_p·t_w·f_y/√3 = 180·8.5·235/√3 = 207.6 kN.
+TEST_F(TypedVerdict, TheLowestLevelPrintsTheRatiosNumbers)
+{
+    ASSERT_EQ(Refresh({TYPVERB_DEFAULT_ENTRY, 100.0, -1, {{0.0, 40.0}}, OLI_RESULTS_MINIMAL, 0.0}), STAHL_EXIT_OK)
+        << err;
+    char ratio[64];
+    std::snprintf(ratio, sizeof ratio, "V╬\\Ed╬r / min V╬\\Rd╬r = 40.0/%.1f = %.3f  <  1", 180 * 8.5 * 235 / SQ3 * 1e-3,
+                  40e3 / (180 * 8.5 * 235 / SQ3));
+    EXPECT_TRUE(Has(ratio)) << ratio << "\n" << line_of(list, "min V╬\\Rd╬r");
+}
+
+// The cleats' pages give each value's rule and inputs: IW 155 at N = V = 100
+// kN. The net section of a leg under N, 0.9·t·(b_a - n_z·d_0)·f_u/γM2 =
+// 0.9·9·164·360/1.25 = 382.6 kN, counts both cleats; the ECCS split says
+// which force it sets to 0; the moment on the bolts at the secondary beam
+// carries its lever; the bolts' values stand apart.
+TEST_F(TypedVerdict, CleatPagesGiveEachValuesRule)
+{
+    ASSERT_EQ(Refresh({155, 0.0, -1, {{100.0, 100.0}}, OLI_RESULTS_DETAILED, 0.0}), STAHL_EXIT_OK) << err;
+    const std::string X = OLI_Mult_Dot;
+    EXPECT_TRUE(Has(" Nettoquerschnitt je Winkel:  N╬\\u,Rd╬r = 0.9" + X + "t" + X + "(b╬\\a╬r - n╬\\z╬r" + X +
+                    "d╬\\0╬r)" + X + "f╬\\u╬r/└╬\\M2╬r = 0.9" + X + "9.0" + X + "(200.0 - 2" + X + "18.0)" + X +
+                    "360.0/1.25 = 382.6 kN\n"))
+        << line_of(list, "Nettoquerschnitt je");
+    EXPECT_TRUE(Has("N╬\\Rd,3╬r = 2" + X + "N╬\\u,Rd╬r = 765.2 kN")) << line_of(list, "N╬\\Rd,3╬r");
+    EXPECT_TRUE(Has("ECCS: Querkraft- und Normalkrafttragfähigkeit werden getrennt berechnet: die "
+                    "Querkrafttragfähigkeit mit N╬\\Ed╬r = 0 (statt 100.0 kN)"))
+        << line_of(list, "ECCS: ");
+    EXPECT_FALSE(Has("(N╬\\Ed╬r = 0 ê")) << list;
+    // M_x' = M_Ed + V_z'·(y_F - y_s') from its printed numbers.
+    const std::string moment = line_of(list, "Schnittgrößen im Schwerpunkt  V╬\\y╬r' = 0.0 kN,  V╬\\z╬r' = 100.0 kN");
+    static const std::regex lever("= (-?[0-9.]+) kNm \\+ ([0-9.]+) kN.*\\(([0-9.]+) - ([0-9.]+)\\) mm = (-?[0-9.]+) kNm");
+    std::smatch m;
+    ASSERT_TRUE(std::regex_search(moment, m, lever)) << moment;
+    EXPECT_NEAR(std::stod(m[1]) + std::stod(m[2]) * (std::stod(m[3]) - std::stod(m[4])) * 1e-3, std::stod(m[5]),
+                0.006)
+        << moment;
+    expect_true_relations(list);
+}
+
+// The bolts at the main beam under the ECCS rules: V_Rd = V_Ed / (ΣU_i/(k_b·n))
+// with k_b = 0.8, which is not k_b times the mean of the V_Rd,i. IW 88
+// (IPE 270, 2 M16 10.9) at its capacity: recomputed from the printed U_i.
+TEST_F(TypedVerdict, CleatBoltsPrintTheRuleTheirResistanceComesFrom)
+{
+    ASSERT_EQ(Refresh({88, 0.0, -1, {}, OLI_RESULTS_DETAILED, 0.0}), STAHL_EXIT_OK) << err;
+    const std::string mean = line_of(list, "mid U╬\\i╬r = ▓U╬\\i╬r / (k╬\\b╬r");
+    ASSERT_FALSE(mean.empty()) << list;
+    EXPECT_NE(mean.find("k╬\\b╬r = 0.8"), std::string::npos) << mean;
+    const size_t at = list.find("Schrauben mit Abscheren");
+    ASSERT_NE(at, std::string::npos);
+    const std::vector<double> u1 = numbers_after(line_of(list.substr(at), "Schraube 1: "), {"F╬\\v,Rd╬r"});
+    const std::vector<double> u2 = numbers_after(line_of(list.substr(at), "Schraube 2: "), {"F╬\\v,Rd╬r"});
+    ASSERT_EQ(u1.size(), 1u);
+    ASSERT_EQ(u2.size(), 1u);
+    const double mid = std::strtod(mean.c_str() + mean.rfind(") = ") + 4, nullptr);
+    EXPECT_NEAR(mid, (u1[0] + u2[0]) / (0.8 * 2), 0.0006) << mean;
 }
 
 } } // namespace typverdict_test

@@ -275,8 +275,9 @@ TEST(GelenkBasic, ContactBoltGroupPrintLines)
         << out;
     EXPECT_TRUE(Has(out, " Schwerpunktskoordinaten bzgl. Kontaktpunkt  y╬\\s╬r' = 0.00 mm, z╬\\s╬r' = 65.00 mm\n"))
         << out;
-    EXPECT_TRUE(
-        Has(out, " Schnittgrößen bzgl. Kontaktpunkt  V╬\\y╬r' = 0.00 kN, V╬\\z╬r' = 100.00 kN, M╬\\x╬r' = 6.000 kNm\n"))
+    // The moment with its lever: 100 kN at y_F = 60 mm from the contact point.
+    EXPECT_TRUE(Has(out, " Schnittgrößen bzgl. Kontaktpunkt  V╬\\y╬r' = 0.00 kN, V╬\\z╬r' = 100.00 kN, M╬\\x╬r' = "
+                         "V╬\\z╬r'" + dot + "(y╬\\F╬r - y╬\\0╬r) = 100.00 kN" + dot + "(60.00 - 0.00) mm = 6.000 kNm\n"))
         << out;
     EXPECT_TRUE(Has(out, " Beanspruchung  T╬\\y,i╬r = V╬\\y╬r'/A' - M╬\\x╬r'/I╬\\p╬r'" + dot + "z╬\\i╬r',  T╬\\z,i╬r = "
                              "V╬\\z╬r'/A' + M╬\\x╬r'/I╬\\p╬r'" + dot + "y╬\\i╬r',  T╬\\i╬r = (T╬\\y,i╬r² + "

@@ -583,9 +583,14 @@ TEST_F(GelForce, UtilisationsAboveTheBandOfOneFail)
         End_OLI_Para(out.f);
         const std::string text = out.text();
         EXPECT_NEAR(res.u_shear[0], c.stored, 1e-12);
-        const size_t at = text.find("V╬\\Ed╬r / min V╬\\Rd╬r " + std::string(c.printed));
+        // The ratio with its two numbers: V_Ed against the side's 100 kN.
+        const size_t at = text.find("V╬\\Ed╬r / min V╬\\Rd╬r = ");
         ASSERT_NE(at, std::string::npos) << text;
         const std::string line = text.substr(at, text.find('\n', at) - at);
+        char numbers[40];
+        std::snprintf(numbers, sizeof numbers, "= %.1f/100.0 ", c.v * 0.001);
+        EXPECT_NE(line.find(numbers), std::string::npos) << line;
+        EXPECT_NE(line.find(c.printed), std::string::npos) << line;
         EXPECT_EQ(line.find("nicht ok !!") != std::string::npos, !c.ok) << line;
         if (c.n > 0.0) {
             EXPECT_EQ(res.u_normal[0], -1.0);

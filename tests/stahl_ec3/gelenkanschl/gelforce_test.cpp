@@ -145,7 +145,7 @@ TEST_F(TypedEndPlate, TensionWithShearIsNotATyingForce)
         ASSERT_FALSE(lk.empty()) << text;
         EXPECT_NE(lk.find(c.factors), std::string::npos) << lk;
         char u[48];
-        std::snprintf(u, sizeof u, "N╬\\Ed╬r / min N╬\\Rd╬r = %.3f", 100e3 / f_1);
+        std::snprintf(u, sizeof u, "N╬\\Ed╬r / min N╬\\Rd╬r = 100.0/%.1f = %.3f", f_1 * 0.001, 100e3 / f_1);
         EXPECT_NE(lk.find(u), std::string::npos) << u << "\n" << lk;
     }
     EXPECT_NEAR(100e3 / f_1, 0.774, 0.001);
