@@ -17,12 +17,15 @@ namespace {
 char g_number[POSITION_NUMBER_MAX + 1];
 char g_title[POSITION_TITLE_MAX + 1];
 
-// Copies at most max characters of text up to its line feed.
+// Copies at most max characters of text up to its line end (a Windows line
+// end's carriage return included).
 void Copy_Field(char *dst, size_t max, const char *text, size_t len)
 {
-    const char *lf = static_cast<const char *>(memchr(text, '\n', len));
-    if (lf)
-        len = (size_t)(lf - text);
+    for (size_t i = 0; i < len; ++i)
+        if (text[i] == '\n' || text[i] == '\r') {
+            len = i;
+            break;
+        }
     if (len > max)
         len = max;
     memcpy(dst, text, len);

@@ -15,7 +15,7 @@ static const OliplotState Initial_State = {
     {1e100, 1e100, -1e100, -1e100},
     0, {0, 0, 0}, 0.0, {0, 0, 0}, 0.0, 0, 1, 0,
     {0, 0, 0, 0, 0.0, 0.0},
-    nullptr, 0.0, 5, 0, 0, 0, 0, 1, 1,
+    nullptr, 0.0, 5, 0, 0, 0, 0, 1, 1, 0.0,
 };
 
 OliplotState Oliplot_State = Initial_State;

@@ -54,6 +54,7 @@ struct OliplotState {
     int colour_count;         // colours of the plot colour table besides colour 0
     int pen, line_type, font, filling;
     int point_id, element_id; // next free ids
+    double world_unit_m;      // a world unit in metres for the scale line; 0: metres
 };
 
 // The one drawing state of the process.

@@ -66,9 +66,16 @@ static void write_header_tail(FILE *f, double origin_x, double origin_y)
 {
     OliplotState &s = Oliplot_State;
     double ratio = 100.0 / s.plot_scale;
+    // The label in the drawing's own units: 1:7, not 1:7000, for a sketch in mm.
+    const double own = s.world_unit_m > 0.0 ? ratio * s.world_unit_m : ratio;
+    char label[32];
+    if (std::fabs(own - std::round(own)) < 0.05 || !std::isfinite(own))
+        snprintf(label, sizeof label, "%.0lf", own);
+    else
+        snprintf(label, sizeof label, "%.1lf", own);
     Print_To_File(f, "-coordinates 1\n");
-    Print_To_File(f, " 0 «1:%.0lf» %.0lf 0 %lf %lf 0 0.0 0.0 0 0.0 0.0\n", ratio, ratio,
-                  origin_x * s.plot_scale, origin_y * s.plot_scale);
+    Print_To_File(f, " 0 «1:%s» %.0lf 0 %lf %lf 0 0.0 0.0 0 0.0 0.0\n", label, ratio, origin_x * s.plot_scale,
+                  origin_y * s.plot_scale);
     Print_To_File(f, "%s", Layers);
     Print_To_File(f, "*EOT\n\n");
     s.point_id = 1;
@@ -131,6 +138,7 @@ int Begin_SPF_Plot_With_Header(FILE *file, double x1, double y1, double x2, doub
     OliplotState &s = Oliplot_State;
     char cut[SPF_TITLE_MAX + 1];
     snprintf(cut, sizeof cut, "%s", title ? title : "");
+    cut[strcspn(cut, "\r\n")] = '\0'; // one line of the header
     s.plot_file = file;
     s.plot_scale = scale;
     if (!file)
@@ -186,7 +194,13 @@ int End_SPF_Plot(void)
         return 0;
     Print_To_File(f, "*EOI\n\n");
     Oliplot_State.plot_file = nullptr;
+    Oliplot_State.world_unit_m = 0.0;
     return Close_Tracked_File(f, 1) == WRITE_OK ? 0 : EOF;
+}
+
+void Set_SPF_World_Unit(double metres)
+{
+    Oliplot_State.world_unit_m = std::isfinite(metres) && metres > 0.0 ? metres : 0.0;
 }
 
 FILE *Open_SPF_Plot_File(const char *name)

@@ -12,7 +12,7 @@ typedef void (*SpfHeaderWriter)(FILE *file, const char *title, double origin_x, 
                                 double width, double height);
 
 // The stream becomes the plot file (the caller opened it; End_SPF_Plot closes
-// it). Without a stream only the plot scale is stored. Returns 1 when a header
+// it). The title is cut at its first line end (it is one line of the header). Without a stream only the plot scale is stored. Returns 1 when a header
 // was written.
 int Begin_SPF_Plot(FILE *file, double x1, double y1, double x2, double y2, double scale,
                    double rotation, const char *format, ...) __attribute__((format(printf, 8, 9)));
@@ -24,6 +24,12 @@ void Write_SPF_Header(FILE *file, const char *title, double origin_x, double ori
                       double height);
 void Write_SPF_Header_Grey(FILE *file, const char *title, double origin_x, double origin_y,
                            double width, double height);
+// The length of a world unit in metres (a drawing in mm: 0.001), for the
+// scale line of the next plot's header: its label gives the drawing's own
+// ratio (1:7 for a sketch in mm at 1:7), while the number beside it stays
+// 100 / plot scale, as the plot viewer places the entities in metres.
+// End_SPF_Plot sets it back to metres.
+void Set_SPF_World_Unit(double metres);
 // Opens a plot file for Begin_SPF_Plot through a temporary file that
 // End_SPF_Plot renames over the old one only when it was written whole; none
 // when it cannot be created.

@@ -310,7 +310,9 @@ TStubRowOutcome single_row(PlateCalc &k, int i)
         return TSTUB_ROW_UNDETERMINED;
     t.e_min = e_min;
     t.m_calc = t.m;
-    if (Calc_TStub_Tension(&t, file, k.level, 1))
+    char row[24];
+    snprintf(row, sizeof row, "Reihe %d", i + 1);
+    if (Calc_TStub_Tension(&t, file, k.level, 1, headed ? row : nullptr))
         return TSTUB_ROW_NO_RESISTANCE;
     c->F_row[i] = t.F_T_Rd;
     c->leff_row[i] = t.leff_used;

@@ -29,6 +29,7 @@ const int TSTUB_PLATE_BITS = (int)PLATE_SEL_T | (int)MATERIAL_SEL_MATERIAL;   //
 struct TensionState {
     FILE *file;
     int level;
+    const char *label; // the row the check belongs to, none
     const PartialFactorRecord *g; // checked: gamma_M0 and gamma_M2 usable
     double base, B;    // indent at the start, indent of the formula block
     int four;          // four bolts per row
@@ -308,10 +309,13 @@ void init_tension_state(TensionState *s, const TStub *t, FILE *file, int level, 
 void print_tension_heading(const TensionState &s)
 {
     const char *P = OLI_Line_Prefix;
+    char of[48] = "";
+    if (s.label && s.label[0])
+        snprintf(of, sizeof of, " (%s)", s.label);
     if (s.level == 1)
-        Print_OLI_Text(s.file, "%sGrenzzugkraft des T-Stummelflanschs:\n", P);
+        Print_OLI_Text(s.file, "%sGrenzzugkraft des T-Stummelflanschs%s:\n", P, of);
     else
-        Print_OLI_Text(s.file, "%s╬HGrenzzugkraft des T-Stummelflanschs\n", P);
+        Print_OLI_Text(s.file, "%s╬HGrenzzugkraft des T-Stummelflanschs%s\n", P, of);
     Set_OLI_Indent(s.base + 0.3);
 }
 
@@ -1134,7 +1138,7 @@ void print_tension_verdict(const TStub *t, FILE *file, int level)
 
 } // namespace
 
-int Calc_TStub_Tension(TStub *t, FILE *file, int level, int component)
+int Calc_TStub_Tension(TStub *t, FILE *file, int level, int component, const char *label)
 {
     if (!t)
         return 1;
@@ -1147,6 +1151,7 @@ int Calc_TStub_Tension(TStub *t, FILE *file, int level, int component)
     int error = check_tension_input(t, file);
     TensionState s;
     init_tension_state(&s, t, file, level, Get_OLI_Indent());
+    s.label = label;
     int headed = 0;
     if (error) {
         if (component)

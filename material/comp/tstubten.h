@@ -10,8 +10,10 @@
 // Computes F_T_Rd, leff_used, omega_F, U_max and status; 1 when the check
 // failed. The caller sets sum_leff_1, sum_leff_2, e_min, m_calc and
 // partial_factors first. With the component flag an input error returns 1 at
-// once, without a verdict.
-int Calc_TStub_Tension(TStub *t, FILE *file, int level, int component);
+// once, without a verdict. A label (a row's "Reihe 2") is repeated in the
+// heading of the tension check, so that the check still names its row where
+// a page breaks between the row's effective lengths and it.
+int Calc_TStub_Tension(TStub *t, FILE *file, int level, int component, const char *label = nullptr);
 
 // Outcomes of Calc_TStub_Group_Tension.
 enum TStubGroupResult { TSTUB_GROUP_DONE = 0, TSTUB_GROUP_NO_E_MIN = 1, TSTUB_GROUP_TENSION_FAILED = 2 };

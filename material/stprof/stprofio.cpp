@@ -530,44 +530,46 @@ static void print_long_values(FILE *file, const SteelProfile *p)
         Print_OLI_Text(file, "%sTorsionsträgheitsmoment I╬\\T╬r = %.2lf cm╬/4╬r\n", P, p->I_T * cm4);
 }
 
+// The section values in the short form: a list of items, a line holding as
+// many as fit five values (the centroid with its reference point counts
+// three, or two without y_s, the shear centre two),
+// so that no line begins with a separator. The centroid names the point it
+// is measured from.
 static void print_short_values(FILE *file, const SteelProfile *p)
 {
     const double cm4 = 0.0001;
-    Print_OLI_Text(file, "%sA = %.2lf cm²", P, p->A * 0.01);
-    Print_OLI_Text(file, ",  I╬\\y╬r = %.2lf cm╬/4╬r,  I╬\\z╬r = %.2lf cm╬/4╬r", p->I_y * cm4, p->I_z * cm4);
-    int n = 3;
-    bool product = std::fabs(p->I_yz) > 0.01;
-    if (product) {
-        Print_OLI_Text(file, ",  I╬\\yz╬r = %.2lf cm╬/4╬r", p->I_yz * cm4);
-        ++n;
-    }
-    if (std::fabs(p->alpha) > 0.01) {
-        Print_OLI_Text(file, ",  ║ = %.2lf°", p->alpha);
-        ++n;
-        if (product)
-            Print_OLI_Text(file, "\n%s", P);
-    }
-    if (p->I_T * cm4 > 0.001) {
-        Print_OLI_Text(file, ",  I╬\\T╬r = %.2lf cm╬/4╬r", p->I_T * cm4);
-        ++n;
-    }
-    if (n >= 5)
-        Print_OLI_Text(file, "\n%s", P);
-    if (std::fabs(p->y_s) > 0.01) {
-        Print_OLI_Text(file, ",  y╬\\s╬r = %.1lf mm", p->y_s);
-        ++n;
-    }
-    if (n > 5)
-        Print_OLI_Text(file, "\n%s", P);
+    struct Item {
+        char text[160];
+        int values;
+    } items[8];
+    int n = 0;
+    auto add = [&](int values, const char *format, auto... args) {
+        std::snprintf(items[n].text, sizeof items[n].text, format, args...);
+        items[n++].values = values;
+    };
+    add(1, "A = %.2lf cm²", p->A * 0.01);
+    add(1, "I╬\\y╬r = %.2lf cm╬/4╬r", p->I_y * cm4);
+    add(1, "I╬\\z╬r = %.2lf cm╬/4╬r", p->I_z * cm4);
+    if (std::fabs(p->I_yz) > 0.01)
+        add(1, "I╬\\yz╬r = %.2lf cm╬/4╬r", p->I_yz * cm4);
+    if (std::fabs(p->alpha) > 0.01)
+        add(1, "║ = %.2lf°", p->alpha);
+    if (p->I_T * cm4 > 0.001)
+        add(1, "I╬\\T╬r = %.2lf cm╬/4╬r", p->I_T * cm4);
+    if (std::fabs(p->y_s) > 0.01)
+        add(3, "Schwerpunkt von links oben y╬\\s╬r = %.1lf mm,  z╬\\s╬r = %.1lf mm", p->y_s, p->z_s);
     else
-        Print_OLI_Text(file, ",  ");
-    Print_OLI_Text(file, "z╬\\s╬r = %.1lf mm", p->z_s);
-    if (std::fabs(p->y_M) > 0.01 || std::fabs(p->z_M) > 0.01) {
-        if (n == 3)
-            Print_OLI_Text(file, ",  ");
-        else
-            Print_OLI_Text(file, "\n%s", P);
-        Print_OLI_Text(file, "y╬\\M╬r = %.1lf mm,  z╬\\M╬r = %.1lf mm", p->y_M, p->z_M);
+        add(2, "Schwerpunkt von oben z╬\\s╬r = %.1lf mm", p->z_s);
+    if (std::fabs(p->y_M) > 0.01 || std::fabs(p->z_M) > 0.01)
+        add(2, "y╬\\M╬r = %.1lf mm,  z╬\\M╬r = %.1lf mm", p->y_M, p->z_M);
+    int on_line = 0;
+    for (int i = 0; i < n; ++i) {
+        if (on_line > 0 && on_line + items[i].values > 5) {
+            Print_OLI_Text(file, "\n");
+            on_line = 0;
+        }
+        Print_OLI_Text(file, "%s%s", on_line > 0 ? ",  " : P, items[i].text);
+        on_line += items[i].values;
     }
     Print_OLI_Text(file, "\n");
 }

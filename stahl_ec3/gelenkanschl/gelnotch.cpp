@@ -70,20 +70,56 @@ void plot_section(FILE *file, const SteelProfile *p, int mirrored)
     (void)Plot_Profile_Sketch(&sketch, file, 0, 1, 1);
 }
 
-// The sketch of a section; a mirrored tee also as it stands in the beam,
-// beside an arrow.
-void sketch_section(FILE *file, const NotchSection &sec, int level)
+// The section as the stress check takes it: its plates alone, without the
+// rolled profile's root fillets (the values of the copy keep them). False
+// when its values cannot be computed.
+bool as_checked(const SteelProfile &p, SteelProfile *out)
+{
+    Copy_Profile(&p, out);
+    out->r = out->r2 = 0.0;
+    return values_ok(out);
+}
+
+// The values of a cut section that the stress check rests on: the web strip
+// (A, I_y and W_y about its middle) or the tee (A, z_s from the flange's
+// outer edge, I_y, W_y at the stem's tip and at the flange's edge), without
+// root fillets.
+void print_section_values(FILE *file, const SteelProfile &p)
+{
+    const char *P = OLI_Line_Prefix;
+    const double cm2 = 0.01, cm3 = 0.001, cm4 = 0.0001;
+    if (p.type == PROFILE_FLAT) {
+        Print_OLI_Text(file,
+                       "%sStegstreifen: h = %.1lf mm,  t╬\\w╬r = %.2lf mm,  A = %.2lf cm²,  I╬\\y╬r = %.2lf cm╬/4╬r,  "
+                       "W╬\\y╬r = I╬\\y╬r/(h/2) = %.2lf cm³\n",
+                       P, p.h, p.t_w, p.A * cm2, p.I_y * cm4, p.h > 0.0 ? p.I_y / (p.h / 2.0) * cm3 : 0.0);
+        return;
+    }
+    const double tip = p.h - p.z_s;
+    Print_OLI_Text(file,
+                   "%sT-Querschnitt ohne Ausrundungen: h = %.1lf mm,  A = %.2lf cm²,  z╬\\s╬r = %.1lf mm (von der "
+                   "Außenkante des Flanschs),  I╬\\y╬r = %.2lf cm╬/4╬r\n",
+                   P, p.h, p.A * cm2, p.z_s, p.I_y * cm4);
+    Print_OLI_Text(file,
+                   "%sW╬\\y,Steg╬r = I╬\\y╬r/(h - z╬\\s╬r) = %.2lf cm³ (Stegende),  W╬\\y,Flansch╬r = "
+                   "I╬\\y╬r/z╬\\s╬r = %.2lf cm³ (Flansch)\n",
+                   P, tip > 0.0 ? p.I_y / tip * cm3 : 0.0, p.z_s > 0.0 ? p.I_y / p.z_s * cm3 : 0.0);
+}
+
+// The sketch of a section as it is calculated (without root fillets); a
+// mirrored tee also as it stands in the beam, beside the words that say so.
+void sketch_section(FILE *file, const SteelProfile &p, int mirrored, int level)
 {
     End_OLI_Para(file);
     OLI_storeYPosition(file, 3);
-    plot_section(file, &sec.profile, sec.mirrored);
-    if (!sec.mirrored || sec.profile.type == PROFILE_FLAT || level < 2)
+    plot_section(file, &p, mirrored);
+    if (!mirrored || p.type == PROFILE_FLAT || level < 2)
         return;
     OLI_restoreYPosition(file, 3);
-    OLI_setMarginsCM(file, OLI_MARGINS_OFFSET, 5.0f, 0.0f);
-    Print_To_File(file, "%s", "#SHOWTABLE\n0 0 0\n0 0 -1 -1\n\n\n\n\n\n\n ê\n#END_OF_TEXT\n");
+    OLI_setMarginsCM(file, OLI_MARGINS_OFFSET, 4.2f, 0.0f);
+    Print_To_File(file, "%s", "#SHOWTABLE\n0 0 0\n0 0 -1 -1\n\n\n\n\n\n\n gespiegelt  ê\n#END_OF_TEXT\n");
     OLI_setMarginsCM(file, OLI_MARGINS_OFFSET, 6.0f, 0.0f);
-    plot_section(file, &sec.profile, 0);
+    plot_section(file, &p, 0);
     OLI_setMarginsCM(file, OLI_MARGINS_OFFSET, 0.0f, 0.0f);
 }
 
@@ -117,20 +153,50 @@ void print_moment(FILE *file, int s, int T, const NotchForces &f, double dx, dou
                        f.Mz * 1e-6);
 }
 
+// The decimals (1 to 3) with which a cut's size is printed against its limit
+// (printed with one) so that the relation a reader sees agrees with the
+// verdict: a cut just beyond its limit never reads as equal to it.
+int cut_decimals(double value, double limit, bool kept)
+{
+    for (int d = 1; d < 3; ++d)
+        if ((Get_OLI_Printed_Relation(value, d, limit, 1) == '>') != kept)
+            return d;
+    return 3;
+}
+
+// "e + r_b = 33.5 mm < 80.0 mm": a cut against its limit.
+void print_cut(FILE *file, const char *name, const char *cut, double value, double limit, bool kept)
+{
+    const int d = cut_decimals(value, limit, kept);
+    Print_OLI_Text(file, "%s%s = %.*lf mm %s %.1lf mm", name, cut, d, value,
+                   kept ? Get_OLI_Printed_Sign_Le(value, d, limit, 1) : ">", limit);
+}
+
 // The notches of a side against the limits within which their local stability
 // needs no check, with the precondition of those limits, and the open check
-// when they lie outside.
-void print_notch_limits(FILE *file, const NotchStabilityLimits &l, int level)
+// when they lie outside. A grade below the one whose limits apply takes them
+// on the safe side (the limits grow as f_y falls), which is said.
+void print_notch_limits(FILE *file, const NotchStabilityLimits &l, double f_y, int level)
 {
     const char *P = OLI_Line_Prefix;
     if (level > 0 && l.grade) {
         const char *cut = l.bore > 0.0 ? " + r╬\\b╬r" : "";
+        const bool depth_kept = l.depth <= l.depth_limit + TOL_PRESENT,
+                   length_kept = l.length <= l.length_limit + TOL_PRESENT;
         Print_OLI_Text(file,
                        "%sAusklinkung ohne Stabilitätsnachweis nur bis e = %.1lf mm, a = %.1lf mm "
-                       "(h/t╬\\w╬r = %.1lf %s %.1lf): e%s = %.1lf mm, a%s = %.1lf mm\n",
+                       "(h/t╬\\w╬r = %.1lf %s %.1lf): ",
                        P, l.depth_limit, l.length_limit, l.slenderness,
-                       Get_Sign_Le_Plain((float)l.slenderness, (float)l.slenderness_limit), l.slenderness_limit, cut,
-                       l.depth, cut, l.length);
+                       Get_Sign_Le_Plain((float)l.slenderness, (float)l.slenderness_limit), l.slenderness_limit);
+        print_cut(file, "e", cut, l.depth, l.depth_limit, depth_kept);
+        Print_OLI_Text(file, ", ");
+        print_cut(file, "a", cut, l.length, l.length_limit, length_kept);
+        Print_OLI_Text(file, ": %s\n", l.inside ? "eingehalten" : "nicht eingehalten");
+        if (f_y < l.grade - TOL_PRESENT)
+            Print_OLI_Text(file,
+                           "%sGrenzen für S%d verwendet, für f╬\\y╬r = %.1lf N/mm² < %d N/mm² auf der sicheren "
+                           "Seite\n",
+                           P, l.grade, f_y, l.grade);
         Print_OLI_Text(file, "%s%s\n", P, NOTCH_RESTRAINT_NOTE);
     } else if (level > 0) {
         Print_OLI_Text(file, "%sFür f╬\\y╬r > 355 N/mm² sind keine Grenzen der Ausklinkung ohne Stabilitätsnachweis "
@@ -425,6 +491,11 @@ CheckResult Check_Notched_Beam(GelenkanschlResult *result, FILE *file, int level
                           record->loads_verified ? "Querschnittsnachweis des Nebenträgers"
                                                  : "Querschnittstragfähigkeit");
         Add_OLI_Space_Before(0.3);
+        if (level > 0 && !record->nt_section_plastic)
+            Print_OLI_Text(file,
+                           "%sNachweis elastisch nach EN 1993-1-1, 6.2.1(5), in jedem Punkt des Querschnitts: "
+                           "╠╬\\v╬r = (╠╬\\x╬r² + 3%sÍ²)╬/1/2╬r ¾ f╬\\y╬r/└╬\\M0╬r\n",
+                           P, OLI_Mult_Dot);
     }
     bool failed = false;
     for (int s = 1; s >= 0; --s) {
@@ -442,7 +513,7 @@ CheckResult Check_Notched_Beam(GelenkanschlResult *result, FILE *file, int level
         if (!limits.inside)
             result->result_flags |= GELENKANSCHL_RESULT_NOTCH_STABILITY_OPEN;
         if (file && limits.notches)
-            print_notch_limits(file, limits, level);
+            print_notch_limits(file, limits, side.nt_profile.material.fy, level);
         for (int k = NOTCH_SECTION_BOTH; k <= NOTCH_SECTION_FULL; ++k) {
             NotchSection sec;
             int valid = 0;
@@ -474,8 +545,12 @@ CheckResult Check_Notched_Beam(GelenkanschlResult *result, FILE *file, int level
                     }
                     Print_OLI_Text(file, "\n");
                 }
+                SteelProfile checked;
+                const bool cut = k != NOTCH_SECTION_FULL && valid && as_checked(p, &checked);
+                if (cut && level > 0)
+                    print_section_values(file, checked);
                 if (draw && valid)
-                    sketch_section(file, sec, level);
+                    sketch_section(file, cut ? checked : p, sec.mirrored, level);
                 if (level >= 2) {
                     Add_OLI_Space_Before(0.3);
                     if (std::fabs(f.My) > 0.001 && record->loads_verified)

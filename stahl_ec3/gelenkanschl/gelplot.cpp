@@ -342,10 +342,10 @@ void aa_dimensions(const SideAA &a, int kind, bool hollow, bool first_column_onl
             (void)Plot_Length_Dimension(xd, y1, xd, yc - w, 0.1, 0);
             (void)Plot_Length_Dimension(xd, yc + w, xd, yt, 0.1, 0);
         }
-        if (!first_column_only) {
-            (void)Plot_Length_Dimension(xd2, yb, xd2, yc, 0.1, 0);
-            (void)Plot_Length_Dimension(xd2, yc, xd2, yt, 0.1, 0);
-        }
+        // the bolts' gauge w_t as one length: halves of it would print
+        // rounded (54.3 + 54.3 for 108.5)
+        if (!first_column_only)
+            (void)Plot_Length_Dimension(xd2, yb, xd2, yt, 0.1, 0);
         break;
     }
     case GELENKANSCHL_END_PLATE:

@@ -97,6 +97,7 @@ int Begin_Gelenkanschl_View(FILE *file, double x1, double y1, double x2, double 
         if (f) {
             char title[SPF_TITLE_MAX + 1];
             snprintf(title, sizeof title, "%s: %s (%s)", Get_Position_Number(), Get_Position_Title(), label);
+            Set_SPF_World_Unit(0.001); // the connection is drawn in mm
             Begin_SPF_Plot(f, x1, y1, x2, y2, scale, 0.0, "%s", title);
             plot = 1;
         }
@@ -1072,7 +1073,9 @@ void draw_hinges(Sk &k)
         Print_To_File(Get_Graphic_File(), " 7 %d\n", 7);
         Print_To_File(Get_Graphic_File(), " 13 %lf\n", GELENKANSCHL_LEGEND_HEIGHT);
         Set_Plot_Colour_Slot(t.red);
-        Plot_Aligned_Text(k.X(k.F() + s.s + k.cm(0.7)), y, V_MIDDLE, k.h(H_LEFT), "%s", "Gelenk");
+        // The hinge is a vertical line: its mark gives where it lies along
+        // the beam, and stands on the axis only where nothing else does.
+        Plot_Aligned_Text(k.X(k.F() + s.s + k.cm(0.7)), y, V_MIDDLE, k.h(H_LEFT), "%s", "Gelenk (Höhe schematisch)");
         Print_To_File(Get_Graphic_File(), " 7 %d\n", 9);
         Restore_Plot_State();
         Set_Plot_Colour_Slot(t.black);

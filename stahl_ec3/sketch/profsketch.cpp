@@ -688,12 +688,19 @@ void draw_centre_marks(const Sketch &s, int marks)
     // The labels stand right of their points; M's label moves where it
     // would lie on the part or on S's label: beyond the flange's end for a
     // tee (its shear centre lies in the flange), to the left of the point when
-    // both points coincide (doubly symmetric sections).
+    // both points coincide (doubly symmetric sections). A flat bar has no
+    // room left of its point (its axis and the plate are there): one label
+    // names both.
     const bool coincide = std::hypot(mx - sx, my - sy) < 0.3 * s.U;
+    const bool one_label = coincide && s.d.type == PROFILE_FLAT;
     for (int i = 0; i < 2; ++i) {
         const auto &pt = points[i];
         Plot_Filled_Circle(pt.x, pt.y, 0.1 * s.U);
         Plot_Arc(pt.x, pt.y, 0.1 * s.U, 0.0, 360.0);
+        if (one_label) {
+            Plot_Aligned_Text(pt.x + 0.15 * s.U, pt.y, 4, 3, "%s", "S = M");
+            break;
+        }
         if (i == 1 && coincide)
             Plot_Aligned_Text(pt.x - 0.15 * s.U, pt.y, 4, 1, "%s", pt.label);
         else if (i == 1 && is_t_like(s.d.type))
@@ -742,6 +749,8 @@ double Plot_Profile_Sketch(const ProfileSketch *sketch, FILE *file, int options,
     // frame constants in cm
     double k = dimensions ? 1.0 : 0.4, f = dimensions ? 1.2 : 0.0, g = dimensions ? 0.6 : 0.0;
     double e = s.d.type == PROFILE_FLAT ? 0.4 : k, c = s.d.type == PROFILE_FLAT ? 0.0 : g;
+    // a flat bar's one label "S = M" right of its middle
+    const double right = k + (s.d.type == PROFILE_FLAT && marks > 0 ? 0.5 : 0.0);
 
     bool own_graphic = !(rec->units_per_cm >= 1e-8);
     if (!own_graphic) {
@@ -759,7 +768,7 @@ double Plot_Profile_Sketch(const ProfileSketch *sketch, FILE *file, int options,
             return result;
         double scale = Calc_Drawing_Scale(w, d, 15.2 - f, (sketch_size - 0.8) - c, 1);
         s.U = 1.0 / scale;
-        Begin_OLI_Graphic(file, -k * s.U, d + 0.4 * s.U, w + k * s.U, -e * s.U, scale, scale, s.phi, nullptr);
+        Begin_OLI_Graphic(file, -k * s.U, d + 0.4 * s.U, w + right * s.U, -e * s.U, scale, scale, s.phi, nullptr);
         Set_Plot_Colour_Mode(1);
         FILE *g_file = Get_Graphic_File();
         Print_To_File(g_file, " 8 %d\n", 6);

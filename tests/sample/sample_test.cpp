@@ -83,6 +83,32 @@ int refresh_project(const testutil::TempDir &project, const std::string &input)
     return run("sh -c \"cd '" + project.path + "' && " + env + "'" + build + "/stahl_ec3' TYP1 1 1 1 -refresh\"");
 }
 
+// A position text written with Windows line ends: neither the print list's
+// head nor the plot file's title keeps the carriage return, and the plot
+// file states the sketch's own scale, as the print list labels it (the
+// sample's sketches at 1:7).
+TEST(SampleRun, WindowsLineEndsOfThePositionTextAndThePlotFilesScale)
+{
+    testutil::TempDir project{"crlf"};
+    ASSERT_FALSE(project.path.empty());
+    std::filesystem::copy_file(STAHL_SOURCE_DIR "/scripts/sample/TYP1_01.INP", project.File("TYP1_01.INP"));
+    std::ofstream(project.File("TYP1_01.TXT"), std::ios::binary) << "1: Typisierter Stirnplattenanschluss\r\n";
+    const std::string build = STAHL_BINARY_DIR;
+    const std::string env = "EXEC='" + build + "' DATA='" + build + "/data' DRAM='" + project.path + "' TEMP='" +
+                            project.path + "' STAHL_EC3_PRIVATE= ";
+    ASSERT_EQ(run("sh -c \"cd '" + project.path + "' && " + env + "'" + build +
+                  "/stahl_ec3' TYP1 1 1 1 -refresh\""),
+              1);
+    const std::string list = testutil::File_Text(project.File("TYP1_01.OLI"));
+    EXPECT_NE(list.find("Typisierter Stirnplattenanschluss\n"), std::string::npos);
+    EXPECT_EQ(list.find('\r'), std::string::npos);
+    EXPECT_NE(list.find("Ma\xE1stab 1:7.0"), std::string::npos);
+    const std::string plot = testutil::File_Text(project.File("TYP10001.SPF"));
+    EXPECT_NE(plot.find("\n1:  Typisierter Stirnplattenanschluss (HT)\n"), std::string::npos) << plot.substr(0, 80);
+    EXPECT_EQ(plot.find('\r'), std::string::npos);
+    EXPECT_NE(plot.find("\n 0 \xAE" "1:7\xAF 7000 0 "), std::string::npos);
+}
+
 // The print list without the texts of its drawings (graphic records that
 // hold a text between « and », and the prepared sketches): laid out the
 // same, its PDF holds the page's own text alone.

@@ -618,17 +618,21 @@ TEST_F(TypedCalc, NotchedBeamWithinItsLimitsIsDecidedByTheGrossTee)
          "U╬\\c/t╬r = 1.277  >  1 mit ¥ = 1.000 erhöht auf ¥╬/.╬r(f╬\\y╬r/(└╬\\M0╬r╬/.╬r╠╬\\com,Ed╬r))╬/1/2╬r = 1.056 "
          "(╠╬\\com,Ed╬r = 210.8 N/mm², EN 1993-1-1, 5.5.2(9)), örtliche Stabilität durch die Begrenzung der "
          "Ausklinkung abgedeckt\n",
-         "(h/t╬\\w╬r = 32.0 < 54.3): e + r╬\\b╬r = 33.5 mm, a + r╬\\b╬r = 108.5 mm", false},
-        {false, 311, 100, 150, "U╬\\c/t╬r = 1.133  >  1 mit", "e + r╬\\b╬r = 48.5 mm, a + r╬\\b╬r = 108.5 mm", false},
-        {false, 302, 100, 10, "U╬\\c/t╬r = 0.638  <  1 mit", "a + r╬\\b╬r = 108.5 mm", false},
+         "(h/t╬\\w╬r = 32.0 < 54.3): e + r╬\\b╬r = 33.5 mm < 80.0 mm, a + r╬\\b╬r = 108.5 mm < 160.0 mm: "
+         "eingehalten\n",
+         false},
+        {false, 311, 100, 150, "U╬\\c/t╬r = 1.133  >  1 mit", "e + r╬\\b╬r = 48.5 mm < 200.0 mm, a + r╬\\b╬r = 108.5 mm < 400.0 mm: eingehalten",
+         false},
+        {false, 302, 100, 10, "U╬\\c/t╬r = 0.638  <  1 mit", "a + r╬\\b╬r = 108.5 mm < 160.0 mm", false},
         {true, 1015, 150, 2, nullptr,
-         "nur bis e = 40.0 mm, a = 80.0 mm (h/t╬\\w╬r = 21.1 < 54.3): e + r╬\\b╬r = 28.5 mm, a + r╬\\b╬r = 158.5 mm",
+         "nur bis e = 40.0 mm, a = 80.0 mm (h/t╬\\w╬r = 21.1 < 54.3): e + r╬\\b╬r = 28.5 mm < 40.0 mm, "
+         "a + r╬\\b╬r = 158.5 mm > 80.0 mm: nicht eingehalten",
          true},
         {true, 1057, 100, 0, nullptr, "nur bis e = 50.0 mm, a = 100.0 mm (h/t╬\\w╬r = 16.7 < 54.3): e + r╬\\b╬r = "
-         "38.5 mm, a + r╬\\b╬r = 108.5 mm", true},
-        {true, 1036, 150, 0, nullptr, "a = 152.0 mm (h/t╬\\w╬r = 25.3 < 54.3): e + r╬\\b╬r = 38.5 mm, "
-         "a + r╬\\b╬r = 158.5 mm", true},
-        {true, 1036, 140, 0, nullptr, "a + r╬\\b╬r = 148.5 mm", false},
+         "38.5 mm < 50.0 mm, a + r╬\\b╬r = 108.5 mm > 100.0 mm: nicht eingehalten", true},
+        {true, 1036, 150, 0, nullptr, "a = 152.0 mm (h/t╬\\w╬r = 25.3 < 54.3): e + r╬\\b╬r = 38.5 mm < 76.0 mm, "
+         "a + r╬\\b╬r = 158.5 mm > 152.0 mm: nicht eingehalten", true},
+        {true, 1036, 140, 0, nullptr, "a + r╬\\b╬r = 148.5 mm < 152.0 mm: eingehalten", false},
     };
     for (const Case &c : cases) {
         SCOPED_TRACE(testing::Message() << c.entry << " a = " << c.a << " V = " << c.v);

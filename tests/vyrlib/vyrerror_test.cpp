@@ -45,6 +45,9 @@ TEST_F(PositionFile, TheTwoForms)
     } cases[] = {
         {"12: Träger Achse B\n", 0, "12", " Träger Achse B"},
         {"ignored\n4711\nStütze\n", 0, "4711", "Stütze"},
+        // Windows line ends leave no carriage return in the number or the title.
+        {"12: Träger Achse B\r\n", 0, "12", " Träger Achse B"},
+        {"ignored\r\n4711\r\nStütze\r\n", 0, "4711", "Stütze"},
         {"ignored\n4711\n", 1, "4711", ""},
         {"ohne Doppelpunkt\n", 0, "ohne D", ""},
         {"x\n12345678\n" + std::string(60, 't') + "\n", 0, "123456", "tttttttttttttttttttttttttttttttttttttttttttttttttt"},

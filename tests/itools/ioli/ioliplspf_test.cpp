@@ -8,6 +8,7 @@
 #include <cmath>
 #include <cstdio>
 #include <filesystem>
+#include <fstream>
 #include <iterator>
 #include <string>
 
@@ -69,6 +70,37 @@ TEST_F(GrafTest, TurnedFrameAndLongTitle)
             found = true;
         }
     EXPECT_TRUE(found);
+}
+
+// A drawing in mm at 1:7 (0.1/7 page cm per mm): the scale line's label
+// gives its own ratio, the number beside it the ratio in metres that places
+// the entities; the end sets the unit back to metres. A title's line end
+// would end the header's title line: the title is cut there.
+TEST_F(GrafTest, ScaleLineGivesTheDrawingsOwnRatioAndTheTitleStaysOneLine)
+{
+    auto scale_line = [](const std::string &text) {
+        std::vector<std::string> lines = Lines_Of(text);
+        for (size_t i = 0; i + 1 < lines.size(); ++i)
+            if (lines[i] == "-coordinates 1")
+                return lines[i + 1];
+        return std::string();
+    };
+    char name[] = "/tmp/grafspfXXXXXX";
+    int fd = mkstemp(name);
+    ASSERT_GE(fd, 0);
+    close(fd);
+    FILE *f = fopen(name, "w");
+    ASSERT_NE(f, nullptr);
+    Set_SPF_World_Unit(0.001);
+    Begin_SPF_Plot(f, 0, 0, 300, 200, 0.1 / 7.0, 0.0, "%s", "1: Pfette\r\n(HT)");
+    EXPECT_EQ(End_SPF_Plot(), 0);
+    std::ifstream in(name, std::ios::binary);
+    const std::string text((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+    unlink(name);
+    EXPECT_EQ(Lines_Of(text)[1], "1: Pfette");
+    EXPECT_EQ(scale_line(text).rfind(" 0 «1:7» 7000 0 ", 0), 0u) << scale_line(text);
+    Begin_SPF_Plot(spf.f, 0, 0, 300, 200, 0.1 / 7.0, 0.0, "%s", "T");
+    EXPECT_EQ(scale_line(spf.text()).rfind(" 0 «1:7000» 7000 0 ", 0), 0u) << scale_line(spf.text());
 }
 
 TEST_F(GrafTest, WithoutStreamOnlyTheScaleIsKept)

@@ -270,6 +270,11 @@ TEST_F(ColumnFlangeTest, AGroupBelowTheFirstRowLimitsItsLastRow)
     auto lines = Para_Lines(out);
     EXPECT_TRUE(Has_Text(lines, "(Schraubengruppe 3):"));
     EXPECT_TRUE(Has_Text(lines, "n╬\\b╬r╬S = 2 (R2+R3)"));
+    // Each row's tension check names its row, so that a page break between
+    // the row's heading and the check leaves the check its label.
+    for (const char *row : {"Grenzzugkraft des T-Stummelflanschs (Reihe 1):",
+                            "Grenzzugkraft des T-Stummelflanschs (Reihe 3):"})
+        EXPECT_TRUE(Has_Text(lines, row)) << row;
     char text[80];
     std::snprintf(text, sizeof text, "F╬\\ep,Rd,2-3╬r = %.2lf kN", g23 * 0.001);
     EXPECT_TRUE(Has_Text(lines, text)) << text;

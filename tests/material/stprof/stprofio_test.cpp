@@ -344,7 +344,7 @@ TEST(ProfilePrint, Angle)
                                    }));
 }
 
-TEST(ProfilePrint, ShortValuesOfAnAngleBreakAfterTheAngle)
+TEST(ProfilePrint, ShortValuesBreakBetweenItemsAndNameTheCentroidsReference)
 {
     SteelProfile p;
     Reset_Profile(&p);
@@ -352,19 +352,29 @@ TEST(ProfilePrint, ShortValuesOfAnAngleBreakAfterTheAngle)
     p.h = 150, p.b_fo = 100, p.t_w = p.t_fo = 10, p.rolled = 1, p.r = 13, p.r2 = 6.5;
     auto l = Printed(p, 0, 1, 0);
     // Section tables of the angle 150 x 100 x 10: A = 24.2 cm², I_y = 552 cm⁴,
-    // I_z = 198 cm⁴, tan a = 0.441 (23.8°), e_y = 23.4 mm, e_z = 48.1 mm.
-    // With a product moment and an angle the items after the angle begin a
-    // new line; the break after the torsion constant's place follows.
+    // I_z = 198 cm⁴, tan a = 0.441 (23.8°), e_y = 23.4 mm, e_z = 48.1 mm
+    // (from the heel: 150 - 48.1 = 101.9 mm from the top). Five values a
+    // line; a line never begins with a separator.
     EXPECT_EQ(l, (std::vector<std::string>{
                      "Profilparameter (L-Profil):",
                      "l╬\\1╬r = 150.0 mm,  l╬\\2╬r = 100.0 mm,  t = 10.0 mm,  r = 13.0 mm,  r╬\\2╬r = 6.5 mm",
                      "A = 24.18 cm²,  I╬\\y╬r = 551.65 cm╬/4╬r,  I╬\\z╬r = 197.73 cm╬/4╬r,  "
                      "I╬\\yz╬r = -191.43 cm╬/4╬r,  ║ = 23.63°",
-                     ",  I╬\\T╬r = 9.46 cm╬/4╬r",
-                     ",  y╬\\s╬r = -23.4 mm",
-                     "z╬\\s╬r = 102.0 mm",
+                     "I╬\\T╬r = 9.46 cm╬/4╬r,  Schwerpunkt von links oben y╬\\s╬r = -23.4 mm,  z╬\\s╬r = 102.0 mm",
                      "y╬\\M╬r = 18.4 mm,  z╬\\M╬r = 43.0 mm",
                  }));
+    // A rolled I (HE 300 A by its table: A = 112.5 cm², I_y = 18260 cm⁴,
+    // I_z = 6310 cm⁴): the centroid in the middle of its width, 150 mm from
+    // the left edge, named as such.
+    Reset_Profile(&p);
+    p.type = PROFILE_H;
+    p.h = 290, p.b_fo = p.b_fu = 300, p.t_w = 8.5, p.t_fo = p.t_fu = 14, p.rolled = 1, p.r = 27;
+    l = Printed(p, 0, 1, 0);
+    ASSERT_GE(l.size(), 2u);
+    EXPECT_EQ(l[l.size() - 2].rfind("A = 112.53 cm²,  I╬\\y╬r = 18261.", 0), 0u) << l[l.size() - 2];
+    EXPECT_EQ(l.back(), "Schwerpunkt von links oben y╬\\s╬r = -150.0 mm,  z╬\\s╬r = 145.0 mm");
+    for (const std::string &line : l)
+        EXPECT_NE(line.rfind(",", 0), 0u) << line;
 }
 
 TEST(ProfilePrint, ImpossibleTypesPrintAnAlertAndRestoreTheIndent)

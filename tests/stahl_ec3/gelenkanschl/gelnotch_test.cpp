@@ -275,6 +275,64 @@ TEST_F(Notch, MirroredTeeIsSaid)
     EXPECT_TRUE(Has(lines, "Profilquerschnitt an der y-Achse gespiegelt  \x88")) << Joined(lines);
 }
 
+// The page of a notch names its rule, judges the notch against its limits
+// and prints the values of the cut section the stress check rests on. IK-302:
+// a rolled IPE 160 (h 160, b 82, t_f 7.4, t_w 5, r 9) notched e = 25 at the
+// top with a bore r_b = 8.5 leaves a tee of h = 160 - 25 - 8.5 = 126.5 whose
+// values, without the root fillets (as the stress check takes it), are by
+// hand: A = 82·7.4 + 5·119.1 = 1202.3 mm², z_s = (606.8·3.7 + 595.5·66.95) /
+// 1202.3 = 35.03 mm, I_y = 82·7.4³/12 + 606.8·31.33² + 5·119.1³/12 +
+// 595.5·31.92² = 1,909,050 mm⁴, W = I_y/91.47 = 20,870 mm³ at the stem's tip
+// and I_y/35.03 = 54,500 mm³ at the flange. Two notches 25 deep leave a web
+// strip of 160 - 2·(25 + 8.5) = 93: I_y = 5·93³/12 = 335,149 mm⁴, W = 7,207 mm³.
+TEST_F(Notch, PageNamesTheRuleTheLimitsVerdictAndTheCutSectionsValues)
+{
+    SteelProfile &p = S().nt_profile;
+    Reset_Profile(&p);
+    p.type = PROFILE_I;
+    p.h = 160, p.b_fo = p.b_fu = 82, p.t_w = 5, p.t_fo = p.t_fu = 7.4, p.rolled = 1, p.r = 9;
+    Init_Material_Defaults(&p.material);
+    p.material.fy = 235;
+    ASSERT_EQ(Calc_Profile_Values(&p, nullptr, 0, ""), CHECK_PASSED);
+    S().notch_bore = 1;
+    S().r_notch = 8.5;
+    Top(25, 100);
+    rec.nt_section_notch_only = 1;
+    Load(0, 0, 10000);
+    EXPECT_EQ(Check_Notched_Beam(&r, out.f, 2, 0), CHECK_PASSED);
+    std::vector<std::string> lines = Lines();
+    const std::string dot = OLI_Mult_Dot;
+    for (const std::string &text :
+         {"Nachweis elastisch nach EN 1993-1-1, 6.2.1(5), in jedem Punkt des Querschnitts: \xCC\xCE\\v\xCEr = "
+          "(\xCC\xCE\\x\xCEr\xFD + 3" + dot + "\xD6\xFD)\xCE/1/2\xCEr \xF3 f\xCE\\y\xCEr/\xC0\xCE\\M0\xCEr",
+          std::string("(h/t\xCE\\w\xCEr = 32.0 < 54.3): e + r\xCE\\b\xCEr = 33.5 mm < 80.0 mm, a + r\xCE\\b\xCEr = "
+                      "108.5 mm < 160.0 mm: eingehalten"),
+          std::string("Grenzen f\x81r S275 verwendet, f\x81r f\xCE\\y\xCEr = 235.0 N/mm\xFD < 275 N/mm\xFD auf der "
+                      "sicheren Seite"),
+          std::string("T-Querschnitt ohne Ausrundungen: h = 126.5 mm,  A = 12.02 cm\xFD,  z\xCE\\s\xCEr = 35.0 mm (von "
+                      "der Außenkante des Flanschs),  I\xCE\\y\xCEr = 190.91 cm\xCE/4\xCEr"),
+          std::string("= 20.87 cm\xFC (Stegende),  W\xCE\\y,Flansch\xCEr = I\xCE\\y\xCEr/z\xCE\\s\xCEr = 54.50 cm\xFC "
+                      "(Flansch)")})
+        EXPECT_TRUE(Has(lines, text)) << text << "\n" << Joined(lines);
+
+    // Both notches: the web strip's values; 33.5 deep against h/5 = 32 the
+    // notch lies outside its limits, and S355 takes its own.
+    Bottom(25, 100);
+    p.material.fy = 355;
+    r = GelenkanschlResult{};
+    Load(0, 0, 10000);
+    out.clear();
+    (void)Check_Notched_Beam(&r, out.f, 2, 0);
+    lines = Lines();
+    for (const std::string &text :
+         {std::string("e + r\xCE\\b\xCEr = 33.5 mm > 32.0 mm, a + r\xCE\\b\xCEr = 108.5 mm < 160.0 mm: nicht "
+                      "eingehalten"),
+          std::string("Stegstreifen: h = 93.0 mm,  t\xCE\\w\xCEr = 5.00 mm,  A = 4.65 cm\xFD,  I\xCE\\y\xCEr = 33.51 "
+                      "cm\xCE/4\xCEr,  W\xCE\\y\xCEr = I\xCE\\y\xCEr/(h/2) = 7.21 cm\xFC")})
+        EXPECT_TRUE(Has(lines, text)) << text << "\n" << Joined(lines);
+    EXPECT_FALSE(Has(lines, "Grenzen f\x81r S")) << Joined(lines);
+}
+
 TEST_F(Notch, NothingToCheck)
 {
     // No notch and the check limited to notches: nothing at all.

@@ -190,7 +190,8 @@ TEST_F(ProfileSketchTest, MarksOfCentroidAndShearCentre)
 // M's label stays off S's label and off the part: for a doubly symmetric I
 // (M on S) it stands left of the point, right-aligned; for a tee, whose shear
 // centre lies in the flange, 0.15 cm beyond the flange's end (b / 2 = 60 from
-// the stem's axis) at the point's height. 10 units per cm: 0.15 cm = 1.5.
+// the stem's axis) at the point's height; a flat bar's two points share one
+// label. 10 units per cm: 0.15 cm = 1.5.
 TEST_F(ProfileSketchTest, ShearCentreLabelClearOfTheCentroidsAndOfTheFlange)
 {
     rec.x = 0;
@@ -218,6 +219,18 @@ TEST_F(ProfileSketchTest, ShearCentreLabelClearOfTheCentroidsAndOfTheFlange)
     EXPECT_EQ(t[1].text, "M");
     EXPECT_POINT(t[1].x, t[1].y, 60 + 1.5, 5);
     EXPECT_EQ(t[1].align, 209);
+
+    // A flat bar (the web strip between two notches) has its plate and its
+    // axis left of the point: one label right of it names both points.
+    prof = Profile(PROFILE_FLAT, 93, 5, 0, 0, 0, 0, 0);
+    prof.y_s = -2.5;
+    prof.y_M = prof.z_M = 0;
+    out.clear();
+    Draw(0, 3, 0);
+    t = Texts();
+    ASSERT_EQ(t.size(), 1u);
+    EXPECT_EQ(t[0].text, "S = M");
+    EXPECT_EQ(t[0].align, 209);
 }
 
 TEST_F(ProfileSketchTest, TubeWithoutItsHollowOutline)
