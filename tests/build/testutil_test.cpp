@@ -85,7 +85,10 @@ TEST(HangWatch, AHungTestEndsItsProgramAndIsNamed)
     ASSERT_FALSE(dir.path.empty());
     const std::string self = std::filesystem::read_symlink("/proc/self/exe").string();
     const std::string out = dir.File("out");
-    const int code = testutil::Run_Limited("STAHL_TEST_HANG_SECONDS=2 STAHL_TEST_HANG_STACKS=0 '" + self +
+    // The child runs its one test whatever shard this run is: the shard
+    // variables of a sharded run (ctest's, run-tests.sh's) are not passed on.
+    const int code = testutil::Run_Limited("env -u GTEST_TOTAL_SHARDS -u GTEST_SHARD_INDEX -u GTEST_SHARD_STATUS_FILE"
+                                           " STAHL_TEST_HANG_SECONDS=2 STAHL_TEST_HANG_STACKS=0 '" + self +
                                                "' --gtest_also_run_disabled_tests"
                                                " --gtest_filter=HangWatch.DISABLED_NeverEnds >'" +
                                                out + "' 2>&1",
