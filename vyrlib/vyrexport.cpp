@@ -141,10 +141,12 @@ WriteResult Write_Export_Object(FILE *fp, const VYRExportObject *obj)
     if (fprintf(fp, "\n") < 0 || Write_Export_Object_Header(fp, obj) != WRITE_OK)
         return WRITE_FAILED;
     const int data_kind = obj->cls ? obj->cls->flags : obj->kind;
-    const int kind = obj->text ? data_kind | VXP_KIND_TEXT : data_kind;
+    // an empty text is written as none: a block of length 0 would not read back
+    const bool with_text = obj->text && *obj->text;
+    const int kind = with_text ? data_kind | VXP_KIND_TEXT : data_kind;
     if (fprintf(fp, "%d\n", kind) < 0 || Write_Param_List(fp, &obj->params) != WRITE_OK)
         return WRITE_FAILED;
-    if (obj->text) {
+    if (with_text) {
         Write_TXB_Text(fp, obj->text);
         if (fprintf(fp, "%s\n", "#VXP_OBJECT_EOC") < 0)
             return WRITE_FAILED;
@@ -187,6 +189,12 @@ VYRExportObject *Read_Export_Object(FILE *fp)
     }
     if (with_text) {
         obj->text = Read_TXB_Text(fp);
+        // A text block that brings no characters is no text: it would be
+        // written back as one of length 0, which no reader takes.
+        if (obj->text && !*obj->text) {
+            Free_Text(obj->text);
+            obj->text = nullptr;
+        }
         if (!obj->text) {
             refuse_word(obj, "Die Datenart", word, " (ein Text ist angekündigt, aber keiner vorhanden)");
             Free_Export_Object(obj);

@@ -128,6 +128,9 @@ TEST(ExportObject, DataKindsReadBackOrAreRefused)
         std::string object, named;
     } refused[] = {
         {"a text announced, none there", head + "268435457\n2 1 0\n 5 7\n 1.5\n", "Datenart 268435457"},
+        {"a text announced, the file ends", head + "268435456\n0 0 0\nTXB19\n", "Datenart 268435456"},
+        {"a text announced, its chunk empty", head + "268435456\n0 0 0\nTXB3\n\xAE\xAF\n#VXP_OBJECT_EOC\n",
+         "Datenart 268435456"},
         {"a kind beyond an int", head + "4294967297\n0 0 0\n", "Datenart 4294967297"},
         {"a class flag word beyond an int", head + "1\n0 0 0\n2147483648\n" + eod, "Kennung 2147483648"},
     };
@@ -147,6 +150,27 @@ TEST(ExportObject, DataKindsReadBackOrAreRefused)
     FILE *fp = Stream_Of(head + "0\n1 0 0\n 2147483648\n");
     EXPECT_EQ(Read_Export_Object(fp), nullptr);
     fclose(fp);
+}
+
+// A text shorter than announced is taken as it stands and written with its
+// own length, which reads back to the same object.
+TEST(ExportObject, ShortTextReadsBackAsWritten)
+{
+    const std::string head = "\n0x3 12 \xAES\xAF 0 0\n";
+    FILE *fp = Stream_Of(head + "268435456\n0 0 0\nTXB5\n\xAE" "ab\xAF\n#VXP_OBJECT_EOC\n");
+    VYRExportObject *obj = Read_Export_Object(fp);
+    fclose(fp);
+    ASSERT_NE(obj, nullptr);
+    EXPECT_STREQ(Get_Export_Object_Text(obj), "ab");
+    const std::string once = Written([&](FILE *out) { ASSERT_EQ(Write_Export_Object(out, obj), WRITE_OK); });
+    Free_Export_Object(obj);
+    EXPECT_EQ(once, head + "268435456\n0 0 0\nTXB2\n\xAE" "ab\xAF\n#VXP_OBJECT_EOC\n");
+    fp = Stream_Of(once);
+    obj = Read_Export_Object(fp);
+    fclose(fp);
+    ASSERT_NE(obj, nullptr);
+    EXPECT_EQ(Written([&](FILE *out) { ASSERT_EQ(Write_Export_Object(out, obj), WRITE_OK); }), once);
+    Free_Export_Object(obj);
 }
 
 TEST(ExportObject, HeaderObjectFromTheHostAndOnlyOfType2)
