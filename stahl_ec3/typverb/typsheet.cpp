@@ -287,6 +287,17 @@ void Set_Annex_Button(const char *set_name)
 {
     const int german = set_name && strcasecmp(set_name, "Deutschland") == 0;
     set_sprite_column(&sheet.buttons[1], german ? TYPSHEET_ANNEX_GERMAN_X : TYPSHEET_ANNEX_OTHER_X);
+    sheet.buttons[1].tooltip = Get_Annex_Button_Tooltip();
+}
+
+const char *Get_Annex_Button_Tooltip(void)
+{
+    // An old file's own set has no entry in the selection: the button names it.
+    static char tip[96];
+    if (!Is_NAD_Local_Set())
+        return button_rows[1].tooltip;
+    std::snprintf(tip, sizeof tip, "%s: %s", button_rows[1].tooltip, Get_NAD_Display_Name());
+    return tip;
 }
 
 int Get_Typverb_Sheet_Page(void) { return sheet.page; }

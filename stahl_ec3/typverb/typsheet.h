@@ -98,8 +98,12 @@ int Get_Many_Combinations_Flag(void);
 void Recompute_Typverb_Sheet(void);
 void Set_Online_Button(int online);
 // Shows on the annex button the flag of the set in force: the German flag for
-// a set named "Deutschland" (any case), the other annex icon for every other.
+// a set named "Deutschland" (any case), the other annex icon for every other;
+// the set of an old input file's own values is named in its tooltip.
 void Set_Annex_Button(const char *set_name);
+// That tooltip: "nationaler Anhang zum EC", for an old file's own set
+// followed by ": " and its name (a static text).
+const char *Get_Annex_Button_Tooltip(void);
 void Clear_Many_Combinations_Flag(void);
 void Leave_Typverb_Sheet(void);
 

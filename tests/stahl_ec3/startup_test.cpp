@@ -14,10 +14,12 @@
 #include "nad/nadec2.h"
 #include "nad/nadec3.h"
 #include "nad/nadec5.h"
+#include "nad/nadset.h"
 #include "stahl_ec3/reset.h"
 #include "stahl_ec3/startup.h"
 #include "stahl_ec3/typverb/typcalc.h"
 #include "stahl_ec3/typverb/typcat.h"
+#include "stahl_ec3/typverb/typsheet.h"
 #include "tests/stahl_ec3/typsession.h"
 #include "tests/testutil.h"
 
@@ -347,6 +349,11 @@ TEST_F(Startup, OldInputFileCalculatesWithItsOwnAnnexValues)
         EXPECT_NE(list.find("└╬\\M2╬r = 1.35"), std::string::npos) << list;
         EXPECT_NE(list.find("/ └╬\\M2╬r = 80.42 kN"), std::string::npos) << list;
         EXPECT_EQ(list.find("86.86"), std::string::npos) << list;
+        // The window's annex button names the file's own set.
+        const std::string tip = Get_Annex_Button_Tooltip();
+        EXPECT_EQ(tip.find("lokale Definitionen (Werte der Eingabedatei)") != std::string::npos,
+                  std::string(c.annex).find("lokale") != std::string::npos)
+            << tip;
     }
 }
 
