@@ -1179,7 +1179,8 @@ int Calc_TStub_Tension(TStub *t, FILE *file, int level, int component, const cha
 }
 
 TStubGroupResult Calc_TStub_Group_Tension(TStub *t, int kind, double b_1, double b_2, int rows, double leff_1,
-                                          double leff_2, double e, double e_1, double m, FILE *file, int level)
+                                          double leff_2, double e, double e_1, double m, FILE *file, int level,
+                                          const char *label)
 {
     t->sum_leff_1 = leff_1;
     t->sum_leff_2 = leff_2;
@@ -1193,7 +1194,7 @@ TStubGroupResult Calc_TStub_Group_Tension(TStub *t, int kind, double b_1, double
         return TSTUB_GROUP_NO_E_MIN;
     t->e_min = e_min;
     t->m_calc = m;
-    if (Calc_TStub_Tension(t, file, level, 1))
+    if (Calc_TStub_Tension(t, file, level, 1, label))
         return TSTUB_GROUP_TENSION_FAILED;
     return TSTUB_GROUP_DONE;
 }

@@ -20,10 +20,11 @@ enum TStubGroupResult { TSTUB_GROUP_DONE = 0, TSTUB_GROUP_NO_E_MIN = 1, TSTUB_GR
 // Puts a group of rows on the T-stub and computes its tension resistance:
 // the group's effective lengths and row count, the geometry e, e_1, m of its
 // rows, e_min between the widths b_1 and b_2 (kind as Calc_TStub_E_Min), then
-// Calc_TStub_Tension as a component. The resistance is in the T-stub after
-// TSTUB_GROUP_DONE.
+// Calc_TStub_Tension as a component (with the label, none by default). The
+// resistance is in the T-stub after TSTUB_GROUP_DONE.
 TStubGroupResult Calc_TStub_Group_Tension(TStub *t, int kind, double b_1, double b_2, int rows, double leff_1,
-                                          double leff_2, double e, double e_1, double m, FILE *file, int level);
+                                          double leff_2, double e, double e_1, double m, FILE *file, int level,
+                                          const char *label = nullptr);
 
 // The preparation that the tension check and the record check share: result
 // and widths cleared, the four-bolt settings, the kind of a T-stub with given

@@ -278,7 +278,8 @@ bool stub_row(const HtCheck *c, FlangeStub *f, int r, int start, int last)
 // F_T,Rd of the T-stub of `rows` rows with the lengths l1 (mode 1) and l2
 // (mode 2), neither longer than the flange (l_p); 0 after the reason when it
 // cannot be found. The length it used goes to *leff.
-double stub_tension(const HtCheck *c, FlangeStub *f, int rows, double l1, double l2, double e_1, double *leff)
+double stub_tension(const HtCheck *c, FlangeStub *f, int rows, double l1, double l2, double e_1, double *leff,
+                    const char *label = nullptr)
 {
     if (l1 > c->l_p || l2 > c->l_p) {
         // the length taken, said as the value it is ("= min(169.5; l_p) =
@@ -298,7 +299,7 @@ double stub_tension(const HtCheck *c, FlangeStub *f, int rows, double l1, double
         l2 = std::fmin(l2, c->l_p);
     }
     if (Calc_TStub_Group_Tension(&f->t, TSTUB_END_PLATE, f->width, 0.0, rows, l1, l2, f->e, e_1, f->m, f->file,
-                                 c->level) != TSTUB_GROUP_DONE) {
+                                 c->level, label) != TSTUB_GROUP_DONE) {
         Print_TStub_Resistance_Undetermined(c->out);
         return 0.0;
     }
@@ -372,7 +373,9 @@ bool flange_group(const HtCheck *c, FlangeStub *f, FlangeTStubs *s, int g, int s
     }
     Print_Group_Leff(file, c->level, f->part, std::fmin(nc, cp), cp, nc);
     double leff = 0.0;
-    const double F = stub_tension(c, f, last - start + 1, std::fmin(nc, cp), nc, free_end(c, start), &leff);
+    char group[32];
+    snprintf(group, sizeof group, "Schraubengruppe %d", g + 1);
+    const double F = stub_tension(c, f, last - start + 1, std::fmin(nc, cp), nc, free_end(c, start), &leff, group);
     if (!(F > 0.0))
         return false;
     s->F_grp[g] = F;
@@ -412,7 +415,10 @@ bool flange_resistance(const HtCheck *c, FlangeStub *f, FlangeTStubs *s)
         if (!stub_row(c, f, i, i, i))
             return false;
         double l = 0.0;
-        const double F = stub_tension(c, f, 1, f->t.sum_leff_1, f->t.sum_leff_2, f->t.e_1, &l);
+        // the row's label again at its tension check, which a page break may part from the row's heading
+        char row[24];
+        snprintf(row, sizeof row, "Reihe %d", i + 1);
+        const double F = stub_tension(c, f, 1, f->t.sum_leff_1, f->t.sum_leff_2, f->t.e_1, &l, s->n > 1 ? row : nullptr);
         if (!(F > 0.0))
             return false;
         s->F_row[i] = s->limited[i] = F;

@@ -1073,9 +1073,7 @@ void draw_hinges(Sk &k)
         Print_To_File(Get_Graphic_File(), " 7 %d\n", 7);
         Print_To_File(Get_Graphic_File(), " 13 %lf\n", GELENKANSCHL_LEGEND_HEIGHT);
         Set_Plot_Colour_Slot(t.red);
-        // The hinge is a vertical line: its mark gives where it lies along
-        // the beam, and stands on the axis only where nothing else does.
-        Plot_Aligned_Text(k.X(k.F() + s.s + k.cm(0.7)), y, V_MIDDLE, k.h(H_LEFT), "%s", "Gelenk (Höhe schematisch)");
+        Plot_Aligned_Text(k.X(k.F() + s.s + k.cm(0.7)), y, V_MIDDLE, k.h(H_LEFT), "%s", "Gelenk");
         Print_To_File(Get_Graphic_File(), " 7 %d\n", 9);
         Restore_Plot_State();
         Set_Plot_Colour_Slot(t.black);

@@ -71,12 +71,16 @@ TEST(SampleRun, RefreshWritesTheVerdictsOfTheSampleProject)
                     {"Typisierter IS-Anschluss", "HE300A", "Datencheck", "Lk 1", "ok", "Lk 2", "ok", "Lk 3", "ok"});
 }
 
-// A project folder with the sample's position text and the given input
-// file, refreshed in batch mode; the program's exit code.
-int refresh_project(const testutil::TempDir &project, const std::string &input)
+// A project folder with the sample's position text (or the bytes of title
+// as its position text) and the given input file, refreshed in batch mode;
+// the program's exit code.
+int refresh_project(const testutil::TempDir &project, const std::string &input, const std::string &title = "")
 {
     std::filesystem::copy_file(input, project.File("TYP1_01.INP"));
-    std::filesystem::copy_file(STAHL_SOURCE_DIR "/scripts/sample/TYP1_01.TXT", project.File("TYP1_01.TXT"));
+    if (title.empty())
+        std::filesystem::copy_file(STAHL_SOURCE_DIR "/scripts/sample/TYP1_01.TXT", project.File("TYP1_01.TXT"));
+    else
+        std::ofstream(project.File("TYP1_01.TXT"), std::ios::binary) << title;
     const std::string build = STAHL_BINARY_DIR;
     const std::string env = "EXEC='" + build + "' DATA='" + build + "/data' DRAM='" + project.path + "' TEMP='" +
                             project.path + "' STAHL_EC3_PRIVATE= ";
@@ -91,13 +95,8 @@ TEST(SampleRun, WindowsLineEndsOfThePositionTextAndThePlotFilesScale)
 {
     testutil::TempDir project{"crlf"};
     ASSERT_FALSE(project.path.empty());
-    std::filesystem::copy_file(STAHL_SOURCE_DIR "/scripts/sample/TYP1_01.INP", project.File("TYP1_01.INP"));
-    std::ofstream(project.File("TYP1_01.TXT"), std::ios::binary) << "1: Typisierter Stirnplattenanschluss\r\n";
-    const std::string build = STAHL_BINARY_DIR;
-    const std::string env = "EXEC='" + build + "' DATA='" + build + "/data' DRAM='" + project.path + "' TEMP='" +
-                            project.path + "' STAHL_EC3_PRIVATE= ";
-    ASSERT_EQ(run("sh -c \"cd '" + project.path + "' && " + env + "'" + build +
-                  "/stahl_ec3' TYP1 1 1 1 -refresh\""),
+    ASSERT_EQ(refresh_project(project, STAHL_SOURCE_DIR "/scripts/sample/TYP1_01.INP",
+                              "1: Typisierter Stirnplattenanschluss\r\n"),
               1);
     const std::string list = testutil::File_Text(project.File("TYP1_01.OLI"));
     EXPECT_NE(list.find("Typisierter Stirnplattenanschluss\n"), std::string::npos);

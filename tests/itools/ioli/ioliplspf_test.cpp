@@ -78,27 +78,24 @@ TEST_F(GrafTest, TurnedFrameAndLongTitle)
 // would end the header's title line: the title is cut there.
 TEST_F(GrafTest, ScaleLineGivesTheDrawingsOwnRatioAndTheTitleStaysOneLine)
 {
+    // the scale line of the last header written
     auto scale_line = [](const std::string &text) {
         std::vector<std::string> lines = Lines_Of(text);
+        std::string last;
         for (size_t i = 0; i + 1 < lines.size(); ++i)
             if (lines[i] == "-coordinates 1")
-                return lines[i + 1];
-        return std::string();
+                last = lines[i + 1];
+        return last;
     };
-    char name[] = "/tmp/grafspfXXXXXX";
-    int fd = mkstemp(name);
-    ASSERT_GE(fd, 0);
-    close(fd);
-    FILE *f = fopen(name, "w");
-    ASSERT_NE(f, nullptr);
     Set_SPF_World_Unit(0.001);
-    Begin_SPF_Plot(f, 0, 0, 300, 200, 0.1 / 7.0, 0.0, "%s", "1: Pfette\r\n(HT)");
+    Begin_SPF_Plot(spf.f, 0, 0, 300, 200, 0.1 / 7.0, 0.0, "%s", "1: Pfette\r\n(HT)");
+    EXPECT_EQ(Lines_Of(spf.text())[1], "1: Pfette");
+    EXPECT_EQ(scale_line(spf.text()).rfind(" 0 «1:7» 7000 0 ", 0), 0u) << scale_line(spf.text());
+    // a plot file that ends sets the unit back to metres
+    FILE *f = std::tmpfile();
+    ASSERT_NE(f, nullptr);
+    Begin_SPF_Plot(f, 0, 0, 300, 200, 0.1 / 7.0, 0.0, "%s", "T");
     EXPECT_EQ(End_SPF_Plot(), 0);
-    std::ifstream in(name, std::ios::binary);
-    const std::string text((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
-    unlink(name);
-    EXPECT_EQ(Lines_Of(text)[1], "1: Pfette");
-    EXPECT_EQ(scale_line(text).rfind(" 0 «1:7» 7000 0 ", 0), 0u) << scale_line(text);
     Begin_SPF_Plot(spf.f, 0, 0, 300, 200, 0.1 / 7.0, 0.0, "%s", "T");
     EXPECT_EQ(scale_line(spf.text()).rfind(" 0 «1:7000» 7000 0 ", 0), 0u) << scale_line(spf.text());
 }

@@ -335,6 +335,12 @@ TEST_F(HtFixture, ColumnFlangeWithFourBoltsPerRow)
     EXPECT_TRUE(Has(lines, "4 Schrauben je Reihe: Es werden nur 2 Innenschrauben je Reihe berücksichtigt."))
         << Joined(lines);
     EXPECT_TRUE(Has(lines, "Tragfähigkeit eines Stützenflanschs mit Biegung (gesamt)")) << Joined(lines);
+    // Each row's and each group's tension check names its row or group, so
+    // that a page break after the row's heading leaves the check its label.
+    for (const char *label : {"Grenzzugkraft des T-Stummelflanschs (Reihe 1)",
+                              "Grenzzugkraft des T-Stummelflanschs (Reihe 2)",
+                              "Grenzzugkraft des T-Stummelflanschs (Schraubengruppe 1)"})
+        EXPECT_TRUE(Has(lines, label)) << label << "\n" << Joined(lines);
     // Block tearing with four bolts: b_net = e_x,0 + p_x - 3·d_0/2 = 62 mm, A_nt = 2·10·62 mm².
     EXPECT_TRUE(Has(lines, "b\xCE\\net\xCEr = e\xCE\\x,0\xCEr + p\xCE\\x\xCEr - 3" + std::string(OLI_Mult_Dot) +
                                "d\xCE\\0\xCEr/2 = 62.0 mm"))
