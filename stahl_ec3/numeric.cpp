@@ -95,7 +95,7 @@ void Print_Lever_Moment(FILE *file, double mx, double vy, double vz, double yl, 
     }
     Print_OLI_Text(file, "%.*lf kNm", decimals, m * 1e-6);
     if (with_z || with_y)
-        Print_OLI_Text(file, "  (F: Angriffspunkt der Kräfte)");
+        Print_OLI_Text(file, "  (F: Lastangriffspunkt)");
 }
 
 static void print_group_head(FILE *file, bool factors, double yc, double zc, double a, double ip, double vy,
