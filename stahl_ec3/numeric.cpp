@@ -94,6 +94,8 @@ void Print_Lever_Moment(FILE *file, double mx, double vy, double vz, double yl, 
         Print_OLI_Text(file, " = ");
     }
     Print_OLI_Text(file, "%.*lf kNm", decimals, m * 1e-6);
+    if (with_z || with_y)
+        Print_OLI_Text(file, "  (F: Lastangriffspunkt)");
 }
 
 static void print_group_head(FILE *file, bool factors, double yc, double zc, double a, double ip, double vy,
@@ -105,8 +107,10 @@ static void print_group_head(FILE *file, bool factors, double yc, double zc, dou
                    "%sQuerschnittsfläche  A' = n╬\\x╬r%sn╬\\z╬r = %.0lf,  polares Trägheitsmoment I╬\\p╬r' = "
                    "▓y╬\\i╬r'² + ▓z╬\\i╬r'² = %.2lf cm²\n",
                    p, dot, a, ip * 0.01);
-    Print_OLI_Text(file, "%sSchnittgrößen im Schwerpunkt  V╬\\y╬r' = %.1lf kN,  V╬\\z╬r' = %.1lf kN,  ", p, vy * 0.001,
-                   vz * 0.001);
+    // The moment on a line of its own: with its lever it is too long to
+    // follow the forces.
+    Print_OLI_Text(file, "%sSchnittgrößen im Schwerpunkt  V╬\\y╬r' = %.1lf kN,  V╬\\z╬r' = %.1lf kN,\n%s", p,
+                   vy * 0.001, vz * 0.001, p);
     Print_Lever_Moment(file, mx, vy, vz, yl, zl, yc, zc, "y╬\\s╬r'", "z╬\\s╬r'", 2);
     Print_OLI_Text(file, "\n");
     if (factors)

@@ -104,6 +104,14 @@ std::string u3(double u)
     return text;
 }
 
+// A force in kN as the ratio lines print it.
+std::string kn1(double f)
+{
+    char text[32];
+    std::snprintf(text, sizeof text, "%.1f", f);
+    return text;
+}
+
 const std::string VIOLET = "╬{C 1 165 75 165}", OK_BLUE = "╬{C 1 40 140 255}";
 
 struct LoadRun {
@@ -129,8 +137,8 @@ TEST(CombinationRun, UserNumbersTinyLoadsAndEveryForceInTheReport)
          // the combination without forces in a section of its own, not
          // inside the one of Lk 1
          {"Lk 2: ╬tkeine Schnittgrößen", "Lk 3: ╬tV╬\\Ed╬r = 150.00 kN", "╬@3. Lk 1",
-          "V╬\\Ed╬r / min V╬\\Rd╬r = " + u3(100 / v), "╬@4. Lk 2", "\n keine Schnittgrößen\n", "╬@5. Lk 3",
-          "V╬\\Ed╬r / min V╬\\Rd╬r = " + u3(150 / v),
+          "V╬\\Ed╬r / min V╬\\Rd╬r = 100.0/" + kn1(v) + " = " + u3(100 / v), "╬@4. Lk 2",
+          "\n keine Schnittgrößen\n", "╬@5. Lk 3", "V╬\\Ed╬r / min V╬\\Rd╬r = 150.0/" + kn1(v) + " = " + u3(150 / v),
           "Maximale Ausnutzung [Lk 3]:", "max U = " + u3(150 / v) + "  <  1", done},
          {"Lk 2: ╬{", "Lk 2: keine Schnittgrößen", failed}},
         {"0 / 50 / 150 kN in the result table: each U beside its own force",
@@ -475,7 +483,9 @@ TEST(CombinationRun, BoltForcesAboutTheContactPointFollowFromThePrintedValues)
             const double a = value_after(lines[k + 1], "n╬\\z╬r = ");
             const double ip = value_after(lines[k + 1], "▓z╬\\i╬r'² = "); // cm²
             const double vy = value_after(lines[k + 3], "V╬\\y╬r' = "), vz = value_after(lines[k + 3], "V╬\\z╬r' = ");
-            const double m = value_after(lines[k + 3], "M╬\\x╬r' = "); // kNm
+            // M_x' = V_z'·(y_F - y_0) ... = value kNm: the value after its lever
+            const bool lever = lines[k + 3].find("mm = ") != std::string::npos;
+            const double m = value_after(lines[k + 3], lever ? "mm = " : "M╬\\x╬r' = "); // kNm
             double sum = 0.0;
             int bolts = 0;
             for (size_t j = k + 5; j < lines.size() && lines[j].rfind(" Schraube ", 0) == 0; ++j, ++bolts) {

@@ -727,7 +727,7 @@ TEST_F(TypedVerdict, CleatPagesGiveEachValuesRule)
         << line_of(list, "ECCS: ");
     EXPECT_FALSE(Has("(N╬\\Ed╬r = 0 ê")) << list;
     // M_x' = M_Ed + V_z'·(y_F - y_s') from its printed numbers.
-    const std::string moment = line_of(list, "Schnittgrößen im Schwerpunkt  V╬\\y╬r' = 0.0 kN,  V╬\\z╬r' = 100.0 kN");
+    const std::string moment = line_of(list, "M╬\\x╬r' = M╬\\Ed╬r + V╬\\z╬r'");
     static const std::regex lever("= (-?[0-9.]+) kNm \\+ ([0-9.]+) kN.*\\(([0-9.]+) - ([0-9.]+)\\) mm = (-?[0-9.]+) kNm");
     std::smatch m;
     ASSERT_TRUE(std::regex_search(moment, m, lever)) << moment;

@@ -144,7 +144,7 @@ TEST_F(Check, ForcesInSpaceArePrinted)
         "   Momente:  T = 0.750 kNm,  M╬\\┴╬r = 30.00 kNm,  M╬\\Ë╬r = 4.00 kNm\n"
         "   Wölbkrafttorsion:  T╬\\t╬r = 0.500 kNm,  T╬\\w╬r = 0.250 kNm,  B = 0.125 kNm╬/2╬r\n";
     EXPECT_EQ(text.substr(0, head.size()), head) << text;
-    EXPECT_NE(text.find(Format("   ╠╬\\v╬r/╠╬\\vR,d╬r = %.1f/235.0 = %.3f\n", r[SECCHK_OUT_SIGMA_V_MAX],
+    EXPECT_NE(text.find(Format("   ╠╬\\v╬r/╠╬\\vR,d╬r = %.2f/235.00 = %.3f\n", r[SECCHK_OUT_SIGMA_V_MAX],
                                r[SECCHK_OUT_U])),
               std::string::npos)
         << text;

@@ -485,7 +485,8 @@ TEST_F(ComponentTest, BeamWebWithWelds)
     auto l = Para_Lines(out);
     EXPECT_EQ(l, (std::vector<std::string>{
                      "╬Hwirksame Breite",
-                     "wirksame Breite des Trägerstegs mit Zugbeanspruchung b╬\\eff,t,wb╬r = 100.0 mm  (l╬\\eff╬r aus Gk 5)",
+                     "wirksame Breite des Trägerstegs mit Zugbeanspruchung b╬\\eff,t,wb╬r = 100.0 mm  (l╬\\eff╬r aus "
+                     "Grundkomponente 5, Stirnblech mit Biegung)",
                      "╬HTragfähigkeit eines Trägerstegs mit Zugbeanspruchung",
                      "F╬\\t,wb,Rd╬r = b╬\\eff,t,wb╬r╬/.╬rt╬\\wb╬r╬/.╬rf╬\\y,wb╬r / └╬\\M0╬r = 188.0 kN,  f╬\\y,wb╬r = 235.0 N/mm²",
                      "Scherfestigkeit:  f╬\\vw,d╬r = (f╬\\u╬r/3╬/1/2╬r) / (╗╬\\w╬r╬/.╬r└╬\\M2╬r) = 207.8 N/mm²,  f╬\\u╬r = "

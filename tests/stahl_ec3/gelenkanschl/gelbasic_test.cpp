@@ -277,7 +277,8 @@ TEST(GelenkBasic, ContactBoltGroupPrintLines)
         << out;
     // The moment with its lever: 100 kN at y_F = 60 mm from the contact point.
     EXPECT_TRUE(Has(out, " Schnittgrößen bzgl. Kontaktpunkt  V╬\\y╬r' = 0.00 kN, V╬\\z╬r' = 100.00 kN, M╬\\x╬r' = "
-                         "V╬\\z╬r'" + dot + "(y╬\\F╬r - y╬\\0╬r) = 100.00 kN" + dot + "(60.00 - 0.00) mm = 6.000 kNm\n"))
+                         "V╬\\z╬r'" + dot + "(y╬\\F╬r - y╬\\0╬r) = 100.00 kN" + dot +
+                         "(60.00 - 0.00) mm = 6.000 kNm  (F: Lastangriffspunkt)\n"))
         << out;
     EXPECT_TRUE(Has(out, " Beanspruchung  T╬\\y,i╬r = V╬\\y╬r'/A' - M╬\\x╬r'/I╬\\p╬r'" + dot + "z╬\\i╬r',  T╬\\z,i╬r = "
                              "V╬\\z╬r'/A' + M╬\\x╬r'/I╬\\p╬r'" + dot + "y╬\\i╬r',  T╬\\i╬r = (T╬\\y,i╬r² + "
