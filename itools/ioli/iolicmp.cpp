@@ -77,9 +77,12 @@ const char *Get_OLI_Printed_Sign_Le(double a, int decimals_a, double b, int deci
 
 std::string Get_OLI_Relation_To_One(double u)
 {
-    const int d = Get_OLI_Relation_Decimals(u, 1.0, 3, 6);
+    // The sign is the verdicts' own comparison with 1, and the value takes
+    // the digits that show it: a utilisation that counts as above 1 lies at
+    // least 1e-9 above it (UTILISATION_LIMIT), which 9 decimals show.
+    const int d = Get_OLI_Relation_Decimals(u, 1.0, 3, 9);
     char text[64];
-    std::snprintf(text, sizeof text, "%.*f  %s  1", d, u, Get_OLI_Printed_Sign_Le(u, d, 1.0, 0));
+    std::snprintf(text, sizeof text, "%.*f  %s  1", d, u, u > 1.0 ? ">" : Get_OLI_Printed_Sign_Le(u, d, 1.0, 0));
     return text;
 }
 

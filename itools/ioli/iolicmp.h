@@ -51,9 +51,10 @@ int Get_OLI_Factor_Decimals(double multiplier, double factor, int result_decimal
 // takes 4 as well, 0.85 keeps least. least when either is not a number.
 int Get_OLI_Relation_Decimals(double a, double b, int least, int most);
 // A utilisation against 1 as the verdict lines print it: the value with 3 to
-// 6 decimals (Get_OLI_Relation_Decimals) and the sign of a <= check true of
+// 9 decimals (Get_OLI_Relation_Decimals) and the sign of a <= check true of
 // the printed numbers: "0.850  <  1", "0.9998  <  1", "1.000  ¾  1",
-// "1.0004  >  1".
+// "1.0004  >  1", "1.0000002  >  1"; a value above 1 always takes ">", as
+// the verdicts judge it.
 std::string Get_OLI_Relation_To_One(double u);
 // The fewest decimals, from least to most, that print x as it reads with most
 // decimals (3.9 and 4.0 take least = 1, 3.92 takes 2): a required value is

@@ -15,8 +15,9 @@
 #include <cstdarg>
 #include <cstring>
 
-// A force above this magnitude (N) is a load.
-static const double LOAD_TOLERANCE = 0.001;
+// A force above this magnitude (N) is a load: the no-load limit, so that a
+// row without load and a force that counts as none are one and the same.
+static const double LOAD_TOLERANCE = GELENKANSCHL_NO_FORCE;
 
 static char read_error[256];
 

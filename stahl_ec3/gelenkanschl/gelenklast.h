@@ -102,7 +102,7 @@ void Set_Gelenklasten_Read_Error(const char *format, ...) __attribute__((format(
 // Nothing in mode 3 or with a count of 0 or less.
 void Compact_Gelenklasten(GelenklastenTable *table);
 // 1 when row i of the active array (rows_b in mode 1, else rows_a) has a force
-// above 0.001 N in magnitude; 0 otherwise, also for a null table or an index
+// above the no-load limit in magnitude; 0 otherwise, also for a null table or an index
 // outside the rows.
 [[nodiscard]] int Check_Gelenklasten_Row(const GelenklastenTable *table, int i);
 // The rows of the active array that Check_Gelenklasten_Row finds loaded: the
@@ -110,7 +110,7 @@ void Compact_Gelenklasten(GelenklastenTable *table);
 [[nodiscard]] int Count_Loaded_Gelenklasten_Rows(const GelenklastenTable *table);
 // 1 when the record is designed to EN 1993-1-8 without the ECCS method, is a
 // fin-plate connection (kind 3) and some loaded row of its table has a
-// transverse force above 0.001 N on a present side; else 0.
+// transverse force above the no-load limit on a present side; else 0.
 [[nodiscard]] int Check_Transverse_Loads(const GelenkanschlRecord *record);
 
 // The start of a run: no read error recorded.

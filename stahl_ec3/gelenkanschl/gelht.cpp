@@ -586,17 +586,25 @@ void calc_bolts_in_shear(HtCheck *c)
             else
                 Print_OLI_Text(out, " = %.3lf\n", u);
         }
-        if (u_v != u)
-            Print_OLI_Text(out, "%sfür Abscheren mit Zug:  U╬\\v╬r = ▓U╬\\i╬r / n = %.3lf  (ohne k╬\\b╬r)\n", P, u_v);
-        else if (c->eccs)
-            Print_OLI_Text(out, "%sfür Abscheren mit Zug:  U╬\\v╬r = ▓U╬\\i╬r / (k╬\\b╬r%sn) = %.3lf  (mit k╬\\b╬r)\n", P,
-                           D, u);
-        else
-            Print_OLI_Text(out, "%sfür Abscheren mit Zug:  U╬\\v╬r = %s U╬\\i╬r = %.3lf\n", P, label, u);
+        // The U_v that shear with tension takes, only where N acts with V.
+        if (c->result->n_ed[c->side] > 0.01 && c->V_Ed > 0.01) {
+            if (u_v != u)
+                Print_OLI_Text(out, "%sfür Abscheren mit Zug:  U╬\\v╬r = ▓U╬\\i╬r / n = %.3lf  (ohne k╬\\b╬r)\n", P,
+                               u_v);
+            else if (c->eccs)
+                Print_OLI_Text(out, "%sfür Abscheren mit Zug:  U╬\\v╬r = ▓U╬\\i╬r / (k╬\\b╬r%sn) = %.3lf  (mit k╬\\b╬r)\n",
+                               P, D, u);
+            else
+                Print_OLI_Text(out, "%sfür Abscheren mit Zug:  U╬\\v╬r = %s U╬\\i╬r = %.3lf\n", P, label, u);
+        }
         v_rd = u > 0.0 ? c->V_Ed / u : 0.0;
     }
     int k = Add_HT_Shear_Resistance(c, v_rd, c->V_Ed > 0.01);
     Print_OLI_Text(out, "%sQuerkrafttragfähigkeit gesamt:  V╬\\Rd,%d╬r", P, k);
+    if (!(c->V_Ed > 0.01) && !(v_rd > 0.0)) {
+        Print_OLI_Text(out, "%s", HT_NO_SHEAR_RESISTANCE_TEXT);
+        return;
+    }
     if (c->level > 1)
         Print_OLI_Text(out, " = V╬\\%d,Ed╬r / %s U╬\\i╬r", c->digit, label);
     Print_OLI_Text(out, " = %.1lf kN\n", v_rd * 0.001);

@@ -73,6 +73,10 @@ bool Has_HT_Transverse_Force(const HtCheck *c);
 void Update_HT_Utilisation(double *s, double u);
 // Rounds a utilisation (1 between 1 and 1.001).
 double Round_HT_Utilisation(double u);
+// The end of a bolt-by-bolt total "Querkrafttragfähigkeit gesamt:  V_Rd,k"
+// without a shear force: its resistance V_Ed / max U_i is not formed, and is
+// never printed as 0.0 kN.
+#define HT_NO_SHEAR_RESISTANCE_TEXT " ohne Querkraft nicht ermittelt\n"
 // The governing line "<what>: min X_Rd,<sub> = X_Rd,k = value kN" in bold.
 void Print_HT_Governing(const HtCheck *c, const char *what, const char *symbol, int k, double value);
 

@@ -219,6 +219,10 @@ double finish_bolt_by_bolt(HtCheck *c, double max_u)
     }
     int k = Add_HT_Shear_Resistance(c, v, c->V_Ed > 0.01);
     Print_OLI_Text(c->out, "%sQuerkrafttragfähigkeit gesamt:  V╬\\Rd,%d╬r", OLI_Line_Prefix, k);
+    if (!(c->V_Ed > 0.01) && !(v > 0.0)) {
+        Print_OLI_Text(c->out, "%s", HT_NO_SHEAR_RESISTANCE_TEXT);
+        return v;
+    }
     if (c->level > 1)
         Print_OLI_Text(c->out, " = V╬\\%d,Ed╬r / max U╬\\i╬r", c->digit);
     Print_OLI_Text(c->out, " = %.1lf kN\n", v * 0.001);
@@ -251,8 +255,7 @@ void bearing_with_transverse(HtCheck *c, const PlateRecord *plate, double e1, do
         Print_OLI_Text(c->out, "((V╬\\z,Ed╬r/V╬\\Rd,%d╬r)² + (V╬\\y,Ed╬r/(n%sF╬\\b,y,Rd╬r))²)╬/1/2╬r", k, D);
     else
         Print_OLI_Text(c->out, "max(V╬\\z,Ed╬r/V╬\\Rd,%d╬r, V╬\\y,Ed╬r/(n%sF╬\\b,y,Rd╬r))", k, D);
-    Print_OLI_Text(c->out, " = %.*lf  %s  1  %s\n", Get_OLI_Relation_Decimals(u, 1.0, 3, 6), u,
-                   Get_Sign_Le_Plain((float)u, 1.0f),
+    Print_OLI_Text(c->out, " = %s  %s\n", Get_OLI_Relation_To_One(u).c_str(),
                    u < -0.1 || u > 1.0 ? Get_OLI_Not_Ok() : Get_OLI_Ok());
 }
 

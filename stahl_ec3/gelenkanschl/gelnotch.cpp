@@ -217,7 +217,8 @@ void print_tee_ct(FILE *file, double u_ct, double eps, double eps_used, double f
     const char *P = OLI_Line_Prefix, *dot = OLI_Mult_Dot;
     Print_OLI_Text(file, "%sSteg am Ende der Ausklinkung (zur Information): U╬\\c/t╬r = %s", P,
                    Get_OLI_Relation_To_One(u_ct).c_str());
-    if (eps > 0.0 && eps_used > eps * (1.0 + 1e-6) && gamma_M0 > 0.0) {
+    // "erhöht" only where the printed epsilon changes.
+    if (eps > 0.0 && Get_OLI_Printed_Relation(eps_used, 3, eps, 3) == '>' && gamma_M0 > 0.0) {
         const double q = eps_used / eps, sigma_com = f_y / gamma_M0 / (q * q);
         Print_OLI_Text(file,
                        " mit ¥ = %.3lf erhöht auf ¥%s(f╬\\y╬r/(└╬\\M0╬r%s╠╬\\com,Ed╬r))╬/1/2╬r = %.3lf "

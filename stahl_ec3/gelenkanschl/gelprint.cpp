@@ -8,8 +8,9 @@
 #include "itools/ioli/ioliwrt.h"
 #include "itools/ioli/ioliwrthd.h"
 #include "itools/ioli/ioliwrtpic.h"
-#include "itools/ubro/ubro.h"
 #include "itools/ioli/verdict.h"
+#include "itools/ubro/ubro.h"
+#include "itools/ubro/ubrosafe.h"
 #include "material/bolt/fastprt.h"
 #include "material/plate.h"
 #include "material/stprof/stprofio.h"
@@ -362,6 +363,14 @@ bool is_failure(double u)
     return !(u >= -TOL_PRESENT);
 }
 
+// Whether U is the governing (highest) value m as the cells print them, each
+// with the digits that show its side of 1: 0.9996 beside 1.0005 is not.
+bool is_governing(double u, double m)
+{
+    return Get_OLI_Printed_Relation(u, Get_OLI_Relation_Decimals(u, 1.0, 3, 4), m,
+                                    Get_OLI_Relation_Decimals(m, 1.0, 3, 4)) == '=';
+}
+
 // The cell of a U column against its governing value m: red above 1
 // with "!" (or "*" when governing), blue with "*" when governing. A failure
 // mark is the red "Fehler!" so that a check that could not be made never
@@ -376,7 +385,7 @@ void print_utilisation_cell(FILE *file, double u, double m)
         Print_To_File(file, "  ---   ");
         return;
     }
-    const bool governing = std::fabs(u - m) < TOL_PRESENT;
+    const bool governing = is_governing(u, m);
     // About 1 with the fourth decimal that shows its side of 1.
     const int d = Get_OLI_Relation_Decimals(u, 1.0, 3, 4);
     if (u >= UTILISATION_LIMIT) // below it a utilisation counts as 1
@@ -479,6 +488,18 @@ void print_force_cell(FILE *file, double kn)
         Print_To_File(file, "%7.*lf ", Gelenkanschl_Force_Decimals(kn, 1), kn);
     else
         Print_To_File(file, "   ---  ");
+}
+
+// A capacity in kN as a force cell shows it, rounded down at its decimals:
+// the printed capacity, run as a load, is carried.
+void print_capacity_cell(FILE *file, double kn)
+{
+    if (Gelenkanschl_Force_Or_None(kn * 1000.0) != 0.0) {
+        const int d = Gelenkanschl_Force_Decimals(kn, 1);
+        Print_To_File(file, "%7.*lf ", d, Round_Down_To_Decimals(kn, d));
+    } else {
+        Print_To_File(file, "   ---  ");
+    }
 }
 
 // The check of side 0 that gives a combination's U_j (u_side), by its short
@@ -659,7 +680,17 @@ void Print_Max_Utilisation(FILE *file, int level, int name_combinations)
         // With the digits that show on which side of 1 the value lies, and the
         // sign true of the printed numbers (a capacity's 0.9998 never reads
         // "1.000 < 1").
-        Print_OLI_Text(file, ":╬r ╬tTragfähigkeit  ╬tmax U = %s  %s\n", Get_OLI_Relation_To_One(u).c_str(),
+        // Above 1 with a declared tolerance, the digits show the side of
+        // 1 + tolerance as well (1.00995 passes with 1 %, 1.01003 fails).
+        std::string relation = Get_OLI_Relation_To_One(u);
+        if (tolerance > 0.0 && u > 1.0 && std::isfinite(u)) {
+            const int d =
+                std::max(Get_OLI_Relation_Decimals(u, 1.0, 3, 9), Get_OLI_Relation_Decimals(u, 1.0 + tolerance, 3, 9));
+            char text[64];
+            std::snprintf(text, sizeof text, "%.*f  >  1", d, u);
+            relation = text;
+        }
+        Print_OLI_Text(file, ":╬r ╬tTragfähigkeit  ╬tmax U = %s  %s\n", relation.c_str(),
                        u <= 1.0 ? Get_OLI_Ok() : Get_OLI_Not_Ok());
         const double ct = w->max_ct_util;
         if (ct > TOL_PRESENT)
@@ -718,8 +749,10 @@ void Print_Max_Utilisation(FILE *file, int level, int name_combinations)
     }
     Add_OLI_Space_Before(0.3);
     if (!w->input_error && !refused && u > 1.0 && u < 1.0 + tolerance) {
+        // The tolerance as it was declared (0.5 %, never "0%").
+        const double percent = w->print_options.tolerance;
         char note[40];
-        std::snprintf(note, sizeof note, "  (%.0lf%% Toleranz)", tolerance * 100.0);
+        std::snprintf(note, sizeof note, "  (%.*lf%% Toleranz)", Get_OLI_Value_Decimals(percent, 0, 3), percent);
         print_passed(note);
     } else
         Print_OLI_Text(file, "%s╬B%s\n", P, Get_OLI_Capacity_Failed());
@@ -822,8 +855,7 @@ void Print_Result_Table(FILE *file)
     bool failing_marks = false;
     for (int i = 0; v_cols && i < n; ++i) {
         const double u = by_section ? w->results[i].u_section[0] : w->results[i].u_side[0];
-        failing_marks =
-            failing_marks || is_failure(u) || (u >= UTILISATION_LIMIT && std::fabs(u - governing) >= TOL_PRESENT);
+        failing_marks = failing_marks || is_failure(u) || (u >= UTILISATION_LIMIT && !is_governing(u, governing));
     }
     for (int i = 0; i < n; ++i) {
         if (is_unloaded(w, i))
@@ -846,7 +878,7 @@ void Print_Result_Table(FILE *file)
         if (vy_col)
             print_force_cell(file, rows[i].V1y * 0.001);
         if (v_cols)
-            print_force_cell(file, v_rd);
+            print_capacity_cell(file, v_rd);
         if (t_col)
             print_requirement_cell(file, r->t_req[0]);
         if (a_col)

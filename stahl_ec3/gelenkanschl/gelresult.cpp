@@ -76,7 +76,7 @@ void print_error_lines(const GelenkanschlResult *r, FILE *file)
 // The decimals of a failed utilisation: those that show it above 1.
 int digits(double u)
 {
-    return Get_OLI_Relation_Decimals(u, 1.0, 3, 6);
+    return Get_OLI_Relation_Decimals(u, 1.0, 3, 9);
 }
 
 void print_failure_lines(const GelenkanschlResult *r, int s, FILE *file)

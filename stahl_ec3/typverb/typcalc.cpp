@@ -13,8 +13,9 @@
 #include "itools/ioli/iolicmp.h"
 #include "itools/ioli/ioliwrt.h"
 #include "itools/ioli/ioliwrthd.h"
-#include "itools/ubro/ubro.h"
 #include "itools/ioli/verdict.h"
+#include "itools/ubro/ubro.h"
+#include "itools/ubro/ubrosafe.h"
 #include "kvixextr/profil/profil.h"
 #include "material/bolt/fasttab.h"
 #include "material/material.h"
@@ -691,7 +692,9 @@ static void print_final_result(FILE *file, const TypverbRecord &rec)
     set_tabs(tabs, 2);
     if (rec.capacity > 0.001) {
         Print_OLI_Text(file, "%s%sQuerkrafttragfähigkeit:╬r ╬t", p, "");
-        Print_OLI_Text(file, "V╬\\j,Rd╬r ╬t= %.1lf kN", rec.capacity);
+        // Printed on its safe side: run back as a load, the printed
+        // capacity is carried.
+        Print_OLI_Text(file, "V╬\\j,Rd╬r ╬t= %.1lf kN", Round_Down_To_Decimals(rec.capacity, 1));
         Print_OLI_Text(file, "\n");
     }
     if (rec.weld_a > 0.001) {

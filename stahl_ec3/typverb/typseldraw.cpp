@@ -1,7 +1,8 @@
 // The input block and the result table of the typed-connection page.
+#include "host/consts.h"
+#include "itools/ubro/ubrosafe.h"
 #include "stahl_ec3/typverb/typsel.h"
 #include "stahl_ec3/typverb/typsheet.h"
-#include "host/consts.h"
 
 #include "itools/screen/scrpal.h"
 #include "material/stprof/stprof.h"
@@ -11,6 +12,7 @@
 #include <cctype>
 #include <cmath>
 #include <cstdio>
+#include <cstdlib>
 #include <cstring>
 #include <string>
 #include <vector>
@@ -258,6 +260,13 @@ void Draw_Typverb_Input(int area, int x, int *y, int row_step, int head_step, in
     }
 }
 
+// The decimals of a "%W.Df" format (0 without a point).
+static int format_decimals(const char *format)
+{
+    const char *point = std::strchr(format, '.');
+    return point ? std::atoi(point + 1) : 0;
+}
+
 void Draw_Typverb_Results(TypverbRecord *record, int area, int x, int *y, int row_step, int head_step, int width,
                           int enabled, int *quick_view)
 {
@@ -296,7 +305,8 @@ void Draw_Typverb_Results(TypverbRecord *record, int area, int x, int *y, int ro
                 Add_Text_to_View_Area(area, x + 50, yr, "---------", font, p.black, 0);
                 continue;
             }
-            cell[1] = record->capacity;
+            // A capacity is shown on its safe side at the digits it is shown with.
+            cell[1] = Round_Down_To_Decimals(record->capacity, ik ? 2 : 1);
             Add_Float_to_View_Area(area, x + 50, yr, &cell[1], ik ? "%6.2f" : "%6.1f", font, p.black, off);
             if (!ik) {
                 cell[2] = record->web_t;
@@ -351,8 +361,9 @@ void Draw_Typverb_Results(TypverbRecord *record, int area, int x, int *y, int ro
             Add_Text_to_View_Area(area, col, yr, "---  Fehler, s. Druckliste ---", font, p.red, 0);
         } else {
             cell[2] = 0.001 * res.capacity;
-            Add_Float_to_View_Area(area, col, yr, &cell[2],
-                                   Fit_Float_Format(format, sizeof format, cell[2], 6, ik ? 2 : 1), font, p.black, off);
+            const char *capacity_format = Fit_Float_Format(format, sizeof format, cell[2], 6, ik ? 2 : 1);
+            cell[2] = Round_Down_To_Decimals(cell[2], format_decimals(capacity_format));
+            Add_Float_to_View_Area(area, col, yr, &cell[2], capacity_format, font, p.black, off);
             if (!ik) {
                 cell[3] = res.web_t;
                 Add_Float_to_View_Area(area, col += 64, yr, &cell[3], "%6.1f", font, p.black, off);

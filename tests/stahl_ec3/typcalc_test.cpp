@@ -475,6 +475,56 @@ TEST_F(TypedCalc, CapacityOfTheDefaultEntryIsItsResistance)
     EXPECT_GT(rec.web_t, 0.0);
 }
 
+// The capacity as the final result prints it ("V_j,Rd = 207.5 kN"), -1
+// when it prints none.
+double printed_capacity(const std::string &text)
+{
+    static const std::regex capacity("V╬\\\\j,Rd╬r ╬t= ([0-9]+\\.[0-9]+) kN");
+    std::smatch m;
+    return std::regex_search(text, m, capacity) ? std::stod(m[1]) : -1.0;
+}
+
+// A printed capacity is rounded down at its digits, so that the printed
+// value, run back as a load, is carried; the search's own value stays the
+// record's. Hand values: IS-123 A_v f_y / sqrt(3) = 180 x 8.5 x 235 /
+// sqrt(3) = 207.59 kN prints 207.5 (207.6 would use it 1.0001); in S355 the
+// web carries 313.59 kN and the bolts govern, 0.8 n F_v,Rd = 0.8 x 4 x 0.6 x
+// 400 x (pi 24^2 / 4) / 1.25 = 277.95 kN, printed 277.9. One entry of each
+// type in both grades, with entries whose capacity read above itself.
+TEST_F(TypedCalc, PrintedCapacityCarriesAsALoad)
+{
+    Sample_Catalog();
+    const struct {
+        int entry, steel;
+        double chosen;
+        const char *hand; // the printed capacity from a hand calculation, or none
+    } cases[] = {
+        {123, 0, 100.0, "207.5"}, {123, 2, 100.0, "277.9"}, {29, 0, 100.0, nullptr},  {29, 2, 100.0, nullptr},
+        {155, 0, 100.0, nullptr}, {155, 2, 100.0, nullptr}, {181, 0, 100.0, nullptr}, {181, 2, 100.0, nullptr},
+        {242, 0, 100.0, nullptr}, {242, 2, 100.0, nullptr}, {302, 0, 100.0, nullptr}, {302, 2, 100.0, nullptr},
+    };
+    for (const auto &c : cases) {
+        Use(c.entry, c.chosen, 0, c.steel);
+        rec.bolt_class = std::strcmp(rec.entry.bolt_grade, "10.9") == 0 ? 6 : 0;
+        const std::string text = Print();
+        SCOPED_TRACE(testing::Message() << c.entry << " " << rec.entry.type_code << " steel " << c.steel);
+        ASSERT_EQ(rec.error, TYPVERB_CALC_OK) << Get_Typverb_Calc_Error();
+        const double found = rec.capacity, printed = printed_capacity(text);
+        ASSERT_GT(printed, 0.0) << text;
+        EXPECT_LE(printed, found);
+        EXPECT_GT(printed, found - 0.1);
+        if (c.hand) {
+            char hand[32];
+            std::snprintf(hand, sizeof hand, "%.1f", printed);
+            EXPECT_STREQ(hand, c.hand);
+        }
+        Loads({printed});
+        const std::string run = Print();
+        EXPECT_LT(rec.governing, UTILISATION_LIMIT) << printed;
+        EXPECT_EQ(run.find("Tragfähigkeit nicht gewährleistet"), std::string::npos) << printed;
+    }
+}
+
 // The utilisations a print list states ("= 0.987  <  1  ok"), in order.
 // The relations "U  <sign>  1" of a list whose sign contradicts the printed
 // number ("1.000  <  1"), each as it stands.
@@ -633,6 +683,7 @@ TEST_F(TypedCalc, NotchedBeamWithinItsLimitsIsDecidedByTheGrossTee)
         {true, 1036, 150, 0, nullptr, "a = 152.0 mm (h/t╬\\w╬r = 25.3 < 54.3): e + r╬\\b╬r = 38.5 mm < 76.0 mm, "
          "a + r╬\\b╬r = 158.5 mm > 152.0 mm: nicht eingehalten", true},
         {true, 1036, 140, 0, nullptr, "a + r╬\\b╬r = 148.5 mm < 152.0 mm: eingehalten", false},
+        {false, 302, 100, 0, nullptr, "a + r╬\\b╬r = 108.5 mm < 160.0 mm", false},
     };
     for (const Case &c : cases) {
         SCOPED_TRACE(testing::Message() << c.entry << " a = " << c.a << " V = " << c.v);
@@ -670,6 +721,10 @@ TEST_F(TypedCalc, NotchedBeamWithinItsLimitsIsDecidedByTheGrossTee)
         EXPECT_EQ(text.find("genügt nicht"), std::string::npos) << text;
         for (const std::string &r : contradicting_relations(text))
             ADD_FAILURE() << "\"" << r << "\"";
+        // An epsilon said to be raised prints larger than before.
+        static const std::regex raised("mit ¥ = ([0-9]\\.[0-9]{3}) erhöht auf [^\\n]*?= ([0-9]\\.[0-9]{3}) \\(");
+        for (std::sregex_iterator i(text.begin(), text.end(), raised), e; i != e; ++i)
+            EXPECT_LT(std::stod((*i)[1]), std::stod((*i)[2])) << (*i)[0];
         if (c.open) {
             EXPECT_NE(check.find(open_note), std::string::npos) << check;
             EXPECT_NE(result.find("Die Stabilität des ausgeklinkten Trägers ist nicht nachgewiesen !"),

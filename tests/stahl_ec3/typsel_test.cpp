@@ -557,6 +557,20 @@ TEST_F(InputBlock, ResultTableRowsAndTheGoverningButton)
         if (it->x1 == 30 + 50)
             cap.push_back(*it->number);
     EXPECT_EQ(cap, (std::vector<double>{123.4}));
+    // A capacity shows rounded down at its digits: 207.59 kN as 207.5, so
+    // that the value run back as a load is carried.
+    rec.capacity = 207.59;
+    Clear_View_Area(area);
+    y = 200;
+    Draw_Typverb_Results(&rec, area, 30, &y, 22, 18, 900, 1, &quick);
+    cap.clear();
+    for (const ViewAreaItem *it : Items(VA_NUMBER_FIELD))
+        if (it->x1 == 30 + 50)
+            cap.push_back(*it->number);
+    ASSERT_EQ(cap.size(), 1u);
+    char shown[16];
+    std::snprintf(shown, sizeof shown, "%.1f", cap[0]);
+    EXPECT_STREQ(shown, "207.5");
 }
 
 } // namespace

@@ -10,6 +10,7 @@
 #include <cstdio>
 #include <cstdlib>
 #include <regex>
+#include <sstream>
 #include <string>
 #include <utility>
 #include <vector>
@@ -756,4 +757,84 @@ TEST_F(TypedVerdict, CleatBoltsPrintTheRuleTheirResistanceComesFrom)
     EXPECT_NEAR(mid, (u1[0] + u2[0]) / (0.8 * 2), 0.0006) << mean;
 }
 
+// Entry 123 at the edge of a declared tolerance: the web under N and V
+// governs (see above), at N 15 / V 209.45 kN 1.00984, at 209.50 kN 1.01008;
+// alone in shear at 208.5 kN 208.5 / 207.59 = 1.0044. "max U" takes the
+// digits that show the side of 1 + tolerance, and the tolerance is named as
+// declared.
+TEST_F(TypedVerdict, TheToleranceEdgeShowsItsDigitsAndTheDeclaredTolerance)
+{
+    const struct {
+        double n, v, tolerance;
+        const char *max_u;
+        const char *passed; // the tolerance note, or none when it fails
+    } cases[] = {
+        {15, 209.45, 1.0, "max U = 1.0098  >  1", "Nachweis erbracht╬{C 768}╬r  (1% Toleranz)"},
+        {15, 209.50, 1.0, "max U = 1.0101  >  1", nullptr},
+        {0, 208.5, 0.5, "max U = 1.004  >  1", "Nachweis erbracht╬{C 768}╬r  (0.5% Toleranz)"},
+    };
+    for (const auto &c : cases) {
+        SCOPED_TRACE(testing::Message() << c.n << " / " << c.v << " at " << c.tolerance << " %");
+        ASSERT_EQ(Refresh({TYPVERB_DEFAULT_ENTRY, 100.0, -1, {{c.n, c.v}}, OLI_RESULTS_STANDARD, c.tolerance}),
+                  STAHL_EXIT_OK)
+            << err;
+        EXPECT_TRUE(Has(c.max_u)) << c.max_u << "\n" << list;
+        if (c.passed) {
+            EXPECT_TRUE(Has(c.passed)) << list;
+        } else {
+            EXPECT_TRUE(Has("Tragfähigkeit nicht gewährleistet")) << list;
+            EXPECT_FALSE(Has("Toleranz)")) << list;
+        }
+        expect_true_relations(list);
+    }
+}
+
+// A row whose forces all lie within the no-load limit (5 mN each) is a row
+// without load, as one of exact zeros: no verification, exit code 3.
+TEST_F(TypedVerdict, ARowWithinTheNoLoadLimitIsNoLoad)
+{
+    for (double f : {0.0, 0.000005}) {
+        SCOPED_TRACE(f);
+        EXPECT_EQ(Refresh({TYPVERB_DEFAULT_ENTRY, 100.0, -1, {{f, f}}, OLI_RESULTS_STANDARD, 0.0, f}),
+                  STAHL_EXIT_NOT_CALCULATED);
+        EXPECT_TRUE(Has("Kein Nachweis geführt: keine Belastung vorhanden")) << list;
+        EXPECT_FALSE(Has("Nachweis erbracht")) << list;
+    }
+}
+
+// Angle cleats IW 155: a shear resistance found bolt by bolt (V_Ed / max U_i)
+// is not formed without a shear force, and never printed as 0.0 kN; the U_v
+// of shear with tension stands only where N acts. IW 101 just above its
+// capacity (69.12001 kN) fails every line it fails with the sign ">".
+TEST_F(TypedVerdict, ResistancesAndRelationsOnlyWhereTheyHold)
+{
+    static const std::regex zero_resistance("V╬\\\\Rd,[0-9]+╬r[^\n]*= 0\\.0 kN");
+    const struct {
+        double n, v;
+        bool tension_line;
+    } cases[] = {{50.0, 0.0, false}, {0.0, 50.0, false}, {20.0, 50.0, true}};
+    for (const auto &c : cases) {
+        SCOPED_TRACE(testing::Message() << "N " << c.n << " V " << c.v);
+        ASSERT_EQ(Refresh({155, 0.0, -1, {{c.n, c.v}}, OLI_RESULTS_DETAILED, 0.0}), STAHL_EXIT_OK) << err;
+        EXPECT_FALSE(std::regex_search(list, zero_resistance)) << list;
+        EXPECT_EQ(Has("für Abscheren mit Zug:  U╬\\v╬r"), c.tension_line) << list;
+        if (c.v == 0.0) {
+            EXPECT_TRUE(Has("ohne Querkraft nicht ermittelt")) << list;
+        }
+        expect_true_relations(list);
+    }
+    ASSERT_EQ(Refresh({101, 0.0, -1, {{0.0, 69.12001}}, OLI_RESULTS_DETAILED, 0.0}), STAHL_EXIT_OK) << err;
+    EXPECT_TRUE(Has("Tragfähigkeit nicht gewährleistet")) << list;
+    std::istringstream lines(list);
+    int failed = 0;
+    for (std::string line; std::getline(lines, line);) {
+        if (line.find("nicht ok") == std::string::npos)
+            continue;
+        EXPECT_EQ(line.find("  ¾  1"), std::string::npos) << line;
+        EXPECT_EQ(line.find("  <  1"), std::string::npos) << line;
+        ++failed;
+    }
+    EXPECT_GT(failed, 0);
+    expect_true_relations(list);
+}
 } } // namespace typverdict_test

@@ -118,8 +118,16 @@ TEST(PrintedRelations, UtilisationAgainstOneReadsAsItIs)
     const struct {
         double u;
         const char *text;
-    } cases[] = {{0.85, "0.850  <  1"},    {0.99976, "0.9998  <  1"}, {1.0, "1.000  ¾  1"},
-                 {1.0004, "1.0004  >  1"}, {2.5, "2.500  >  1"}};
+    } cases[] = {{0.85, "0.850  <  1"},
+                 {0.99976, "0.9998  <  1"},
+                 {1.0, "1.000  ¾  1"},
+                 {1.0004, "1.0004  >  1"},
+                 {2.5, "2.500  >  1"},
+                 // Above 1 beyond the noise band (1e-9), which fails its
+                 // verdict, yet within 5e-7: never "1.000000  ¾  1".
+                 {1.0 + 2e-7, "1.0000002  >  1"},
+                 {1.0 + 3e-9, "1.000000003  >  1"},
+                 {1.0 - 2e-7, "0.9999998  <  1"}};
     for (const auto &c : cases)
         EXPECT_EQ(Get_OLI_Relation_To_One(c.u), c.text) << c.u;
 }

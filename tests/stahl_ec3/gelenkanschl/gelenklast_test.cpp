@@ -60,19 +60,21 @@ TEST(Gelenklasten, AllocGivesAtLeastOneBlankRowAndReallocatesFreshRows)
     Alloc_Gelenklasten(nullptr, 3, 0); // nothing happens
 }
 
-TEST(Gelenklasten, RowCarriesALoadAboveOneThousandthNewton)
+TEST(Gelenklasten, RowCarriesALoadAboveTheNoLoadLimit)
 {
     Table a;
     Alloc_Gelenklasten(&a.t, 1, 0);
     EXPECT_EQ(Check_Gelenklasten_Row(&a.t, 0), 0);
-    // Each of the six forces alone, at and just above the tolerance, either sign.
+    // Each of the six forces alone, at and just above the no-load limit
+    // (0.01 N), either sign: the same limit as a force that counts as none.
     double GelenklastenRow::*forces[] = {&GelenklastenRow::N1, &GelenklastenRow::V1z, &GelenklastenRow::V1y,
                                          &GelenklastenRow::N2, &GelenklastenRow::V2z, &GelenklastenRow::V2y};
     for (auto f : forces) {
-        for (double v : {0.001, -0.001, 0.0011, -0.0011}) {
+        for (double v : {0.01, -0.01, 0.011, -0.011, 0.005}) {
             a.t.rows_a[0] = GelenklastenRow{};
             a.t.rows_a[0].*f = v;
-            EXPECT_EQ(Check_Gelenklasten_Row(&a.t, 0), std::fabs(v) > 0.001 ? 1 : 0) << v;
+            EXPECT_EQ(Check_Gelenklasten_Row(&a.t, 0), std::fabs(v) > 0.01 ? 1 : 0) << v;
+            EXPECT_EQ(Check_Gelenklasten_Row(&a.t, 0), Gelenkanschl_Force_Or_None(v) != 0.0 ? 1 : 0) << v;
         }
     }
     // The active array follows the mode.
@@ -104,14 +106,14 @@ TEST(Gelenklasten, CompactionKeepsLoadedRowsOfTheActiveArrayInOrder)
     // Empty rows between and after loaded ones; mode 1 compacts rows_b.
     Alloc_Gelenklasten(&a.t, 6, 1);
     set_row(&a.t.rows_b[1], "b", 0, 1, 0, 0, 0, 0);
-    set_row(&a.t.rows_b[2], "c", 0, 0, 0, 0, 0, 0.002);
+    set_row(&a.t.rows_b[2], "c", 0, 0, 0, 0, 0, 0.02);
     set_row(&a.t.rows_b[4], "e", 0, 0, -3, 0, 0, 0);
     set_row(&a.t.rows_a[0], "a0", 0, 0, 0, 0, 0, 0);
     Compact_Gelenklasten(&a.t);
     ASSERT_EQ(a.t.count, 3);
     EXPECT_STREQ(a.t.rows_b[0].name, "b");
     EXPECT_STREQ(a.t.rows_b[1].name, "c");
-    EXPECT_EQ(a.t.rows_b[1].V2y, 0.002);
+    EXPECT_EQ(a.t.rows_b[1].V2y, 0.02);
     EXPECT_STREQ(a.t.rows_b[2].name, "e");
     EXPECT_EQ(a.t.rows_b[2].V1y, -3.0);
     EXPECT_STREQ(a.t.rows_a[0].name, "a0");
@@ -356,7 +358,7 @@ TEST(Gelenklasten, TransverseLoadsCountOnlyForEc3FinPlatesWithoutEccs)
     r.model.side[0].present = 0;
     r.model.side[1].present = 1;
     EXPECT_EQ(Check_Transverse_Loads(&r), 0);
-    set_row(&r.loads.rows_a[1], "q", 0, 0, 0, 0, 0, -0.0011);
+    set_row(&r.loads.rows_a[1], "q", 0, 0, 0, 0, 0, -0.011);
     EXPECT_EQ(Check_Transverse_Loads(&r), 1);
     r.model.eccs_design = 1;
     EXPECT_EQ(Check_Transverse_Loads(&r), 0);

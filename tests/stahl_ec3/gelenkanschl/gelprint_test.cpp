@@ -276,6 +276,11 @@ TEST(GelPrint, MaxUtilisationVerdicts)
         {1.0, 0, 0, 0, "max U = 1.000  \xF3  1  ", done, nullptr},
         {1.02, 3, 0, 0, "max U = 1.020  >  1  ", done, "\xCEr  (3% Toleranz)"},
         {1.05, 3, 0, 0, "max U = 1.050  >  1  ", failed, nullptr},
+        // At the tolerance's edge the digits show the side of 1 + tolerance,
+        // and the tolerance is named as declared.
+        {1.00994, 1, 0, 0, "max U = 1.0099  >  1  ", done, "\xCEr  (1% Toleranz)"},
+        {1.01003, 1, 0, 0, "max U = 1.01003  >  1  ", failed, nullptr},
+        {1.004, 0.5, 0, 0, "max U = 1.004  >  1  ", done, "\xCEr  (0.5% Toleranz)"},
         {0.5, 0, 1, 0, "max U = 0.500  <  1  ", failed, nullptr},
         // A refused combination stops the summary with 0: never passed.
         {0.0, 0, 0, GELENKANSCHL_RESULT_WELD_OVER_PLATE, "", failed, "Lk 2: Die Tragfähigkeit der Schweißnaht"},
@@ -414,6 +419,24 @@ TEST(GelPrint, ResultTableGivesTheResistanceOfEveryCombination)
     EXPECT_EQ(oli.find(" einwirkende Querkraft, V"), std::string::npos);
     EXPECT_EQ(oli.find("\xCEH!\xCEr)"), std::string::npos);
     (void)blue;
+}
+
+// The star goes to the highest utilisation only: 0.9996 prints below the
+// 1.0005 beside it and is no governing value, though within 0.001 of it.
+// V_j,Rd = V_j,Ed / U rounded down: 100 / 0.9996 = 100.04, 100 / 1.0005 = 99.95.
+TEST(GelPrint, ResultTableStarsTheHighestUtilisationOnly)
+{
+    GelenkanschlRecord *w = Work_Record(2);
+    const double u[] = {0.9996, 1.0005};
+    for (int i = 0; i < 2; ++i) {
+        w->loads.rows_b[i].V1z = 100000;
+        w->results[i].u_section[0] = u[i];
+    }
+    const auto table = Table_Lines(Printed([](FILE *f) { Print_Result_Table(f); }));
+    const std::string red = Get_OLI_Red(), reset = Get_OLI_Color_Reset();
+    ASSERT_GE(table.size(), 2u);
+    EXPECT_EQ(table[table.size() - 2], " 1     100.0   100.0   4.0  0.9996 " + reset);
+    EXPECT_EQ(table[table.size() - 1], " 2     100.0    99.9   4.0 " + red + " 1.0005\xCEH*\xCEr" + reset);
 }
 
 TEST(GelPrint, ResultTableTakesTheSideResistanceWithoutCrossSectionValues)

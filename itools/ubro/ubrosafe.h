@@ -1,0 +1,10 @@
+// Tools library: rounding a printed value towards its safe side.
+#pragma once
+
+// x rounded towards minus infinity at n decimals (0 to 13): the safe side of
+// a capacity printed with n decimals, so that the printed number never
+// exceeds what it stands for (207.59 gives 207.5, 44.58 gives 44.5). A value
+// within 1e-12 of its own below a decimal keeps that decimal (207.6 computed
+// as 207.5999999999999 stays 207.6). Not a number, beyond the range or n
+// outside 0 to 13: x as it is.
+double Round_Down_To_Decimals(double x, int n);
