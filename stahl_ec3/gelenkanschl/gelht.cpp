@@ -589,11 +589,11 @@ void calc_bolts_in_shear(HtCheck *c)
         // The U_v that shear with tension takes, only where N acts with V.
         if (c->result->n_ed[c->side] > 0.01 && c->V_Ed > 0.01) {
             if (u_v != u)
-                Print_OLI_Text(out, "%sfür Abscheren mit Zug:  U╬\\v╬r = ▓U╬\\i╬r / n = %.3lf  (ohne k╬\\b╬r)\n", P,
-                               u_v);
+                Print_OLI_Text(out, "%sfür Abscheren mit Zug:  U╬\\v╬r = ▓U╬\\i╬r / n = %.3lf  (ohne k╬\\b╬r = %.1lf)\n", P,
+                               u_v, c->k_b);
             else if (c->eccs)
-                Print_OLI_Text(out, "%sfür Abscheren mit Zug:  U╬\\v╬r = ▓U╬\\i╬r / (k╬\\b╬r%sn) = %.3lf  (mit k╬\\b╬r)\n",
-                               P, D, u);
+                Print_OLI_Text(out, "%sfür Abscheren mit Zug:  U╬\\v╬r = ▓U╬\\i╬r / (k╬\\b╬r%sn) = %.3lf,  k╬\\b╬r = %.1lf\n",
+                               P, D, u, c->k_b);
             else
                 Print_OLI_Text(out, "%sfür Abscheren mit Zug:  U╬\\v╬r = %s U╬\\i╬r = %.3lf\n", P, label, u);
         }

@@ -649,6 +649,14 @@ void Print_Gelenklasten(const GelenkanschlRecord *record, FILE *file, int level)
         print_load_table(record, file, with_vy);
     else
         print_load_list(record, file, level, with_vy);
+    // The checks name the shear force of a one-sided connection by its side
+    // (V_1,Ed or V_2,Ed); the input and the result table call the same force
+    // V_Ed or V_j,Ed.
+    if (m->side[0].present != m->side[1].present) {
+        const int s = m->side[0].present ? 1 : 2;
+        Print_OLI_Text(file, "%sV╬\\%d,Ed╬r = V╬\\Ed╬r = V╬\\j,Ed╬r: Querkraft im Gelenk, Anschluss %s (Seite %d)\n", P, s,
+                       s == 1 ? "rechts" : "links", s);
+    }
 }
 
 void Print_Max_Utilisation(FILE *file, int level, int name_combinations)
