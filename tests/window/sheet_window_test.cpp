@@ -935,6 +935,7 @@ TEST_F(Session, ThePrefaceEditorIsLeftByKeysAndAsksBeforeDroppingText)
         winsteps::move(300, 900);
     });
     winsteps::steps.push_back([] {
+        winsteps::move(310, 900); // the sheet gets an event for the next step
         const char *preface = Get_Typverb_Record()->props.preface;
         ASSERT_NE(preface, nullptr) << "the confirmed preface outlives the print options' Esc";
         EXPECT_NE(std::string(preface).find("Zeile 1\nZeile 2"), std::string::npos) << preface;
