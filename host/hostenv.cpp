@@ -22,6 +22,7 @@ static std::map<std::string, std::string> user_strings;
 static std::string clipboard;
 static char help_file[1024];
 static char help_topic[256];
+static HostHelpViewerFct help_viewer = nullptr;
 static char private_path[4096];
 
 const StdioFctTable *VYR_STDIO_FCT = nullptr;
@@ -140,18 +141,23 @@ void Init_Helpview(const char *path, const char *file)
     snprintf(help_file, sizeof help_file, "%s/%s", path ? path : "", file ? file : "");
 }
 
+void Host_Set_Help_Viewer(HostHelpViewerFct fct) { help_viewer = fct; }
+
 void Helpview(const char *topic)
 {
     Host_Copy_Text(help_topic, topic, (int)sizeof help_topic);
     if (Host_Get_Refresh_Mode())
         return;
-    // No viewer of the help file's format is installed: the person learns what
-    // is missing and where the help was looked for.
     char found[sizeof help_file];
     const int there = help_file[0] && Host_Resolve_Path(help_file, found, (int)sizeof found);
+    if (there && help_viewer && help_viewer(found, help_topic))
+        return;
+    // The help cannot be shown: the person learns what is missing and where
+    // the help was looked for.
     PrintMessage("Die Hilfe zum Thema \"%s\" kann nicht angezeigt werden:\n"
-                 "es ist kein Hilfeprogramm installiert.\nHilfedatei: %s%s",
-                 help_topic, help_file[0] ? help_file : "(keine)", there || !help_file[0] ? "" : " (fehlt)");
+                 "%s\nHilfedatei: %s%s",
+                 help_topic, there && help_viewer ? "die Hilfedatei enthält das Thema nicht." : "es ist kein Hilfeprogramm installiert.",
+                 help_file[0] ? help_file : "(keine)", there || !help_file[0] ? "" : " (fehlt)");
 }
 const char *Host_Get_Help_File(void) { return help_file; }
 const char *Host_Get_Help_Topic(void) { return help_topic; }
@@ -171,5 +177,6 @@ void Host_Reset_Env_State(void)
     clipboard.clear();
     help_file[0] = 0;
     help_topic[0] = 0;
+    help_viewer = nullptr;
     private_path[0] = 0;
 }

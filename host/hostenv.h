@@ -97,9 +97,14 @@ void VYRSetClipboardText(const char *text);
 
 // --- help viewer: calls are recorded ---
 void Init_Helpview(const char *path, const char *file);
-// Records the topic; outside refresh mode a box then says that no help viewer is
-// installed, with the topic and the help file (marked "(fehlt)" when it is
-// not there).
+// The program's own viewer of its help file: shows the topic of the file
+// (the path found) and returns 1, or 0 when the file has no such topic.
+typedef int (*HostHelpViewerFct)(const char *file, const char *topic);
+void Host_Set_Help_Viewer(HostHelpViewerFct fct);
+// Records the topic; outside refresh mode the viewer above shows it from the
+// help file; where there is none, the file is not there or lacks the topic,
+// a box says that the help cannot be shown, with the topic and the help file
+// (marked "(fehlt)" when it is not there).
 void Helpview(const char *topic);
 const char *Host_Get_Help_File(void);   // path and file of Init_Helpview, joined by '/'
 const char *Host_Get_Help_Topic(void);  // last topic asked for, empty before

@@ -1,5 +1,6 @@
 #include "host/hostevent.h"
 
+#include "host/hosttext.h"
 #include "host/hostwin.h"
 
 #include <cstdio>
@@ -359,6 +360,8 @@ int getkey(void)
             return -1;
         }
         Host_Next_Event(&ev);
+        if (ev.value == HOST_KEY_NOT_IN_CODE_PAGE && ev.x > 0)
+            Host_Note_Lacking_Codepoint((unsigned)ev.x); // for the field that refuses it
         return ev.value;
     }
     int k = pending_keys.front();

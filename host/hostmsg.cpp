@@ -226,9 +226,12 @@ static void remove_box(const BoxRect &b)
 
 static int in_rect(const BoxRect &r, int x, int y) { return x >= r.x1 && x <= r.x2 && y >= r.y1 && y <= r.y2; }
 
-// Waits for the answer to a drawn box: 1 OK or yes, 0 no; the default when
-// the user is gone.
-static int wait_answer(int question, int default_answer)
+enum { SWITCH_MARK = 2 }; // wait_answer: Tab or an arrow moved the mark
+
+// Waits for the answer to a drawn box: 1 OK or yes, 0 no (Enter: the marked
+// button's); the default when the user is gone; SWITCH_MARK when Tab,
+// Shift+Tab, Left or Right moved the mark to the other button of a question.
+static int wait_answer(int question, int default_answer, int marked_answer)
 {
     int buttons = box_button_count;
     int armed = -1;
@@ -256,7 +259,9 @@ static int wait_answer(int question, int default_answer)
         case HOST_EV_KEY: {
             const int k = ev.value;
             if (k == HOST_KEY_ENTER)
-                return question ? default_answer : 1;
+                return question ? marked_answer : 1;
+            if (question && (k == HOST_KEY_TAB || k == HOST_KEY_SHIFT_TAB || k == HOST_KEY_LEFT || k == HOST_KEY_RIGHT))
+                return SWITCH_MARK;
             if (k == HOST_KEY_ESC)
                 return question ? 0 : 1;
             if (question && (k == 'j' || k == 'J'))
@@ -275,8 +280,9 @@ static int wait_answer(int question, int default_answer)
 static int ask_user(const char *text, int question, int default_answer)
 {
     BoxRect b;
+    int marked = question && !default_answer ? 1 : 0; // the button Enter takes
     try {
-        b = draw_box(pending_title, text, question ? 2 : 1, question && !default_answer ? 1 : 0);
+        b = draw_box(pending_title, text, question ? 2 : 1, marked);
     } catch (const std::bad_alloc &) {
         // No memory left to lay out the box (the out-of-memory stops): it is
         // still logged and echoed, and answered by its default.
@@ -286,7 +292,18 @@ static int ask_user(const char *text, int question, int default_answer)
     Host_Save_Wait_Screenshot();
     // Keys pressed before the box was there do not answer it.
     Host_Drop_Pending_Keys();
-    int answer = wait_answer(question, default_answer);
+    int answer;
+    while ((answer = wait_answer(question, default_answer, marked == 0 ? 1 : 0)) == SWITCH_MARK) {
+        // The box drawn again with the other button marked.
+        remove_box(b);
+        marked = 1 - marked;
+        try {
+            b = draw_box(pending_title, text, 2, marked);
+        } catch (const std::bad_alloc &) {
+            nobody_answered = 1;
+            return default_answer;
+        }
+    }
     remove_box(b);
     return answer;
 }

@@ -10,8 +10,9 @@
 // the answer queue does not answer is drawn centred on the screen and waits
 // for the user in the event queue: a click on its button ("OK"; "Ja" or
 // "Nein" for a question, pressed and released on the same button), Enter (OK,
-// or the default answer, whose button is framed in black),
-// Esc (OK, or no), j or n. When the user is gone (the
+// or the answer whose button is framed in black: at first the default; Tab,
+// Shift+Tab and the left and right arrows move the frame to the other
+// button of a question), Esc (OK, or no), j or n. When the user is gone (the
 // queue runs dry headless, the window's wait limit ends) the box takes its
 // default. The screen under the box is restored afterwards. Refresh mode
 // never waits.

@@ -12,6 +12,8 @@
 // pixel (wx, wy) left of and above the bars is the screen pixel
 // (wx - offset_x, wy - offset_y).
 enum { HOST_SDL_BAR = 16 };
+// The pixels a notch of the wheel moves a window scrolled down from the top.
+enum { HOST_SDL_WHEEL_STEP = 60 };
 struct HostSdlView {
     double scale; // always 1
     int offset_x, offset_y;
@@ -65,7 +67,10 @@ enum {
 // window, and Alt+F4, are HOST_EV_CLOSE. Mouse buttons and moves on the
 // scroll bars (and moves while a thumb is dragged) scroll the view and give no
 // host event: a click on a thumb drags it, a click on the track beside it
-// moves the view by the shown size less 40 pixels. *flags receives HOST_SDL_* bits (may be null).
+// moves the view by the shown size less 40 pixels. The wheel turned up while
+// the view is scrolled down from the screen's top moves the view up
+// (HOST_SDL_WHEEL_STEP a notch) and gives no host event; at the top it is a
+// host event. *flags receives HOST_SDL_* bits (may be null).
 int Host_Sdl_Translate(HostSdlInput *in, const SDL_Event *ev, HostEvent *out, int max, int *flags);
 
 // Host code of a key with its modifiers (KMOD_*), -1 when the key gives none

@@ -84,7 +84,9 @@ static int call_always_on = 0;
 static int float_auto_mode = 0;
 static int short_edit_scroll = 0;
 static int short_edit_float_refused = 0;
+static std::string short_edit_float_refused_text; // the text it refused
 static int pasted_cut = 0; // characters a paste could not put into its field
+static int typed_over = 0, said_typed = 0, full_limit = 0; // typed into a full field, of that size
 static HostLeftOutFct left_out_fct = nullptr;
 static int said_dropped = 0, said_cut = 0; // left out and said (or thrown away)
 // Where an edit shows its text: the field's frame, the text's baseline start
@@ -495,7 +497,9 @@ void Host_Reset_Sheet_State(void)
     float_auto_mode = 0;
     short_edit_scroll = 0;
     short_edit_float_refused = 0;
+    short_edit_float_refused_text.clear();
     pasted_cut = 0;
+    typed_over = said_typed = full_limit = 0;
     left_out_fct = nullptr;
     said_dropped = said_cut = 0;
     next_box_set = 0;
@@ -1331,6 +1335,11 @@ static int edit_key(LineEdit &ed, int k)
         return 0;
     default:
         if (k >= 32 && k < 256 && k != 127) {
+            if (ed.anchor == ed.caret && ed.text.size() >= ed.limit) {
+                typed_over++; // the field is full: said, as a paste's end is
+                full_limit = (int)ed.limit;
+                return 0;
+            }
             const char c = (char)k;
             insert_text(ed, &c, 1);
             return 1;
@@ -1549,8 +1558,10 @@ static int edit_number(const EditBox &box, const char *format, double *value, in
     if (value && !cancel && ed.text != old) {
         if (parse_number(ed.text, &v))
             *value = v;
-        else
+        else {
             *refused = 1;
+            short_edit_float_refused_text = ed.text;
+        }
     }
     return r;
 }
@@ -1562,16 +1573,21 @@ int Short_Edit_Float(int x, int y, const char *format, double *value)
 }
 
 int Host_Short_Edit_Float_Refused(void) { return short_edit_float_refused; }
+const char *Host_Short_Edit_Float_Refused_Text(void)
+{
+    return short_edit_float_refused ? short_edit_float_refused_text.c_str() : "";
+}
 void Host_Set_Left_Out_Fct(HostLeftOutFct fct) { left_out_fct = fct; }
 void Host_Count_Pasted_Cut(int n) { pasted_cut += n > 0 ? n : 0; }
 
 int Host_Tell_Left_Out(void)
 {
-    const int d = Host_Dropped_Character_Count() - said_dropped, c = pasted_cut - said_cut;
+    const int d = Host_Dropped_Character_Count() - said_dropped, c = pasted_cut - said_cut,
+              t = typed_over - said_typed;
     Host_Forget_Left_Out();
-    if ((d <= 0 && c <= 0) || !left_out_fct)
+    if ((d <= 0 && c <= 0 && t <= 0) || !left_out_fct)
         return 0;
-    left_out_fct(d > 0 ? d : 0, c > 0 ? c : 0);
+    left_out_fct(d > 0 ? d : 0, c > 0 ? c : 0, t > 0 ? t : 0, full_limit);
     return 1;
 }
 
@@ -1579,6 +1595,7 @@ void Host_Forget_Left_Out(void)
 {
     said_dropped = Host_Dropped_Character_Count();
     said_cut = pasted_cut;
+    said_typed = typed_over;
 }
 
 void Set_Short_Edit_Text_Scrollmode(int max_length) { short_edit_scroll = max_length; }
@@ -1865,6 +1882,8 @@ static std::optional<int> answer_key(Sheet *s, const HostEvent &ev)
         getkey();
         return s->break_code;
     }
+    if (ev.value == HOST_KEY_CTRL_HOME) // the window back at the sheet's top, the tabs in view
+        (void)Host_Window_Show_Rect(0, 0, 0, 0);
     if (ev.value == HOST_KEY_F1) {
         // F1 shows the topic of the sheet's first help key.
         int depth = (int)sheets.size() - 1;

@@ -195,9 +195,12 @@ int Short_Edit_Float(int x, int y, const char *format, double *value);
 // 1 when the last Short_Edit_Float was given text that it refused (the value
 // stayed as it was), 0 otherwise.
 int Host_Short_Edit_Float_Refused(void);
+// The text it refused then (CP850), else empty.
+const char *Host_Short_Edit_Float_Refused_Text(void);
 // Says what an edit left out: dropped typed characters that the code page
-// lacks, cut the characters at the end of a paste the field could not take.
-typedef void (*HostLeftOutFct)(int dropped, int cut);
+// lacks, cut the characters at the end of a paste the field could not take,
+// typed_over the characters typed into a full field of limit characters.
+typedef void (*HostLeftOutFct)(int dropped, int cut, int typed_over, int limit);
 // The edit calls fct (null: nobody is told) while it is still open, as soon
 // as it has taken the keys or the paste that left something out, or when it
 // ends with Enter or Tab and keeps its text; never after Esc threw it away.

@@ -1,5 +1,7 @@
 #include "host/hosttext.h"
 
+#include <deque>
+
 #include <cstring>
 
 static const unsigned short cp850_high[128] = {
@@ -200,6 +202,11 @@ static unsigned char nearest_cp850(unsigned cp)
 }
 
 static int dropped_characters = 0;
+// The code points of the last characters left out (0: not known), for the
+// box that names them; and the one met last, which the next count takes.
+enum { DROPPED_KEPT = 64 };
+static std::deque<unsigned> dropped_codepoints;
+static unsigned lacking_codepoint = 0;
 
 int Host_Dropped_Character_Count(void)
 {
@@ -208,9 +215,28 @@ int Host_Dropped_Character_Count(void)
 void Host_Reset_Text_State(void)
 {
     dropped_characters = 0;
+    std::deque<unsigned>().swap(dropped_codepoints);
+    lacking_codepoint = 0;
 }
 
-void Host_Count_Dropped_Character(void) { ++dropped_characters; }
+void Host_Note_Lacking_Codepoint(unsigned cp) { lacking_codepoint = cp; }
+
+void Host_Count_Dropped_Character(void)
+{
+    ++dropped_characters;
+    dropped_codepoints.push_back(lacking_codepoint);
+    if (dropped_codepoints.size() > DROPPED_KEPT)
+        dropped_codepoints.pop_front();
+    lacking_codepoint = 0;
+}
+
+unsigned Host_Dropped_Character_Codepoint(int index)
+{
+    const int first = dropped_characters - (int)dropped_codepoints.size();
+    if (index < first || index >= dropped_characters)
+        return 0;
+    return dropped_codepoints[(size_t)(index - first)];
+}
 
 int Host_Next_UTF8_As_CP850(const unsigned char **p, const unsigned char *end)
 {
@@ -225,6 +251,8 @@ int Host_Next_UTF8_As_CP850(const unsigned char **p, const unsigned char *end)
     unsigned char b = Host_Codepoint_To_CP850(c.cp);
     if (!b)
         b = nearest_cp850(c.cp);
+    if (!b)
+        lacking_codepoint = c.cp;
     return b ? b : -1;
 }
 

@@ -49,6 +49,12 @@ int Host_Dropped_Character_Count(void);
 // text that refuses such a character (HOST_KEY_NOT_IN_CODE_PAGE) counts it
 // here, so that Host_Tell_Left_Out says it.
 void Host_Count_Dropped_Character(void);
+// The code point of the character counted index-th (from 0) by the count
+// above, 0 when it is not known (or no longer kept: the last 64 are). A
+// count takes the character met last without a near one (by
+// Host_Next_UTF8_As_CP850, or noted here by the reader of its key).
+unsigned Host_Dropped_Character_Codepoint(int index);
+void Host_Note_Lacking_Codepoint(unsigned cp);
 // The next character of the UTF-8 text at *p (which must stand before end),
 // *p moved past its bytes: its CP850 byte (or that of the nearest character,
 // as Host_UTF8_To_CP850 takes it); -1 for a character that CP850 lacks and

@@ -323,6 +323,16 @@ int Host_Sdl_Translate(HostSdlInput *in, const SDL_Event *ev, HostEvent *out, in
             notches = -notches;
         if (!notches)
             return 0;
+        // Turned up with the window scrolled down from the sheet's top (a
+        // field that Tab opened low, a dialog shown in a smaller window):
+        // the window goes back up to the top first, tabs and all.
+        if (notches > 0 && in->scroll_y > 0) {
+            in->scroll_y = std::max(0, in->scroll_y - notches * HOST_SDL_WHEEL_STEP);
+            refit(in);
+            if (flags)
+                *flags = HOST_SDL_SCROLLED | HOST_SDL_EXPOSED;
+            return 0;
+        }
         return put(out, max, 0, HOST_EV_WHEEL, in->mouse_x, in->mouse_y, notches);
     }
     case SDL_KEYDOWN: {
@@ -342,9 +352,10 @@ int Host_Sdl_Translate(HostSdlInput *in, const SDL_Event *ev, HostEvent *out, in
         int n = 0;
         const unsigned char *p = (const unsigned char *)text, *end = p + strlen(text);
         while (p < end) {
+            const unsigned char *prev = p;
             const int b = Host_Next_UTF8_As_CP850(&p, end);
-            if (b < 0)
-                n = put(out, max, n, HOST_EV_KEY, 0, 0, HOST_KEY_NOT_IN_CODE_PAGE);
+            if (b < 0) // the character in x, for the box that names it
+                n = put(out, max, n, HOST_EV_KEY, (int)Host_Read_UTF8(prev, end).cp, 0, HOST_KEY_NOT_IN_CODE_PAGE);
             else if (b >= 32 && b != 127)
                 n = put(out, max, n, HOST_EV_KEY, 0, 0, b);
         }

@@ -265,6 +265,12 @@ static std::vector<LimitedValue> limited_values(const NadParamSet *set)
     add("EN 1999-1-8: gamma M3,ult", &m.gamma_M3_ult, LIMIT_RESISTANCE);
     add("EN 1999-1-8: gamma Ma", &m.gamma_Ma, LIMIT_RESISTANCE);
     add("EN 1999-1-8: gamma Mp,ser", &m.gamma_Mp_ser, LIMIT_RESISTANCE);
+    // Named with the symbols the pages show (the boxes' font draws them):
+    // γ_M1, ψ_0.
+    for (LimitedValue &l : v)
+        for (const auto &[word, glyph] : {std::pair{"gamma ", NAD_GLYPH_GAMMA}, std::pair{"psi ", NAD_GLYPH_PSI}})
+            for (size_t at; (at = l.name.find(word)) != std::string::npos;)
+                l.name.replace(at, std::strlen(word), glyph);
     return v;
 }
 
@@ -345,11 +351,19 @@ CheckResult Check_NAD_Edit_Field(const NadParamSet *set, const double *value, co
     if (m >= 0 && std::fabs(back - *value) > 1e-9 * std::max(1.0, std::fabs(*value))) {
         while (*shown == ' ')
             std::memmove(shown, shown + 1, std::strlen(shown));
+        // The decimals the field takes: a factor field a third one where its
+        // five places hold it (it shows two otherwise), any other its format's.
+        const char *point = std::strchr(shows, '.');
+        int decimals = point ? std::atoi(point + 1) : 0;
+        if (factor_field) {
+            char three[64];
+            decimals = std::snprintf(three, sizeof three, "%.3f", *value) <= 5 ? 3 : 2;
+        }
         if (buf && size)
             std::snprintf(buf, size,
-                          "Der Wert %g hat mehr Nachkommastellen, als das Feld zeigt (es zeigte %s).\n"
-                          "Bitte den Wert mit so vielen Nachkommastellen eingeben, wie das Feld zeigt.",
-                          *value, shown);
+                          "Das Feld nimmt höchstens %d Nachkommastellen: %g stünde dort als %s.\n"
+                          "Bitte den Wert mit höchstens %d Nachkommastellen eingeben.",
+                          decimals, *value, shown, decimals);
         return CHECK_FAILED;
     }
     return CHECK_PASSED;
@@ -586,9 +600,9 @@ static int save_from_editor(NadEditor *e, const char *name)
 }
 
 // Before a user set is saved over: whoever uses it computes with the new
-// values, the open project first when it is the one (asked with "Nein" as
-// the default, the answer that loses nothing: the editing goes on). A new
-// set is saved without a question.
+// values, the open project first when it is the one. The click on
+// "Speichern" asked for it: "Ja" is the default (Enter saves), "Nein" goes
+// back to the editing. A new set is saved without a question.
 static int confirm_save_over(const NadEditor *e)
 {
     if (e->file_number <= 0)
@@ -604,7 +618,7 @@ static int confirm_save_over(const NadEditor *e)
     }
     Fill_Message("Auch andere Projekte können ihn verwenden; sie rechnen bei der");
     Fill_Message("nächsten Berechnung mit den neuen Werten.");
-    return Answer_is_Yes_Unless_Gone(1); // Speichern was pressed: nobody there to say no
+    return Answer_is_Yes(1);
 }
 
 static int ask_to_drop_edits(void)
@@ -614,15 +628,16 @@ static int ask_to_drop_edits(void)
     return Answer_is_Yes_Unless_Gone(1); // "Nein" by default: Esc, Enter keep the edits
 }
 
-// The limit a field of the editor names when it refuses a text: the value's
-// own (a partial factor at most 10, a combination factor from 0 to 1).
+// The limit a field of the editor names when it refuses a text: the value
+// with its row, as the refusal of a number names it, and the value's own
+// limit (a partial factor at most 10, a combination factor from 0 to 1).
 static int editor_limit_text(const ViewAreaItem *it, char *text, int size)
 {
     if (!limited_set || !it || !it->number)
         return 0;
     for (const LimitedValue &v : limited_values(limited_set))
         if (v.value == it->number) {
-            std::snprintf(text, (size_t)size, "%s", limit_text(v.limit));
+            std::snprintf(text, (size_t)size, "%s:\n%s", v.name.c_str(), limit_text(v.limit));
             return 1;
         }
     return 0;

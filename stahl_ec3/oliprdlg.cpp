@@ -136,6 +136,25 @@ static void check_scale(int, double *value)
     *value = scale_before;
 }
 
+// The limit a field of the dialog names when it refuses a text that is no
+// number: each its own.
+static int field_limit_text(const ViewAreaItem *it, char *text, int size)
+{
+    if (!current || !it)
+        return 0;
+    if (it->number == &current->sketch_scale)
+        std::snprintf(text, (size_t)size,
+                      "der Maßstab ist 0 (jede Skizze wählt ihren eigenen) oder 1:%.0f bis 1:%.0f",
+                      OLI_SKETCH_SCALE_MIN, OLI_SKETCH_SCALE_MAX);
+    else if (it->number == &current->tolerance)
+        std::snprintf(text, (size_t)size, "die Toleranz liegt zwischen 0 und 10 %%");
+    else if (it->number == &detail_number)
+        std::snprintf(text, (size_t)size, "die Nummer einer Lastkombination ist 1 oder mehr");
+    else
+        return 0;
+    return 1;
+}
+
 static void clamp_number(int, double *value)
 {
     (void)Clamp_Min_One(value); // changed in place
@@ -164,6 +183,7 @@ void Draw_Oliprops_Dialog(void)
     const int black = Nearest_RGB_Color(0, 0, 0);
     const int band = Nearest_RGB_Color(203, 248, 235);
     Clear_View_Area(area);
+    Set_View_Area_Number_Limit(area, field_limit_text);
 
     (void)Add_Filled_Rect_to_View_Area(area, 10, 5, 340, 25, band);
     (void)Add_Text_to_View_Area(area, 35, 20, "Eingabeprotokoll", BOLD_FONT, black, 0);
@@ -289,8 +309,12 @@ int Edit_Oliprops(OliProps *props)
     int confirmed = 0;
     for (;;) {
         Draw_Oliprops_Dialog();
-        if (Edit_Oliprops_Remarks())
+        if (Edit_Oliprops_Remarks()) {
+            // A preface confirmed in its own editor stays, whatever the
+            // dialog's answer (its editor's cancel gave the old one back).
+            Set_Oliprops_Preface(&before, props->preface);
             Draw_Oliprops_Dialog();
+        }
         const int code = Edit_Prop_Sheet();
         if (code == 1) {
             (void)Edit_View_Area(area); // the page is built anew either way

@@ -14,7 +14,8 @@ constexpr double OLI_SKETCH_SCALE_MIN = 1.0, OLI_SKETCH_SCALE_MAX = 50.0;
 
 // Runs the modal dialog on the record; always 0. OK keeps the record as
 // edited; cancel (and a closed dialog) puts back the values it had when the
-// dialog opened, preface included.
+// dialog opened, except a preface confirmed in the preface editor, which
+// stays.
 int Edit_Oliprops(OliProps *props);
 // Builds the dialog's page into its view area (only while the dialog runs).
 void Draw_Oliprops_Dialog(void);

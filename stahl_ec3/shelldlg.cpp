@@ -3,7 +3,10 @@
 #include "host/hostenv.h"
 #include "host/hostevent.h"
 #include "host/hostpx.h"
+#include "host/hostwin.h"
+#include "host/hostmsg.h"
 #include "host/hostsheet.h"
+#include "host/hosttext.h"
 #include "kvixextr/widgets/vaedit.h"
 #include "kvixextr/widgets/viewarea.h"
 #include "stahl_ec3/numeric.h"
@@ -13,6 +16,7 @@
 #include <algorithm>
 #include <cmath>
 #include <cstring>
+#include <fstream>
 
 namespace {
 
@@ -487,4 +491,74 @@ void Reset_Shell_Dialog_State(void)
     box_cx = box_cy = box_placed = 0;
     question_answered = 0;
     bar_colours_made = 0;
+}
+
+std::vector<std::string> Read_Help_Topic(const char *file, const char *topic)
+{
+    std::vector<std::string> lines;
+    if (!file || !topic || !*topic)
+        return lines;
+    std::ifstream in(file);
+    const std::string head = std::string("[") + topic + "]";
+    bool inside = false;
+    for (std::string line; std::getline(in, line);) {
+        if (!line.empty() && line.back() == '\r')
+            line.pop_back();
+        if (!line.empty() && line[0] == '[') {
+            if (inside)
+                break;
+            inside = line == head;
+            continue;
+        }
+        if (!inside || (!line.empty() && line[0] == ';'))
+            continue;
+        std::string cp(line.size() + 1, '\0');
+        cp.resize((size_t)Host_UTF8_To_CP850(line.c_str(), &cp[0], (int)cp.size()));
+        lines.push_back(cp);
+    }
+    while (!lines.empty() && lines.back().empty())
+        lines.pop_back();
+    return lines;
+}
+
+namespace {
+
+enum { HELP_LINE = 16, HELP_WIDTH = 640 };
+
+void draw_help(int area, int x, int *y, void *user)
+{
+    const auto &lines = *static_cast<const std::vector<std::string> *>(user);
+    const int black = black_colour();
+    for (const std::string &line : lines) {
+        const bool heading = line.rfind("# ", 0) == 0;
+        if (!line.empty())
+            (void)Add_Text_to_View_Area(area, x, *y, heading ? line.c_str() + 2 : line.c_str(),
+                                        heading ? BOLD_FONT : NORMAL_FONT, black, 0);
+        *y += HELP_LINE;
+    }
+}
+
+} // namespace
+
+int Show_Help_Topic(const char *file, const char *topic)
+{
+    std::vector<std::string> lines = Read_Help_Topic(file, topic);
+    if (lines.empty())
+        return 0;
+    if (!Host_Window_Is_Open()) {
+        // Headless nobody reads it: a box that waits for no one, its topic
+        // in the log.
+        Init_Message();
+        Set_Message_Title("Hilfe");
+        for (const std::string &line : lines)
+            Fill_Message(line.rfind("# ", 0) == 0 ? line.c_str() + 2 : line.c_str());
+        (void)Draw_Message();
+        return 1;
+    }
+    int width = 0;
+    for (const std::string &line : lines)
+        width = std::max(width, View_Area_Text_Width_In_Font(line.c_str(), BOLD_FONT));
+    (void)Show_Question_Box(-1, std::max((int)HELP_WIDTH, width + 40), (int)lines.size() * HELP_LINE + 20, nullptr, &lines,
+                            draw_help);
+    return 1;
 }

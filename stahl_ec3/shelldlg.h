@@ -6,6 +6,9 @@
 // (prefix, "_%02d" and ".EXP") in which the section-force import notes from
 // which component its forces came.
 #pragma once
+
+#include <string>
+#include <vector>
 #include "host/results.h"
 
 #include <cstdio>
@@ -42,6 +45,15 @@ typedef void (*QuestionBoxFct)(int area, int x, int *y, void *user);
 // Enter answers the button the mouse goes onto (the sheet marks it), Esc
 // cancels. 1 for OK, 0 for cancel.
 int Show_Question_Box(int kind, int width, int height, const char *topic, void *user, QuestionBoxFct content);
+// The program's own help: the lines of a topic of its help file, a text file
+// in UTF-8 whose topics start with a line "[topic]" (lines starting with ';'
+// are remarks, a line starting with "# " is a heading). Empty when the file
+// or the topic is not there. In code page 850.
+std::vector<std::string> Read_Help_Topic(const char *file, const char *topic);
+// Shows a topic of the help file in an "Info" box (scrolled when it is
+// longer than the screen); 0 when the file has no such topic (nothing shown).
+// The host's viewer of the help file (Host_Set_Help_Viewer).
+int Show_Help_Topic(const char *file, const char *topic);
 // 1 when the last question box was answered by one of its buttons or Enter,
 // 0 when it was left with Esc or nobody was there to answer.
 int Question_Box_Answered(void);

@@ -300,6 +300,13 @@ void Set_Table_Row_Limit(int table, int limit)
         t->row_limit = limit > 0 ? limit : 0;
 }
 
+void Set_Row_Table_Delete_Question(int table, RowTableDeleteFct ask)
+{
+    RowTable *t = Get_Row_Table(table);
+    if (t)
+        t->ask_delete = ask;
+}
+
 int Add_Row_Table_Column(int table, int x, int y, int user, int flags, const char *format, int offset)
 {
     RowTable *t = Get_Row_Table(table);
@@ -477,8 +484,11 @@ int Handle_Row_Table_Requests(int table)
     if (!t)
         return -1;
     if (t->row_to_delete && t->delete_button.enabled) {
-        RowTableRow *row = row_at(t, t->row_to_delete);
+        const int number = t->row_to_delete;
+        RowTableRow *row = row_at(t, number);
         t->row_to_delete = 0;
+        if (row && t->ask_delete && !t->ask_delete(table, number, row->record))
+            return ROW_EDIT_CELL;
         if (row) {
             unlink_row(t, row);
             free_row(row);

@@ -25,6 +25,9 @@ enum { ROW_EDIT_NOTHING = 0, ROW_EDIT_CELL = 1, ROW_EDIT_ROWS = 2 };
 // Called with mode 1, the view area, the table's left x, the row's top y and
 // the row's record: adds the row's fields to the area, bound to the record.
 typedef void (*RowTableCellFct)(int mode, int area, int left_x, int row_y, void *record);
+// Asked before a row goes by its delete button, with the table, the row's
+// 1-based number and its record: 1 deletes it, 0 keeps it.
+typedef int (*RowTableDeleteFct)(int table, int row, const void *record);
 
 struct RowTableColumn {
     char format[36];  // printf format of the values, default "%14.8f"
@@ -63,6 +66,7 @@ struct RowTable {
     int row_to_delete;
     int row_to_duplicate;
     RowTableCellFct cell;
+    RowTableDeleteFct ask_delete; // none: the delete button deletes at once
     RowTableColumn *first_column, *last_column;
     int clicked_column;
     RowTableRow *template_row;
@@ -82,6 +86,9 @@ void Move_Row_Table(int table, int top_y, int left_x);
 void Set_Row_Table_Button(int table, int kind, int x, int y);
 void Set_Row_Table_Template(int table, const void *record);
 void Set_Table_Row_Limit(int table, int limit);
+// The question asked before a row is deleted by its button (none: no
+// question).
+void Set_Row_Table_Delete_Question(int table, RowTableDeleteFct ask);
 // Appends a column; its 1-based place in the list, or 0 when it could not be
 // added (also for an offset at which a double does not fit into the row).
 int Add_Row_Table_Column(int table, int x, int y, int user, int flags, const char *format, int offset);
@@ -102,7 +109,8 @@ int Edit_Row_Table(int table);
 // descriptor (row to delete, row to duplicate, append, clicked column, in
 // this order, each only while its button kind is enabled): ROW_EDIT_ROWS
 // when rows changed (a row that cannot be allocated is left out), ROW_EDIT_CELL
-// after the column menu, -1 when none was pending.
+// after the column menu or a deletion its question kept back, -1 when none
+// was pending.
 int Handle_Row_Table_Requests(int table);
 void Delete_Row_Table(int table);
 void Delete_Row_Tables_of_View_Area(int area);

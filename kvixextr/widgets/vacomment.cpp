@@ -2,9 +2,12 @@
 #include "kvixextr/widgets/vacomment.h"
 
 #include "host/hostenv.h"
+#include "host/hostevent.h"
+#include "host/hostmsg.h"
 #include "host/hostpx.h"
 #include "host/hostsheet.h"
 #include "kvixextr/widgets/vaedit.h"
+#include "kvixextr/widgets/vatext.h"
 #include "kvixextr/widgets/viewarea.h"
 #include "vyrlib/vyrtxb.h"
 
@@ -71,6 +74,15 @@ int Add_Wrapped_Text_to_View_Area(int area, int x, int width, int *y, const char
     return lines;
 }
 
+static const int CTRL_ENTER = 10;
+
+static int ask_to_drop_text(void)
+{
+    Init_Message();
+    Fill_Message("Aktuelle Bearbeitung abbrechen?");
+    return Answer_is_Yes_Unless_Gone(1); // nobody there: dropped, as before the question
+}
+
 char *Edit_User_Comment(char *text, const char *title)
 {
     if (!comment_ready) {
@@ -112,7 +124,7 @@ char *Edit_User_Comment(char *text, const char *title)
         Add_Text_to_View_Area(area, 85, 20, "Geben Sie hier ihre Anmerkungen ein.", 266243, BLACK_CI, 0);
         Add_Text_to_View_Area(area, 85, 35, "Diese werden an geeigneter Stelle", 266243, BLACK_CI, 0);
         Add_Text_to_View_Area(area, 85, 50, "in der Druckliste ausgegeben.", 266243, BLACK_CI, 0);
-        static const char *const tips[3] = {"abbrechen", "Hilfe", "bestätigen"};
+        static const char *const tips[3] = {"abbrechen (Esc)", "Hilfe", "bestätigen (Strg+Enter)"};
         for (int i = 0; i < 3; i++)
             Add_Bitmap_Button_to_View_Area(area, aw - 120 + 40 * i, 15, 36, 36, "Glory3.bmp", 36 * i, WHITE_CI, 0,
                                            tips[i], i + 1, &result, nullptr);
@@ -121,23 +133,36 @@ char *Edit_User_Comment(char *text, const char *title)
     }
     char *comment = text;
     for (int done = 0; !done;) {
-        if (Edit_Prop_Sheet() == 2) // the window's close button
-            break;
-        if (area < 0 || !Edit_View_Area(area))
-            continue;
-        if (result == 2) {
+        // 1 cancel (✗, Esc), 2 help, 3 confirm (✓, Ctrl+Enter)
+        int action = 0;
+        LAST_SHEET_EDIT_KEY = 0;
+        const int code = Edit_Prop_Sheet();
+        if (code == 2) { // Esc on the sheet, or the window's close button
+            action = 1;
+        } else if (LAST_SHEET_EDIT_KEY == CTRL_ENTER) { // with no text being edited
+            if (hitkey() == CTRL_ENTER)
+                (void)getkey();
+            action = 3;
+        } else if (area >= 0) {
+            (void)Take_Text_Area_Exit_Key();
+            (void)Edit_View_Area(area);
+            const int key = Take_Text_Area_Exit_Key();
+            action = key == HOST_KEY_ESC ? 1 : key == CTRL_ENTER ? 3 : result;
+        }
+        result = 0;
+        if (action == 2) {
             Helpview("USER_COMMENT");
-        } else if (result == 3) {
+        } else if (action == 3) {
             char *copy = Alloc_Text_Copy(buffer, (int)std::strlen(buffer));
             if (copy) { // without memory the old comment stays
                 Free_Text(comment);
                 comment = copy;
             }
             done = 1;
-        } else if (result == 1) {
-            done = 1;
+        } else if (action == 1) {
+            // Typed text is not dropped without a question ("Nein" by default).
+            done = !std::strcmp(buffer, text ? text : "") || ask_to_drop_text();
         }
-        result = 0;
     }
     Free_Text(buffer);
     Delete_View_Area(area);

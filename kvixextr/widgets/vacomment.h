@@ -6,8 +6,11 @@
 // the caller. Returns the lines added.
 int Add_Wrapped_Text_to_View_Area(int area, int x, int width, int *y, const char *text, int font, int colour,
                                   int line_height);
-// A modal sheet in which the user writes a comment. Confirmed: a new copy (the
-// old text is freed); otherwise the text passed in, unchanged.
+// A modal sheet in which the user writes a comment. Confirmed (✓ or
+// Ctrl+Enter): a new copy (the old text is freed); otherwise (✗, Esc, the
+// window closed) the text passed in, unchanged: a changed text is dropped only
+// after the question "Aktuelle Bearbeitung abbrechen?" ("Nein" by default:
+// the editing goes on), or when nobody is there to answer.
 char *Edit_User_Comment(char *text, const char *title);
 
 void Reset_User_Comment_State(void);

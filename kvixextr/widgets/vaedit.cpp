@@ -14,8 +14,11 @@
 #include "kvixextr/widgets/viewarea.h"
 
 #include <algorithm>
+#include <cctype>
 #include <cmath>
+#include <cstdlib>
 #include <cstring>
+#include <string>
 
 static int tip_shown = 0;
 static int tip_x1, tip_y1, tip_x2, tip_y2;
@@ -355,6 +358,22 @@ static int field_box_width(const ViewAreaItem *it)
 // field.
 static void refuse_number_text(const ViewAreaItem *it, ViewAreaNumberLimitFct field_limit)
 {
+    // A number with its unit ("52,75 kN", pasted from a list): the field
+    // takes the number alone.
+    const char *typed = Host_Short_Edit_Float_Refused_Text();
+    std::string number = typed;
+    std::replace(number.begin(), number.end(), ',', '.');
+    char *end = nullptr;
+    (void)std::strtod(number.c_str(), &end);
+    const char *rest = end;
+    while (rest && *rest == ' ')
+        rest++;
+    if (end && end != number.c_str() && rest && std::isalpha((unsigned char)*rest)) {
+        PrintMessage("Das Feld nimmt nur eine Zahl, ohne Einheit: «%s» wird nicht übernommen.\n"
+                     "Bitte nur die Zahl eingeben (%.*s). Der bisherige Wert bleibt.",
+                     typed, (int)(end - number.c_str()), typed);
+        return;
+    }
     char limit[200];
     if (field_limit && field_limit(it, limit, (int)sizeof limit))
         PrintMessage("Die Eingabe ist keine gültige Zahl: %s.\nDer bisherige Wert bleibt.", limit);

@@ -15,6 +15,9 @@
 #include <new>
 
 static TextAreaState *edited = nullptr;
+// The key that ended the last editing, for the sheet of the area.
+static int exit_key = 0;
+static const int CTRL_ENTER = 10;
 static int caret_ci = -1, selection_ci = -1, fill_bar_ci = -1, line_bar_ci = -1;
 
 enum { CLIPBOARD_LIMIT = 5000 };
@@ -32,6 +35,7 @@ static void look_up_colours(void)
 void Reset_View_Area_Text_State(void)
 {
     edited = nullptr;
+    exit_key = 0;
     caret_ci = selection_ci = fill_bar_ci = line_bar_ci = -1;
 }
 
@@ -568,8 +572,16 @@ static void drag(TextAreaState *st)
 static const HostMenuEntry special_entry = {"Sonderzeichen", 1, Insert_Special_Character, nullptr, 0};
 static const HostMenu special_menu = {1, &special_entry};
 
+int Take_Text_Area_Exit_Key(void)
+{
+    const int key = exit_key;
+    exit_key = 0;
+    return key;
+}
+
 int Edit_Text_Area(int area, ViewAreaItem *item)
 {
+    exit_key = 0;
     ScrollableViewArea *s = View_Area_Slot(area);
     TextAreaState *st = item ? item->text_area : nullptr;
     if (!s || s->handle < 0 || !st || !item->text)
@@ -613,7 +625,13 @@ int Edit_Text_Area(int area, ViewAreaItem *item)
             Draw_Text_Area_Caret(st);
             M_SCROLL = 0;
         }
-        if (M_LEFT && !inside_box(st, M_XPOS, M_YPOS)) {
+        int key = -1;
+        if (!M_LEFT && !M_RIGHT && hitkey() != -1) {
+            key = getkey();
+            if (key == HOST_KEY_ESC || key == CTRL_ENTER)
+                exit_key = key;
+        }
+        if (exit_key || (M_LEFT && !inside_box(st, M_XPOS, M_YPOS))) {
             Erase_Text_Area_Caret(st);
             st->first = 0;
             st->sel_start = st->sel_end = nullptr;
@@ -633,8 +651,8 @@ int Edit_Text_Area(int area, ViewAreaItem *item)
             while (M_RIGHT && Get_Mouse_Event()) {
             }
             M_RIGHT = 0;
-        } else if (hitkey() != -1) {
-            Text_Area_Key(st, getkey());
+        } else if (key != -1) {
+            Text_Area_Key(st, key);
             if (!Host_Wait_Event(0)) // all that was typed with it is in
                 tell_left_out(st);
         }

@@ -45,9 +45,14 @@ void Free_Text_Area_State(TextAreaState *st);
 // table.
 void Draw_Text_Area_Text(ViewAreaItem *item, int x1, int y1, int x2, int y2);
 // The editor for a click inside the item's box (area's screen rectangle and
-// origin as drawn); returns when the user clicks outside the box. Returns 1
-// when the text changed (the buffer is the caller's).
+// origin as drawn); returns when the user clicks outside the box, or presses
+// Esc or Ctrl+Enter (Enter makes a line), which the editor keeps for its
+// sheet (Take_Text_Area_Exit_Key). Returns 1 when the text changed (the
+// buffer is the caller's).
 int Edit_Text_Area(int area, ViewAreaItem *item);
+// The key that ended the last text area's editing (HOST_KEY_ESC, or 10 for
+// Ctrl+Enter), 0 when a click ended it or it was taken; taking it clears it.
+int Take_Text_Area_Exit_Key(void);
 // The state being edited, null when none.
 TextAreaState *Edited_Text_Area(void);
 

@@ -172,6 +172,28 @@ void Append_Gelenklasten_List_Row(int list, const GelenklastenListRow *row)
         Abort_Session_No_Memory();
 }
 
+// A row is deleted by one click on its small button, and there is no undo: a
+// row that holds a force or a name is asked for first, "Nein" by default. A
+// blank row goes at once: nothing is lost with it.
+static int ask_delete_row(int, int number, const void *record)
+{
+    const auto *r = static_cast<const GelenklastenListRow *>(record);
+    int length = (int)strnlen(r->name, GELENKLASTEN_NAME_SIZE);
+    while (length > 0 && r->name[length - 1] == ' ')
+        length--;
+    if (length == 0 && r->N1 == 0.0 && r->N2 == 0.0 && r->V1z == 0.0 && r->V2z == 0.0 && r->V1y == 0.0 &&
+        r->V2y == 0.0)
+        return 1;
+    char line[GELENKLASTEN_NAME_SIZE + 64];
+    if (length > 0)
+        std::snprintf(line, sizeof line, "Lastkombination %d «%.*s» löschen?", number, length, r->name);
+    else
+        std::snprintf(line, sizeof line, "Lastkombination %d löschen?", number);
+    Init_Message();
+    Fill_Message(line);
+    return Answer_is_Yes(0);
+}
+
 int Create_Empty_Gelenklasten_List(int area, int top_y, int left_x, int right_x, int sides, int hide_n, int hide_v)
 {
     const int list = Create_Row_Table(area, top_y, left_x, right_x, GELENKLASTEN_LIST_ROW_HEIGHT,
@@ -188,6 +210,7 @@ int Create_Empty_Gelenklasten_List(int area, int top_y, int left_x, int right_x,
         Abort_Session_No_Memory();
     Set_Row_Table_Button(list, ROW_BUTTON_NUMBERS, -3, 10);
     Set_Row_Table_Button(list, ROW_BUTTON_DELETE, 0, -2);
+    Set_Row_Table_Delete_Question(list, ask_delete_row);
     Set_Row_Table_Button(list, ROW_BUTTON_DUPLICATE, 19, -2);
     Set_Row_Table_Button(list, ROW_BUTTON_APPEND, 3, -2);
     return list;

@@ -72,7 +72,10 @@ void Activate_Gelenklasten_List(void);
 void Activate_Gelenklasten_List_A(void);
 // A row table of list rows (cells by Draw_Gelenklasten_Row) with its
 // template (name of 40 blanks, zeros, the layout), its buttons and one row per
-// table row (name padded to 40 characters, values times 0.001). The handle,
+// table row (name padded to 40 characters, values times 0.001). A row that
+// holds a force or a name goes by its delete button only after the question
+// "Lastkombination <n> «<name>» löschen?" ("Lastkombination <n> löschen?"
+// without a name), no by default; a blank row goes at once. The handle,
 // or -1 when no table could be made.
 int Create_Gelenklasten_List(int area, int top_y, int left_x, int right_x, int count, const GelenklastenRow *rows,
                              int sides, int hide_n, int hide_v);

@@ -713,6 +713,14 @@ static void print_final_result(FILE *file, const TypverbRecord &rec)
 }
 
 // The connection could not be converted: the reason into the print list.
+// The type of an entry as the catalogue names it ("IW").
+static const char *type_code_text(const TypverbEntry &e)
+{
+    static const char *const codes[] = {"IS", "IW", "IG", "IK"};
+    const int type = Get_Typverb_Type_Code(&e);
+    return type >= 0 && type < 4 ? codes[type] : "";
+}
+
 static void print_conversion_failure(FILE *file, int converted, GelenkanschlRecord &r)
 {
     if (converted == TYPVERB_CONVERT_DATA_ERROR) {
@@ -1025,6 +1033,9 @@ void Calc_Typverb(TypverbRecord *record, FILE *file)
             char library[300];
             if (converted == TYPVERB_CONVERT_NO_CONNECTION || !rec.entry.profile[0])
                 set_calc_error("%s", "Kein typisierter Anschluss gewählt");
+            else if (rec.entry.number == 0) // a choice the catalogue holds no entry for
+                set_calc_error("Kein Katalogeintrag für diese Auswahl: %s %s", type_code_text(rec.entry),
+                               rec.entry.profile);
             else if (library_missing(library, sizeof library))
                 set_calc_error("%s", library);
             else

@@ -188,11 +188,15 @@ void Draw_Typverb_Input(int area, int x, int *y, int row_step, int head_step, in
     (void)head(111, "Nennhöhe");
     if (type != TYPVERB_IS) // an end plate has no subtype to choose
         (void)head(174, "Typ");
-    (void)head(211, ik ? "Höhe" : "Schraube");
+    const int second_x = head(211, ik ? "Höhe" : "Schraube");
     const int count_x = head(269, ik ? "Länge" : "Anzahl");
     const int y1 = y0 + head_step;
-    if (!ik)
+    if (!ik) {
         Add_Text_to_View_Area(area, count_x, y1, "Reihen", font, p.black, 0);
+    } else { // the notch's height and length, in mm as the dimensions beside them
+        Add_Text_to_View_Area(area, second_x, y1, "mm", font, p.dark_grey, 0);
+        Add_Text_to_View_Area(area, count_x, y1, "mm", font, p.dark_grey, 0);
+    }
     for (const DimHead &h : dim_heads) {
         if (h.x[type] < 0)
             continue;

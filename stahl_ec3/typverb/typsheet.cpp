@@ -3,6 +3,7 @@
 
 #include <cstdio>
 #include <cstring>
+#include <string>
 #include <strings.h>
 
 #include "host/hostenv.h"
@@ -16,6 +17,7 @@
 #include "kvixextr/widgets/vaedit.h"
 #include "kvixextr/widgets/viewarea.h"
 #include "nad/nadset.h"
+#include "stahl_ec3/shelldlg.h"
 #include "stahl_ec3/startup.h"
 #include "stahl_ec3/typverb/typcalc.h"
 #include "stahl_ec3/gelenkanschl/gellastpg.h"
@@ -110,6 +112,7 @@ void setup_sheet(void)
     Init_NAD_Hook(4);
     VYRSetCloseFct(Confirm_Close_Sheet);
     Init_Helpview(Get_Private_Data_Path(), "KRVA_406.HLP");
+    Host_Set_Help_Viewer(Show_Help_Topic); // the program's own help, shipped in its data
 
     Set_NoFrameFlag_to_Next_PropSheet();
     (void)Define_Prop_Sheet(0, 0, w - 1, h - 1, 0, 0, "", 120, 1);
@@ -211,24 +214,76 @@ int user_gone(void)
     return Host_Script_Pending() == 0;
 }
 
+// A common word for a character the print list's code page lacks, or none.
+const char *lacking_character_word(unsigned cp)
+{
+    switch (cp) {
+    case 0x20AC:
+        return "Euro-Zeichen";
+    case 0x2022:
+        return "Aufzählungspunkt";
+    case 0x2026:
+        return "Auslassungspunkte";
+    case 0x2122:
+        return "Markenzeichen";
+    case 0x2264:
+        return "Kleiner-gleich-Zeichen";
+    case 0x2265:
+        return "Größer-gleich-Zeichen";
+    case 0x2260:
+        return "Ungleich-Zeichen";
+    default:
+        return nullptr;
+    }
+}
+
 // Typed characters the print list's code page lacks (and has no near one
 // for) were left out, or a paste was longer than its field: the user is told
 // how many, not left to find out, by the field while it is open (in the
 // dialog where it happened).
-void report_left_out(int dropped, int cut)
+void report_left_out(int dropped, int cut, int typed_over, int limit)
 {
+    // The characters by name: the box cannot show them (the code page lacks
+    // them), so by a word where there is a common one, and by their number.
+    std::string names;
+    const int count = Host_Dropped_Character_Count();
+    for (int i = count - dropped; i < count; i++) {
+        const unsigned cp = Host_Dropped_Character_Codepoint(i);
+        if (!cp)
+            continue;
+        char name[64];
+        const char *word = lacking_character_word(cp);
+        std::snprintf(name, sizeof name, word ? "%s, U+%04X" : "%s U+%04X", word ? word : "Zeichen", cp);
+        if (names.find(name) == std::string::npos)
+            names += (names.empty() ? "" : "; ") + std::string(name);
+    }
+    const std::string which = names.empty() ? std::string() : " (" + names + ")";
     if (dropped == 1)
-        PrintMessage("%s", "Ein eingegebenes Zeichen kann in der Druckliste nicht dargestellt werden\n"
-                           "und wurde weggelassen.");
+        PrintMessage("Ein eingegebenes Zeichen%s kann in der Druckliste nicht dargestellt werden\n"
+                     "und wurde weggelassen.",
+                     which.c_str());
     else if (dropped > 1)
-        PrintMessage("%d eingegebene Zeichen können in der Druckliste nicht dargestellt werden\n"
+        PrintMessage("%d eingegebene Zeichen%s können in der Druckliste nicht dargestellt werden\n"
                      "und wurden weggelassen.",
-                     dropped);
+                     dropped, which.c_str());
     if (cut > 0)
         PrintMessage("Der eingefügte Text ist länger, als das Feld fasst:\n"
                      "%d Zeichen am Ende wurden abgeschnitten.",
                      cut);
+    if (typed_over == 1)
+        PrintMessage("Das Feld fasst höchstens %d Zeichen:\n"
+                     "ein weiteres getipptes Zeichen wurde nicht übernommen.",
+                     limit);
+    else if (typed_over > 1)
+        PrintMessage("Das Feld fasst höchstens %d Zeichen:\n"
+                     "%d weitere getippte Zeichen wurden nicht übernommen.",
+                     limit, typed_over);
 }
+
+// A chosen dimension of the input file the page does not offer: said once
+// the sheet is drawn, over the page it concerns, not over an empty screen.
+bool chosen_to_report = false;
+double chosen_from_file = 0.0;
 
 int run_loop(void)
 {
@@ -250,6 +305,13 @@ int run_loop(void)
         }
         (void)Change_Activity_PS(sheet.content, 1);
         Update_View_Area(sheet.area);
+        if (chosen_to_report) {
+            chosen_to_report = false;
+            Report_Typverb_Chosen_Dimension(chosen_from_file);
+            if (rec->online)
+                Recompute_Typverb_Sheet(); // with the value the answer chose
+            continue;
+        }
         const int code = Edit_Prop_Sheet();
         sheet.pass_x = sheet.disp_x;
         sheet.pass_y = sheet.disp_y;
@@ -326,8 +388,8 @@ int Run_Typverb_Sheet(void)
     const int input = Read_Input_File();
     const double chosen = rec->entry.chosen;
     Apply_Sheet_Edit(rec);
-    if (input == STAHL_INPUT_READ)
-        Report_Typverb_Chosen_Dimension(chosen);
+    chosen_to_report = input == STAHL_INPUT_READ;
+    chosen_from_file = chosen;
     Activate_Prop_Sheet();
     Prop_Sheet_Displacement(&sheet.disp_x, &sheet.disp_y);
     sheet.pass_x = sheet.pass_y = 0;
@@ -340,5 +402,7 @@ int Run_Typverb_Sheet(void)
 void Reset_Typverb_Sheet_State(void)
 {
     sheet = SheetState{1, -1, -1, -1, 0, 0, 0, 0, 1, {}, {}, {}, {}, 0};
+    chosen_to_report = false;
+    chosen_from_file = 0.0;
     Reset_Kept_Sheet_Output_Files();
 }

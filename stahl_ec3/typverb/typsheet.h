@@ -48,9 +48,9 @@ enum {
 // Sprite columns of the online button.
 enum { TYPSHEET_ONLINE_ON_X = 345, TYPSHEET_ONLINE_OFF_X = 391 };
 // Content of the question before printing more than 10 load combinations:
-// wide enough for its longest line ("'Ausdrucksteuerung' den Button für die
-// tabellarische Ausgabe.", 377 pixels from x 20).
-enum { TYPSHEET_MANY_BOX_W = 420, TYPSHEET_MANY_BOX_H = 115 };
+// wide enough for its longest line ("'Ausdrucksteuerung' 'minimal' oder
+// 'maßgebende Lastkombination'." from x 20).
+enum { TYPSHEET_MANY_BOX_W = 450, TYPSHEET_MANY_BOX_H = 115 };
 // Sprite columns of the annex button: the German annex, any other set.
 enum { TYPSHEET_ANNEX_GERMAN_X = 302, TYPSHEET_ANNEX_OTHER_X = 437 };
 

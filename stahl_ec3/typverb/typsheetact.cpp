@@ -226,10 +226,12 @@ void Draw_Many_Combinations_Hint(int area, int x, int *y, void *)
     *y += 22;
     (void)Add_Text_to_View_Area(area, x, *y, "Sollen wirklich alle Lastkollektive ausgedruckt werden ?", bold, p.brown, 0);
     *y += 22;
-    (void)Add_Text_to_View_Area(area, x, *y, "Wenn nicht, brechen Sie hier bitte ab und aktivieren in der",
+    // The print options' results modes that print less: "minimal", or the
+    // governing combination alone (which never asks).
+    (void)Add_Text_to_View_Area(area, x, *y, "Wenn nicht, brechen Sie hier bitte ab und wählen in der",
                                 p.font_normal, p.brown, 0);
     *y += 18;
-    (void)Add_Text_to_View_Area(area, x, *y, "'Ausdrucksteuerung' den Button für die tabellarische Ausgabe.",
+    (void)Add_Text_to_View_Area(area, x, *y, "'Ausdrucksteuerung' 'minimal' oder 'maßgebende Lastkombination'.",
                                 p.font_normal, p.brown, 0);
     *y += 22;
     (void)Add_Text_to_View_Area(area, x, *y, "Der Hinweis wird in dieser Sitzung nicht noch einmal angezeigt.",
@@ -359,16 +361,20 @@ static int end_work(void)
         (void)write_print_list_reported(); // the input is saved whether or not its print list could be written
         if (!save_input_file(Get_Typverb_Record()))
             return TYPSHEET_GO_ON; // nothing lost: the user may try again or end without saving
-        // Saved without a force to check: said, and ended as its refresh ends.
+        // Saved without a force to check, or a connection that cannot be
+        // calculated: said in the same box, and ended as its refresh ends.
         const bool no_loads = Typverb_Has_No_Loads(Get_Typverb_Record());
+        const bool not_calculated = Get_Typverb_Record()->error != TYPVERB_CALC_OK;
         if (no_loads)
             PrintMessage("Die Eingabe ist gespeichert.\n%s:\ndie Lastfalltabelle enthält keine Lastkombination mit "
                          "Schnittgrößen.",
                          TYPVERB_NO_LOADS_TEXT);
+        else if (not_calculated)
+            PrintMessage("Die Eingabe ist gespeichert.\nDer Anschluss kann nicht berechnet werden:\n%s.",
+                         Get_Typverb_Calc_Error()[0] ? Get_Typverb_Calc_Error() : "s. Druckliste");
         Leave_Typverb_Sheet();
         // The outcome of the batch refresh of what was saved.
-        return no_loads || Get_Typverb_Record()->error != TYPVERB_CALC_OK ? TYPSHEET_LEAVE_SAVED_NOT_CALCULATED
-                                                                          : TYPSHEET_LEAVE_SAVED;
+        return no_loads || not_calculated ? TYPSHEET_LEAVE_SAVED_NOT_CALCULATED : TYPSHEET_LEAVE_SAVED;
     }
     if (choice == 0) {
         Restore_Sheet_Output_Files();

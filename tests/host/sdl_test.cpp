@@ -114,6 +114,7 @@ TEST(SdlTranslate, TextArrivesAsCodePage850)
         EXPECT_EQ(out[i].kind, HOST_EV_KEY);
         EXPECT_EQ(out[i].value, expected[i]) << i;
     }
+    EXPECT_EQ(out[7].x, 0x20AC) << "the key carries the character it stands for";
     // The output is bounded by the caller's room.
     EXPECT_EQ(Host_Sdl_Translate(&in, &e, out, 3, nullptr), 3);
     // Malformed UTF-8 loses only the bad bytes.
@@ -223,6 +224,28 @@ TEST(SdlTranslate, MouseButtonsWheelAndAWindowSmallerThanTheScreen)
     EXPECT_EQ(out[0].value, 2);
     w.wheel.y = 0; // a sideways turn only
     EXPECT_EQ(Host_Sdl_Translate(&in, &w, out, 2, nullptr), 0);
+
+    // Turned up with the view scrolled down (Tab opened a field low on the
+    // screen), the wheel brings the view back up to the screen's top first;
+    // down it stays the page's.
+    Host_Sdl_Show_Rect(&in, 0, 900, 10, 1000);
+    const int low = in.scroll_y;
+    ASSERT_GT(low, HOST_SDL_WHEEL_STEP);
+    w = SDL_Event{};
+    w.type = SDL_MOUSEWHEEL;
+    w.wheel.y = -1;
+    ASSERT_EQ(Host_Sdl_Translate(&in, &w, out, 2, nullptr), 1);
+    EXPECT_EQ(in.scroll_y, low);
+    w.wheel.y = 1;
+    flags = 0;
+    EXPECT_EQ(Host_Sdl_Translate(&in, &w, out, 2, &flags), 0) << "the view's, not the page's";
+    EXPECT_TRUE(flags & HOST_SDL_SCROLLED);
+    EXPECT_EQ(in.scroll_y, low - HOST_SDL_WHEEL_STEP);
+    w.wheel.y = 100;
+    EXPECT_EQ(Host_Sdl_Translate(&in, &w, out, 2, nullptr), 0);
+    EXPECT_EQ(in.scroll_y, 0) << "at the top, the tabs in view";
+    ASSERT_EQ(Host_Sdl_Translate(&in, &w, out, 2, nullptr), 1) << "at the top the page scrolls";
+    EXPECT_EQ(out[0].kind, HOST_EV_WHEEL);
 }
 
 TEST(SdlTranslate, WindowEvents)

@@ -164,6 +164,12 @@ TEST(HostText, Utf8ToCp850ReplacesByTheNearestOrCountsWhatItLeavesOut)
         EXPECT_STREQ(out, c.cp850);
         EXPECT_EQ(Host_Dropped_Character_Count() - before, c.dropped);
     }
+    // Each character left out is known by its code point, for the box that
+    // names it: the last two cases' arrow and less-or-equal sign.
+    const int n = Host_Dropped_Character_Count();
+    EXPECT_EQ(Host_Dropped_Character_Codepoint(n - 2), 0x2192u);
+    EXPECT_EQ(Host_Dropped_Character_Codepoint(n - 1), 0x2264u);
+    EXPECT_EQ(Host_Dropped_Character_Codepoint(n), 0u) << "none counted there yet";
 }
 
 } // namespace

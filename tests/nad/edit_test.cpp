@@ -166,7 +166,7 @@ TEST_F(NadEditTest, RefusedNamesAndValues)
     e.set.ec3.ec3_1.gamma_M0 = 0.0;
     EXPECT_EQ(Save_NAD_Edit(&e, "Satz A"), NAD_SAVE_BAD_VALUE);
     EXPECT_EQ(Check_NAD_Edit_Values(&e.set, why, sizeof why), CHECK_FAILED);
-    EXPECT_NE(std::string(why).find("gamma M0"), std::string::npos) << why;
+    EXPECT_NE(std::string(why).find("└M0"), std::string::npos) << why;
     e.set.ec3.ec3_1.gamma_M0 = 1.0;
     e.set.ec2.gamma_c[0] = NAN;
     EXPECT_EQ(Save_NAD_Edit(&e, "Satz A"), NAD_SAVE_BAD_VALUE);
@@ -221,13 +221,20 @@ TEST_F(NadEditTest, ImpossibleValuesAreRefusedAsTheyAreTyped)
         const char *why; // a part of the box's text, or null: taken without a box
     } cases[] = {
         {Build_NAD_Edit_EC6_Page, &w.ec6.gamma_M_masonry[0], "0", w.ec6.gamma_M_masonry[0], "größer als 0.001"},
-        {Build_NAD_Edit_EC9_Page, &w.ec9.gamma_M1, "0", w.ec9.gamma_M1, "EN 1999-1-1: gamma M1 = 0"},
+        {Build_NAD_Edit_EC9_Page, &w.ec9.gamma_M1, "0", w.ec9.gamma_M1, "EN 1999-1-1: └M1 = 0"},
         {Build_NAD_Edit_EC9_Page, &w.ec9.gamma_M2, "0.001", w.ec9.gamma_M2, "höchstens 10"},
-        {Build_NAD_Edit_EC3_Page, &w.ec3.ec3_1.gamma_M1, "1e9", w.ec3.ec3_1.gamma_M1, "gamma M1"},
+        {Build_NAD_Edit_EC3_Page, &w.ec3.ec3_1.gamma_M1, "1e9", w.ec3.ec3_1.gamma_M1, "EN 1993-1-1: └M1 (ständige"},
         {Build_NAD_Edit_EC3_Page, &w.ec3.ec3_1.gamma_M2, "10.5", w.ec3.ec3_1.gamma_M2, "höchstens 10"},
         {Build_NAD_Edit_EC3_Page, &w.ec3.ec3_1.gamma_M0, "1.125", 1.125, nullptr},
         // More decimals than the field shows: it would stand there as 0.001.
-        {Build_NAD_Edit_EC3_Page, &w.ec3.ec3_1.gamma_M2, "0.0011", w.ec3.ec3_1.gamma_M2, "mehr Nachkommastellen"},
+        {Build_NAD_Edit_EC3_Page, &w.ec3.ec3_1.gamma_M2, "0.0011", w.ec3.ec3_1.gamma_M2,
+         "Das Feld nimmt höchstens 3 Nachkommastellen: 0.0011 stünde dort als 0.001."},
+        {Build_NAD_Edit_EC3_Page, &w.ec3.ec3_1.gamma_M1, "1.3333", w.ec3.ec3_1.gamma_M1,
+         "Das Feld nimmt höchstens 3 Nachkommastellen: 1.3333 stünde dort als 1.333."},
+        // No number: the refusal names the row and its limit.
+        {Build_NAD_Edit_EC3_Page, &w.ec3.ec3_1.gamma_M1, "abc", w.ec3.ec3_1.gamma_M1,
+         "keine gültige Zahl: EN 1993-1-1: └M1 (ständige und vorübergehende Situation, Stabilitätsversagen):\n"
+         "ein Teilsicherheitsbeiwert muss größer als 0.001 und höchstens 10 sein."},
         {Build_NAD_Edit_EC5_Page, &w.ec5.gamma_M_solid, "-1.3", w.ec5.gamma_M_solid, "EN 1995"},
         {Build_NAD_Edit_EC0_Page, &w.ec0.build_gamma_F[0][1][1], "0", 0.0, nullptr},
         {Build_NAD_Edit_EC0_Page, &w.ec0.build_gamma_F[0][0][0], "11", w.ec0.build_gamma_F[0][0][0],
@@ -284,12 +291,12 @@ TEST_F(NadEditTest, ImpossibleValuesAreRefusedAsTheyAreTyped)
         double typed;
         const char *named;
     } named[] = {
-        {&w.ec0.build_psi[0][0], -0.1, "EN 1990 (Hochbau): psi 0, Kategorie A, B (Wohn-, Büroräume) = -0.1"},
-        {&w.ec0.build_psi[11][2], 1.5, "psi 2, Kategorie"},
-        {&w.ec0.build_gamma_F[1][0][1], 12.0, "gamma F (Hochbau, außergewöhnlich) (inf), ständige Lasten = 12"},
+        {&w.ec0.build_psi[0][0], -0.1, "EN 1990 (Hochbau): ©0, Kategorie A, B (Wohn-, Büroräume) = -0.1"},
+        {&w.ec0.build_psi[11][2], 1.5, "©2, Kategorie"},
+        {&w.ec0.build_gamma_F[1][0][1], 12.0, "└F (Hochbau, außergewöhnlich) (inf), ständige Lasten = 12"},
         {&w.ec3.ec3_1.gamma_M2, 100.0,
-         "EN 1993-1-1: gamma M2 (ständige und vorübergehende Situation, Bruchversagen infolge Zug) = 100"},
-        {&w.ec3.ec3_1.gamma_M2_acc, 0.0, "gamma M2 (außergewöhnliche Situation, Bruchversagen infolge Zug) = 0"},
+         "EN 1993-1-1: └M2 (ständige und vorübergehende Situation, Bruchversagen infolge Zug) = 100"},
+        {&w.ec3.ec3_1.gamma_M2_acc, 0.0, "└M2 (außergewöhnliche Situation, Bruchversagen infolge Zug) = 0"},
     };
     for (const auto &c : named) {
         const double old = *c.value;

@@ -303,6 +303,36 @@ TEST_F(OlipropsDialogTest, DetailNumberFieldAndThePrefaceButton)
     EXPECT_TRUE(shown("Toleranz im Endergebnis"));
 }
 
+// A preface confirmed in its own editor is not thrown away by the dialog's
+// cancel or Esc; one the editor cancelled leaves the old preface.
+TEST_F(OlipropsDialogTest, AConfirmedPrefaceOutlivesTheDialogsCancel)
+{
+    Set_Oliprops_Comment_Editor(fake_editor);
+    const int ax = x1 + 10, ay = y1 + 42; // the view area
+    struct Case {
+        const char *answer; // the editor's (null: cancelled there)
+        int esc;            // the dialog left by Esc, else by its cancel button
+        const char *kept;
+    };
+    const Case cases[] = {
+        {"Zeile 1\nZeile 2\n", 1, "Zeile 1\nZeile 2\n"},
+        {"Zeile 1\nZeile 2\n", 0, "Zeile 1\nZeile 2\n"},
+        {nullptr, 1, "Vorbemerkung"},
+    };
+    for (const Case &c : cases) {
+        Set_Oliprops_Preface(&props, "Vorbemerkung");
+        editor_answer = c.answer;
+        Host_Clear_Script();
+        Host_Script_Click(ax + 40, ay + 43); // the preface button
+        if (c.esc)
+            Host_Script_Key(HOST_KEY_ESC);
+        else
+            Cancel();
+        EXPECT_EQ(Edit_Oliprops(&props), 0);
+        EXPECT_STREQ(props.preface, c.kept) << (c.answer ? c.answer : "cancelled");
+    }
+}
+
 // One line of preface reads "(1 Zeile)", not "(1 Zeilen)".
 TEST_F(OlipropsDialogTest, OnePrefaceLineIsOneZeile)
 {

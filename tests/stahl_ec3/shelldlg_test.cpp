@@ -5,16 +5,19 @@
 #include "host/hostevent.h"
 #include "host/hostpx.h"
 #include "host/hostsheet.h"
+#include "host/hosttext.h"
 #include "kvixextr/widgets/vaedit.h"
 #include "kvixextr/widgets/viewarea.h"
 #include "vyrlib/vyrfile.h"
 #include "tests/testutil.h"
 
+#include <cctype>
 #include <cmath>
 #include <filesystem>
 #include <fstream>
 #include <cstring>
 #include <string>
+#include <vector>
 #include <sys/stat.h>
 
 // The test programs are compiled a folder at a time: this file's names stay its own.
@@ -374,6 +377,63 @@ TEST_F(ExpFileTest, OutsideInputIsReadInBoundedPieces)
     Draw_EXP_Info(0, 10, &y, nullptr);
     EXPECT_EQ(Count_EXP_Lines(), 0);
     EXPECT_EQ(Append_EXP_Import_Info("B", "A", 0, nullptr, nullptr, 0), WRITE_FAILED);
+}
+
+// The program's own help, as shipped: every topic the program asks for is
+// there, in the print list's code page; the Typ page names every toolbar
+// button by its tooltip; and every key the README's description of the window
+// names is in the help, so that the two are kept in step.
+TEST(OwnHelp, TopicsOfTheProgramAndTheKeysOfTheReadme)
+{
+    const std::string file = STAHL_SOURCE_DIR "/data/KRVA_406.HLP";
+    const int dropped = Host_Dropped_Character_Count();
+    std::string all;
+    for (const char *topic : {"mv415_register1", "mv415_register2", "mv407_ausdruck", "USER_COMMENT",
+                              "FINISH_BTN_000", "NAD_SELECTION_SHEET"}) {
+        const std::vector<std::string> lines = Read_Help_Topic(file.c_str(), topic);
+        EXPECT_GE(lines.size(), 3u) << topic;
+        for (const std::string &l : lines)
+            all += l + "\n";
+    }
+    EXPECT_EQ(Host_Dropped_Character_Count(), dropped) << "nothing the code page lacks";
+    EXPECT_TRUE(Read_Help_Topic(file.c_str(), "kein_thema").empty());
+    EXPECT_TRUE(Read_Help_Topic("/nonexistent/KRVA_406.HLP", "mv415_register1").empty());
+
+    std::string typ_page;
+    for (const std::string &l : Read_Help_Topic(file.c_str(), "mv415_register1"))
+        typ_page += l + "\n";
+    for (const char *tooltip : {"Online-Berechnung an/aus", "nationaler Anhang zum EC", "Druckeinstellung", "Vorschau",
+                                "drucken", "plotten", "Hilfe", "Ende"})
+        EXPECT_NE(typ_page.find(tooltip), std::string::npos) << tooltip;
+
+    // The README's window section, and the keys it names as the help names them.
+    const std::string readme = testutil::File_Text(STAHL_SOURCE_DIR "/README.md");
+    const size_t from = readme.find("### With a window");
+    ASSERT_NE(from, std::string::npos);
+    const std::string window = readme.substr(from, readme.find("\n## ", from) - from);
+    const struct {
+        const char *readme, *help;
+    } keys[] = {
+        {"Shift+Tab", "Umschalt+Tab"}, {"Tab", "Tab"},          {"Ctrl+A", "Strg+A"},       {"Ctrl+C", "Strg+C"},
+        {"Ctrl+X", "Strg+X"},          {"Ctrl+V", "Strg+V"},    {"Ctrl+Home", "Strg+Pos1"}, {"Ctrl+Enter", "Strg+Enter"},
+        {"Home", "Pos1"},              {"End", "Ende"},         {"Del", "Entf"},            {"Backspace", "Rücktaste"},
+        {"Enter", "Enter"},            {"Esc", "Esc"},          {"Up and Down", "Pfeil auf und ab"},
+    };
+    for (const auto &k : keys)
+        if (window.find(k.readme) != std::string::npos)
+            EXPECT_NE(all.find(k.help), std::string::npos) << "the README names " << k.readme;
+    // A Ctrl key the README names that the list above does not know fails
+    // here, until the help (and the list) follow.
+    for (size_t at = window.find("Ctrl+"); at != std::string::npos; at = window.find("Ctrl+", at + 1)) {
+        size_t end = at + 5;
+        while (end < window.size() && std::isalnum((unsigned char)window[end]))
+            end++;
+        const std::string key = window.substr(at, end - at);
+        bool known = false;
+        for (const auto &k : keys)
+            known |= key == k.readme;
+        EXPECT_TRUE(known) << key << " is in the README's window section but not in the help";
+    }
 }
 
 } // namespace

@@ -461,6 +461,18 @@ TEST_F(InputBlock, NotchedBeamShowsDepthAndLength)
     Draw();
     EXPECT_TRUE(Has_Text("Höhe"));
     EXPECT_TRUE(Has_Text("Länge"));
+    // Each with its unit below it, as the dimensions beside them.
+    for (const char *head : {"Höhe", "Länge"}) {
+        const ViewAreaItem *h = nullptr;
+        for (const ViewAreaItem *it : Items(VA_TEXT))
+            if (std::strcmp(it->text, head) == 0)
+                h = it;
+        ASSERT_NE(h, nullptr);
+        bool unit = false;
+        for (const ViewAreaItem *it : Items(VA_TEXT))
+            unit |= std::strcmp(it->text, "mm") == 0 && it->x1 == h->x1 && it->y1 > h->y1;
+        EXPECT_TRUE(unit) << "mm under " << head;
+    }
     EXPECT_FALSE(Has_Text("Schraube"));
     EXPECT_FALSE(Has_Text("Reihen"));
     const auto lists = Items(VA_CHOICE_LIST);

@@ -285,8 +285,15 @@ TEST_F(Steps, AChoiceWithoutEntryIsKeptOrTheChangeIsSaid)
              Refuse_Close();
          }});
     // Saved without a catalogue entry: the connection cannot be calculated,
-    // and the run ends as the batch refresh of the saved file does.
+    // saving says so and why, and the run ends as the batch refresh of the
+    // saved file does, whose print list names the missing entry.
     EXPECT_EQ(rc, STAHL_EXIT_NOT_CALCULATED) << err;
+    EXPECT_TRUE(Message_Holds("Die Eingabe ist gespeichert.\nDer Anschluss kann nicht berechnet werden:\n"
+                              "Kein Katalogeintrag für diese Auswahl: "))
+        << err;
+    const std::string list = File("B001_01.OLI");
+    EXPECT_NE(list.find("Kein Katalogeintrag für diese Auswahl: "), std::string::npos) << list;
+    EXPECT_EQ(list.find("Profil nicht verfügbar"), std::string::npos);
     // Saved so, the choices come back at the next start, with the hint.
     Reset_All_State();
     Host_Set_Message_Echo(0);

@@ -192,7 +192,7 @@ std::string box_with(const char *words)
 }
 
 // Tools that are not there say so in a box, with where the program looked;
-// the print says where its PDF went.
+// the help is there; the print says where its PDF went.
 TEST_F(SheetLook, MissingToolsAndThePrintSayWhatAndWhere)
 {
     Write_Input({{"LK 1", 40.0}});
@@ -205,9 +205,10 @@ TEST_F(SheetLook, MissingToolsAndThePrintSayWhatAndWhere)
     EXPECT_NE(plot.find("ist nicht installiert!"), std::string::npos) << plot;
     EXPECT_NE(plot.find("Gesucht als: " + exec.path + "/Torvane.exe"), std::string::npos)
         << "the path with '/' as the system writes it: " << plot;
-    const std::string help = box_with("kein Hilfeprogramm");
-    EXPECT_NE(help.find("mv415_register1"), std::string::npos) << help;
-    EXPECT_NE(help.find("KRVA_406.HLP"), std::string::npos) << help;
+    // The help is the program's own, from the help file it ships.
+    const std::string help = box_with("Seite \"Typisierter Anschluss\"");
+    EXPECT_NE(help.find("Online-Berechnung an/aus"), std::string::npos) << help;
+    EXPECT_EQ(box_with("kann nicht angezeigt werden"), "");
     const std::string print = box_with("Der Ausdruck ist als PDF geschrieben:");
     EXPECT_NE(print.find(project.File("B001_01.pdf")), std::string::npos) << print;
 }

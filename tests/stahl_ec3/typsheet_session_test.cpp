@@ -284,6 +284,8 @@ TEST_F(Session, HelpTopicFollowsThePageAndNothingElseHappens)
     EXPECT_STREQ(Host_Get_Help_Topic(), "mv415_register2");
     EXPECT_EQ(Get_Typverb_Sheet_Page(), 4);
     EXPECT_EQ(std::string(Host_Get_Help_File()), std::string(STAHL_BINARY_DIR "/data/KRVA_406.HLP"));
+    EXPECT_TRUE(Message_Holds("Seite \"Schnittgrößen im Gelenk\"")) << "the program's own help of the page";
+    EXPECT_FALSE(Message_Holds("kann nicht angezeigt werden"));
 
     Reset_All_For_Next_Run();
     Write_Input({{"LK 1", 40.0}});
@@ -349,8 +351,8 @@ TEST_F(Session, HintBeforePrintingManyCombinations)
     const Line expected[] = {
         {"Es sind mehr als 10 Lastkollektive zu berechnen.", 20, 0, p.font_normal, p.brown},
         {"Sollen wirklich alle Lastkollektive ausgedruckt werden ?", 42, 1, p.font_normal, p.brown},
-        {"Wenn nicht, brechen Sie hier bitte ab und aktivieren in der", 64, 0, p.font_normal, p.brown},
-        {"'Ausdrucksteuerung' den Button für die tabellarische Ausgabe.", 82, 0, p.font_normal, p.brown},
+        {"Wenn nicht, brechen Sie hier bitte ab und wählen in der", 64, 0, p.font_normal, p.brown},
+        {"'Ausdrucksteuerung' 'minimal' oder 'maßgebende Lastkombination'.", 82, 0, p.font_normal, p.brown},
         {"Der Hinweis wird in dieser Sitzung nicht noch einmal angezeigt.", 104, 0, p.font_small, p.dark_grey},
     };
     int i = 0;
@@ -363,6 +365,8 @@ TEST_F(Session, HintBeforePrintingManyCombinations)
         EXPECT_EQ(it->x2, expected[i].bold ? VA_STYLE_BOLD : VA_STYLE_PLAIN) << i;
         EXPECT_EQ(it->font, expected[i].font) << i;
         EXPECT_EQ(it->colour, expected[i].colour) << i;
+        EXPECT_LE(20 + View_Area_Text_Width_In_Font(it->text, it->font), TYPSHEET_MANY_BOX_W)
+            << "the box holds the line from x 20: " << it->text;
     }
     EXPECT_EQ(i, 5);
     Exit_Prop_Sheets();

@@ -318,16 +318,9 @@ TEST_F(ManagedAnnex, UserSetDeletedInTheWindow)
     EXPECT_TRUE(File("B001_01.OLI") == list) << "the saved print list is the batch refresh's";
 }
 
-// A click on a button (0 Ja, 1 Nein) of the message box drawn last.
-void click_box_button(int index)
-{
-    int x1 = 0, y1 = 0, x2 = 0, y2 = 0;
-    ASSERT_TRUE(Host_Message_Button_Rect(index, &x1, &y1, &x2, &y2));
-    click((x1 + x2) / 2, (y1 + y2) / 2);
-}
-
 // The set the project uses, edited and saved over in the window: the
-// question says that the open project uses it; ending without saving, the
+// question says that the open project uses it, and Enter takes its default,
+// "Ja", the action of the button that asked; ending without saving, the
 // saved print list is made anew with the set as it is now, as its batch
 // refresh makes it; the PDF of the session's preview goes with the session.
 TEST_F(ManagedAnnex, ASetInUseSavedOverIsSaidAndTheSavedListFollowsIt)
@@ -341,7 +334,7 @@ TEST_F(ManagedAnnex, ASetInUseSavedOverIsSaidAndTheSavedListFollowsIt)
         editor_save();
         Act({{1000, [] {
             screen_gallery("annex_save_in_use_question.png");
-            click_box_button(0); // "Ja"
+            key(HOST_KEY_ENTER); // "Ja", the default after "Speichern"
         }}});
     });
     steps.push_back([this] {
@@ -423,7 +416,8 @@ TEST_F(AnnexWindow, EditorPagesOpenAtTheirTopAndFieldsNameTheirLimit)
     });
     steps.push_back([this] {
         ASSERT_EQ(person.Done(), 1);
-        EXPECT_TRUE(Message_Holds("Die Eingabe ist keine gültige Zahl: ein Teilsicherheitsbeiwert muss größer als "
+        EXPECT_TRUE(Message_Holds("Die Eingabe ist keine gültige Zahl: EN 1993-1-1: └M0 (ständige und vorübergehende "
+                                  "Situation, Querschnittsversagen):\nein Teilsicherheitsbeiwert muss größer als "
                                   "0.001 und höchstens 10 sein."));
         editor_first_field("1.2"); // an edit to keep
     });

@@ -333,25 +333,29 @@ TEST_F(Session, TheValueShownAfterNeinCanBeChosen)
 }
 
 // A gauge outside the page's range: the box says the file's value cannot be
-// calculated; kept with "Nein", the window saves it and ends as the batch
-// refresh of the saved file does (3), with the same print list.
+// calculated; kept with "Nein", the window saves it, saying again that it
+// cannot be calculated, and ends as the batch refresh of the saved file does
+// (3), with the same print list.
 TEST_F(Session, AGaugeOutsideThePagesRangeEndsAsTheBatchDoes)
 {
     testutil::EnvGuard day{"SOURCE_DATE_EPOCH", "1797390000"};
     const std::string input = sample_with("IS-123.INP", " 123 1 4 100.000000", " 123 1 4 250.000000");
     Write_File("B001_01.INP", input);
     answer_box_with_enter(*this);
-    winsteps::steps.push_back([] {
+    winsteps::steps.push_back([this] {
         EXPECT_NE(std::string(Get_Typverb_Dimension_Note()).find("mit dem nicht gerechnet werden kann"),
                   std::string::npos)
             << Get_Typverb_Dimension_Note();
         Update_View_Area(Get_Typverb_Sheet_Area());
         gallery("gauge_outside_kept.png");
-        winsteps::end_saving();
+        Act({{0, [] { winsteps::end_saving(); }},
+             {3000, [] { wintest::Push_Key(SDLK_RETURN); }}}); // the box after saving
     });
     EXPECT_EQ(Run_Steps(), STAHL_EXIT_NOT_CALCULATED) << err;
     EXPECT_TRUE(Message_Holds("Das Maß w = 250 mm der Eingabedatei liegt außerhalb von 60 bis 200 mm:\n"
                               "mit ihm kann nicht gerechnet werden."));
+    EXPECT_TRUE(Message_Holds("Die Eingabe ist gespeichert.\nDer Anschluss kann nicht berechnet werden:\n"))
+        << "saving says so, as it does for a cleared load table";
     const std::string saved = File("B001_01.INP"), list = File("B001_01.OLI");
     EXPECT_EQ(saved, input) << "the file's value kept, byte for byte";
     EXPECT_NE(list.find("außerhalb des Bereichs"), std::string::npos);
@@ -430,7 +434,8 @@ TEST_F(Session, EnterInAListChoosesClosesAndRecomputes)
 
 // In a window lower than the sheet, Tab from the last force field in view
 // opens the next row's below the window's edge: the window scrolls to it, and
-// what is typed goes there in view.
+// what is typed goes there in view; Ctrl+Home then scrolls the window back
+// to the sheet's top, where the register's tabs are.
 TEST_F(Session, TabScrollsTheWindowToTheFieldItOpens)
 {
     typsession::Loads loads;
@@ -501,6 +506,14 @@ TEST_F(Session, TabScrollsTheWindowToTheFieldItOpens)
         ASSERT_TRUE(Host_Window_Frame(&fx, &fy, &fw, &fh));
         EXPECT_TRUE(Host_Window_From_Screen(x, y + 5, &wx, &wy) && wy < fh) << "the field in view";
         gallery("tab_scrolled_to_field.png");
+        EXPECT_FALSE(Host_Window_From_Screen(40, 7, &wx, &wy)) << "the register's tabs (from y 6) were cut";
+        winsteps::move(x + 4, y - 4);
+        wintest::Push_Key(SDLK_HOME, KMOD_LCTRL);
+    });
+    winsteps::steps.push_back([] {
+        int wx = 0, wy = 0;
+        EXPECT_TRUE(Host_Window_From_Screen(40, 7, &wx, &wy) && wy == 7) << "Ctrl+Home brought the tabs back";
+        gallery("ctrl_home_tabs_back.png");
         winsteps::end_without_saving();
     });
     EXPECT_EQ(Run_Steps(), STAHL_EXIT_NOT_SAVED) << err;

@@ -14,6 +14,7 @@
 #include <string>
 #include <vector>
 
+#include "host/hostenv.h"
 #include "host/hostevent.h"
 #include "host/hostmsg.h"
 #include "host/hostpx.h"
@@ -97,20 +98,25 @@ TEST_F(Session, AMinusZeroForceIsShownAsZero)
 
 // The print options' scale field takes 0 (each sketch its own) and 1:1 to
 // 1:50; a scale the sketches cannot use is refused with a box and the value
-// shown before stays.
+// shown before stays; a text that is no number is refused naming the same
+// limit.
 TEST_F(Session, TheScaleFieldRefusesAScaleTheSketchesCannotUse)
 {
     Write_Input({{"LK 1", 40.0}});
+    static const char *const unusable = "für die Skizzen nicht verwendbar";
     const struct {
         const char *typed;
-        double kept; // the value afterwards; -1: the one before
-    } cases[] = {{"123456", -1}, {"99999999", -1}, {"0.5", -1}, {"-3", -1},
-                 {"12.5", 12.5}, {"50", 50.0},     {"0", 0.0}};
+        double kept;       // the value afterwards; -1: the one before
+        const char *told;  // a part of the box's text
+    } cases[] = {{"123456", -1, unusable}, {"99999999", -1, unusable}, {"0.5", -1, unusable}, {"-3", -1, unusable},
+                 {"abc", -1, "keine gültige Zahl: der Maßstab ist 0 (jede Skizze wählt ihren eigenen) oder 1:1 bis 1:50."},
+                 {"12.5", 12.5, nullptr}, {"50", 50.0, nullptr}, {"0", 0.0, nullptr}};
     static double before = 0.0;
     winsteps::steps.push_back([] { winsteps::toolbar_click(TYPSHEET_PRINT_OPTIONS); });
     for (const auto &c : cases) {
         const std::string typed = c.typed;
         const double kept = c.kept;
+        const char *told = c.told;
         winsteps::steps.push_back([this, typed, kept] {
             before = Get_Typverb_Record()->props.sketch_scale;
             Host_Clear_Messages();
@@ -119,11 +125,11 @@ TEST_F(Session, TheScaleFieldRefusesAScaleTheSketchesCannotUse)
             if (kept < 0)
                 Act({{1500, [] { wintest::Push_Key(SDLK_RETURN); }}});
         });
-        winsteps::steps.push_back([typed, kept] {
+        winsteps::steps.push_back([typed, kept, told] {
             if (kept < 0) {
                 ASSERT_GE(Host_Message_Count(), 1) << typed;
                 const std::string text = Host_Get_Message(Host_Message_Count() - 1)->text;
-                EXPECT_NE(text.find("für die Skizzen nicht verwendbar"), std::string::npos) << text;
+                EXPECT_NE(text.find(told), std::string::npos) << text;
             } else {
                 EXPECT_EQ(Host_Message_Count(), 0) << typed;
             }
@@ -266,7 +272,7 @@ TEST_F(Session, TheAnnexEditorsFieldShowsItsValueBehindTheRefusal)
     });
     winsteps::steps.push_back([field_pixels] {
         after = field_pixels();
-        EXPECT_TRUE(typsession::Session::Message_Holds("gamma M2 (ständige und vorübergehende Situation"));
+        EXPECT_TRUE(typsession::Session::Message_Holds("EN 1993-1-1: └M2 (ständige und vorübergehende Situation"));
         EXPECT_TRUE(during == after) << "the field behind the box showed another value";
         gallery("annex_editor_after_refusal.png");
         wintest::Push_Key(SDLK_ESCAPE); // the editor: nothing changed
@@ -319,6 +325,48 @@ TEST_F(Session, TheEndButtonsTooltipIsShownWhole)
         winsteps::end_without_saving();
     });
     EXPECT_EQ(Run_Steps(), STAHL_EXIT_NOT_SAVED) << err;
+}
+
+// "?" of each page shows the program's own help for that page, from the
+// help file it ships, never the box saying that no help can be shown.
+TEST_F(Session, TheHelpButtonShowsTheProgramsOwnHelpOfThePage)
+{
+    Write_Input({{"LK 1", 40.0}});
+    const struct {
+        int page;
+        const char *topic, *heading;
+    } pages[] = {{TYPSHEET_PAGE_TYPVERB, "mv415_register1", "Seite \"Typisierter Anschluss\""},
+                 {TYPSHEET_PAGE_LOADS, "mv415_register2", "Seite \"Schnittgrößen im Gelenk\""}};
+    static int shown[2];
+    for (int i = 0; i < 2; i++) {
+        const auto &c = pages[i];
+        winsteps::steps.push_back([c] { typsession::Register_Click(c.page); });
+        winsteps::steps.push_back([this, c, i] {
+            Act({{0, [] { winsteps::toolbar_click(TYPSHEET_HELP); }},
+                 {1000, [c, i] {
+                      int area = -1;
+                      shown[i] = find_in_areas(
+                                     [&](const ViewAreaItem *it) {
+                                         return it->kind == VA_TEXT && !std::strcmp(it->text, c.heading);
+                                     },
+                                     &area) != nullptr;
+                      if (i == 0) {
+                          const std::string dir = std::string(STAHL_BINARY_DIR) + "/gallery";
+                          std::filesystem::create_directories(dir);
+                          EXPECT_EQ(Host_Save_PNG((dir + "/help_typ_page.png").c_str()), 1);
+                      }
+                      wintest::Push_Key(SDLK_ESCAPE);
+                  }}});
+        });
+        winsteps::steps.push_back([c, i] {
+            EXPECT_STREQ(Host_Get_Help_Topic(), c.topic);
+            EXPECT_EQ(shown[i], 1) << c.topic << ": the help's heading was shown";
+            winsteps::move(300, 900); // the sheet gets an event after the box
+        });
+    }
+    winsteps::steps.push_back([] { winsteps::end_without_saving(); });
+    EXPECT_EQ(Run_Steps(), STAHL_EXIT_NOT_SAVED) << err;
+    EXPECT_FALSE(Message_Holds("kann nicht angezeigt werden"));
 }
 
 } } // namespace details_window_test

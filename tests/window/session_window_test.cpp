@@ -155,7 +155,9 @@ TEST_F(WindowSession, TypedCharactersTheCodePageLacksAreReplacedOrReported)
     EXPECT_EQ(Run_Full_Session(*this), STAHL_EXIT_OK) << err;
     EXPECT_FALSE(Host_Window_Wait_Expired()) << "every step arrived";
     EXPECT_STREQ(Get_Typverb_Record()->loads.rows_b[0].name, "Wind - Schnee \"1\"");
-    EXPECT_TRUE(Message_Holds("Ein eingegebenes Zeichen kann in der Druckliste nicht dargestellt werden"));
+    EXPECT_TRUE(Message_Holds("Ein eingegebenes Zeichen (Euro-Zeichen, U+20AC) kann in der Druckliste nicht "
+                              "dargestellt werden"))
+        << "the box names the character it refused";
     EXPECT_NE(File("B001_01.INP").find(" Wind~-~Schnee~\"1\"~"), std::string::npos);
 }
 

@@ -165,6 +165,8 @@ void click_box_button(int index)
     winsteps::click((x1 + x2) / 2, (y1 + y2) / 2);
 }
 
+void save_screen_gallery(const char *name);
+
 // What the box says of the page's value.
 const char *ik_or_is_told(const char *sample)
 {
@@ -205,10 +207,18 @@ TEST_F(Session, AnOffListDimensionKeepsInputAndPrintListAPair)
         Write_File("B001_01.INP", input);
         winsteps::steps.clear();
         winsteps::next = 0;
-        // The box comes before the sheet waits: the person answers it when it is there.
+        // The box comes before the sheet waits, over the page drawn: the
+        // person answers it when it is there.
         Act({{2000, [&c] {
                   if (!question_box_shown(1))
                       return;
+                  EXPECT_NE(typsession::find_item([](const ViewAreaItem *i) {
+                                return i->kind == VA_TEXT && !std::strcmp(i->text, "Profilreihe");
+                            }),
+                            nullptr)
+                      << "the box stands over the page, not over an empty sheet";
+                  if (c.answer && c.sample[1] == 'S')
+                      save_screen_gallery("dimension_box_over_page.png");
                   if (c.answer)
                       click_box_button(0);
                   else
@@ -378,6 +388,55 @@ TEST_F(Session, EnterTakesTheMarkedNoOfClearingTheTable)
     });
     winsteps::steps.push_back([] {
         EXPECT_EQ(Get_Row_Table(Get_Gelenklasten_Active_List())->count, 2) << "Enter said no: the table stays";
+        winsteps::end_without_saving();
+    });
+    EXPECT_EQ(Run_Steps(), STAHL_EXIT_NOT_SAVED) << err;
+}
+
+std::string trimmed(const char *t);
+
+// A click on the small delete button of load row n (1-based).
+void click_row_delete(int n)
+{
+    const RowTable *t = Get_Row_Table(Get_Gelenklasten_Active_List());
+    ASSERT_NE(t, nullptr);
+    const ViewAreaItem *zone = typsession::find_item([&](const ViewAreaItem *i) {
+        return i->kind == VA_HOT_ZONE && i->data_target == &t->row_to_delete && i->data_value == n;
+    });
+    ASSERT_NE(zone, nullptr);
+    int x, y;
+    typsession::item_screen(zone, &x, &y);
+    winsteps::move(x + 6, y + 7);
+    winsteps::click(x + 6, y + 7);
+}
+
+// One click on a row's small delete button does not lose the row: the
+// question names it and marks "Nein", which Enter takes; "Ja" deletes it.
+TEST_F(Session, ALoadRowGoesOnlyAfterItsQuestion)
+{
+    Write_Input({{"LK 1", 40.0}, {"LK 2", 80.0}});
+    winsteps::steps.push_back([] { typsession::Register_Click(TYPSHEET_PAGE_LOADS); });
+    winsteps::steps.push_back([this] {
+        Act({{0, [] { click_row_delete(2); }},
+             {1000, [] {
+                  if (!question_box_shown(1))
+                      return;
+                  save_screen_gallery("box_delete_load_row.png");
+                  wintest::Push_Key(SDLK_RETURN);
+              }}});
+    });
+    winsteps::steps.push_back([this] {
+        EXPECT_TRUE(Message_Holds("Lastkombination 2 «LK 2» löschen?"));
+        EXPECT_EQ(Get_Row_Table(Get_Gelenklasten_Active_List())->count, 2) << "Enter said no: the row stays";
+        Act({{0, [] { click_row_delete(2); }},
+             {1000, [] {
+                  if (question_box_shown(1))
+                      click_box_button(0); // "Ja"
+              }}});
+    });
+    winsteps::steps.push_back([] {
+        EXPECT_EQ(Get_Row_Table(Get_Gelenklasten_Active_List())->count, 1);
+        EXPECT_EQ(trimmed(typsession::load_row(0)->name), "LK 1");
         winsteps::end_without_saving();
     });
     EXPECT_EQ(Run_Steps(), STAHL_EXIT_NOT_SAVED) << err;
@@ -662,8 +721,14 @@ TEST_F(Session, FieldsShowWhatTheyHoldAndMessagesSayItPlainly)
         {"a number field's own limit", 1, "1e16",
          "Die Eingabe ist keine gültige Zahl: eine Schnittgröße liegt innerhalb von ±10000000 kN.", "   40.00"},
         {"the file's limit, shown whole", 1, "-10000000", nullptr, "-10000000"},
+        {"a force with its unit", 1, "52,75 kN",
+         "Das Feld nimmt nur eine Zahl, ohne Einheit: «52,75 kN» wird nicht übernommen.\n"
+         "Bitte nur die Zahl eingeben (52,75). Der bisherige Wert bleibt.",
+         "   40.00"},
         {"three characters left out", 0, "A \xE2\x82\xAC \xE2\x82\xAC \xE2\x82\xAC",
-         "3 eingegebene Zeichen können in der Druckliste nicht dargestellt werden", nullptr},
+         "3 eingegebene Zeichen (Euro-Zeichen, U+20AC) können in der Druckliste nicht dargestellt werden", nullptr},
+        {"typed past the name's 40 characters", 0, "Eigengewicht und Ausbaulast Feld 1 bis 3 West",
+         "Das Feld fasst höchstens 40 Zeichen:\n5 weitere getippte Zeichen wurden nicht übernommen.", nullptr},
     };
     Write_Input({{"LK 1", 40.0}});
     winsteps::steps.push_back([] { typsession::Register_Click(TYPSHEET_PAGE_LOADS); });
@@ -702,7 +767,10 @@ TEST_F(Session, FieldsShowWhatTheyHoldAndMessagesSayItPlainly)
             Act({{0, [=] {
                       winsteps::click(x + 8, y - 4);
                       wintest::Push_Key(SDLK_a, KMOD_LCTRL);
-                      wintest::Push_Text(c.text);
+                      // as the window's text input reports it: in pieces
+                      const std::string text = c.text;
+                      for (size_t at = 0; at < text.size(); at += 20)
+                          wintest::Push_Text(text.substr(at, 20).c_str());
                       wintest::Push_Key(SDLK_RETURN);
                   }},
                  {600, [c, x, y] {
@@ -752,7 +820,8 @@ std::function<void()> x_pointer(int x, int y, bool click)
 
 TEST_F(ManagedSheet, ACharacterTheCodePageLacksIsRefusedAndSaidWhereItIsTyped)
 {
-    static const char *const told = "Ein eingegebenes Zeichen kann in der Druckliste nicht dargestellt werden";
+    static const char *const told =
+        "Ein eingegebenes Zeichen (Euro-Zeichen, U+20AC) kann in der Druckliste nicht dargestellt werden";
     // The print options and the preface's sheet at the screen's centre.
     const int dx1 = NPIXEL_X / 2 - 185, dy1 = NPIXEL_Y / 2 - 292;
     const int cx1 = NPIXEL_X / 2 - 300, cy1 = NPIXEL_Y / 2 - 200, aw = 599 - 10;
@@ -827,6 +896,72 @@ TEST_F(ManagedSheet, ACharacterTheCodePageLacksIsRefusedAndSaidWhereItIsTyped)
     const std::string input = File("B001_01.INP");
     EXPECT_NE(input.find(" 26 Maße~in~mm~-~Kräfte~in~kN\n\n"), std::string::npos) << input;
     EXPECT_NE(input.find(" Wind~Süd~"), std::string::npos) << input;
+}
+
+// The preface editor ("Vorbemerkungen") has a way out by the keys: Esc asks
+// before typed text is dropped ("Nein" marked, Enter goes on editing),
+// Ctrl+Enter confirms; its ✗ asks as well, and "Ja" drops the typed text. A
+// preface confirmed there stays when the print options are left with Esc.
+TEST_F(Session, ThePrefaceEditorIsLeftByKeysAndAsksBeforeDroppingText)
+{
+    const int dx1 = NPIXEL_X / 2 - 185, dy1 = NPIXEL_Y / 2 - 292;
+    const int cx1 = NPIXEL_X / 2 - 300, cy1 = NPIXEL_Y / 2 - 200, aw = 599 - 10;
+    const int text_x = cx1 + 5 + 100, text_y = cy1 + 34 + 120;
+    const int cancel_x = cx1 + 5 + aw - 120 + 18, cancel_y = cy1 + 34 + 15 + 18;
+    const auto open_preface = [=] {
+        winsteps::steps.push_back([] { winsteps::toolbar_click(TYPSHEET_PRINT_OPTIONS); });
+        winsteps::steps.push_back([=] { winsteps::click(dx1 + 10 + 40, dy1 + 42 + 43); }); // "Vorbemerkungen"
+    };
+    Write_Input({{"LK 1", 40.0}});
+    open_preface();
+    winsteps::steps.push_back([=, this] {
+        Act({{0, [=] { winsteps::click(text_x, text_y); }},
+             {300, [] {
+                  wintest::Push_Text("Zeile 1");
+                  wintest::Push_Key(SDLK_RETURN);
+                  wintest::Push_Text("Zeile 2");
+              }},
+             {300, [] { wintest::Push_Key(SDLK_ESCAPE); }},
+             {1000, [] {
+                  if (!question_box_shown(1))
+                      return;
+                  save_screen_gallery("preface_esc_question.png");
+                  wintest::Push_Key(SDLK_RETURN); // "Nein": the editing goes on
+              }},
+             {500, [] { wintest::Push_Key(SDLK_RETURN, KMOD_LCTRL); }}}); // confirms
+    });
+    winsteps::steps.push_back([] {
+        wintest::Push_Key(SDLK_ESCAPE); // the print options left without their ✓
+        winsteps::move(300, 900);
+    });
+    winsteps::steps.push_back([] {
+        winsteps::move(310, 900); // the sheet gets an event for the next step
+        const char *preface = Get_Typverb_Record()->props.preface;
+        ASSERT_NE(preface, nullptr) << "the confirmed preface outlives the print options' Esc";
+        EXPECT_NE(std::string(preface).find("Zeile 1\nZeile 2"), std::string::npos) << preface;
+    });
+    open_preface();
+    winsteps::steps.push_back([=, this] {
+        Act({{0, [=] { winsteps::click(text_x, text_y); }},
+             {300, [] { wintest::Push_Text(" weg"); }},
+             {300, [=] {
+                  winsteps::move(cancel_x, cancel_y);
+                  winsteps::click(cancel_x, cancel_y); // ✗
+              }},
+             {1000, [] {
+                  if (question_box_shown(1))
+                      click_box_button(0); // "Ja": the typed text goes
+              }},
+             {500, [] { wintest::Push_Key(SDLK_ESCAPE); }}}); // and the print options
+    });
+    winsteps::steps.push_back([] {
+        const std::string preface = Get_Typverb_Record()->props.preface;
+        EXPECT_NE(preface.find("Zeile 2"), std::string::npos) << preface;
+        EXPECT_EQ(preface.find("weg"), std::string::npos) << preface;
+        winsteps::end_without_saving();
+    });
+    EXPECT_EQ(Run_Steps(), STAHL_EXIT_NOT_SAVED) << err;
+    EXPECT_EQ(messages_holding("Aktuelle Bearbeitung abbrechen?"), 2);
 }
 
 // --- the window on a screen of 1600 x 1000 whose window manager puts a

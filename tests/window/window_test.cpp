@@ -275,6 +275,44 @@ TEST_F(Window, MessageBoxesWaitForTheAnswerInTheWindow)
     EXPECT_FALSE(Host_Window_Wait_Expired());
 }
 
+// Tab, Shift+Tab and the left and right arrows move the frame between "Ja"
+// and "Nein"; Enter takes the framed button, which is drawn framed.
+TEST_F(Window, TabAndArrowsMoveTheMarkOfAQuestion)
+{
+    TestSheet s;
+    const struct {
+        std::vector<SDL_Keycode> keys; // before Enter
+        int default_answer, answer;
+    } cases[] = {
+        {{SDLK_TAB}, 0, 1},  {{SDLK_LEFT}, 0, 1},           {{SDLK_RIGHT}, 1, 0},
+        {{SDLK_TAB, SDLK_TAB}, 0, 0}, {{}, 0, 0},             {{SDLK_RIGHT, SDLK_LEFT}, 1, 1},
+    };
+    for (const auto &c : cases) {
+        for (SDL_Keycode k : c.keys)
+            push_key(k);
+        push_key(SDLK_RETURN);
+        Init_Message();
+        Fill_Message("Daten speichern?");
+        EXPECT_EQ(Answer_is_Yes(c.default_answer), c.answer) << c.keys.size() << " keys, default " << c.default_answer;
+    }
+    // Shift+Tab as well, and the box shows the frame where it stands.
+    wintest::Push_Key(SDLK_TAB, KMOD_LSHIFT);
+    Init_Message();
+    Fill_Message("Daten speichern?");
+    std::thread look([] {
+        std::this_thread::sleep_for(std::chrono::milliseconds(500));
+        int x1, y1, x2, y2;
+        if (Host_Message_Button_Rect(0, &x1, &y1, &x2, &y2)) {
+            int r = -1, g = -1, b = -1;
+            EXPECT_TRUE(Host_Get_Pixel((x1 + x2) / 2, y1 - 2, &r, &g, &b) && !r && !g && !b) << "Ja framed";
+        }
+        wintest::Push_Key(SDLK_RETURN);
+    });
+    EXPECT_EQ(Answer_is_Yes(0), 1);
+    look.join();
+    EXPECT_FALSE(Host_Window_Wait_Expired());
+}
+
 TEST_F(Window, WaitsOfTheToolbarAndDragLoops)
 {
     // A wait with a time-out returns it when the user does nothing, and the

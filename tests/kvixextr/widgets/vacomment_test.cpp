@@ -1,10 +1,13 @@
 // The user comment sheet and word-wrapped texts in view areas.
 #include "host/hostenv.h"
+#include "host/hostevent.h"
+#include "host/hostmsg.h"
 #include "kvixextr/widgets/vacomment.h"
 #include "tests/kvixextr/widgets/vafix.h"
 #include "vyrlib/vyrtxb.h"
 
 #include <cstring>
+#include <vector>
 #include <string>
 
 // The test programs are compiled a folder at a time: this file's names stay its own.
@@ -65,6 +68,58 @@ TEST_F(Comment, ConfirmReturnsTheEditedCopy)
     EXPECT_STREQ(fresh, "neu\n");
     Free_Text(fresh);
     EXPECT_EQ(Host_Script_Pending(), 0) << "every click was taken";
+}
+
+// The keys are a way out: Esc asks before changed text is dropped ("Nein":
+// the editing goes on), Ctrl+Enter confirms, from within the text or not.
+TEST_F(Comment, EscAsksBeforeDroppingAndCtrlEnterConfirms)
+{
+    const int ctrl_enter = 10;
+    struct Case {
+        const char *what;
+        std::vector<int> answers; // to the questions, in turn
+        bool confirm;             // Ctrl+Enter after the Esc
+        const char *result;       // null: the text passed in
+        int asked;
+    };
+    const Case cases[] = {
+        {"Esc, Nein, Ctrl+Enter", {0}, true, "Alt ab\n", 1},
+        {"Esc, Ja", {1}, false, nullptr, 1},
+    };
+    for (const Case &c : cases) {
+        Host_Clear_Messages();
+        char *text = Alloc_Text_Copy("Alt\n", 4);
+        Host_Script_Click(130, 150);
+        Host_Script_Key(HOST_KEY_END);
+        Host_Script_Text(" ab");
+        Host_Script_Key(HOST_KEY_ESC);
+        for (int a : c.answers)
+            Host_Script_Answer(a);
+        if (c.confirm)
+            Host_Script_Key(ctrl_enter);
+        char *result = Edit_User_Comment(text, "Anmerkungen");
+        if (c.result) {
+            EXPECT_STREQ(result, c.result) << c.what;
+        } else {
+            EXPECT_EQ(result, text) << c.what;
+            EXPECT_STREQ(result, "Alt\n") << c.what;
+        }
+        Free_Text(result);
+        EXPECT_EQ(Host_Message_Count(), c.asked) << c.what;
+        if (Host_Message_Count() > 0)
+            EXPECT_STREQ(Host_Get_Message(0)->text, "Aktuelle Bearbeitung abbrechen?") << c.what;
+        EXPECT_EQ(Host_Script_Pending(), 0) << c.what << ": every event was taken";
+        Host_Clear_Script();
+        Host_Clear_Answers();
+    }
+    // Unchanged, Esc leaves at once, without a question.
+    Host_Clear_Messages();
+    char *text = Alloc_Text_Copy("Alt\n", 4);
+    Host_Script_Click(130, 150);
+    Host_Script_Key(HOST_KEY_ESC);
+    EXPECT_EQ(Edit_User_Comment(text, "Anmerkungen"), text);
+    EXPECT_EQ(Host_Message_Count(), 0);
+    Free_Text(text);
 }
 
 int width(const char *text)

@@ -174,7 +174,16 @@ TEST_F(LoadPage, RowsAreDuplicatedDeletedAndAppended)
     EXPECT_EQ(Click(LEFT + 19 + 3, TOP - 2 + 3), ROW_EDIT_ROWS);
     Pass();
     EXPECT_EQ(names(), "LK 1|LK 1|Wind");
-    // delete row 2 (button at 0, -2)
+    // delete row 2 (button at 0, -2): a row with a force is asked for, no
+    // by default, and goes only on yes
+    Host_Clear_Messages();
+    EXPECT_EQ(Click(LEFT + 3, TOP + 22 - 2 + 3), -1) << "handled, no row changed";
+    ASSERT_EQ(Host_Message_Count(), 1);
+    EXPECT_EQ(Host_Get_Message(0)->kind, HOST_MSG_QUESTION);
+    EXPECT_STREQ(Host_Get_Message(0)->text, "Lastkombination 2 «LK 1» löschen?");
+    Pass();
+    EXPECT_EQ(names(), "LK 1|LK 1|Wind") << "nobody said yes: the row stays";
+    Host_Script_Answer(1);
     EXPECT_EQ(Click(LEFT + 3, TOP + 22 - 2 + 3), ROW_EDIT_ROWS);
     Pass();
     EXPECT_EQ(names(), "LK 1|Wind");
@@ -186,11 +195,17 @@ TEST_F(LoadPage, RowsAreDuplicatedDeletedAndAppended)
     EXPECT_EQ(std::string(rows[2]->name), std::string(40, ' '));
     EXPECT_EQ(rows[2]->V1z, 0.0);
     EXPECT_EQ(rows[2]->sides, GELENKLASTEN_SIDES_RIGHT);
+    // the blank row goes without a question: nothing is lost with it
+    Host_Clear_Messages();
+    EXPECT_EQ(Click(LEFT + 3, TOP + 2 * 22 - 2 + 3), ROW_EDIT_ROWS);
+    EXPECT_EQ(Host_Message_Count(), 0);
+    Pass();
+    EXPECT_EQ(names(), "LK 1|Wind");
     // a click beside the list changes nothing
     EXPECT_EQ(Click(LEFT + 600, TOP + 300), ROW_EDIT_NOTHING);
 
     Store_Gelenklasten_Lists(&table);
-    EXPECT_EQ(table.count, 3);
+    EXPECT_EQ(table.count, 2);
     EXPECT_EQ(table.rows_b[1].V1z, -3250.0);
 }
 
