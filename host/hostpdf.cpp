@@ -22,6 +22,7 @@
 #include <cstring>
 #include <map>
 #include <memory>
+#include <set>
 #include <string>
 #include <sys/stat.h>
 #include <tuple>
@@ -625,7 +626,6 @@ struct Flow {
         double begin = 0, begin_bottom = 0;
         bool begin_empty = false;
     } section;
-    int move_line = -1; // the heading of the section to be laid from a new page
     bool replay = false; // the section that ended did not fit where it began: back to its mark
     // damage
     int damaged = 0;
@@ -673,6 +673,9 @@ struct Layout : Flow {
     std::vector<OutlineEntry> outline;
     Mark block_mark;   // at the start of the block being laid
     Mark section_mark; // at the start of the block of the open section's heading
+    // the headings of the sections laid from a new page: each is laid again
+    // once at most, so the layout ends
+    std::set<int> laid_again;
 };
 
 // A page that stood at the mark is about to change beyond what the mark
@@ -1478,11 +1481,12 @@ void layout_record(Layout &L, const std::string &line);
 void close_section(Layout &L)
 {
     Layout::Section &s = L.section;
-    if (s.on && L.section_mark.on && !s.begin_empty && (L.page == s.page || L.page == s.page + 1)) {
+    if (s.on && L.section_mark.on && !s.begin_empty && (L.page == s.page || L.page == s.page + 1) &&
+        !L.laid_again.count(s.line)) {
         const double height = L.page == s.page ? L.y - s.top : (s.foot - s.top) + (L.y - BODY_TOP);
         if (s.begin + height > s.begin_bottom + 1e-6 && height <= s.begin_bottom - BODY_TOP) {
             L.replay = true;
-            L.move_line = s.line;
+            L.laid_again.insert(s.line);
         }
     }
     s.on = false;
@@ -1499,8 +1503,7 @@ bool open_section(Layout &L, int line)
     close_section(L);
     if (L.replay)
         return false;
-    if (L.move_line == line) {
-        L.move_line = -1;
+    if (L.laid_again.count(line)) {
         if (!page_empty(L)) {
             L.check.on = false; // what stands above stays where it is (a heading right above goes along)
             new_page(L);
@@ -2401,9 +2404,7 @@ void go_back(Layout &L, Reader &r)
     }
     L.outline.resize(m.outline);
     L.graphics.resize(m.graphics);
-    const int move_line = L.move_line;
     static_cast<Flow &>(L) = std::move(m.flow);
-    L.move_line = move_line;
     L.replay = false;
     clearerr(r.in);
     (void)fseek(r.in, m.offset, SEEK_SET); // the file was read from there: it goes back

@@ -1081,6 +1081,40 @@ TEST_F(Pdf, ASectionLaidAgainOnTheNextPageLeavesNothingBehind)
     EXPECT_EQ(pdf_outline_pages(pdf), (std::vector<int>{2, 2, 2}));
 }
 
+// Two sections of one paragraph that each fit on a page but not below where
+// they begin: each is laid again from a new page, the first staying there
+// when the second goes back to the paragraph's start.
+TEST_F(Pdf, TwoSectionsOfOneParagraphEachStandWholeOnTheirPage)
+{
+    NEED_POPPLER();
+    std::string oli = dir.File("two.oli");
+    FILE *f = fopen(oli.c_str(), "w");
+    fill_page(f, 3.0);
+    Print_OLI_Text(f, "╬BAbschnittA╬r\n");
+    for (int i = 1; i <= 20; ++i)
+        Print_OLI_Text(f, "ZeileA%d\n", i);
+    Print_OLI_Text(f, "╬BAbschnittB╬r\n");
+    for (int i = 1; i <= 50; ++i)
+        Print_OLI_Text(f, "ZeileB%d\n", i);
+    End_OLI_Para(f);
+    fclose(f);
+    OliPdfReport report;
+    auto words = pdf_words(render(oli, &report));
+    const struct {
+        const char *first, *last;
+        int page;
+    } sections[] = {{"AbschnittA", "ZeileA20", 2}, {"AbschnittB", "ZeileB50", 3}};
+    for (const auto &c : sections) {
+        SCOPED_TRACE(c.first);
+        const Word *first = find_word(words, c.first), *last = find_word(words, c.last);
+        ASSERT_TRUE(first && last);
+        EXPECT_EQ(words.count(c.first), 1u);
+        EXPECT_EQ(first->page, c.page);
+        EXPECT_EQ(last->page, c.page);
+    }
+    EXPECT_EQ(report.pages, 3);
+}
+
 // A drawing that goes on to the next page takes the place stored before it
 // along: the text set beside it (back at that place, with a left margin)
 // stands beside it on its page, not on the page before.
