@@ -1,5 +1,6 @@
-// Rendering a long print list into a PDF (goal: under 0.5 ms a page, the
-// counter time_per_page):
+// Rendering a long print list into a PDF (goal: under 0.3 ms a page, the
+// counter time_per_page; the layout keeps every section whole in one pass,
+// a section laid again only where it did not fit):
 // - BM_Render_Long_List: the print list of 10,000 load combinations in the
 //   shape the hinged connection writes it. Each combination opens its
 //   sections (bookmark 19), has its level-1 heading "Lk n" that opens a

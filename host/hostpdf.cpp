@@ -13,6 +13,7 @@
 
 #include <cairo.h>
 
+#include <algorithm>
 #include <array>
 #include <cerrno>
 #include <cmath>
@@ -21,6 +22,7 @@
 #include <cstring>
 #include <map>
 #include <memory>
+#include <set>
 #include <string>
 #include <sys/stat.h>
 #include <tuple>
@@ -572,12 +574,9 @@ struct ParaFormat {
     double step = 0;          // a regular tab step in cm
 };
 
-struct Layout {
-    Fonts *fonts;
-    std::vector<Page> pages;
-    std::vector<OliGraphic> graphics;
-    TextStyles styles; // of the words
-    std::vector<OutlineEntry> outline;
+// Where the layout stands and what it carries along: all of the layout but
+// its pages, drawings, word styles and outline (a mark copies it whole).
+struct Flow {
     std::vector<int> groups;  // open bookmark groups
     std::vector<int> pending; // bookmarks waiting for the next block's position
     int page = 0;
@@ -613,25 +612,116 @@ struct Layout {
     bool table_move = false; // a table kept together goes to the next page
     // A section (from a heading or a block's title up to the next one: a
     // check with its drawings and its verdict) that fits on one page stands
-    // whole on one. A pass of the layout notes the height of each section
-    // by the file line of its heading; the next pass starts a new page
-    // before a section whose height does not fit below the place where it
-    // begins but fits on a page.
+    // whole on one. It is laid where it begins, its height measured as it
+    // is laid (once); when it did not fit below that place but fits on a
+    // page, the layout goes back to the mark at the start of its heading's
+    // block and lays it again from a new page.
     struct Section {
         bool on = false;
         int line = 0; // of its heading in the file
         int page = 0;
         double top = 0;  // of its heading
         double foot = 0; // where its first page ended
+        // where it began: the place, the page's foot, nothing on the page yet
+        double begin = 0, begin_bottom = 0;
+        bool begin_empty = false;
     } section;
-    std::map<int, double> heights;       // of the sections, from the pass before
-    std::map<int, double> found_heights; // of the sections, in this pass
-    bool broken = false;                 // a section that fits on a page went on to the next
+    bool replay = false; // the section that ended did not fit where it began: back to its mark
     // damage
     int damaged = 0;
     int damage_line = 0;
     std::string damage;
 };
+
+// The state of the layout at the start of a block, to go back to: the flow,
+// the sizes of what only grows, the page then open by its sizes and the
+// pages and outline entries of before that were changed since (kept as they
+// were at the mark when first changed). The file is read again from offset.
+struct Mark {
+    bool on = false;
+    Flow flow;
+    long offset = 0;
+    int line_no = 0;
+    size_t pages = 0, outline = 0, graphics = 0;
+    int page = 0;
+    size_t items = 0, words = 0, text = 0;
+    bool landscape = false;
+    std::string contents;
+    std::vector<std::pair<int, Page>> saved_pages;
+    std::vector<std::pair<size_t, std::pair<int, double>>> saved_entries;
+    // the page then open cut below its size then (a heading from before the
+    // mark carried on to the next page): what stood on it from from[] up to
+    // the mark's sizes
+    bool cut = false;
+    size_t from[3] = {};
+    Page removed;
+
+    bool page_saved(int p) const
+    {
+        for (const auto &sp : saved_pages)
+            if (sp.first == p)
+                return true;
+        return false;
+    }
+};
+
+struct Layout : Flow {
+    Fonts *fonts;
+    std::vector<Page> pages;
+    std::vector<OliGraphic> graphics;
+    TextStyles styles; // of the words
+    std::vector<OutlineEntry> outline;
+    Mark block_mark;   // at the start of the block being laid
+    Mark section_mark; // at the start of the block of the open section's heading
+    // the headings of the sections laid from a new page: each is laid again
+    // once at most, so the layout ends
+    std::set<int> laid_again;
+};
+
+// A page that stood at the mark is about to change beyond what the mark
+// restores by itself (another page than the one then open, or that page
+// cut below its size then: cut, its items, words and text left): it is kept
+// as it was.
+void save_page(Mark &m, const std::vector<Page> &pages, int p, const size_t *cut)
+{
+    if (!m.on || p >= (int)m.pages || m.page_saved(p))
+        return;
+    if (p != m.page) {
+        m.saved_pages.emplace_back(p, pages[(size_t)p]);
+        return;
+    }
+    if (!cut)
+        return;
+    // the part of the mark's page that goes, as far as it stood at the mark
+    const Page &a = pages[(size_t)p];
+    const size_t to[3] = {m.cut ? m.from[0] : m.items, m.cut ? m.from[1] : m.words, m.cut ? m.from[2] : m.text};
+    if (cut[0] >= to[0] && cut[1] >= to[1] && cut[2] >= to[2])
+        return;
+    const size_t from[3] = {std::min(cut[0], to[0]), std::min(cut[1], to[1]), std::min(cut[2], to[2])};
+    m.removed.items.insert(m.removed.items.begin(), a.items.begin() + (long)from[0], a.items.begin() + (long)to[0]);
+    m.removed.words.insert(m.removed.words.begin(), a.words.begin() + (long)from[1], a.words.begin() + (long)to[1]);
+    m.removed.text.insert(0, a.text, from[2], to[2] - from[2]);
+    std::copy(from, from + 3, m.from);
+    m.cut = true;
+}
+
+void save_page(Layout &L, int p, const size_t *cut = nullptr)
+{
+    save_page(L.block_mark, L.pages, p, cut);
+    save_page(L.section_mark, L.pages, p, cut);
+}
+
+// Outline entry i goes to (page, y); one of before a mark keeps its place
+// there.
+void place_entry(Layout &L, size_t i, int page, double y)
+{
+    OutlineEntry &e = L.outline[i];
+    for (Mark *m : {&L.block_mark, &L.section_mark})
+        if (m->on && i < m->outline)
+            m->saved_entries.push_back({i, {e.page, e.y}});
+    e.page = page;
+    e.y = y;
+}
 
 Page &current(Layout &L)
 {
@@ -650,6 +740,7 @@ void switch_page(Layout &L, int page, bool landscape)
 {
     double shift = text_right(landscape) - text_right(current(L).landscape);
     L.page = page;
+    save_page(L, page);
     current(L).landscape = landscape;
     if (shift != 0) {
         L.right = fmax(L.right + shift, L.left + 0.5);
@@ -723,6 +814,8 @@ void carry_kept(Layout &L, const Layout::Keep &k, int from, int to)
         L.y = BODY_TOP;
         return;
     }
+    const size_t cut[3] = {k.items, k.words, k.text};
+    save_page(L, from, cut);
     const unsigned text_base = (unsigned)b.text.size(), item_base = (unsigned)b.items.size();
     for (size_t i = k.items; i < a.items.size(); ++i) {
         Item it = a.items[i];
@@ -747,8 +840,13 @@ void carry_kept(Layout &L, const Layout::Keep &k, int from, int to)
             y += shift;
         }
     };
-    for (OutlineEntry &e : L.outline)
-        moved(e.page, e.y);
+    for (size_t i = 0; i < L.outline.size(); ++i) {
+        int page = L.outline[i].page;
+        double y = L.outline[i].y;
+        moved(page, y);
+        if (page != L.outline[i].page)
+            place_entry(L, i, page, y);
+    }
     moved(L.lowest.page, L.lowest.y);
     moved(L.last_block.page, L.last_block.y);
     for (Pos &p : L.slots)
@@ -778,10 +876,8 @@ void mark_end(Layout &L)
 // waiting for it point here, and the first line of a block marks its top.
 void resolve_pending(Layout &L)
 {
-    for (int i : L.pending) {
-        L.outline[(size_t)i].page = L.page;
-        L.outline[(size_t)i].y = L.y;
-    }
+    for (int i : L.pending)
+        place_entry(L, (size_t)i, L.page, L.y);
     L.pending.clear();
 }
 
@@ -1169,6 +1265,7 @@ void lay_own_line(Layout &L, const char *cp850, unsigned rgb)
 struct Reader {
     FILE *in;
     int line_no = 0;
+    long offset = 0; // of the next line in the file
     char *buf = nullptr;
     size_t cap = 0;
     std::string line;
@@ -1187,6 +1284,7 @@ struct Reader {
         if (n < 0)
             return false;
         line_no++;
+        offset += (long)n;
         size_t len = (size_t)n;
         while (len > 0 && (buf[len - 1] == '\n' || buf[len - 1] == '\r'))
             len--;
@@ -1375,35 +1473,45 @@ bool page_empty(Layout &L)
 void layout_record(Layout &L, const std::string &line);
 
 // The section open ends here (before the next heading or title, at a page
-// break of the list, at the end): when it went on to the next page and fits on one, its heading is
-// noted for the next pass.
+// break of the list, at the end). When it did not fit below the place where
+// it began (it went on to the next page, or was carried there whole, or ran
+// below the foot) but fits on a page, and something stood on its page
+// before it, the layout is to go back to its mark and lay it from a new page
+// (L.replay). A section longer than two pages stays where it is.
 void close_section(Layout &L)
 {
     Layout::Section &s = L.section;
-    if (s.on && L.page == s.page) {
-        L.found_heights[s.line] = L.y - s.top;
-    } else if (s.on && L.page == s.page + 1) {
-        const double height = (s.foot - s.top) + (L.y - BODY_TOP);
-        L.found_heights[s.line] = height;
-        if (height <= bottom(L) - BODY_TOP && s.top > BODY_TOP + 1e-6)
-            L.broken = true;
+    if (s.on && L.section_mark.on && !s.begin_empty && (L.page == s.page || L.page == s.page + 1) &&
+        !L.laid_again.count(s.line)) {
+        const double height = L.page == s.page ? L.y - s.top : (s.foot - s.top) + (L.y - BODY_TOP);
+        if (s.begin + height > s.begin_bottom + 1e-6 && height <= s.begin_bottom - BODY_TOP) {
+            L.replay = true;
+            L.laid_again.insert(s.line);
+        }
     }
     s.on = false;
+    if (!L.replay)
+        L.section_mark.on = false;
 }
 
 // A heading or a block's title at file line `line` is about to be laid: the
-// section before it ends and its own begins, on a new page when it does not
-// fit below but fits on a page (by its height in the pass before).
-void open_section(Layout &L, int line)
+// section before it ends and its own begins (on a new page when it was laid
+// before and went on to the next one); false when the layout is to go back
+// to the mark of the section before.
+bool open_section(Layout &L, int line)
 {
     close_section(L);
-    const auto h = L.heights.find(line);
-    if (h != L.heights.end() && L.y + h->second > bottom(L) + 1e-6 && h->second <= bottom(L) - BODY_TOP &&
-        !page_empty(L)) {
-        L.check.on = false; // what stands above stays where it is (a heading right above goes along)
-        new_page(L);
+    if (L.replay)
+        return false;
+    if (L.laid_again.count(line)) {
+        if (!page_empty(L)) {
+            L.check.on = false; // what stands above stays where it is (a heading right above goes along)
+            new_page(L);
+        }
     }
-    L.section = Layout::Section{true, line, L.page, L.y, 0};
+    L.section = Layout::Section{true, line, L.page, L.y, 0, L.y, bottom(L), page_empty(L)};
+    L.section_mark = L.block_mark;
+    return true;
 }
 
 // A line that ends a check: its verdict ("ok", "nicht ok !!") or the final
@@ -1665,6 +1773,8 @@ void para_block(Layout &L, Reader &r)
             const std::string &line = lines[k];
             if (line == "#NEWPAGE") {
                 close_section(L);
+                if (L.replay)
+                    return;
                 if (!page_empty(L))
                     new_page(L);
                 continue;
@@ -1689,9 +1799,11 @@ void para_block(Layout &L, Reader &r)
             const bool heading = heading_line(ls, frags);
             // a chapter's heading (the title style) only ends the section before it
             if ((heading && pf.style != 5) || title_line(frags))
-                open_section(L, line_nos[k]);
+                (void)open_section(L, line_nos[k]);
             else if (heading)
                 close_section(L);
+            if (L.replay)
+                return;
             if (L.keep_line && heading && L.y > BODY_TOP + 1e-6)
                 move_y(L, HEADING_GAP_CM);
             if (heading)
@@ -2082,6 +2194,7 @@ void graphic_block(Layout &L, Reader &r)
     OliGraphic g;
     int head_line = r.line_no;
     ReadResult ok = Read_OLI_Graphic(r.in, &g);
+    r.offset = ftell(r.in);
     bool no_records = g.records.empty();
     r.line_no += (g.head_lines ? g.head_lines : 4 + g.caption_count) + (int)g.records.size() + (ok ? 1 : 0);
     double w = Get_OLI_Graphic_Width(&g), h = Get_OLI_Graphic_Height(&g);
@@ -2194,10 +2307,8 @@ void layout_record(Layout &L, const std::string &line)
             // the bookmarks just set belong to the block before them (a
             // heading drawn as a graphic block sets its bookmark after it)
             if (L.last_block.set)
-                for (int i : L.pending) {
-                    L.outline[(size_t)i].page = L.last_block.page;
-                    L.outline[(size_t)i].y = L.last_block.y;
-                }
+                for (int i : L.pending)
+                    place_entry(L, (size_t)i, L.last_block.page, L.last_block.y);
             L.pending.clear();
         } else if (code == 19 || code == 20) {
             // a load combination's sections begin or end: its entries stand
@@ -2236,14 +2347,90 @@ bool text_bytes(const std::string &s)
     return true;
 }
 
+// The mark at the start of a block: the block's first line is at offset,
+// after line line_no.
+void set_mark(Layout &L, long offset, int line_no)
+{
+    Mark &m = L.block_mark;
+    m.on = true;
+    m.flow = static_cast<const Flow &>(L);
+    m.offset = offset;
+    m.line_no = line_no;
+    m.pages = L.pages.size();
+    m.outline = L.outline.size();
+    m.graphics = L.graphics.size();
+    m.page = L.page;
+    const Page &p = current(L);
+    m.items = p.items.size();
+    m.words = p.words.size();
+    m.text = p.text.size();
+    m.landscape = p.landscape;
+    m.contents = p.contents;
+    m.saved_pages.clear();
+    m.saved_entries.clear();
+    m.cut = false;
+    m.removed.items.clear();
+    m.removed.words.clear();
+    m.removed.text.clear();
+}
+
+// Back to the mark of the open section: what was laid since is undone and
+// the file is read again from the start of its heading's block.
+void go_back(Layout &L, Reader &r)
+{
+    Mark m = std::move(L.section_mark);
+    L.section_mark = Mark();
+    L.block_mark.on = false;
+    L.pages.resize(m.pages);
+    Page &p = L.pages[(size_t)m.page];
+    if (m.cut) {
+        p.items.resize(m.from[0]);
+        p.words.resize(m.from[1]);
+        p.text.resize(m.from[2]);
+        p.items.insert(p.items.end(), m.removed.items.begin(), m.removed.items.end());
+        p.words.insert(p.words.end(), m.removed.words.begin(), m.removed.words.end());
+        p.text += m.removed.text;
+    }
+    p.items.resize(m.items);
+    p.words.resize(m.words);
+    p.text.resize(m.text);
+    p.landscape = m.landscape;
+    p.contents = m.contents;
+    for (auto &sp : m.saved_pages)
+        L.pages[(size_t)sp.first] = std::move(sp.second);
+    for (auto e = m.saved_entries.rbegin(); e != m.saved_entries.rend(); ++e) {
+        L.outline[e->first].page = e->second.first;
+        L.outline[e->first].y = e->second.second;
+    }
+    L.outline.resize(m.outline);
+    L.graphics.resize(m.graphics);
+    static_cast<Flow &>(L) = std::move(m.flow);
+    L.replay = false;
+    clearerr(r.in);
+    (void)fseek(r.in, m.offset, SEEK_SET); // the file was read from there: it goes back
+    r.offset = m.offset;
+    r.line_no = m.line_no;
+}
+
 void lay_out(Layout &L, FILE *in)
 {
     L.pages.push_back(Page{});
     Reader r(in);
-    while (!L.damaged && r.next()) {
+    for (;;) {
+        const long at = r.offset;
+        const int at_line = r.line_no;
+        if (L.damaged || !r.next()) {
+            close_section(L);
+            if (!L.replay)
+                break;
+            go_back(L, r);
+            continue;
+        }
         const std::string &s = r.line;
-        if (starts(s, "#SHOW"))
+        if (starts(s, "#SHOW")) {
+            set_mark(L, at, at_line);
             L.block_started = false;
+        }
         if (starts(s, "#SHOWPARA")) {
             para_block(L, r);
         } else if (starts(s, "#SHOWTABLE")) {
@@ -2252,7 +2439,7 @@ void lay_out(Layout &L, FILE *in)
             graphic_block(L, r);
         } else if (starts(s, "#NEWPAGE")) {
             close_section(L);
-            if (!page_empty(L))
+            if (!L.replay && !page_empty(L))
                 new_page(L);
         } else if (starts(s, "#CONTENTS")) {
             if (r.next()) {
@@ -2268,8 +2455,9 @@ void lay_out(Layout &L, FILE *in)
             set_damage(L, r.line_no,
                        text_bytes(s) ? "Text außerhalb eines Blocks" : "Steuerzeichen außerhalb eines Textes");
         }
+        if (L.replay)
+            go_back(L, r);
     }
-    close_section(L);
     resolve_pending(L);
     if (L.damaged) {
         char mark[200];
@@ -2567,20 +2755,7 @@ bool lay_out_file(const char *oli_path, Layout &L, const char **error)
         *error = "Druckliste nicht lesbar";
         return false;
     }
-    // A pass that finds a section broken over two pages that fits on one
-    // lays the list out again with the sections' heights; a section moved
-    // may break a later one, so the passes go on while one is found (a few
-    // at most).
-    for (int pass = 0;; ++pass) {
-        lay_out(L, in);
-        if (!L.broken || L.damaged || pass == 4 || fseek(in, 0, SEEK_SET) != 0)
-            break;
-        Fonts *fonts = L.fonts;
-        std::map<int, double> heights = std::move(L.found_heights);
-        L = Layout();
-        L.fonts = fonts;
-        L.heights = std::move(heights);
-    }
+    lay_out(L, in);
     fclose(in);
     return true;
 }

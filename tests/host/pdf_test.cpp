@@ -1044,6 +1044,77 @@ TEST_F(Pdf, ASectionThatFitsStaysWhenTheNextHeadingMovesOn)
     EXPECT_EQ(next->page, 2);
 }
 
+// A section that does not fit below the place where it begins is laid again
+// from the next page, with the heading and the line that lead it in: nothing
+// of what was laid the first time stays behind on the page before, and the
+// outline points where the section stands.
+TEST_F(Pdf, ASectionLaidAgainOnTheNextPageLeavesNothingBehind)
+{
+    NEED_POPPLER();
+    std::string oli = dir.File("again.oli");
+    FILE *f = fopen(oli.c_str(), "w");
+    Set_OLI_Bookmark_Level(4);
+    fill_page(f, 2.0);
+    Write_OLI_Heading_Bookmark(f, 1, 0, "Tragwerk");
+    Print_OLI_Text(f, "Bemessung nach Regelwerk\n");
+    End_OLI_Para(f);
+    Write_OLI_Heading_Bookmark(f, 2, 0, "Querschnittsnachweis");
+    for (int i = 1; i <= 6; ++i)
+        Print_OLI_Text(f, "Nachweiszeile%d: U = 0.%d  <  1  %s\n", i, i, Get_OLI_Ok());
+    End_OLI_Para(f);
+    Write_OLI_Heading(f, 2, "Schluss");
+    Print_OLI_Text(f, "Ende\n");
+    End_OLI_Para(f);
+    fclose(f);
+    OliPdfReport report;
+    const std::string pdf = render(oli, &report);
+    auto words = pdf_words(pdf);
+    for (const char *w : {"Tragwerk", "Regelwerk", "Querschnittsnachweis", "Nachweiszeile1:", "Nachweiszeile6:"})
+        EXPECT_EQ(words.count(w), 1u) << w;
+    const Word *heading = find_word(words, "Querschnittsnachweis"), *last = find_word(words, "Nachweiszeile6:"),
+               *lead = find_word(words, "Regelwerk");
+    ASSERT_TRUE(heading && last && lead);
+    EXPECT_EQ(heading->page, 2);
+    EXPECT_EQ(last->page, 2);
+    EXPECT_EQ(lead->page, 2); // the line that leads in the section goes along
+    // (the entries of the two headings and of the one after)
+    EXPECT_EQ(pdf_outline_pages(pdf), (std::vector<int>{2, 2, 2}));
+}
+
+// Two sections of one paragraph that each fit on a page but not below where
+// they begin: each is laid again from a new page, the first staying there
+// when the second goes back to the paragraph's start.
+TEST_F(Pdf, TwoSectionsOfOneParagraphEachStandWholeOnTheirPage)
+{
+    NEED_POPPLER();
+    std::string oli = dir.File("two.oli");
+    FILE *f = fopen(oli.c_str(), "w");
+    fill_page(f, 3.0);
+    Print_OLI_Text(f, "╬BAbschnittA╬r\n");
+    for (int i = 1; i <= 20; ++i)
+        Print_OLI_Text(f, "ZeileA%d\n", i);
+    Print_OLI_Text(f, "╬BAbschnittB╬r\n");
+    for (int i = 1; i <= 50; ++i)
+        Print_OLI_Text(f, "ZeileB%d\n", i);
+    End_OLI_Para(f);
+    fclose(f);
+    OliPdfReport report;
+    auto words = pdf_words(render(oli, &report));
+    const struct {
+        const char *first, *last;
+        int page;
+    } sections[] = {{"AbschnittA", "ZeileA20", 2}, {"AbschnittB", "ZeileB50", 3}};
+    for (const auto &c : sections) {
+        SCOPED_TRACE(c.first);
+        const Word *first = find_word(words, c.first), *last = find_word(words, c.last);
+        ASSERT_TRUE(first && last);
+        EXPECT_EQ(words.count(c.first), 1u);
+        EXPECT_EQ(first->page, c.page);
+        EXPECT_EQ(last->page, c.page);
+    }
+    EXPECT_EQ(report.pages, 3);
+}
+
 // A drawing that goes on to the next page takes the place stored before it
 // along: the text set beside it (back at that place, with a left margin)
 // stands beside it on its page, not on the page before.
