@@ -8,7 +8,9 @@
 #
 # STAHL_SHUFFLE_SEED=<seed> repeats an order (the seed is printed first).
 # JOBS: shards run at the same time (default: the cores); STAHL_SHARD_TESTS:
-# about how many tests make one shard (default 100); STAHL_SHARD_TIMEOUT: the
+# about how many tests make one shard (default 100; STAHL_WINDOW_SHARD_TESTS,
+# default 8, for the window's tests, each of which takes seconds, mostly
+# waiting on its display: their shards run first); STAHL_SHARD_TIMEOUT: the
 # seconds a shard may take (default 1200). For a failing shard the output of
 # its failed tests, and whatever it wrote after its last test (a leak report),
 # is printed with the command that repeats it; all logs stay in
@@ -22,6 +24,7 @@ here="$(cd "$(dirname "$0")/.." && pwd)"
 build="$(cd "${1:-${BUILD_DIR:-$here/build-asan}}" && pwd)"
 jobs="${JOBS:-$(nproc)}"
 per_shard="${STAHL_SHARD_TESTS:-100}"
+per_window_shard="${STAHL_WINDOW_SHARD_TESTS:-8}"
 shard_timeout="${STAHL_SHARD_TIMEOUT:-1200}"
 seed="${STAHL_SHUFFLE_SEED:-$((RANDOM % 99999 + 1))}"
 logs="$build/test-logs"
@@ -63,8 +66,10 @@ for prog in "${programs[@]}"; do
 done
 tasks=()
 for name in $(for prog in "${programs[@]}"; do n="$(basename "$prog")"; echo "${count[$n]} $n"; done |
-              sort -rn | awk '{print $2}'); do
-    shards=$(( (count[$name] + per_shard - 1) / per_shard ))
+              sort -rn | awk '{print ($2 == "test_window" ? 1 : 0), $0}' | sort -k1,1nr -s | awk '{print $3}'); do
+    size="$per_shard"
+    [ "$name" != test_window ] || size="$per_window_shard"
+    shards=$(( (count[$name] + size - 1) / size ))
     [ "$shards" -ge 1 ] || shards=1
     for ((i = 0; i < shards; i++)); do tasks+=("$name $i $shards"); done
 done
