@@ -381,8 +381,8 @@ TEST_F(ExpFileTest, OutsideInputIsReadInBoundedPieces)
 
 // The program's own help, as shipped: every topic the program asks for is
 // there, in the print list's code page; the Typ page names every toolbar
-// button by its tooltip; and every key the README's description of the window
-// names is in the help, so that the two are kept in step.
+// button by its tooltip; and every key the description of the window
+// (docs/window.md) names is in the help, so that the two are kept in step.
 TEST(OwnHelp, TopicsOfTheProgramAndTheKeysOfTheReadme)
 {
     const std::string file = STAHL_SOURCE_DIR "/data/KRVA_406.HLP";
@@ -406,11 +406,9 @@ TEST(OwnHelp, TopicsOfTheProgramAndTheKeysOfTheReadme)
                                 "drucken", "plotten", "Hilfe", "Ende"})
         EXPECT_NE(typ_page.find(tooltip), std::string::npos) << tooltip;
 
-    // The README's window section, and the keys it names as the help names them.
-    const std::string readme = testutil::File_Text(STAHL_SOURCE_DIR "/README.md");
-    const size_t from = readme.find("### With a window");
-    ASSERT_NE(from, std::string::npos);
-    const std::string window = readme.substr(from, readme.find("\n## ", from) - from);
+    // The description of the window, and the keys it names as the help names them.
+    const std::string window = testutil::File_Text(STAHL_SOURCE_DIR "/docs/window.md");
+    ASSERT_NE(window.find("Ctrl+"), std::string::npos);
     const struct {
         const char *readme, *help;
     } keys[] = {
@@ -421,8 +419,8 @@ TEST(OwnHelp, TopicsOfTheProgramAndTheKeysOfTheReadme)
     };
     for (const auto &k : keys)
         if (window.find(k.readme) != std::string::npos)
-            EXPECT_NE(all.find(k.help), std::string::npos) << "the README names " << k.readme;
-    // A Ctrl key the README names that the list above does not know fails
+            EXPECT_NE(all.find(k.help), std::string::npos) << "docs/window.md names " << k.readme;
+    // A Ctrl key the description names that the list above does not know fails
     // here, until the help (and the list) follow.
     for (size_t at = window.find("Ctrl+"); at != std::string::npos; at = window.find("Ctrl+", at + 1)) {
         size_t end = at + 5;
@@ -432,7 +430,7 @@ TEST(OwnHelp, TopicsOfTheProgramAndTheKeysOfTheReadme)
         bool known = false;
         for (const auto &k : keys)
             known |= key == k.readme;
-        EXPECT_TRUE(known) << key << " is in the README's window section but not in the help";
+        EXPECT_TRUE(known) << key << " is in docs/window.md but not in the help";
     }
 }
 
