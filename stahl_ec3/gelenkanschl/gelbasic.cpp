@@ -4,6 +4,7 @@
 #include "host/consts.h"
 #include "itools/ioli/ioliwrt.h"
 #include "itools/ioli/verdict.h"
+#include "itools/ubro/ubrosafe.h"
 #include "stahl_ec3/numeric.h"
 
 #include <cmath>
@@ -325,4 +326,9 @@ double Calc_Contact_Bolt_Group(int n, int bolt, double vy, double vz, double yf,
     if (m_rest)
         *m_rest = rest;
     return t;
+}
+
+double Gelenkanschl_Capacity_kN(double n)
+{
+    return Round_Down_To_Decimals(n * 0.001, 1);
 }

@@ -103,5 +103,10 @@ double Calc_Contact_Bolt_Group(int n, int bolt, double vy, double vz, double yf,
 void Calc_Contact_Bolt_Forces(int n, double vy, double vz, double yf, double zf, double y0, double z0, double *t,
                               double *ty, double *m_rest);
 
+// A resistance in N as a total or governing line prints it in kN: rounded
+// down at its one decimal, so that the printed capacity is carried (207.59 kN
+// prints 207.5). The calculation keeps the value as it is.
+double Gelenkanschl_Capacity_kN(double n);
+
 // The start of a run: the bolt-group coordinates cleared, the heading level 1.
 void Reset_Gelenkanschl_Basic_State(void);

@@ -190,7 +190,7 @@ void Print_HT_Governing(const HtCheck *c, const char *what, const char *symbol, 
 {
     Add_OLI_Space_Before(0.3);
     Print_OLI_Text(c->out, "%s╬B%s: min %s╬\\Rd,%s╬r╬B = %s╬\\Rd,%d╬r╬B = %.1lf kN╬r\n", OLI_Line_Prefix, what, symbol,
-                   c->sub, symbol, k, value * 0.001);
+                   c->sub, symbol, k, Gelenkanschl_Capacity_kN(value));
 }
 
 namespace {
@@ -536,7 +536,7 @@ void calc_bolts_in_shear(HtCheck *c)
         Print_OLI_Text(out, "%sQuerkrafttragfähigkeit gesamt:  V╬\\Rd,%d╬r = ", P, k);
         if (c->eccs)
             Print_OLI_Text(out, "%.1lf%s", c->k_b, D);
-        Print_OLI_Text(out, "n%sF╬\\v,Rd╬r = %.1lf kN\n", D, v_rd * 0.001);
+        Print_OLI_Text(out, "n%sF╬\\v,Rd╬r = %.1lf kN\n", D, Gelenkanschl_Capacity_kN(v_rd));
         return;
     }
 
@@ -607,7 +607,7 @@ void calc_bolts_in_shear(HtCheck *c)
     }
     if (c->level > 1)
         Print_OLI_Text(out, " = V╬\\%d,Ed╬r / %s U╬\\i╬r", c->digit, label);
-    Print_OLI_Text(out, " = %.1lf kN\n", v_rd * 0.001);
+    Print_OLI_Text(out, " = %.1lf kN\n", Gelenkanschl_Capacity_kN(v_rd));
 }
 
 } // namespace

@@ -86,7 +86,7 @@ void compression(HtCheck *c, Normal *r)
     else
         n = p.N_c_Rd;
     int k = add_normal(c, r, n);
-    Print_OLI_Text(out, "%sNormalkrafttragfähigkeit gesamt:  N╬\\Rd,%d╬r = %.1lf kN\n", OLI_Line_Prefix, k, n * 0.001);
+    Print_OLI_Text(out, "%sNormalkrafttragfähigkeit gesamt:  N╬\\Rd,%d╬r = %.1lf kN\n", OLI_Line_Prefix, k, Gelenkanschl_Capacity_kN(n));
 }
 
 // The bolts in tension; U_t into the result.
@@ -124,7 +124,7 @@ void bolts_in_tension(HtCheck *c, Normal *r)
     }
     int k = add_normal(c, r, n);
     Print_OLI_Text(out, "%s%s gesamt:  N╬\\Rd,%d╬r = n%sF╬\\t,Rd╬r = %.1lf kN\n", P,
-                   c->eccs ? "Zugtragfähigkeit" : "Normalkrafttragfähigkeit", k, D, n * 0.001);
+                   c->eccs ? "Zugtragfähigkeit" : "Normalkrafttragfähigkeit", k, D, Gelenkanschl_Capacity_kN(n));
     // Cleats under N with V: their bolts take N with the prying of the legs
     // (below), U_t follows in the verification of the connection.
     if (c->result && !c->with_shear) {
@@ -517,7 +517,7 @@ void part_bending(HtCheck *c, Normal *r)
         return;
     }
     Print_OLI_Text(out, c->n_z > 1 ? " = ▓F╬\\t,ep,Rd,i╬r" : " = F╬\\t,ep,Rd╬r");
-    Print_OLI_Text(out, " = %.1lf kN\n", n * 0.001);
+    Print_OLI_Text(out, " = %.1lf kN\n", Gelenkanschl_Capacity_kN(n));
     if (c->n_z < 2 || !out)
         return;
     // What governs: the rows alone or the groups that limit them.
@@ -601,10 +601,10 @@ void column_flange(HtCheck *c, Normal *r)
         Add_OLI_Space_Before(0.3);
         Print_OLI_Text(out, "%s╬BTragfähigkeit eines Stützenflanschs mit Biegung (gesamt)╬r\n", P);
         Set_OLI_Indent(Get_OLI_Indent() + 0.3);
-        Print_OLI_Text(out, "%sN╬\\Rd,%d╬r = %.1lf kN\n", P, k, n * 0.001);
+        Print_OLI_Text(out, "%sN╬\\Rd,%d╬r = %.1lf kN\n", P, k, Gelenkanschl_Capacity_kN(n));
         Set_OLI_Indent(Get_OLI_Indent() - 0.3);
     } else {
-        Print_OLI_Text(out, "%sNormalkrafttragfähigkeit gesamt:  N╬\\Rd,%d╬r = %.1lf kN\n", P, k, n * 0.001);
+        Print_OLI_Text(out, "%sNormalkrafttragfähigkeit gesamt:  N╬\\Rd,%d╬r = %.1lf kN\n", P, k, Gelenkanschl_Capacity_kN(n));
     }
 }
 
@@ -634,7 +634,7 @@ void web_in_tension(HtCheck *c, Normal *r)
         n = w.F_t_wb_Rd;
     int k = add_normal(c, r, n);
     Print_OLI_Text(out, "%sNormalkrafttragfähigkeit gesamt:  N╬\\Rd,%d╬r = F╬\\t,wb,Rd╬r = %.1lf kN\n", OLI_Line_Prefix,
-                   k, n * 0.001);
+                   k, Gelenkanschl_Capacity_kN(n));
 }
 
 } // namespace

@@ -225,7 +225,7 @@ double finish_bolt_by_bolt(HtCheck *c, double max_u)
     }
     if (c->level > 1)
         Print_OLI_Text(c->out, " = V╬\\%d,Ed╬r / max U╬\\i╬r", c->digit);
-    Print_OLI_Text(c->out, " = %.1lf kN\n", v * 0.001);
+    Print_OLI_Text(c->out, " = %.1lf kN\n", Gelenkanschl_Capacity_kN(v));
     return v;
 }
 
@@ -268,7 +268,7 @@ int bearing_all_bolts(HtCheck *c, const PlateRecord *plate, double e1, double p1
     *v = c->n_z * c->n_x * fb;
     int k = Add_HT_Shear_Resistance(c, *v);
     Print_OLI_Text(c->out, "%sQuerkrafttragfähigkeit gesamt:  V╬\\Rd,%d╬r = n%sF╬\\b,Rd╬r = %.1lf kN\n", OLI_Line_Prefix, k,
-                   OLI_Mult_Dot, *v * 0.001);
+                   OLI_Mult_Dot, Gelenkanschl_Capacity_kN(*v));
     if (c->part == HT_PART_END_PLATE && Has_HT_Transverse_Force(c))
         bearing_with_transverse(c, plate, e1, p1, e2, p2, *v, k);
     return k;
@@ -350,7 +350,7 @@ void shear_of_part(HtCheck *c)
     Print_OLI_Text(out, "%sQuerkrafttragfähigkeit gesamt:  V╬\\Rd,%d╬r = 2%sV╬\\Rd╬r", P, k, D);
     if (fabs(c->k_V - 1.0) > 0.001)
         Print_OLI_Text(out, "/%.2lf", c->k_V);
-    Print_OLI_Text(out, " = %.1lf kN\n", v * 0.001);
+    Print_OLI_Text(out, " = %.1lf kN\n", Gelenkanschl_Capacity_kN(v));
     if (fabs(c->k_V - 1.0) > 0.001)
         Print_OLI_Text(out, "%s╬s%.2lf: Abminderung der Schubtragfähigkeit des Bruttoquerschnitts nach ECCS╬r\n", P,
                        c->k_V);
@@ -362,7 +362,7 @@ void shear_of_part(HtCheck *c)
                                              nullptr);
     v = 2.0 * v_u;
     k = Add_HT_Shear_Resistance(c, v);
-    Print_OLI_Text(out, "%sQuerkrafttragfähigkeit gesamt:  V╬\\Rd,%d╬r = 2%sV╬\\Rd╬r = %.1lf kN\n", P, k, D, v * 0.001);
+    Print_OLI_Text(out, "%sQuerkrafttragfähigkeit gesamt:  V╬\\Rd,%d╬r = 2%sV╬\\Rd╬r = %.1lf kN\n", P, k, D, Gelenkanschl_Capacity_kN(v));
 }
 
 // p_22 = 2w + (n_x/2 - 1)·p_x; the ECCS condition line on l_p against 1.36·p_22
@@ -420,7 +420,7 @@ void block_tearing(HtCheck *c)
     const double v = 2.0 * v_eff;
     int k = Add_HT_Shear_Resistance(c, v);
     Print_OLI_Text(out, "%sQuerkrafttragfähigkeit gesamt:  V╬\\Rd,%d╬r = 2%sV╬\\eff,Rd╬r = %.1lf kN\n", P, k, D,
-                   v * 0.001);
+                   Gelenkanschl_Capacity_kN(v));
 }
 
 // Bending of the connecting part with shear.
@@ -451,7 +451,7 @@ void bending_with_shear(HtCheck *c)
         k = Add_HT_Shear_Resistance(c, v);
         // The factor with the digits that make the printed product agree.
         Print_OLI_Text(out, "%sQuerkrafttragfähigkeit gesamt:  V╬\\Rd,%d╬r = 2%s%.*lf = %.1lf kN\n", P, k, D,
-                       Get_OLI_Factor_Decimals(2.0, vb * 0.001, 1), vb * 0.001, v * 0.001);
+                       Get_OLI_Factor_Decimals(2.0, vb * 0.001, 1), vb * 0.001, Gelenkanschl_Capacity_kN(v));
         return;
     }
     const double a_v = 2.0 / 3.0 * c->l_p * c->t;
@@ -470,7 +470,7 @@ void bending_with_shear(HtCheck *c)
         Print_OLI_Text(out, "min(V╬\\Rd,╠╬r,V╬\\Rd,Í╬r) = 2%smin(%.2lf,%.2lf)", D, v_s * 0.001, v_t * 0.001);
     else
         Print_OLI_Text(out, "V╬\\Rd,╠╬r = 2%s%.2lf", D, v_s * 0.001);
-    Print_OLI_Text(out, " = %.1lf kN\n", v * 0.001);
+    Print_OLI_Text(out, " = %.1lf kN\n", Gelenkanschl_Capacity_kN(v));
 }
 
 // The secondary beam's web beside the weld of an end plate.
@@ -489,7 +489,7 @@ void web_beside_weld(HtCheck *c)
     double v = Calc_Plate_Shear_Resistance(nt.material.fy, nt.material.fu, nt.t_w, h, 0.0, c->gM0, 0.0, c->out,
                                            c->level, nullptr);
     int k = Add_HT_Shear_Resistance(c, v);
-    Print_OLI_Text(c->out, "%sQuerkrafttragfähigkeit gesamt:  V╬\\Rd,%d╬r = %.1lf kN\n", OLI_Line_Prefix, k, v * 0.001);
+    Print_OLI_Text(c->out, "%sQuerkrafttragfähigkeit gesamt:  V╬\\Rd,%d╬r = %.1lf kN\n", OLI_Line_Prefix, k, Gelenkanschl_Capacity_kN(v));
 }
 
 } // namespace
@@ -551,7 +551,7 @@ void Calc_HT_Required_Thickness(HtCheck *c)
     if (t_calc > 0.001 && Get_OLI_Printed_Relation(t_calc, dc, 3.0, 1) == '<')
         Print_OLI_Text(out, "  < 3.0 mm  ê  erf t╬\\u╬r = 3.0 mm");
     if (c->level > 1)
-        Print_OLI_Text(out, ",  min V╬\\Rd╬r = %.1lf kN", min_v * 0.001);
+        Print_OLI_Text(out, ",  min V╬\\Rd╬r = %.1lf kN", Gelenkanschl_Capacity_kN(min_v));
     Print_OLI_Text(out, "\n");
     // The main beam's profile is not given: its web is what its bearing
     // needs, a requirement the engineer has to show, not a check of the web

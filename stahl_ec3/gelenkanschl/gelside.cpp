@@ -6,7 +6,6 @@
 #include "itools/ioli/ioliwrt.h"
 #include "itools/ioli/ioliwrthd.h"
 #include "itools/ioli/verdict.h"
-#include "itools/ubro/ubrosafe.h"
 #include "material/comp/compbear.h"
 #include "stahl_ec3/gelenkanschl/gelbasic.h"
 #include "stahl_ec3/gelenkanschl/gelenkanschl.h"
@@ -64,11 +63,11 @@ void print_minimum(FILE *file, double v, double n)
     Add_OLI_Space_Before(0.3);
     Print_OLI_Text(file, "%s", P);
     if (v > 0.001)
-        Print_OLI_Text(file, "min V╬\\Rd╬r = %.1lf kN", Round_Down_To_Decimals(v * 0.001, 1));
+        Print_OLI_Text(file, "min V╬\\Rd╬r = %.1lf kN", Gelenkanschl_Capacity_kN(v));
     if (v > 0.001 && n > 0.001)
         Print_OLI_Text(file, ",  ");
     if (n > 0.001)
-        Print_OLI_Text(file, "min N╬\\Rd╬r = %.1lf kN", Round_Down_To_Decimals(n * 0.001, 1));
+        Print_OLI_Text(file, "min N╬\\Rd╬r = %.1lf kN", Gelenkanschl_Capacity_kN(n));
     Print_OLI_Text(file, "\n");
     Add_OLI_Space_Before(0.3);
     --Gelenkanschl_Heading_Level;

@@ -149,7 +149,7 @@ void print_total(const NtCheck &c, bool normal, int k, const char *expr, double 
     if (value >= NOT_LIMITED)
         Print_OLI_Text(c.file, " = ý\n");
     else
-        Print_OLI_Text(c.file, " = %.1lf kN\n", kn(value));
+        Print_OLI_Text(c.file, " = %.1lf kN\n", Gelenkanschl_Capacity_kN(value));
 }
 
 // "2·" before a resistance of the connecting part when two cleat legs carry.
@@ -178,15 +178,15 @@ void print_bolt_total(const NtCheck &c, bool normal, int k, const BoltResistance
     }
     if (!c.brief)
         Print_OLI_Text(c.file, " = %s╬\\%d,Ed╬r / max U╬\\i╬r", sym, c.digit);
-    Print_OLI_Text(c.file, " = %.1lf kN", kn(r.value));
+    Print_OLI_Text(c.file, " = %.1lf kN", Gelenkanschl_Capacity_kN(r.value));
     if (c.eccs && !normal) {
         // Without a horizontal force the horizontal part is not limited.
         if (r.h < 0.0)
             Print_OLI_Text(c.file, "  (V╬\\Rd,%d,h╬r = ý", k);
         else
-            Print_OLI_Text(c.file, "  (V╬\\Rd,%d,h╬r = %.1lf kN", k, kn(r.h));
+            Print_OLI_Text(c.file, "  (V╬\\Rd,%d,h╬r = %.1lf kN", k, Gelenkanschl_Capacity_kN(r.h));
         if (r.v > PRESENT)
-            Print_OLI_Text(c.file, ", V╬\\Rd,%d,v╬r = %.1lf kN", k, kn(r.v));
+            Print_OLI_Text(c.file, ", V╬\\Rd,%d,v╬r = %.1lf kN", k, Gelenkanschl_Capacity_kN(r.v));
         Print_OLI_Text(c.file, ")");
     }
     Print_OLI_Text(c.file, "\n");
@@ -873,7 +873,7 @@ double bending_and_shear(NtCheck &c, int number)
             Print_OLI_Text(f, "%sQuerkrafttragfähigkeit gesamt:  V╬\\Rd,%d╬r", D, number);
             if (ca && cb)
                 Print_OLI_Text(f, " = min(%.2lf,%.2lf)", kn(a), kn(b));
-            Print_OLI_Text(f, " = %.1lf kN\n", kn(r));
+            Print_OLI_Text(f, " = %.1lf kN\n", Gelenkanschl_Capacity_kN(r));
         }
         return r;
     }
@@ -916,7 +916,7 @@ double bending_and_shear(NtCheck &c, int number)
             }
         if (counted > 1)
             Print_OLI_Text(f, ")");
-        Print_OLI_Text(f, " = %.1lf kN\n", kn(c.n * best));
+        Print_OLI_Text(f, " = %.1lf kN\n", Gelenkanschl_Capacity_kN(c.n * best));
     }
     return c.n * best;
 }
@@ -1904,7 +1904,7 @@ bool shear_resistance(NtCheck &c, ShearList &shear)
     if (k && c.head) {
         Add_OLI_Space_Before(0.3);
         Print_OLI_Text(file, "%s╬BQuerkrafttragfähigkeit: min V╬\\Rd,%s╬r╬B = V╬\\Rd,%d╬r╬B = %.1lf kN╬r\n", D,
-                       c.letter, k, kn(vmin));
+                       c.letter, k, Gelenkanschl_Capacity_kN(vmin));
     }
     if (k && c.fin && c.eccs)
         return check_redistribution(c, shear, k, vmin);
@@ -1927,7 +1927,7 @@ void normal_resistance(NtCheck &c, const ShearList &shear)
     if (k && c.head) {
         Add_OLI_Space_Before(0.3);
         Print_OLI_Text(c.file, "%s╬B%stragfähigkeit: min N╬\\Rd,%s╬r╬B = N╬\\Rd,%d╬r╬B = %.1lf kN╬r\n", OLI_Line_Prefix,
-                       N < -NO_LOAD ? "Druck" : "Normalkraft", c.letter, k, kn(nmin));
+                       N < -NO_LOAD ? "Druck" : "Normalkraft", c.letter, k, Gelenkanschl_Capacity_kN(nmin));
     }
 }
 

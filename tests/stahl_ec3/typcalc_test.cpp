@@ -525,6 +525,27 @@ TEST_F(TypedCalc, PrintedCapacityCarriesAsALoad)
     }
 }
 
+// The capacity list's body states its governing resistance as the final
+// result does: IS-123's web beside the end plate, 180 x 8.5 x 235 / sqrt(3)
+// = 207.59 kN, reads 207.5 in its total line, in the bold minimum and in
+// "V_j,Rd" (207.6 in the body would promise more than the result).
+TEST_F(TypedCalc, CapacityListBodyAgreesWithItsFinalResult)
+{
+    Sample_Catalog();
+    Use(123, 100.0);
+    const std::string text = Print();
+    ASSERT_EQ(rec.error, TYPVERB_CALC_OK) << Get_Typverb_Calc_Error();
+    static const std::regex governing("min V╬\\\\Rd,[^╬]+╬r╬B = V╬\\\\Rd,([0-9]+)╬r╬B = ([0-9]+\\.[0-9]) kN");
+    std::smatch m;
+    ASSERT_TRUE(std::regex_search(text, m, governing)) << text;
+    const std::string k = m[1], minimum = m[2];
+    EXPECT_EQ(minimum, "207.5");
+    const std::regex total("Querkrafttragfähigkeit gesamt:  V╬\\\\Rd," + k + "╬r[^\\n]* = ([0-9]+\\.[0-9]) kN");
+    ASSERT_TRUE(std::regex_search(text, m, total)) << text;
+    EXPECT_EQ(m[1].str(), "207.5");
+    EXPECT_DOUBLE_EQ(printed_capacity(text), 207.5);
+}
+
 // The utilisations a print list states ("= 0.987  <  1  ok"), in order.
 // The relations "U  <sign>  1" of a list whose sign contradicts the printed
 // number ("1.000  <  1"), each as it stands.

@@ -91,7 +91,9 @@ TEST_F(TypedResistance, EndPlateInTensionAndTying)
     // 910 mm², concentric (l_p = 180 ≥ 1.36·p_22 = 136 mm):
     // V_Rd,5 = 2·(A_nt·f_u/γM2 + A_nv·f_y/(√3·γM0)).
     const double v5 = 2 * (370 * 360 / 1.25 + 910 * 235 / SQ3);
-    EXPECT_NEAR(value_after(text, "Querkrafttragfähigkeit gesamt:  V╬\\Rd,5╬r = 2╬/.╬rV╬\\eff,Rd╬r"), v5 * 0.001, 0.05)
+    // 460.05 kN, printed cut down to 460.0.
+    EXPECT_DOUBLE_EQ(value_after(text, "Querkrafttragfähigkeit gesamt:  V╬\\Rd,5╬r = 2╬/.╬rV╬\\eff,Rd╬r"),
+                     std::floor(v5 * 0.01 + 1e-9) / 10)
         << text;
     EXPECT_NE(text.find("Zug: A╬\\nt╬r = t╬\\p╬r╬/.╬rb╬\\net╬r = 3.70 cm²"), std::string::npos) << text;
 }
@@ -133,7 +135,8 @@ TEST_F(TypedResistance, CleatBearingIsAResistance)
         SCOPED_TRACE(i);
         at = text.find("Querkrafttragfähigkeit gesamt:  V╬\\Rd,8╬r", at + 1);
         ASSERT_NE(at, std::string::npos) << text;
-        EXPECT_NEAR(value_after(text, "Querkrafttragfähigkeit gesamt:  V╬\\Rd,8╬r", at), v8, 0.05) << text;
+        // The total prints the resistance cut down to its decimal.
+        EXPECT_DOUBLE_EQ(value_after(text, "Querkrafttragfähigkeit gesamt:  V╬\\Rd,8╬r", at), 116.5) << text;
         EXPECT_NEAR(rec.results[i].capacity * 0.001, v8, 0.05);
         EXPECT_NEAR(rec.results[i].web_t, 3.0, 1e-9); // erf t_u: the 3 mm minimum
     }

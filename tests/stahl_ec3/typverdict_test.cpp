@@ -649,7 +649,7 @@ TEST_F(TypedVerdict, TheMainBeamsWebAndTheRotationAreDemands)
 TEST_F(TypedVerdict, NothingPrintsAsNegativeZeroOrAFalseRelation)
 {
     ASSERT_EQ(Refresh({75, 0.0, -1, {{0.0, 30.0}}, OLI_RESULTS_DETAILED, 0.0}), STAHL_EXIT_OK) << err;
-    EXPECT_TRUE(Has("(V╬\\Rd,1,h╬r = ý, V╬\\Rd,1,v╬r = 105.3 kN)")) << list;
+    EXPECT_TRUE(Has("(V╬\\Rd,1,h╬r = ý, V╬\\Rd,1,v╬r = 105.2 kN)")) << list;
     EXPECT_FALSE(Has("-0.0 kN"));
     expect_true_relations(list);
     ASSERT_GT(Capacity(132, 100.0), 1.0);
@@ -711,7 +711,8 @@ TEST_F(TypedVerdict, TheLowestLevelPrintsTheRatiosNumbers)
 
 // The cleats' pages give each value's rule and inputs: IW 155 at N = V = 100
 // kN. The net section of a leg under N, 0.9·t·(b_a - n_z·d_0)·f_u/γM2 =
-// 0.9·9·164·360/1.25 = 382.6 kN, counts both cleats; the ECCS split says
+// 0.9·9·164·360/1.25 = 382.6 kN, counts both cleats (2·382.58 = 765.16,
+// printed 765.1); the ECCS split says
 // which force it sets to 0; the moment on the bolts at the secondary beam
 // carries its lever; the bolts' values stand apart.
 TEST_F(TypedVerdict, CleatPagesGiveEachValuesRule)
@@ -722,7 +723,7 @@ TEST_F(TypedVerdict, CleatPagesGiveEachValuesRule)
                     "d╬\\0╬r)" + X + "f╬\\u╬r/└╬\\M2╬r = 0.9" + X + "9.0" + X + "(200.0 - 2" + X + "18.0)" + X +
                     "360.0/1.25 = 382.6 kN\n"))
         << line_of(list, "Nettoquerschnitt je");
-    EXPECT_TRUE(Has("N╬\\Rd,3╬r = 2" + X + "N╬\\u,Rd╬r = 765.2 kN")) << line_of(list, "N╬\\Rd,3╬r");
+    EXPECT_TRUE(Has("N╬\\Rd,3╬r = 2" + X + "N╬\\u,Rd╬r = 765.1 kN")) << line_of(list, "N╬\\Rd,3╬r");
     EXPECT_TRUE(Has("ECCS: Querkraft- und Normalkrafttragfähigkeit werden getrennt berechnet: die "
                     "Querkrafttragfähigkeit mit N╬\\Ed╬r = 0 (statt 100.0 kN)"))
         << line_of(list, "ECCS: ");

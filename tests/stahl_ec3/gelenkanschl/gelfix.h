@@ -12,6 +12,7 @@
 #include "tests/testutil.h"
 
 #include <gtest/gtest.h>
+#include <cmath>
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
@@ -70,6 +71,10 @@ struct GelenkSideFixture : ::testing::Test {
                 return true;
         return false;
     }
+
+    // A resistance from a hand calculation (kN) as a total line prints it:
+    // cut down to its one decimal (207.59 reads 207.5).
+    static double Printed_Down(double kn) { return std::floor(kn * 10.0 + 1e-9) / 10.0; }
 
     // The printed totals "<what> gesamt:  X_Rd,k ... = value kN", by k (kN).
     static std::vector<double> Totals(const std::vector<std::string> &lines, const std::string &what, char symbol)

@@ -66,10 +66,10 @@ TEST_F(HtFixture, EndPlateAgreesWithTheHandCalculation)
     };
     ASSERT_EQ(v.size(), std::size(expected)) << Joined(lines);
     for (size_t k = 0; k < v.size(); ++k)
-        EXPECT_NEAR(v[k], expected[k] * 0.001, 0.05) << "V_Rd," << k + 1 << "\n" << Joined(lines);
+        EXPECT_DOUBLE_EQ(v[k], Printed_Down(expected[k] * 0.001)) << "V_Rd," << k + 1 << "\n" << Joined(lines);
     // The web of the secondary beam governs.
     EXPECT_NEAR(m.side[0].v_rd_ht, expected[5], 1e-6);
-    EXPECT_TRUE(Has(lines, "Querkrafttragfähigkeit: min V\xCE\\Rd,p\xCEr\xCE" "B = V\xCE\\Rd,6\xCEr\xCE" "B = 192.7 kN"))
+    EXPECT_TRUE(Has(lines, "Querkrafttragfähigkeit: min V\xCE\\Rd,p\xCEr\xCE" "B = V\xCE\\Rd,6\xCEr\xCE" "B = 192.6 kN"))
         << Joined(lines);
     // The main beam's bearing is kept for the two-sided check.
     EXPECT_NEAR(m.side[0].side_extra_results[3], expected[2], 1e-6);
@@ -88,11 +88,11 @@ TEST_F(HtFixture, EndPlateNormalForces)
     std::vector<std::string> lines = Lines();
     std::vector<double> n = Totals(lines, "Normalkrafttragfähigkeit", 'N');
     ASSERT_EQ(n.size(), 3u) << Joined(lines);
-    EXPECT_NEAR(n[0], 6 * 0.9 * 400 * 245 / 1.25 * 0.001, 0.05);
+    EXPECT_DOUBLE_EQ(n[0], Printed_Down(6 * 0.9 * 400 * 245 / 1.25 * 0.001));
     EXPECT_GT(n[1], 0.0);
     EXPECT_GT(n[2], 0.0);
     EXPECT_NEAR(r.u_bolt_tension[0], 100000 / (6 * 0.9 * 400 * 245 / 1.25), 1e-9);
-    EXPECT_NEAR(m.side[0].n_rd_ht * 0.001, std::fmin(n[0], std::fmin(n[1], n[2])), 0.05);
+    EXPECT_DOUBLE_EQ(Printed_Down(m.side[0].n_rd_ht * 0.001), std::fmin(n[0], std::fmin(n[1], n[2])));
     EXPECT_TRUE(Has(lines, "Zugtragfähigkeit: min N\xCE\\Rd,p")) << Joined(lines);
     EXPECT_EQ(m.side[0].v_rd_ht, 0.0); // no shear force: no shear check
 
@@ -102,7 +102,7 @@ TEST_F(HtFixture, EndPlateNormalForces)
     lines = Lines();
     n = Totals(lines, "Normalkrafttragfähigkeit", 'N');
     ASSERT_EQ(n.size(), 1u) << Joined(lines);
-    EXPECT_NEAR(n[0], 2 * 8.6 * 200 * 235 * 0.001, 0.05);
+    EXPECT_DOUBLE_EQ(n[0], Printed_Down(2 * 8.6 * 200 * 235 * 0.001));
     EXPECT_TRUE(Has(lines, "Drucktragfähigkeit: min N\xCE\\Rd,p")) << Joined(lines);
 
     // Within ±0.01 N nothing runs.
@@ -137,7 +137,7 @@ TEST_F(HtFixture, AngleCleatsAgreeWithTheHandCalculation)
     };
     ASSERT_EQ(v.size(), std::size(expected)) << Joined(lines);
     for (size_t k = 0; k < v.size(); ++k)
-        EXPECT_NEAR(v[k], expected[k] * 0.001, 0.05) << "V_Rd," << k + 1 << "\n" << Joined(lines);
+        EXPECT_DOUBLE_EQ(v[k], Printed_Down(expected[k] * 0.001)) << "V_Rd," << k + 1 << "\n" << Joined(lines);
     EXPECT_NEAR(m.side[0].v_rd_ht, expected[0], 0.01);
     EXPECT_NEAR(r.u_bolt_shear[0], t / f_v, 1e-9);
     EXPECT_NEAR(r.u_shear[0], t / f_v, 1e-9); // raised to the bolts' utilisation
@@ -160,9 +160,9 @@ TEST_F(HtFixture, EccsRulesForAnEndPlate)
     const std::vector<std::string> lines = Lines();
     const std::vector<double> v = Totals(lines, "Querkrafttragfähigkeit", 'V');
     ASSERT_GE(v.size(), 6u) << Joined(lines);
-    EXPECT_NEAR(v[0], 0.8 * 6 * 0.6 * 400 * 245 / 1.25 * 0.001, 0.05);
-    EXPECT_NEAR(v[3], 2 * 235 * 10 * 200 / SQ3 / 1.27 * 0.001, 0.05);          // gross
-    EXPECT_NEAR(v[4], 2 * 360 * 10 * (200 - 3 * 22) / (SQ3 * 1.25) * 0.001, 0.05); // net
+    EXPECT_DOUBLE_EQ(v[0], Printed_Down(0.8 * 6 * 0.6 * 400 * 245 / 1.25 * 0.001));
+    EXPECT_DOUBLE_EQ(v[3], Printed_Down(2 * 235 * 10 * 200 / SQ3 / 1.27 * 0.001));          // gross
+    EXPECT_DOUBLE_EQ(v[4], Printed_Down(2 * 360 * 10 * (200 - 3 * 22) / (SQ3 * 1.25) * 0.001)); // net
     EXPECT_TRUE(Has(lines, "V\xCE\\Rd,7\xCEr = \xEC")) << Joined(lines); // bending: infinite
     EXPECT_TRUE(Has(lines, "Stirnplatte mit Schub (Brutto)")) << Joined(lines);
     EXPECT_TRUE(Has(lines, "Sicherheitsbeiwert \xC0\xCE\\M2\xCEr = \xC0\xCE\\Mu\xCEr = 1.10")) << Joined(lines);
@@ -348,10 +348,10 @@ TEST_F(HtFixture, ColumnFlangeWithFourBoltsPerRow)
     // 12 bolts in shear and in tension.
     const std::vector<double> v = Totals(lines, "Querkrafttragfähigkeit", 'V');
     ASSERT_FALSE(v.empty());
-    EXPECT_NEAR(v[0], 12 * 0.6 * 400 * 245 / 1.25 * 0.001, 0.05);
+    EXPECT_DOUBLE_EQ(v[0], Printed_Down(12 * 0.6 * 400 * 245 / 1.25 * 0.001));
     const std::vector<double> n = Totals(lines, "Normalkrafttragfähigkeit", 'N');
     ASSERT_EQ(n.size(), 4u) << Joined(lines);
-    EXPECT_NEAR(n[0], 12 * 0.9 * 400 * 245 / 1.25 * 0.001, 0.05);
+    EXPECT_DOUBLE_EQ(n[0], Printed_Down(12 * 0.9 * 400 * 245 / 1.25 * 0.001));
     EXPECT_GT(n[1], 0.0) << Joined(lines); // the end plate in bending
     EXPECT_GT(n[3], 0.0) << Joined(lines); // the secondary beam's web
     // At level 2 the column flange's total stands under its own bold line.
@@ -393,7 +393,7 @@ TEST_F(HtFixture, ColumnFlangeRowsLimitedByEveryGroup)
         ASSERT_EQ(End_Plate_Rows(k.rows, k.p, k.l_p), CHECK_PASSED);
         const std::vector<std::string> lines = Lines();
         char text[80];
-        std::snprintf(text, sizeof text, "N\xCE\\Rd,3\xCEr = %.1lf kN", k.total * 0.001);
+        std::snprintf(text, sizeof text, "N\xCE\\Rd,3\xCEr = %.1lf kN", Printed_Down(k.total * 0.001));
         EXPECT_TRUE(Has(lines, text)) << text << "\n" << Joined(lines);
         std::snprintf(text, sizeof text, "F\xCE\\ep,Rd,%d-%d\xCEr = %.2lf kN", k.rows - 1, k.rows, close * 0.001);
         EXPECT_TRUE(Has(lines, text)) << text << "\n" << Joined(lines);
@@ -459,7 +459,7 @@ TEST_F(HtFixture, EndPlateRowsLimitedByEveryGroup)
         char text[120];
         std::snprintf(text, sizeof text,
                       "Normalkrafttragfähigkeit gesamt:  N\xCE\\Rd,2\xCEr = \xB2" "F\xCE\\t,ep,Rd,i\xCEr = %.1lf kN",
-                      k.total * 0.001);
+                      Printed_Down(k.total * 0.001));
         EXPECT_TRUE(Has(lines, text)) << text << "\n" << Joined(lines);
         bool found = false;
         for (const std::string &l : lines)
@@ -500,15 +500,15 @@ TEST_F(HtFixture, EndPlatePrintLines)
         "Querkrafttragfähigkeit gesamt:  V\xCE\\Rd,2\xCEr = n" + D + "F\xCE\\b,Rd\xCEr = 523.6 kN",
         "\xCE" "HTrägersteg (HT) mit Lochleibung\xCEr",
         "\xCE" "HStirnplatte mit Zug und Schub (Blockversagen)\xCEr",
-        "Querkrafttragfähigkeit gesamt:  V\xCE\\Rd,4\xCEr = 2" + D + "V\xCE\\eff,Rd\xCEr = 423.2 kN",
+        "Querkrafttragfähigkeit gesamt:  V\xCE\\Rd,4\xCEr = 2" + D + "V\xCE\\eff,Rd\xCEr = 423.1 kN",
         "\xCE" "HStirnplatte mit Biegung und Schub\xCEr",
         "Querkrafttragfähigkeit gesamt:  V\xCE\\Rd,5\xCEr = 2" + D + "min(V\xCE\\Rd,\xCC\xCEr,V\xCE\\Rd,\xD6\xCEr) = 2" + D +
             "min(429.81,180.90) = 361.8 kN",
         "\xCE" "HTrägersteg (NT) mit Schub (neben der Schweißnaht)\xCEr",
-        "Querkrafttragfähigkeit gesamt:  V\xCE\\Rd,6\xCEr = 192.7 kN",
-        "\xCE" "BQuerkrafttragfähigkeit: min V\xCE\\Rd,p\xCEr\xCE" "B = V\xCE\\Rd,6\xCEr\xCE" "B = 192.7 kN\xCEr",
+        "Querkrafttragfähigkeit gesamt:  V\xCE\\Rd,6\xCEr = 192.6 kN",
+        "\xCE" "BQuerkrafttragfähigkeit: min V\xCE\\Rd,p\xCEr\xCE" "B = V\xCE\\Rd,6\xCEr\xCE" "B = 192.6 kN\xCEr",
         "\xCE" "HSchrauben mit Zug\xCEr",
-        "Normalkrafttragfähigkeit gesamt:  N\xCE\\Rd,1\xCEr = n" + D + "F\xCE\\t,Rd\xCEr = 423.4 kN",
+        "Normalkrafttragfähigkeit gesamt:  N\xCE\\Rd,1\xCEr = n" + D + "F\xCE\\t,Rd\xCEr = 423.3 kN",
         "für Abscheren mit Zug:  U\xCE\\t\xCEr = N\xCE\\Ed\xCEr / N\xCE\\Rd,1\xCEr = 50.0 / 423.4 = 0.118",
         "\xCE" "HStirnplatte mit Biegung\xCEr",
         "\xCE" "HTrägersteg (NT) mit Zug\xCEr",
@@ -541,7 +541,7 @@ TEST_F(HtFixture, TransverseForceEntersTheEndPlateBolts)
     Load(0, 0, 300000, 200000);
     (void)Calc_HT_Bolted_Resistance(&m, &r, 0, 0, out.f, 1, 0, 0);
     std::vector<std::string> lines = Lines();
-    ASSERT_NEAR(Totals(lines, "Querkrafttragfähigkeit", 'V').at(0), v_rd1 * 0.001, 0.05) << Joined(lines);
+    ASSERT_DOUBLE_EQ(Totals(lines, "Querkrafttragfähigkeit", 'V').at(0), Printed_Down(v_rd1 * 0.001)) << Joined(lines);
     EXPECT_NEAR(r.u_bolt_shear[0], std::hypot(300000.0, 200000.0) / v_rd1, 1e-9);
     EXPECT_NEAR(r.u_bolt_shear[0], 1.038, 0.0005);
     EXPECT_GE(r.u_shear[0], r.u_bolt_shear[0]); // the side fails
@@ -612,12 +612,12 @@ TEST_F(HtFixture, EndPlateInTensionIsATStubWithFreeEnds)
     ASSERT_LT(group, single);
     const std::vector<double> t = Totals(lines, "Normalkrafttragfähigkeit", 'N');
     ASSERT_EQ(t.size(), 3u) << Joined(lines);
-    EXPECT_NEAR(t[0], 6 * f_t * 0.001, 0.05);
-    EXPECT_NEAR(t[1], group * 0.001, 0.05) << Joined(lines);
+    EXPECT_DOUBLE_EQ(t[0], Printed_Down(6 * f_t * 0.001));
+    EXPECT_DOUBLE_EQ(t[1], Printed_Down(group * 0.001)) << Joined(lines);
     char total[120];
     std::snprintf(total, sizeof total,
                   "Normalkrafttragfähigkeit gesamt:  N\xCE\\Rd,2\xCEr = \xB2" "F\xCE\\t,ep,Rd,i\xCEr = %.1lf kN",
-                  group * 0.001);
+                  Printed_Down(group * 0.001));
     EXPECT_TRUE(Has(lines, total)) << total << "\n" << Joined(lines);
     char end_row[160];
     std::snprintf(end_row, sizeof end_row,
@@ -626,7 +626,7 @@ TEST_F(HtFixture, EndPlateInTensionIsATStubWithFreeEnds)
     EXPECT_TRUE(Has(lines, "\xB2l\xCE\\eff,1\xCEr = min(\xB2l\xCE\\eff,nc\xCEr, \xB2l\xCE\\eff,cp\xCEr) = 200.0 mm"))
         << Joined(lines);
     // The secondary beam's web over the group's length, once: 200·t_w·f_y/γM0.
-    EXPECT_NEAR(t[2], 200 * 7.1 * 235 * 0.001, 0.05);
+    EXPECT_DOUBLE_EQ(t[2], Printed_Down(200 * 7.1 * 235 * 0.001));
     EXPECT_TRUE(Has(lines, "N\xCE\\Rd,3\xCEr = F\xCE\\t,wb,Rd\xCEr = ")) << Joined(lines);
     EXPECT_NEAR(m.side[0].n_rd_ht, group, 1.0);
 
@@ -666,7 +666,8 @@ TEST_F(HtFixture, EccentricBlockTearingOfAnEndPlate)
         ++at;
     ASSERT_LT(at, lines.size()) << Joined(lines);
     EXPECT_NE(lines[at].find("= 2" + D + "V\xCE\\eff,Rd\xCEr = "), std::string::npos) << lines[at];
-    EXPECT_NEAR(std::strtod(lines[at].c_str() + lines[at].rfind(" = ") + 3, nullptr), v * 0.001, 0.05) << lines[at];
+    EXPECT_DOUBLE_EQ(std::strtod(lines[at].c_str() + lines[at].rfind(" = ") + 3, nullptr), Printed_Down(v * 0.001))
+        << lines[at];
 }
 
 TEST_F(HtFixture, BearingBoltsAtLevelTwoWithoutEmptyLines)

@@ -96,13 +96,13 @@ TEST(NtBoltedResistance, FinPlateByHand)
     fill_side(t, GELENKANSCHL_FIN_PLATE);
     CheckOutcome out = run(t);
     ASSERT_EQ(out.result, CHECK_PASSED) << out.text;
-    EXPECT_NEAR(total(out.text, "V", 1), 90.0, 0.051) << out.text;
-    EXPECT_NEAR(total(out.text, "V", 2), 94.1, 0.051);
-    EXPECT_NEAR(total(out.text, "V", 3), 203.5, 0.051);
-    EXPECT_NEAR(total(out.text, "V", 4), 146.2, 0.051);
+    EXPECT_DOUBLE_EQ(total(out.text, "V", 1), 89.9) << out.text;
+    EXPECT_DOUBLE_EQ(total(out.text, "V", 2), 94.0);
+    EXPECT_DOUBLE_EQ(total(out.text, "V", 3), 203.5);
+    EXPECT_DOUBLE_EQ(total(out.text, "V", 4), 146.2);
     EXPECT_TRUE(Contains(out.text, "V╬\\Rd,4╬r = V╬\\eff,Rd╬r = 146.2 kN\n")) << "one plate: no factor";
-    EXPECT_NEAR(total(out.text, "V", 5), 66.2, 0.051);
-    EXPECT_NEAR(total(out.text, "V", 6), 66.8, 0.051);
+    EXPECT_DOUBLE_EQ(total(out.text, "V", 5), 66.2);
+    EXPECT_DOUBLE_EQ(total(out.text, "V", 6), 66.7);
     EXPECT_NEAR(t.model.side[0].v_rd_nt, 66229.9, 1.0);
     EXPECT_TRUE(Contains(out.text, "min V╬\\Rd,F╬r╬B = V╬\\Rd,5╬r")) << out.text;
     // The largest bolt utilisation: the web in horizontal bearing.
@@ -124,16 +124,16 @@ TEST(NtBoltedResistance, CleatsByHand)
     CheckOutcome out = run(t);
     ASSERT_EQ(out.result, CHECK_PASSED) << out.text;
     EXPECT_TRUE(Contains(out.text, "Winkelschenkel am Nebenträger"));
-    EXPECT_NEAR(total(out.text, "V", 1), 179.9, 0.051) << out.text;
-    EXPECT_NEAR(total(out.text, "V", 2), 190.0, 0.051);
-    EXPECT_NEAR(total(out.text, "V", 3), 407.0, 0.051);
-    EXPECT_NEAR(total(out.text, "V", 4), 292.5, 0.051);
-    EXPECT_NEAR(total(out.text, "V", 5), 231.6, 0.051);
-    EXPECT_NEAR(total(out.text, "V", 6), 84.3, 0.051);
+    EXPECT_DOUBLE_EQ(total(out.text, "V", 1), 179.9) << out.text;
+    EXPECT_DOUBLE_EQ(total(out.text, "V", 2), 190.0);
+    EXPECT_DOUBLE_EQ(total(out.text, "V", 3), 407.0);
+    EXPECT_DOUBLE_EQ(total(out.text, "V", 4), 292.4);
+    EXPECT_DOUBLE_EQ(total(out.text, "V", 5), 231.5);
+    EXPECT_DOUBLE_EQ(total(out.text, "V", 6), 84.3);
     EXPECT_NEAR(t.model.side[0].v_rd_nt, 84320.7, 1.0);
     EXPECT_TRUE(Contains(out.text, "min V╬\\Rd,a1╬r╬B = V╬\\Rd,6╬r"));
     EXPECT_TRUE(Contains(out.text, "= 2╬/.╬rV╬\\Rd╬r = 407.0 kN")) << "the print shows the factor of two legs";
-    EXPECT_TRUE(Contains(out.text, "V╬\\Rd,4╬r = 2╬/.╬rV╬\\eff,Rd╬r = 292.5 kN"));
+    EXPECT_TRUE(Contains(out.text, "V╬\\Rd,4╬r = 2╬/.╬rV╬\\eff,Rd╬r = 292.4 kN"));
     // The net section at the bolt column, cm³ as the print font's raised 3 (byte 0xFA).
     EXPECT_TRUE(Contains(out.text, "Querschnittswerte bei Lochabzug:  W╬\\el╬r = 30.71 cm\xFA,  A = 12.80 cm²"))
         << out.text;
@@ -142,8 +142,8 @@ TEST(NtBoltedResistance, CleatsByHand)
 TEST(NtBoltedResistance, EccsCleatBearingIsTheResultant)
 {
     // Under ECCS a bolt's bearing utilisation is (U_z² + U_y²)^1/2 for cleats as for a fin plate
-    // (the forces of the fin plate case): the legs 100/(0.5729²/4 + 1.0525²/4)^1/2 = 2·83.45 =
-    // 166.90 kN, the web 100/(0.6033² + 1.186²)^1/2 = 75.15 kN. Both are resistances: twice
+    // (the forces of the fin plate case): the legs 100/(0.5729²/4 + 1.0525²/4)^1/2 = 2·83.448 =
+    // 166.896 kN (printed 166.8), the web 100/(0.6033² + 1.186²)^1/2 = 75.15 kN. Both are resistances: twice
     // the load gives the same values.
     for (double v : {100e3, 200e3}) {
         SCOPED_TRACE(v);
@@ -152,8 +152,8 @@ TEST(NtBoltedResistance, EccsCleatBearingIsTheResultant)
         t.model.eccs_design = 1;
         t.result.vz_ed[0] = v;
         CheckOutcome out = run(t);
-        EXPECT_NEAR(total(out.text, "V", 2), 166.9, 0.051) << out.text;
-        EXPECT_NEAR(total(out.text, "V", 8), 75.2, 0.051) << out.text;
+        EXPECT_DOUBLE_EQ(total(out.text, "V", 2), 166.8) << out.text;
+        EXPECT_DOUBLE_EQ(total(out.text, "V", 8), 75.1) << out.text;
         EXPECT_TRUE(Contains(out.text, "max U╬\\i╬r = max (U╬\\z,i╬r² + U╬\\y,i╬r²)╬/1/2╬r,")) << out.text;
         EXPECT_FALSE(Contains(out.text, "max U╬\\i╬r = max (U╬\\z,i╬r² + U╬\\y,i╬r²),")) << out.text;
         EXPECT_NEAR(t.result.u_shear[0], v / 75150.0, 0.001 * v / 75150.0);
@@ -172,11 +172,11 @@ TEST(NtBoltedResistance, EccsFinPlateRedistribution)
     t.model.eccs_design = 1;
     CheckOutcome ok = run(t);
     ASSERT_EQ(ok.result, CHECK_PASSED) << ok.text;
-    EXPECT_NEAR(total(ok.text, "V", 2), 83.4, 0.051) << ok.text;
-    EXPECT_NEAR(total(ok.text, "V", 3), 160.2, 0.051);
-    EXPECT_NEAR(total(ok.text, "V", 6), 146.9, 0.051);
-    EXPECT_NEAR(total(ok.text, "V", 7), 146.9, 0.051);
-    EXPECT_NEAR(total(ok.text, "V", 8), 75.2, 0.051);
+    EXPECT_DOUBLE_EQ(total(ok.text, "V", 2), 83.4) << ok.text;
+    EXPECT_DOUBLE_EQ(total(ok.text, "V", 3), 160.2);
+    EXPECT_DOUBLE_EQ(total(ok.text, "V", 6), 146.8);
+    EXPECT_DOUBLE_EQ(total(ok.text, "V", 7), 146.8);
+    EXPECT_DOUBLE_EQ(total(ok.text, "V", 8), 75.1);
     EXPECT_NEAR(t.model.side[0].v_rd_nt, 75150.0, 20.0);
     EXPECT_TRUE(Contains(ok.text, "Sicherstellung der plastischen Umlagerungsfähigkeit"));
 
@@ -221,18 +221,18 @@ TEST(NtBoltedResistance, NormalForce)
     fill_side(t, GELENKANSCHL_FIN_PLATE);
     t.result.n_ed[0] = 50e3;
     CheckOutcome tension = run(t, 2, 1, 1);
-    EXPECT_NEAR(total(tension.text, "V", 1), 74.0, 0.051) << tension.text;
-    EXPECT_NEAR(total(tension.text, "N", 1), 37.0, 0.051);
+    EXPECT_DOUBLE_EQ(total(tension.text, "V", 1), 74.0) << tension.text;
+    EXPECT_DOUBLE_EQ(total(tension.text, "N", 1), 37.0);
     // N_Rd,3 net section: 0.9·10·(150 - 2·22)·360/1.25 = 274.75 kN.
-    EXPECT_NEAR(total(tension.text, "N", 3), 274.8, 0.051);
+    EXPECT_DOUBLE_EQ(total(tension.text, "N", 3), 274.7);
     // N_Rd,4 block torn out towards the free end, rows symmetric (centric):
     // tension across the rows 10·(70 - 22)·360/1.25 = 138.24 kN, shear along
     // the two planes beside the outer rows 2·10·(40 - 11)·235/√3 = 78.70 kN:
     // 216.94 kN.
-    EXPECT_NEAR(total(tension.text, "N", 4), 216.9, 0.051);
+    EXPECT_DOUBLE_EQ(total(tension.text, "N", 4), 216.9);
     EXPECT_TRUE(Contains(tension.text, "A╬\\nv╬r = 2╬/.╬rt╬\\p╬r╬/.╬rb╬\\net╬r = 5.80 cm²")) << tension.text;
     // N_Rd,5 bending by e_y = 8.55 mm: 235 / (1/1500 + 8.55/2500) = 57.50 kN.
-    EXPECT_NEAR(total(tension.text, "N", 5), 57.5, 0.051);
+    EXPECT_DOUBLE_EQ(total(tension.text, "N", 5), 57.5);
     EXPECT_TRUE(Contains(tension.text, "Erläuterung:")) << "the explanation option";
     EXPECT_TRUE(Contains(tension.text, "Berechnung der Abschertragfähigkeit s. Querkrafttragfähigkeit"));
     EXPECT_TRUE(Contains(tension.text, "Fahnenblech mit Zug (Netto)"));
@@ -259,8 +259,8 @@ TEST(NtBoltedResistance, NormalForce)
     EXPECT_TRUE(Contains(eccs.text, "Sicherheitsbeiwerte: Schrauben und Lochleibung └╬\\M2╬r = 1.25,  "
                                     "Nettoquerschnitte └╬\\Mu╬r = 1.10"))
         << eccs.text;
-    EXPECT_NEAR(total(eccs.text, "N", 1), 42.5, 0.051);
-    EXPECT_NEAR(total(eccs.text, "N", 3), 312.2, 0.051);
+    EXPECT_DOUBLE_EQ(total(eccs.text, "N", 1), 42.4);
+    EXPECT_DOUBLE_EQ(total(eccs.text, "N", 3), 312.2);
 
     // A normal force below 0.01 N is none.
     fill_side(t, GELENKANSCHL_FIN_PLATE);
@@ -377,9 +377,9 @@ TEST(NtBoltedResistance, FlatBarWebTearsAndEightNormalForceChecks)
     t.result.n_ed[0] = 50e3;
     CheckOutcome out = run(t);
     ASSERT_EQ(out.result, CHECK_PASSED) << out.text;
-    EXPECT_NEAR(total(out.text, "V", 7), 262.4, 0.051) << out.text;
-    EXPECT_NEAR(total(out.text, "N", 7), 663.6, 0.051);
-    EXPECT_NEAR(total(out.text, "N", 8), 244.1, 0.051);
+    EXPECT_DOUBLE_EQ(total(out.text, "V", 7), 262.3) << out.text;
+    EXPECT_DOUBLE_EQ(total(out.text, "N", 7), 663.5);
+    EXPECT_DOUBLE_EQ(total(out.text, "N", 8), 244.0);
 }
 
 TEST(NtBoltedResistance, ThePrintDoesNotChangeTheResult)
@@ -422,7 +422,7 @@ TEST(NtBoltedResistance, WebNotchedTopAndBottomInCompression)
     const size_t key = web.find("gesamt:  N╬\\Rd,");
     ASSERT_NE(key, std::string::npos) << web;
     const int k = std::atoi(web.c_str() + key + std::strlen("gesamt:  N╬\\Rd,"));
-    EXPECT_NEAR(total(out.text, "N", k), 7.1 * 240 * 235 * 0.001, 0.051) << out.text;
+    EXPECT_DOUBLE_EQ(total(out.text, "N", k), 400.4) << out.text;
 }
 
 } } // namespace ntbolted_test
