@@ -8,6 +8,7 @@
 #include "itools/ioli/ioliwrthd.h"
 #include "itools/ioli/ioliwrtpic.h"
 #include "itools/ioli/verdict.h"
+#include "itools/ubro/ubrosafe.h"
 #include "material/comp/tstub.h"
 #include "stahl_ec3/gelenkanschl/gelbasic.h"
 #include "stahl_ec3/gelenkanschl/gelcalc.h"
@@ -314,13 +315,18 @@ static bool verify_sides(GelenkanschlRecord *w, GelenkanschlResult *result, FILE
 
 // The lines of one force against its minimum resistance, with the two
 // numbers of the ratio (no other line of the lowest print level gives them).
+// The resistance is printed rounded down, as the capacities are, and both
+// numbers with the decimals that show their relation (207.57/207.59, never
+// 207.6/207.5 for a ratio below 1).
 static void print_force_check(FILE *file, int level, const char *symbol, double ed, double rd, double u)
 {
+    const double e = std::fabs(ed) * 0.001, r = rd * 0.001;
+    const int d = Get_OLI_Relation_Decimals(e, r, 1, 3);
     if (level > 0)
-        Print_OLI_Text(file, "%s%s╬\\Ed╬r = %.1lf kN: ╬t", OLI_Line_Prefix, symbol, std::fabs(ed) * 0.001);
+        Print_OLI_Text(file, "%s%s╬\\Ed╬r = %.*lf kN: ╬t", OLI_Line_Prefix, symbol, d, e);
     Print_OLI_Text(file, "%s╬\\Ed╬r / min %s╬\\Rd╬r = ", symbol, symbol);
     if (u >= 0.0 && rd > 0.001 && rd < 1e20)
-        Print_OLI_Text(file, "%.1lf/%.1lf = ", std::fabs(ed) * 0.001, rd * 0.001);
+        Print_OLI_Text(file, "%.*lf/%.*lf = ", d, e, d, Round_Down_To_Decimals(r, d));
     Print_OLI_Text(file, "%s  %s\n", Get_OLI_Relation_To_One(u).c_str(), verdict(u));
 }
 

@@ -104,11 +104,11 @@ std::string u3(double u)
     return text;
 }
 
-// A force in kN as the ratio lines print it.
+// A resistance in kN as the ratio lines print it, rounded down.
 std::string kn1(double f)
 {
     char text[32];
-    std::snprintf(text, sizeof text, "%.1f", f);
+    std::snprintf(text, sizeof text, "%.1f", std::floor(f * 10.0) / 10.0);
     return text;
 }
 
