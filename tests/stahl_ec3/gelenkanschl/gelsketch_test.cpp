@@ -140,7 +140,12 @@ TEST_F(GelSketch, SectionAAPlatesAndBoltsWhereTheDimensionsPutThem)
 // (2.25 cm) 0.2 cm beside the plate and 0.1 cm inside the main member's edge
 // widens the view to X = 2 (80 + 30 + 225) = 670 (x_m = 335); the plate stands
 // at x_m -+ 80 from 60 to 210, the bolts at x_m -+ 40 in the rows 100 and 170,
-// numbered across each row.
+// numbered across each row. Between a washer (M20: 37 across) and the plate's
+// edge 21.5 mm stay, too little for a number 10 mm off the washer and 22.5
+// wide: each number stands 0.1 cm beyond the plate's edge on its bolt's side
+// at its bolt's height (x_m -+ 90), and the plate's label, whose upper row
+// "Blech" (rows 165 and 205) the number 3 would cut, moves right past that
+// number: to x_m + 90 + 22.5 + 15 = 462.5.
 TEST_F(GelSketch, SectionBBScaleAndBoltNumbers)
 {
     Make(GELENKANSCHL_END_PLATE, true);
@@ -150,19 +155,23 @@ TEST_F(GelSketch, SectionBBScaleAndBoltNumbers)
     ASSERT_EQ(blocks.size(), 2u);
     const OliBlock &bb = blocks[1];
     ASSERT_TRUE(bb.Has_Text("Schnitt B-B:"));
-    const double s = 0.01, u = 100.0;
+    const double s = 0.01;
     EXPECT_TRUE(bb.Has_Box(255 * s, 60 * s, 415 * s, 210 * s)) << "end plate face-on";
-    double dp = r.model.side[0].ht_fastener.dp;
+    ASSERT_DOUBLE_EQ(r.model.side[0].ht_fastener.dp, 37.0);
     struct Number {
         const char *text;
         double x, y;
-    } numbers[] = {{"1", 375, 100}, {"2", 295, 100}, {"3", 375, 170}, {"4", 295, 170}};
+    } numbers[] = {{"1", 425, 100}, {"2", 245, 100}, {"3", 425, 170}, {"4", 245, 170}};
     for (const Number &n : numbers) {
         OliText t;
         ASSERT_TRUE(bb.Find_Text(n.text, &t)) << n.text;
-        EXPECT_NEAR(t.x, (n.x + dp / 2.0 + 0.1 * u) * s, 1e-5) << n.text;
+        EXPECT_NEAR(t.x, n.x * s, 1e-5) << n.text;
         EXPECT_NEAR(t.y, n.y * s, 1e-5) << n.text;
     }
+    OliText label;
+    ASSERT_TRUE(bb.Find_Text("Blech", &label));
+    EXPECT_NEAR(label.x, 462.5 * s, 1e-5);
+    EXPECT_NEAR(label.y, 165.0 * s, 1e-5);
     // the page's scale: the frame's height is Z / u + 1.2 + 1.2 cm
     out.clear();
     Plot_Sections_BB_CC_Of_Record(&r, out.f, 0, 10.0);
