@@ -595,4 +595,50 @@ TEST_F(GelSketch, TheHingeMarksOfBothSidesStandApart)
     }
 }
 
+// The hinge mark of an end plate with three rows through the main beam's web
+// stays near the secondary beam's axis: IPE 300 (axis 150 below its top),
+// plate from 15 below the top, rows 30 + 70 apart (at 45, 115, 185), M20
+// washers 37 across, at 1:10 (the mark 0.1 cm round, kept 0.05 cm clear: 15
+// mm). The rows' labels stand under the bolts, ending 0.1 cm before the web's
+// far face (t_w 8.6), off the hinge's line at the near face, so the gap
+// between the rows from 115 + 18.5 + 15 = 148.5 to 185 - 18.5 - 15 = 151.5
+// holds the axis: the mark stands on it, not below the last row's label.
+TEST_F(GelSketch, TheHingeMarkOfAnEndPlateStaysAtTheAxisBetweenTheRows)
+{
+    Make(GELENKANSCHL_END_PLATE, false);
+    GelenkanschlSide &s = r.model.side[0];
+    ASSERT_DOUBLE_EQ(s.nt_profile.h, 300.0);
+    ASSERT_DOUBLE_EQ(s.ht_fastener.dp, 37.0);
+    s.ue_o = 15.0;
+    s.end_plate.l = 200.0;
+    s.ht_n_z = 3;
+    s.ht_e_z0 = 30.0;
+    s.ht_p_z[0] = s.ht_p_z[1] = 70.0;
+    out.clear();
+    (void)Sketch_At(10.0);
+    std::vector<OliBlock> blocks = Blocks_Of(out.text());
+    ASSERT_FALSE(blocks.empty());
+    EXPECT_EQ(blocks[0].Count_Text("R3"), 1);
+    // the red outlines' middles; the hinge's is the upper one (the legend's
+    // stands below the drawing)
+    double hinge = 1e300;
+    const std::vector<std::string> &recs = blocks[0].records;
+    for (size_t a = 0; a < recs.size(); ++a) {
+        if (recs[a] != "50 255 50 50")
+            continue;
+        double sy = 0;
+        int n = 0;
+        for (size_t b = a + 1; b < recs.size() && recs[b].rfind(" 1 ", 0) == 0; ++b, ++n) {
+            double x1, y1, x2, y2;
+            ASSERT_EQ(sscanf(recs[b].c_str(), " 1 %lf %lf %lf %lf", &x1, &y1, &x2, &y2), 4);
+            sy += y1;
+        }
+        if (n > 8)
+            hinge = std::min(hinge, sy / n);
+    }
+    ASSERT_LT(hinge, 1e300);
+    const double top = std::max(s.h_o, 0.0); // the beam's top edge, mm from the drawing's top
+    EXPECT_NEAR(hinge * 100.0, top + 150.0, 0.5) << "mm below the drawing's top";
+}
+
 } } // namespace gelsketch_test
