@@ -341,6 +341,11 @@ void aa_dimensions(const SideAA &a, int kind, bool hollow, bool first_column_onl
         } else if (!hollow) {
             (void)Plot_Length_Dimension(xd, y1, xd, yc - w, 0.1, 0);
             (void)Plot_Length_Dimension(xd, yc + w, xd, yt, 0.1, 0);
+            // the web between the cleats: its value has no room inside the
+            // chain, so it stands in a column of its own beyond the gauge's,
+            // before the gap
+            double xd3 = a.X(aa_end(a) + 1.8 * a.x);
+            (void)Plot_Length_Dimension(xd3, yc - w, xd3, yc + w, 0.1, -1);
         }
         // the bolts' gauge w_t as one length: halves of it would print
         // rounded (54.3 + 54.3 for 108.5)
@@ -1362,8 +1367,8 @@ void Plot_Sections_BB_CC_Of_Record(const GelenkanschlRecord *record, FILE *file,
         v.Z = Z;
         v.u = u;
         v.xm = X / 2.0;
-        v.yh = -d_o + deeper_top;
-        v.ht1 = v.yh - deeper_top;
+        v.yh = deeper_top > 0.0 ? deeper_top - d_o : -d_o;
+        v.ht1 = deeper_top > 0.0 ? v.yh - deeper_top : v.yh;
         v.ht2 = v.yh + ht.h + deeper_bottom;
         v.yn = column ? s.h_o : v.yh + s.h_o;
         v.y1 = v.yn + s.ue_o;

@@ -737,6 +737,29 @@ TEST(SketchChains, TheColumnsBesideTheBeamAddUpToItsHeight)
     }
 }
 
+// Section A-A of the angle cleats of entry 155 (HE 300 A, web 8.5 thick,
+// gauge w_t = 108.5): the chain beside the cleats gives each cleat's part of
+// the gauge, the column beyond it the gauge whole, and a column of its own
+// the web between the cleats, so that the chain closes on the page.
+TEST(SketchChains, SectionAAOfTheCleatsDimensionsTheWebBetweenThem)
+{
+    const std::vector<OliGraphic> &blocks = sample_graphics(STAHL_SOURCE_DIR "/scripts/sample/entries/IW-155.INP");
+    const OliGraphic *aa = nullptr;
+    for (const OliGraphic &g : blocks)
+        if (section_aa(g))
+            aa = &g;
+    ASSERT_NE(aa, nullptr);
+    std::vector<std::vector<double>> columns;
+    for (const auto &[x, values] : vertical_chains(*aa))
+        columns.push_back(values);
+    ASSERT_EQ(columns.size(), 3u);
+    ASSERT_EQ(columns[0].size(), 2u);
+    EXPECT_NEAR(columns[0][0], 50.0, 0.05);
+    EXPECT_NEAR(columns[0][1], 50.0, 0.05);
+    EXPECT_EQ(columns[1], std::vector<double>{108.5});
+    EXPECT_EQ(columns[2], std::vector<double>{8.5});
+}
+
 // The check itself: a label across a line, on another label, on a hatching
 // or just clear of them.
 TEST(SketchLabels, TheCheckSeesTextsOnLinesAndOnEachOther)
