@@ -515,6 +515,23 @@ const std::vector<OliGraphic> &sample_graphics(const std::string &input, const s
     return it->second;
 }
 
+// An input made from another in a private folder whose catalogue holds one
+// entry: the entry's catalogue line, and the input's lines 3 to 6 (the entry)
+// put in place of the other's. The input's path; empty when it could not be
+// made.
+std::string private_entry_input(const std::string &folder, const char *catalogue_line, const std::string &from,
+                                const char *name, const char *const entry[4])
+{
+    std::ofstream cat(folder + "/EC3_TypVIS.dat");
+    cat << "1\n" << catalogue_line << "\n";
+    std::ifstream in(from);
+    std::ofstream out(folder + "/" + name);
+    std::string line;
+    for (int n = 1; std::getline(in, line); ++n)
+        out << (n >= 3 && n <= 6 ? entry[n - 3] : line) << "\n";
+    return in.eof() && cat && out ? folder + "/" + name : std::string();
+}
+
 // An end plate of 8 rows (16 bolts M24, 660 long, on an HE800A) through a
 // private folder whose catalogue holds that one entry, made once for the
 // tests that draw it: {input, private folder}; empty when it could not be
@@ -523,26 +540,11 @@ std::pair<std::string, std::string> eight_row_input()
 {
     static testutil::TempDir dir{"rows8"};
     static std::string input;
-    if (input.empty() && !dir.path.empty()) {
-        std::ofstream cat(dir.File("EC3_TypVIS.dat"));
-        cat << "1\n   1 HE800A   1 M24 4.6  16    0.0  660.0 IS 0 0\n";
-        std::ifstream in(STAHL_FIXTURES "/typed/IS-29.INP");
-        std::ofstream out(dir.File("IS-8R.INP"));
-        std::string line;
-        for (int n = 1; std::getline(in, line); ++n) {
-            if (n == 3)
-                line = " 1";
-            else if (n == 4)
-                line = " IS~~ HE800A~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~ M24~ 4.6~";
-            else if (n == 5)
-                line = " 1 1 16 100.000000";
-            else if (n == 6)
-                line = " 0.000000 660.000000 50.000000 80.000000 50.000000";
-            out << line << "\n";
-        }
-        if (in.eof() && cat && out)
-            input = dir.File("IS-8R.INP");
-    }
+    const char *const entry[4] = {" 1", " IS~~ HE800A~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~ M24~ 4.6~", " 1 1 16 100.000000",
+                                  " 0.000000 660.000000 50.000000 80.000000 50.000000"};
+    if (input.empty() && !dir.path.empty())
+        input = private_entry_input(dir.path, "   1 HE800A   1 M24 4.6  16    0.0  660.0 IS 0 0",
+                                    STAHL_FIXTURES "/typed/IS-29.INP", "IS-8R.INP", entry);
     return {input, input.empty() ? std::string() : dir.path};
 }
 
@@ -853,23 +855,10 @@ std::vector<std::string> section_faults(const OliGraphic &g, const std::string &
 // narrowest view of all. Empty when it could not be made.
 std::string small_notched_input(const testutil::TempDir &dir)
 {
-    std::ofstream cat(dir.File("EC3_TypVIS.dat"));
-    cat << "1\n   1 IPE80    1 -   -     0   20.0   60.0 IK 0 0\n";
-    std::ifstream in(STAHL_SOURCE_DIR "/scripts/sample/entries/IK-302.INP");
-    std::ofstream out(dir.File("IK-80.INP"));
-    std::string line;
-    for (int n = 1; std::getline(in, line); ++n) {
-        if (n == 3)
-            line = " 1";
-        else if (n == 4)
-            line = " IK~~ IPE80~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~ ~~~~ ~~~~";
-        else if (n == 5)
-            line = " 1 1 0 100.000000";
-        else if (n == 6)
-            line = " 20.000000 60.000000 0.000000 0.000000 0.000000";
-        out << line << "\n";
-    }
-    return in.eof() && cat && out ? dir.File("IK-80.INP") : std::string();
+    const char *const entry[4] = {" 1", " IK~~ IPE80~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~ ~~~~ ~~~~", " 1 1 0 100.000000",
+                                  " 20.000000 60.000000 0.000000 0.000000 0.000000"};
+    return private_entry_input(dir.path, "   1 IPE80    1 -   -     0   20.0   60.0 IK 0 0",
+                               STAHL_SOURCE_DIR "/scripts/sample/entries/IK-302.INP", "IK-80.INP", entry);
 }
 
 // The sections B-B (C-C) of the four kinds, of the one-row end plates, of
