@@ -341,6 +341,11 @@ void aa_dimensions(const SideAA &a, int kind, bool hollow, bool first_column_onl
         } else if (!hollow) {
             (void)Plot_Length_Dimension(xd, y1, xd, yc - w, 0.1, 0);
             (void)Plot_Length_Dimension(xd, yc + w, xd, yt, 0.1, 0);
+            // the web between the cleats: its value has no room inside the
+            // chain, so it stands in a column of its own beyond the gauge's,
+            // before the gap
+            double xd3 = a.X(aa_end(a) + 1.8 * a.x);
+            (void)Plot_Length_Dimension(xd3, yc - w, xd3, yc + w, 0.1, -1);
         }
         // the bolts' gauge w_t as one length: halves of it would print
         // rounded (54.3 + 54.3 for 108.5)
@@ -546,6 +551,7 @@ struct ViewBC {
     int index;          // 0 side 1 (B-B), 1 side 2 (C-C)
     double X, Z, u;     // view width and height, mm per cm
     double xm, yh;      // NT axis, main member's top edge
+    double ht1, ht2;    // the main beam's drawn top and bottom edges
     double yn, y1, y2;  // NT top edge, connector's top and bottom end
     double w;           // connector's half width
     double fx1, fy1, fx2, fy2; // the frame: fx1 < fx2, fy1 (top) < fy2
@@ -649,7 +655,7 @@ void bc_main_member(const ViewBC &v)
         break;
     }
     default: {
-        double px[4] = {0.0, 0.0, X, X}, py[4] = {yh, yh + ht.h, yh + ht.h, yh};
+        double px[4] = {0.0, 0.0, X, X}, py[4] = {v.ht1, v.ht2, v.ht2, v.ht1};
         Plot_Polygon_Shape(4, px, py, st.web_slot, st.column_fill_index, 0, black());
         // A flange strip of the main beam that lies where the secondary
         // beam's section has its flange (a beam of the same height flush
@@ -671,10 +677,9 @@ void bc_main_member(const ViewBC &v)
         int cut_top = 0, cut_bottom = 0; // a notch cuts that flange away
         Get_Gelenkanschl_Cut_Notches(&v.rec->model, v.s, &cut_top, &cut_bottom);
         const bool section = !is_hollow(*v.s) && nt.h > 0.0;
-        strip(yh, yh + ht.t_fo, v.yn, v.yn + nt.t_fo, section && !cut_top ? nt.b_fo : 0.0);
-        double yb = yh + ht.h;
-        strip(yb, yb - ht.t_fu, v.yn + nt.h, v.yn + nt.h - nt.t_fu, section && !cut_bottom ? nt.b_fu : 0.0);
-        bc_name(v, ht, 0.2 * v.u, yh + ht.t_fo + 0.1 * v.u, V_TOP, H_LEFT);
+        strip(v.ht1, v.ht1 + ht.t_fo, v.yn, v.yn + nt.t_fo, section && !cut_top ? nt.b_fo : 0.0);
+        strip(v.ht2, v.ht2 - ht.t_fu, v.yn + nt.h, v.yn + nt.h - nt.t_fu, section && !cut_bottom ? nt.b_fu : 0.0);
+        bc_name(v, ht, 0.2 * v.u, v.ht1 + ht.t_fo + 0.1 * v.u, V_TOP, H_LEFT);
         break;
     }
     }
@@ -757,8 +762,7 @@ void bc_connector(const ViewBC &v)
         double b = ep.b / 2.0;
         double px[4] = {xm + b, xm + b, xm - b, xm - b}, py[4] = {y1, y2, y2, y1};
         Plot_Polygon_Shape(4, px, py, st.plate_slot, st.plate_fill_index, 2, black());
-        // 0.2 cm beside the plate, its lower row under the plate's lower end
-        bc_plate_label(v, xm + b + 0.2 * u, y2, ep.l, ep.b, ep.t);
+        // the plate's label follows the bolts' numbers (bc_end_plate_label)
         double eo = s.notch_top && s.e_o > 0.01 && s.a_o > 0.01 ? s.e_o : 0.0;
         double eu = s.notch_bottom && s.e_u > 0.01 && s.a_u > 0.01 ? s.e_u : 0.0;
         double A = std::max(nt.t_fo, eo), B = std::max(nt.t_fu, eu);
@@ -779,6 +783,30 @@ void bc_connector(const ViewBC &v)
     default: break;
     }
     spf_pen(0);
+}
+
+// The end plate's label 0.2 cm beside the plate, its lower row under the
+// plate's lower end; where a bolt's number stands there beyond the plate's
+// edge, the label moves right past it.
+void bc_end_plate_label(const ViewBC &v, const std::vector<BoxBC> &numbers)
+{
+    const PlateRecord &ep = v.s->end_plate;
+    char size[96];
+    snprintf(size, sizeof size, "%.0lfx%.0lfx%.0lf", ep.l, ep.b, ep.t);
+    double x = v.xm + ep.b / 2.0 + 0.2 * v.u;
+    for (bool moved = true; moved;) {
+        moved = false;
+        BoxBC label[2] = {bc_text_box(x, v.y2 - 0.45 * v.u, V_BOTTOM, H_LEFT, "Blech", v.u),
+                          bc_text_box(x, v.y2 - 0.05 * v.u, V_BOTTOM, H_LEFT, size, v.u)};
+        for (const BoxBC &n : numbers)
+            for (const BoxBC &l : label)
+                if (!moved && n.x2 > x - 0.1 * v.u &&
+                    BoxBC{l.x1 - 0.1 * v.u, l.y1 - 0.05 * v.u, l.x2, l.y2 + 0.05 * v.u}.meets(n)) {
+                    x = n.x2 + 0.15 * v.u;
+                    moved = true;
+                }
+    }
+    bc_plate_label(v, x, v.y2, ep.l, ep.b, ep.t);
 }
 
 // What a bolt's number must keep clear of in B-B (C-C): the edges of the
@@ -850,9 +878,11 @@ ObstaclesBC bc_obstacles(const ViewBC &v, const double xs[], const double ys[], 
 
 // A bolt's number beside its washer: on the side asked for where it stands
 // clear of the obstacles, else on the other side, below or above the bolt, or
-// at one of its corners (the outer ones first), else on the side asked for.
-// The number's box joins the obstacles.
-void bc_number(int number, double x, double y, double r, double u, bool right, ObstaclesBC &o)
+// at one of its corners (the outer ones first); on a plate too crowded for
+// it, beyond the part's outer edge x_out on the bolt's side at the bolt's
+// height, or a little above or below it; else on the side asked for. The
+// number's box joins the obstacles; returns it.
+BoxBC bc_number(int number, double x, double y, double r, double u, bool right, double x_out, ObstaclesBC &o)
 {
     char text[16];
     snprintf(text, sizeof text, "%d", number);
@@ -864,11 +894,14 @@ void bc_number(int number, double x, double y, double r, double u, bool right, O
         double x, y;
         int v, hz;
         BoxBC box;
-    } places[8] = {
+    } places[11] = {
         {x + side * (r + g), y, V_MIDDLE, out, {}}, {x - side * (r + g), y, V_MIDDLE, in, {}},
         {x, y + r + 0.8 * g, V_TOP, H_CENTRE, {}},  {x, y - r - 0.8 * g, V_BOTTOM, H_CENTRE, {}},
         {x + side * c, y + c, V_TOP, out, {}},      {x + side * c, y - c, V_BOTTOM, out, {}},
         {x - side * c, y + c, V_TOP, in, {}},       {x - side * c, y - c, V_BOTTOM, in, {}},
+        {x_out, y, V_MIDDLE, x_out > x ? H_LEFT : H_RIGHT, {}},
+        {x_out, y - 0.35 * u, V_MIDDLE, x_out > x ? H_LEFT : H_RIGHT, {}},
+        {x_out, y + 0.35 * u, V_MIDDLE, x_out > x ? H_LEFT : H_RIGHT, {}},
     };
     for (Place &p : places) {
         double x1 = p.hz == H_LEFT ? p.x : p.hz == H_RIGHT ? p.x - w : p.x - w / 2.0;
@@ -886,6 +919,7 @@ void bc_number(int number, double x, double y, double r, double u, bool right, O
     Set_Plot_Colour_Slot(Plot_Colour_Table.green);
     Plot_Aligned_Text(at->x, at->y, at->v, at->hz, "%s", text);
     Set_Plot_Colour_Slot(black());
+    return at->box;
 }
 
 // The rows of a bolt line: the first at e, then one per pitch; at most the
@@ -895,7 +929,7 @@ int bolt_row_count(int n)
     return std::clamp(n, 0, GELENKANSCHL_MAX_PITCHES + 1);
 }
 
-void bc_ht_bolts(const ViewBC &v)
+void bc_ht_bolts(const ViewBC &v, std::vector<BoxBC> &numbers)
 {
     const GelenkanschlPlotStyle &st = Gelenkanschl_Plot_Style;
     const GelenkanschlSide &s = *v.s;
@@ -940,8 +974,10 @@ void bc_ht_bolts(const ViewBC &v)
     }
     ObstaclesBC o = bc_obstacles(v, bx, by, count);
     // the numbers in turn, each clear of those before it
-    for (int i = 0; i < count; ++i)
-        bc_number(i + 1, bx[i], by[i], f.dp / 2.0, v.u, bright[i], o);
+    for (int i = 0; i < count; ++i) {
+        double x_out = v.xm + (bx[i] < v.xm ? -1.0 : 1.0) * (v.w + 0.1 * v.u);
+        numbers.push_back(bc_number(i + 1, bx[i], by[i], f.dp / 2.0, v.u, bright[i], x_out, o));
+    }
 }
 
 // n points of a quarter arc about (cx, cy) from angle a0 to a1 (radians, y
@@ -1220,6 +1256,32 @@ double bc_label_width(const GelenkanschlModel &md, double u)
     return need;
 }
 
+// A main beam the connection does not name is drawn schematically. Where
+// its flange strip would lie on a flange of the secondary beam's section (a
+// beam drawn as high as the one it carries), it is drawn deeper by what this
+// returns (mm above and below, at u mm per cm): its flanges then stand clear
+// of the secondary beam's, 0.45 cm above it (its name stands there) and
+// 0.2 cm below it. A main beam of the library keeps its own height.
+void bc_schematic_depth(const GelenkanschlModel &md, double yh, double u, double *top, double *bottom)
+{
+    *top = *bottom = 0.0;
+    if (!md.required_thickness_mode || md.ht_support != GELENKANSCHL_HT_WEB)
+        return;
+    const SteelProfile &ht = md.ht_profile;
+    for (const GelenkanschlSide &s : md.side) {
+        const SteelProfile &nt = s.nt_profile;
+        if (!s.present || is_hollow(s) || !(nt.h > 0.0))
+            continue;
+        int cut_top = 0, cut_bottom = 0;
+        Get_Gelenkanschl_Cut_Notches(&md, &s, &cut_top, &cut_bottom);
+        double yn = yh + s.h_o, yb = yn + nt.h, hb = yh + ht.h;
+        if (!cut_top && yn < yh + ht.t_fo && yn + nt.t_fo > yh)
+            *top = std::max(*top, yh - (yn - 0.45 * u - ht.t_fo));
+        if (!cut_bottom && yb > hb - ht.t_fu && yb - nt.t_fu < hb)
+            *bottom = std::max(*bottom, yb + 0.2 * u + ht.t_fu - hb);
+    }
+}
+
 } // namespace
 
 void Plot_Sections_BB_CC_Of_Record(const GelenkanschlRecord *record, FILE *file, int plot_files, double x)
@@ -1252,9 +1314,10 @@ void Plot_Sections_BB_CC_Of_Record(const GelenkanschlRecord *record, FILE *file,
         X = std::max(X, column ? 2.0 * q : 4.0 * q);
         any_e_o = any_e_o || s.e_o != 0.0;
     }
-    double Z = md.reference_height - d_o - d_u;
-    if (!(Z >= 1.0) || !(X >= 1.0) || !std::isfinite(Z) || !std::isfinite(X))
+    const double Z0 = md.reference_height - d_o - d_u;
+    if (!(Z0 >= 1.0) || !(X >= 1.0) || !std::isfinite(Z0) || !std::isfinite(X))
         return;
+    double Z = Z0, deeper_top = 0.0, deeper_bottom = 0.0;
     double mx = kind == GELENKANSCHL_FIN_PLATE ? 1.2 : 1.8;
     double mz = kind == GELENKANSCHL_END_PLATE ? 1.2 : 0.6;
     if (st.section_x_offset > 0.1)
@@ -1264,12 +1327,16 @@ void Plot_Sections_BB_CC_Of_Record(const GelenkanschlRecord *record, FILE *file,
     double scale = 1.0 / x, X0 = X;
     for (int pass = 0; pass < 3; ++pass) {
         X = std::max(X0, bc_label_width(md, 1.0 / scale));
+        bc_schematic_depth(md, -d_o, 1.0 / scale, &deeper_top, &deeper_bottom);
+        Z = Z0 + deeper_top + deeper_bottom;
         double fit = Calc_Drawing_Scale(X, Z, 16.0 - 1.2 - mx, 22.0 - 1.2 - mz, 1);
         scale = std::min(fit, 1.0 / x);
         if (!(scale > 0.0) || !std::isfinite(scale))
             return;
     }
     double u = 1.0 / scale, view_width = mx + 1.2 + X * scale;
+    bc_schematic_depth(md, -d_o, u, &deeper_top, &deeper_bottom); // at the scale drawn
+    Z = Z0 + deeper_top + deeper_bottom;
     OLI_storeYPosition(file, 1);
     double offset = st.section_x_offset;
     for (int index = 1; index >= 0; --index) {
@@ -1300,7 +1367,9 @@ void Plot_Sections_BB_CC_Of_Record(const GelenkanschlRecord *record, FILE *file,
         v.Z = Z;
         v.u = u;
         v.xm = X / 2.0;
-        v.yh = -d_o;
+        v.yh = deeper_top > 0.0 ? deeper_top - d_o : -d_o;
+        v.ht1 = deeper_top > 0.0 ? v.yh - deeper_top : v.yh;
+        v.ht2 = v.yh + ht.h + deeper_bottom;
         v.yn = column ? s.h_o : v.yh + s.h_o;
         v.y1 = v.yn + s.ue_o;
         v.y2 = v.y1 + Get_Connector_Length_Z(kind, &s);
@@ -1313,8 +1382,11 @@ void Plot_Sections_BB_CC_Of_Record(const GelenkanschlRecord *record, FILE *file,
         bc_connector(v);
         bool bolted_at_ht = kind == GELENKANSCHL_CLEATS_WELDED || kind == GELENKANSCHL_CLEATS_BOLTED ||
                             kind == GELENKANSCHL_END_PLATE;
+        std::vector<BoxBC> numbers;
         if (bolted_at_ht && s.ht_n_z > 0)
-            bc_ht_bolts(v);
+            bc_ht_bolts(v, numbers);
+        if (kind == GELENKANSCHL_END_PLATE)
+            bc_end_plate_label(v, numbers);
         bc_nt_section(v);
         bc_inside(v);
         if (bolted_at_ht)

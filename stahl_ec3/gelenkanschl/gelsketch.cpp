@@ -959,9 +959,9 @@ int hinge_obstacles(Sk &k, int i, double box[][4], int cap)
             to += to > from ? beyond : -beyond;
             for (int r = 0, m = ht_rows(k, s, y); r < m; ++r) {
                 add(k.X(from), k.X(to), y[r] - half, y[r] + half);
-                if (far_only) { // the row label under the bolt, up to the web's far face
+                if (far_only) { // the row label under the bolt, ending 0.1 cm before the web's far face
                     const double face = -k.F();
-                    add(k.X(face - line) - k.sg * k.cm(0.9 * GELENKANSCHL_TEXT_HEIGHT * 3), k.X(face),
+                    add(k.X(face - line) - k.sg * k.cm(0.9 * GELENKANSCHL_TEXT_HEIGHT * 3), k.X(face - line),
                         y[r] + f.e / 2.0, y[r] + f.e / 2.0 + k.cm(0.08) + text);
                 }
             }

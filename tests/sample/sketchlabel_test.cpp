@@ -515,22 +515,69 @@ const std::vector<OliGraphic> &sample_graphics(const std::string &input, const s
     return it->second;
 }
 
+// An input made from another in a private folder whose catalogue holds one
+// entry: the entry's catalogue line, and the input's lines 3 to 6 (the entry)
+// put in place of the other's. The input's path; empty when it could not be
+// made.
+std::string private_entry_input(const std::string &folder, const char *catalogue_line, const std::string &from,
+                                const char *name, const char *const entry[4])
+{
+    std::ofstream cat(folder + "/EC3_TypVIS.dat");
+    cat << "1\n" << catalogue_line << "\n";
+    std::ifstream in(from);
+    std::ofstream out(folder + "/" + name);
+    std::string line;
+    for (int n = 1; std::getline(in, line); ++n)
+        out << (n >= 3 && n <= 6 ? entry[n - 3] : line) << "\n";
+    return in.eof() && cat && out ? folder + "/" + name : std::string();
+}
+
+// An end plate of 8 rows (16 bolts M24, 660 long, on an HE800A) through a
+// private folder whose catalogue holds that one entry, made once for the
+// tests that draw it: {input, private folder}; empty when it could not be
+// made.
+std::pair<std::string, std::string> eight_row_input()
+{
+    static testutil::TempDir dir{"rows8"};
+    static std::string input;
+    const char *const entry[4] = {" 1", " IS~~ HE800A~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~ M24~ 4.6~", " 1 1 16 100.000000",
+                                  " 0.000000 660.000000 50.000000 80.000000 50.000000"};
+    if (input.empty() && !dir.path.empty())
+        input = private_entry_input(dir.path, "   1 HE800A   1 M24 4.6  16    0.0  660.0 IS 0 0",
+                                    STAHL_FIXTURES "/typed/IS-29.INP", "IS-8R.INP", entry);
+    return {input, input.empty() ? std::string() : dir.path};
+}
+
+// The inputs whose drawings the label tests look at, with their private
+// folders: the four kinds, the one-row end plates (entries 344, 345 and 350),
+// the large end plate with a normal force (entry 72) and the end plates of 6
+// rows (entry 29) and of 8.
+std::vector<std::pair<std::string, std::string>> label_inputs()
+{
+    const std::string samples = STAHL_SOURCE_DIR "/scripts/sample/entries/";
+    const std::string typed = STAHL_FIXTURES "/typed/";
+    std::vector<std::pair<std::string, std::string>> inputs;
+    for (const std::string &input :
+         {samples + "IS-123.INP", samples + "IW-155.INP", samples + "IG-242.INP", samples + "IK-302.INP",
+          typed + "IS-344.INP", typed + "IS-345.INP", typed + "IS-350.INP", typed + "IS-72-NV.INP", typed + "IS-29.INP"})
+        inputs.push_back({input, ""});
+    inputs.push_back(eight_row_input());
+    return inputs;
+}
+
 // The sketches of the four kinds and of the one-row end plates (entries
-// 344, 345 and 350) and the large end plate with a normal force (entry 72):
+// 344, 345 and 350), the large end plate with a normal force (entry 72) and
+// the end plates of 6 and 8 rows:
 // no label of any drawing touches a line, an outline or another label, no
 // letter of a cut line stands within 0.1 cm of another label, and
 // no label of the section A-A stands on a hatching (the sketch and B-B
 // number the bolts on the hatched parts they pass through).
 TEST(SketchLabels, StandClearOfLinesOutlinesAndEachOther)
 {
-    const std::string samples = STAHL_SOURCE_DIR "/scripts/sample/entries/";
-    const std::string typed = STAHL_FIXTURES "/typed/";
-    const std::string inputs[] = {samples + "IS-123.INP", samples + "IW-155.INP", samples + "IG-242.INP",
-                                  samples + "IK-302.INP", typed + "IS-344.INP",   typed + "IS-345.INP",
-                                  typed + "IS-350.INP",   typed + "IS-72-NV.INP"};
-    for (const std::string &input : inputs) {
+    for (const auto &[input, private_folder] : label_inputs()) {
         SCOPED_TRACE(input);
-        const std::vector<OliGraphic> &blocks = sample_graphics(input);
+        ASSERT_FALSE(input.empty());
+        const std::vector<OliGraphic> &blocks = sample_graphics(input, private_folder);
         ASSERT_GE(blocks.size(), 3u); // the sketch, A-A and B-B at least
         int sections_aa = 0;
         for (size_t k = 0; k < blocks.size(); ++k) {
@@ -559,19 +606,17 @@ OliGraphic small_graphic(const std::string &records)
 }
 
 // On the sketch (the elevation) of every sample kind, the one-row end
-// plates, the large end plate with a normal force and the bolted cleats: no
+// plates, the large end plate with a normal force, the end plates of 6 and
+// 8 rows and the bolted cleats: no
 // text crosses a filled area's edge or stands on another part's hatching,
 // a text on its own part keeps 0.05 cm from the part's edge, and the hinge
 // marks cover no bolt, hole, weld or text.
 TEST(SketchLabels, OnTheSketchTextsAndHingesLeaveTheOtherPartsClear)
 {
-    const std::string samples = STAHL_SOURCE_DIR "/scripts/sample/entries/";
-    const std::string typed = STAHL_FIXTURES "/typed/";
-    for (const std::string &input :
-         {samples + "IS-123.INP", samples + "IW-155.INP", samples + "IG-242.INP", samples + "IK-302.INP",
-          typed + "IS-344.INP", typed + "IS-345.INP", typed + "IS-350.INP", typed + "IS-72-NV.INP"}) {
+    for (const auto &[input, private_folder] : label_inputs()) {
         SCOPED_TRACE(input);
-        const std::vector<OliGraphic> &blocks = sample_graphics(input);
+        ASSERT_FALSE(input.empty());
+        const std::vector<OliGraphic> &blocks = sample_graphics(input, private_folder);
         ASSERT_FALSE(blocks.empty());
         int marks = 0;
         record_graphic(blocks[0], [&](const Recorder &r) { marks = (int)r.marks.size(); });
@@ -694,6 +739,29 @@ TEST(SketchChains, TheColumnsBesideTheBeamAddUpToItsHeight)
     }
 }
 
+// Section A-A of the angle cleats of entry 155 (HE 300 A, web 8.5 thick,
+// gauge w_t = 108.5): the chain beside the cleats gives each cleat's part of
+// the gauge, the column beyond it the gauge whole, and a column of its own
+// the web between the cleats, so that the chain closes on the page.
+TEST(SketchChains, SectionAAOfTheCleatsDimensionsTheWebBetweenThem)
+{
+    const std::vector<OliGraphic> &blocks = sample_graphics(STAHL_SOURCE_DIR "/scripts/sample/entries/IW-155.INP");
+    const OliGraphic *aa = nullptr;
+    for (const OliGraphic &g : blocks)
+        if (section_aa(g))
+            aa = &g;
+    ASSERT_NE(aa, nullptr);
+    std::vector<std::vector<double>> columns;
+    for (const auto &[x, values] : vertical_chains(*aa))
+        columns.push_back(values);
+    ASSERT_EQ(columns.size(), 3u);
+    ASSERT_EQ(columns[0].size(), 2u);
+    EXPECT_NEAR(columns[0][0], 50.0, 0.05);
+    EXPECT_NEAR(columns[0][1], 50.0, 0.05);
+    EXPECT_EQ(columns[1], std::vector<double>{108.5});
+    EXPECT_EQ(columns[2], std::vector<double>{8.5});
+}
+
 // The check itself: a label across a line, on another label, on a hatching
 // or just clear of them.
 TEST(SketchLabels, TheCheckSeesTextsOnLinesAndOnEachOther)
@@ -787,43 +855,29 @@ std::vector<std::string> section_faults(const OliGraphic &g, const std::string &
 // narrowest view of all. Empty when it could not be made.
 std::string small_notched_input(const testutil::TempDir &dir)
 {
-    std::ofstream cat(dir.File("EC3_TypVIS.dat"));
-    cat << "1\n   1 IPE80    1 -   -     0   20.0   60.0 IK 0 0\n";
-    std::ifstream in(STAHL_SOURCE_DIR "/scripts/sample/entries/IK-302.INP");
-    std::ofstream out(dir.File("IK-80.INP"));
-    std::string line;
-    for (int n = 1; std::getline(in, line); ++n) {
-        if (n == 3)
-            line = " 1";
-        else if (n == 4)
-            line = " IK~~ IPE80~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~ ~~~~ ~~~~";
-        else if (n == 5)
-            line = " 1 1 0 100.000000";
-        else if (n == 6)
-            line = " 20.000000 60.000000 0.000000 0.000000 0.000000";
-        out << line << "\n";
-    }
-    return in.eof() && cat && out ? dir.File("IK-80.INP") : std::string();
+    const char *const entry[4] = {" 1", " IK~~ IPE80~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~ ~~~~ ~~~~", " 1 1 0 100.000000",
+                                  " 20.000000 60.000000 0.000000 0.000000 0.000000"};
+    return private_entry_input(dir.path, "   1 IPE80    1 -   -     0   20.0   60.0 IK 0 0",
+                               STAHL_SOURCE_DIR "/scripts/sample/entries/IK-302.INP", "IK-80.INP", entry);
 }
 
 // The sections B-B (C-C) of the four kinds, of the one-row end plates, of
-// the large end plate with a normal force and of a notched IPE 80: no text
-// touches a line or comes within 0.03 cm of one, none stands on a hatching
-// it does not interrupt, and each lies inside its frame.
+// the large end plate with a normal force, of the end plates of 6 and 8 rows
+// (two-digit bolt numbers beside the plate's label) and of a notched IPE 80:
+// no text touches a line or comes within 0.03 cm of one, none stands on a
+// hatching it does not interrupt, and each lies inside its frame.
 TEST(SketchLabels, SectionsBBAndCCKeepTheirTextsClearAndInsideTheFrame)
 {
-    const std::string samples = STAHL_SOURCE_DIR "/scripts/sample/entries/";
-    const std::string typed = STAHL_FIXTURES "/typed/";
     testutil::TempDir priv{"catalogue"};
     ASSERT_FALSE(priv.path.empty());
     const std::string small = small_notched_input(priv);
     ASSERT_FALSE(small.empty());
-    const std::string inputs[] = {samples + "IS-123.INP", samples + "IW-155.INP", samples + "IG-242.INP",
-                                  samples + "IK-302.INP", typed + "IS-344.INP",   typed + "IS-345.INP",
-                                  typed + "IS-350.INP",   typed + "IS-72-NV.INP", small};
-    for (const std::string &input : inputs) {
+    std::vector<std::pair<std::string, std::string>> inputs = label_inputs();
+    inputs.push_back({small, priv.path});
+    for (const auto &[input, private_folder] : inputs) {
         SCOPED_TRACE(input);
-        const std::vector<OliGraphic> &blocks = sample_graphics(input, input == small ? priv.path : "");
+        ASSERT_FALSE(input.empty());
+        const std::vector<OliGraphic> &blocks = sample_graphics(input, private_folder);
         ASSERT_FALSE(blocks.empty());
         int sections = 0;
         for (const OliGraphic &g : blocks) {
@@ -837,6 +891,92 @@ TEST(SketchLabels, SectionsBBAndCCKeepTheirTextsClearAndInsideTheFrame)
                 ADD_FAILURE() << "section " << sections << ": " << fault;
         }
         EXPECT_GE(sections, 1);
+    }
+}
+
+// The filled areas of a drawing (page cm) as boxes x1, y1, x2, y2, in the
+// order drawn: rectangles (24) and polygons (18, their point count first).
+std::vector<std::vector<double>> filled_boxes(const OliGraphic &g)
+{
+    std::vector<std::vector<double>> boxes;
+    for (const std::string &r : g.records) {
+        const int code = atoi(r.c_str());
+        if (code != 18 && code != 24)
+            continue;
+        std::vector<double> n;
+        char *at = nullptr;
+        const char *p = r.c_str();
+        (void)strtol(p, &at, 10);
+        for (p = at;; p = at) {
+            const double d = strtod(p, &at);
+            if (at == p)
+                break;
+            n.push_back(d);
+        }
+        const size_t first = code == 18 ? 1 : 0;
+        if (n.size() < first + 4)
+            continue;
+        std::vector<double> b = {1e300, 1e300, -1e300, -1e300};
+        for (size_t i = first; i + 1 < n.size(); i += 2) {
+            b[0] = std::min(b[0], n[i]);
+            b[2] = std::max(b[2], n[i]);
+            b[1] = std::min(b[1], n[i + 1]);
+            b[3] = std::max(b[3], n[i + 1]);
+        }
+        boxes.push_back(b);
+    }
+    return boxes;
+}
+
+// A main beam the typed connection does not name is drawn behind the
+// secondary beam in B-B: whatever the main beam fills across the view before
+// the secondary beam's section (b by h, found by its proportions)
+// either holds the whole section with 0.1 cm to spare above and below (the
+// web) or stands clear of it by 0.1 cm (the flanges), so that no flange strip
+// of the main beam lies on the secondary beam's flanges.
+TEST(SketchSections, TheMainBeamLeavesTheSecondaryBeamsFlangesInSight)
+{
+    const std::string samples = STAHL_SOURCE_DIR "/scripts/sample/entries/";
+    struct Case {
+        std::string input;
+        double b, h; // the secondary beam: IPE 200, HE 300 A
+    } cases[] = {{samples + "IG-242.INP", 100, 200}, {samples + "IW-155.INP", 300, 290},
+                 {samples + "IS-123.INP", 300, 290}};
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.input);
+        const std::vector<OliGraphic> &blocks = sample_graphics(c.input);
+        const OliGraphic *bb = nullptr;
+        for (const OliGraphic &g : blocks)
+            if (section_bc(g))
+                bb = &g;
+        ASSERT_NE(bb, nullptr);
+        const std::vector<std::vector<double>> boxes = filled_boxes(*bb);
+        // the section: the largest box of the section's proportions
+        long nt = -1;
+        for (size_t k = 0; k < boxes.size(); ++k) {
+            const double w = boxes[k][2] - boxes[k][0], h = boxes[k][3] - boxes[k][1];
+            if (h > 0.5 && std::fabs(w / h - c.b / c.h) < 0.005 && (nt < 0 || h > boxes[nt][3] - boxes[nt][1]))
+                nt = (long)k;
+        }
+        ASSERT_GE(nt, 1) << "the section, drawn after the main beam";
+        const std::vector<double> &s = boxes[nt];
+        double left = 1e300, right = -1e300; // the main beam runs across the view
+        for (const std::vector<double> &m : boxes) {
+            left = std::min(left, m[0]);
+            right = std::max(right, m[2]);
+        }
+        int strips = 0;
+        for (long k = 0; k < nt; ++k) {
+            const std::vector<double> &m = boxes[k];
+            if (m[0] > left + 1e-6 && m[2] < right - 1e-6)
+                continue; // a part inside the view: not the main beam
+            const bool holds = m[1] < s[1] - 0.1 && m[3] > s[3] + 0.1;
+            const bool clear = m[3] < s[1] - 0.1 || m[1] > s[3] + 0.1;
+            strips += clear;
+            EXPECT_TRUE(holds || clear) << "a fill from " << m[1] << " to " << m[3] << " cm over the section from "
+                                        << s[1] << " to " << s[3] << " cm";
+        }
+        EXPECT_GE(strips, 2) << "the main beam's two flanges";
     }
 }
 

@@ -140,7 +140,12 @@ TEST_F(GelSketch, SectionAAPlatesAndBoltsWhereTheDimensionsPutThem)
 // (2.25 cm) 0.2 cm beside the plate and 0.1 cm inside the main member's edge
 // widens the view to X = 2 (80 + 30 + 225) = 670 (x_m = 335); the plate stands
 // at x_m -+ 80 from 60 to 210, the bolts at x_m -+ 40 in the rows 100 and 170,
-// numbered across each row.
+// numbered across each row. Between a washer (M20: 37 across) and the plate's
+// edge 21.5 mm stay, too little for a number 10 mm off the washer and 22.5
+// wide: each number stands 0.1 cm beyond the plate's edge on its bolt's side
+// at its bolt's height (x_m -+ 90), and the plate's label, whose upper row
+// "Blech" (rows 165 and 205) the number 3 would cut, moves right past that
+// number: to x_m + 90 + 22.5 + 15 = 462.5.
 TEST_F(GelSketch, SectionBBScaleAndBoltNumbers)
 {
     Make(GELENKANSCHL_END_PLATE, true);
@@ -150,19 +155,23 @@ TEST_F(GelSketch, SectionBBScaleAndBoltNumbers)
     ASSERT_EQ(blocks.size(), 2u);
     const OliBlock &bb = blocks[1];
     ASSERT_TRUE(bb.Has_Text("Schnitt B-B:"));
-    const double s = 0.01, u = 100.0;
+    const double s = 0.01;
     EXPECT_TRUE(bb.Has_Box(255 * s, 60 * s, 415 * s, 210 * s)) << "end plate face-on";
-    double dp = r.model.side[0].ht_fastener.dp;
+    ASSERT_DOUBLE_EQ(r.model.side[0].ht_fastener.dp, 37.0);
     struct Number {
         const char *text;
         double x, y;
-    } numbers[] = {{"1", 375, 100}, {"2", 295, 100}, {"3", 375, 170}, {"4", 295, 170}};
+    } numbers[] = {{"1", 425, 100}, {"2", 245, 100}, {"3", 425, 170}, {"4", 245, 170}};
     for (const Number &n : numbers) {
         OliText t;
         ASSERT_TRUE(bb.Find_Text(n.text, &t)) << n.text;
-        EXPECT_NEAR(t.x, (n.x + dp / 2.0 + 0.1 * u) * s, 1e-5) << n.text;
+        EXPECT_NEAR(t.x, n.x * s, 1e-5) << n.text;
         EXPECT_NEAR(t.y, n.y * s, 1e-5) << n.text;
     }
+    OliText label;
+    ASSERT_TRUE(bb.Find_Text("Blech", &label));
+    EXPECT_NEAR(label.x, 462.5 * s, 1e-5);
+    EXPECT_NEAR(label.y, 165.0 * s, 1e-5);
     // the page's scale: the frame's height is Z / u + 1.2 + 1.2 cm
     out.clear();
     Plot_Sections_BB_CC_Of_Record(&r, out.f, 0, 10.0);
@@ -584,6 +593,52 @@ TEST_F(GelSketch, TheHingeMarksOfBothSidesStandApart)
                     << "marks at " << marks[a].first << ", " << marks[a].second << " and " << marks[b].first << ", "
                     << marks[b].second;
     }
+}
+
+// The hinge mark of an end plate with three rows through the main beam's web
+// stays near the secondary beam's axis: IPE 300 (axis 150 below its top),
+// plate from 15 below the top, rows 30 + 70 apart (at 45, 115, 185), M20
+// washers 37 across, at 1:10 (the mark 0.1 cm round, kept 0.05 cm clear: 15
+// mm). The rows' labels stand under the bolts, ending 0.1 cm before the web's
+// far face (t_w 8.6), off the hinge's line at the near face, so the gap
+// between the rows from 115 + 18.5 + 15 = 148.5 to 185 - 18.5 - 15 = 151.5
+// holds the axis: the mark stands on it, not below the last row's label.
+TEST_F(GelSketch, TheHingeMarkOfAnEndPlateStaysAtTheAxisBetweenTheRows)
+{
+    Make(GELENKANSCHL_END_PLATE, false);
+    GelenkanschlSide &s = r.model.side[0];
+    ASSERT_DOUBLE_EQ(s.nt_profile.h, 300.0);
+    ASSERT_DOUBLE_EQ(s.ht_fastener.dp, 37.0);
+    s.ue_o = 15.0;
+    s.end_plate.l = 200.0;
+    s.ht_n_z = 3;
+    s.ht_e_z0 = 30.0;
+    s.ht_p_z[0] = s.ht_p_z[1] = 70.0;
+    out.clear();
+    (void)Sketch_At(10.0);
+    std::vector<OliBlock> blocks = Blocks_Of(out.text());
+    ASSERT_FALSE(blocks.empty());
+    EXPECT_EQ(blocks[0].Count_Text("R3"), 1);
+    // the red outlines' middles; the hinge's is the upper one (the legend's
+    // stands below the drawing)
+    double hinge = 1e300;
+    const std::vector<std::string> &recs = blocks[0].records;
+    for (size_t a = 0; a < recs.size(); ++a) {
+        if (recs[a] != "50 255 50 50")
+            continue;
+        double sy = 0;
+        int n = 0;
+        for (size_t b = a + 1; b < recs.size() && recs[b].rfind(" 1 ", 0) == 0; ++b, ++n) {
+            double x1, y1, x2, y2;
+            ASSERT_EQ(sscanf(recs[b].c_str(), " 1 %lf %lf %lf %lf", &x1, &y1, &x2, &y2), 4);
+            sy += y1;
+        }
+        if (n > 8)
+            hinge = std::min(hinge, sy / n);
+    }
+    ASSERT_LT(hinge, 1e300);
+    const double top = std::max(s.h_o, 0.0); // the beam's top edge, mm from the drawing's top
+    EXPECT_NEAR(hinge * 100.0, top + 150.0, 0.5) << "mm below the drawing's top";
 }
 
 } } // namespace gelsketch_test
