@@ -579,4 +579,52 @@ TEST(CombinationRun, WebStripOfADoubleNotchIsClassifiedWithItsWholeThickness)
     }
 }
 
+// A T-stub bending check keeps its heading with its first row's effective
+// lengths on one page: the angle cleats at N 100 / V 100 kN and the end plate,
+// at the highest print level, rendered and read page by page.
+TEST(CombinationRun, ABendingChecksHeadingStaysWithItsFirstRow)
+{
+    if (testutil::Run_Limited("command -v pdftotext >/dev/null", 30) != 0)
+        GTEST_SKIP() << "poppler-utils missing (scripts/setup.sh installs them)";
+    const struct {
+        const char *entry;
+        std::vector<Load> loads;
+        const char *heading;
+    } cases[] = {{"IW-155", {{100, 100, 0}}, "Winkelschenkel 2 mit Biegung (Gk 5)"},
+                 {"IS-123", {{0, 100, 0}, {30, 250, 0}}, "Stirnplatte mit Biegung (Gk 5)"}};
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.entry);
+        std::string input = input_with_loads(c.entry, c.loads, -1);
+        const std::string standard = " 1 0 1 1 1 7.000000 0 1 1 0 1 1 0 0 0.000000"; // highest print level:
+        ASSERT_NE(input.find(standard), std::string::npos);
+        input.replace(input.find(standard), standard.size(), " 1 1 1 1 2 7.000000 1 1 1 1 1 1 0 0 0.000000");
+        const Refresh r = refresh(input);
+        ASSERT_FALSE(r.list.empty());
+        testutil::TempDir dir{"bendpage"};
+        ASSERT_FALSE(dir.path.empty());
+        std::ofstream(dir.File("list.OLI"), std::ios::binary) << r.list;
+        ASSERT_EQ(testutil::Run_Limited("'" STAHL_BINARY_DIR "/olipdf' '" + dir.File("list.OLI") + "' '" +
+                                            dir.File("list.pdf") + "' >/dev/null 2>&1",
+                                        120),
+                  0);
+        ASSERT_EQ(testutil::Run_Limited("pdftotext -layout '" + dir.File("list.pdf") + "' '" + dir.File("list.txt") +
+                                            "'",
+                                        60),
+                  0);
+        const std::string text = testutil::File_Text(dir.File("list.txt"));
+        int found = 0;
+        size_t page_start = 0;
+        for (size_t end = text.find('\f'); end != std::string::npos; page_start = end + 1, end = text.find('\f', page_start)) {
+            const std::string page = text.substr(page_start, end - page_start);
+            for (size_t at = page.find(c.heading); at != std::string::npos; at = page.find(c.heading, at + 1)) {
+                ++found;
+                EXPECT_NE(page.find("Wirksame L", at), std::string::npos)
+                    << "the heading ends its page:\n" << page.substr(at);
+                EXPECT_NE(page.find("Modus 2:", at), std::string::npos) << page.substr(at);
+            }
+        }
+        EXPECT_GT(found, 0) << text;
+    }
+}
+
 } } // namespace combination_run_test
