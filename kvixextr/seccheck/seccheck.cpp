@@ -791,8 +791,9 @@ void classify_plate_parts(CheckRun &s)
     const int pos = 2 - level;
     double eps = 0.0;
     if (Classify_Section_Lines(&cr, &cl)) {
-        s.ct_internal = cl.internal[pos];
-        s.ct_outstand = cl.outstand[pos];
+        const double factor = s.data->ct_factor > 0.0f ? s.data->ct_factor : 1.0;
+        s.ct_internal = cl.internal[pos] * factor;
+        s.ct_outstand = cl.outstand[pos] * factor;
         eps = cl.eps[pos];
     }
     set_out(s.out_values, 6, s.ct_internal);

@@ -41,4 +41,10 @@ struct SectionCheckData {
     float k_y_theta;   // strength reduction in fire
     float k_e_theta;   // modulus reduction in fire
     float fire_temperature; // degrees C
+    // Factor on the c/t utilisations of the classification (0 counts as 1):
+    // a plate modelled by thinner parts of the same area (a flat bar as a
+    // hollow rectangle of two webs of half its thickness) gives the ratio of
+    // the parts' thickness to the plate's, so that the classification, its
+    // line and the overall utilisation are those of the plate itself.
+    float ct_factor;
 };

@@ -2,6 +2,7 @@
 // web, the bolts in tension, bending of the end plate or the angle legs, the
 // column flange, the secondary beam's web in tension, and the governing N_Rd.
 #include "host/consts.h"
+#include "host/hostoli.h"
 #include "itools/ioli/ioliwrt.h"
 #include "itools/ioli/ioliwrthd.h"
 #include "itools/ioli/verdict.h"
@@ -454,6 +455,17 @@ bool flange_resistance(const HtCheck *c, FlangeStub *f, FlangeTStubs *s)
     return true;
 }
 
+// A T-stub bending check starts in a block of its own on a page with room
+// for its heading and its first row's effective lengths, so that a page
+// break never leaves the heading alone at the foot of a page.
+void begin_bending_check(FILE *out)
+{
+    if (!out)
+        return;
+    End_OLI_Para(out);
+    OLI_reserveSpaceCM(out, 6.0f);
+}
+
 // Bending of the end plate, the tee flange or the angle legs: the sum of the
 // rows, each limited by every group of consecutive rows; the bolts take N
 // with the prying of the T-stub that governs each row.
@@ -461,6 +473,7 @@ void part_bending(HtCheck *c, Normal *r)
 {
     const char *P = OLI_Line_Prefix;
     FILE *out = c->out;
+    begin_bending_check(out);
     Write_OLI_Heading(out, 0, "%s mit Biegung%s", c->name, c->level > 1 ? " (Grundkomponente 5, EN 1993-1-8 Tab. 6.1)" : "");
     if (c->four && out)
         Print_OLI_Text(out, "%s4 Schrauben je Reihe: Es werden nur 2 Innenschrauben je Reihe berücksichtigt.\n", P);
@@ -545,6 +558,7 @@ void column_flange(HtCheck *c, Normal *r)
     FILE *out = c->out;
     const GelenkanschlSide *sd = c->sd;
     const SteelProfile &ht = c->model->ht_profile;
+    begin_bending_check(out);
     Write_OLI_Heading(out, 0, "Stützenflansch (HT) mit Biegung%s", c->level > 1 ? " (Gk 4)" : "");
     ColumnFlangeBendingComponent f;
     Init_Column_Flange_Bending(&f);

@@ -336,6 +336,14 @@ int run_check(const SectionDefinition *definition, const StressCheckContext *con
         data.options[SECCHK_OPT_CT] = both_halves(context->check_code);
         data.options[SECCHK_OPT_ELASTIC] = both_halves(4 + (context->option_a ? 1 : 0) + (context->option_b ? 2 : 0));
         data.options[SECCHK_OPT_ELEMENTS] = both_halves(4096);
+        // A flat bar modelled as a hollow rectangle with two webs of half
+        // its thickness is classified as the bar: c/t with its whole thickness.
+        SectionShapeValues shape{}, shape_end{};
+        (void)Get_Section_Definition_Shape(definition, &shape, &shape_end);
+        if (context->method < 1 && definition->type == 1 &&
+            (std::fabs(20.0 * shape.t_w - 10.0 * shape.b) < 0.001 ||
+             std::fabs(20.0 * shape.t_w - 10.0 * shape.h) < 0.001))
+            data.ct_factor = 0.5f;
         request.mode = 2;
     }
     const int options[2] = {1, 0};
@@ -425,18 +433,11 @@ int Check_Section_Stress(const SectionDefinition *definition, const StressCheckC
             *u = round_u(*u);
     }
 
-    // c/t of flat bars as hollow rectangles with webs of half the thickness,
-    // and of box girders without outstands.
+    // Box girders without outstands have none to classify.
     SectionShapeValues shape{}, shape_end{};
     (void)Get_Section_Definition_Shape(definition, &shape, &shape_end);
-    if (!(ret & SECTION_CHECK_PLASTIC_RESULT) && definition->type == 1 &&
-        (std::fabs(20.0 * shape.t_w - 10.0 * shape.b) < 0.001 || std::fabs(20.0 * shape.t_w - 10.0 * shape.h) < 0.001)) {
-        res.u_ct_both *= 0.5;
-        res.u_ct_one *= 0.5;
-        res.u_ct *= 0.5;
-    } else if (definition->type == 9 && 10.0 * shape.t_w < 5.0 * shape.e_2 + 10.0 * shape.b_1 - 0.001) {
+    if (definition->type == 9 && 10.0 * shape.t_w < 5.0 * shape.e_2 + 10.0 * shape.b_1 - 0.001)
         res.u_ct_one = 0.0;
-    }
     for (double *u : {&res.u_ct_both, &res.u_ct_one, &res.u_stress, &res.u_ct, &res.u})
         *u = round_u(*u);
 

@@ -75,17 +75,25 @@ struct Refresh {
     std::string list;
 };
 
-// A batch refresh of the input in a fresh project folder.
-Refresh refresh(const std::string &input)
+// A batch refresh of the input in a fresh project folder; with a catalogue,
+// that text as the private catalogue.
+Refresh refresh(const std::string &input, const std::string &catalogue = "")
 {
     testutil::TempDir project{"lkrun"};
     Refresh r;
     if (project.path.empty())
         return r;
     std::ofstream(project.File("TYP1_01.INP"), std::ios::binary) << input;
+    std::string private_data;
+    if (!catalogue.empty()) {
+        private_data = project.File("private");
+        std::filesystem::create_directory(private_data);
+        std::ofstream(private_data + "/EC3_TypVIS.dat", std::ios::binary) << catalogue;
+    }
     const std::string build = STAHL_BINARY_DIR;
     const std::string command = "cd '" + project.path + "' && EXEC='" + build + "' DATA='" + build + "/data' DRAM='" +
-                                project.path + "' TEMP='" + project.path + "' STAHL_EC3_PRIVATE= '" + build +
+                                project.path + "' TEMP='" + project.path + "' STAHL_EC3_PRIVATE='" + private_data +
+                                "' '" + build +
                                 "/stahl_ec3' TYP1 1 1 1 -refresh >/dev/null 2>&1";
     r.exit_code = testutil::Run_Limited(command, 300);
     r.list = testutil::File_Text(project.File("TYP1_01.OLI"));
@@ -540,6 +548,94 @@ TEST(CombinationRun, ACapacitySearchHasOneFinalResultBeforeTheReferences)
                 at = found + text.size();
         }
         EXPECT_EQ(r.list.find("erf t╬\\u╬r ╬t="), std::string::npos);
+    }
+}
+
+// A notch at both ends of the IPE 160 (the notched beam's subtypes 2 and 4
+// of a private catalogue) leaves a web strip, a flat bar of h = 160 - 2·25 mm
+// (less both drill radii of 8.5 mm in subtype 2) and t_w = 5 mm, bent in its
+// plane: c/t = h/t_w against the class 3 limit of an internal part in
+// bending (EN 1993-1-1 Table 5.2, psi = -1: 42/(0.67 - 0.33) = 123.5), at
+// 40 kN with the stress at f_y, so that epsilon stays 1.
+TEST(CombinationRun, WebStripOfADoubleNotchIsClassifiedWithItsWholeThickness)
+{
+    const std::string catalogue = testutil::File_Text(STAHL_BINARY_DIR "/data/EC3_TypVIS.dat");
+    const std::string row = " 302 IPE160   1 ";
+    ASSERT_NE(catalogue.find(row), std::string::npos);
+    const struct {
+        char subtype;
+        double h;
+    } cases[] = {{'2', 93.0}, {'4', 110.0}};
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.subtype);
+        std::string input = input_with_loads("IK-302", {{0, 40, 0}}, -1);
+        const std::string standard = " 1 0 1 1 1 7.000000 0 1 1 0 1 1 0 0 0.000000"; // highest print level:
+        ASSERT_NE(input.find(standard), std::string::npos);
+        input.replace(input.find(standard), standard.size(), " 1 1 1 1 2 7.000000 1 1 1 1 1 1 0 0 0.000000");
+        const std::string entry = " 302 1 0 100.000000";
+        ASSERT_NE(input.find(entry), std::string::npos);
+        input[input.find(entry) + 5] = c.subtype;
+        std::string own = catalogue;
+        own[own.find(row) + 14] = c.subtype;
+        const Refresh r = refresh(input, own);
+        const size_t strip = r.list.find("mit 2 Ausklinkungen");
+        ASSERT_NE(strip, std::string::npos) << r.list;
+        char h[64];
+        std::snprintf(h, sizeof h, "Stegstreifen: h = %.1f mm,  t╬\\w╬r = 5.00 mm", c.h);
+        EXPECT_NE(r.list.find(h, strip), std::string::npos) << r.list.substr(strip, 2000);
+        const std::string lead = "Ausnutzung c/t (EN 1993-1-1, Tab. 5.2, cl3, ¥ = 1.000):  c/t╬\\o-o╬r = ";
+        const size_t line = r.list.find(lead, strip);
+        ASSERT_NE(line, std::string::npos) << r.list.substr(strip, 4000);
+        const double printed = std::atof(r.list.c_str() + line + lead.size());
+        EXPECT_NEAR(printed, c.h / 5.0 / (42.0 / (0.67 - 0.33)), 0.0011);
+    }
+}
+
+// A T-stub bending check keeps its heading with its first row's effective
+// lengths on one page: the angle cleats at N 100 / V 100 kN and the end plate,
+// at the highest print level, rendered and read page by page.
+TEST(CombinationRun, ABendingChecksHeadingStaysWithItsFirstRow)
+{
+    if (testutil::Run_Limited("command -v pdftotext >/dev/null", 30) != 0)
+        GTEST_SKIP() << "poppler-utils missing (scripts/setup.sh installs them)";
+    const struct {
+        const char *entry;
+        std::vector<Load> loads;
+        const char *heading;
+    } cases[] = {{"IW-155", {{100, 100, 0}}, "Winkelschenkel 2 mit Biegung (Gk 5)"},
+                 {"IS-123", {{0, 100, 0}, {30, 250, 0}}, "Stirnplatte mit Biegung (Gk 5)"}};
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.entry);
+        std::string input = input_with_loads(c.entry, c.loads, -1);
+        const std::string standard = " 1 0 1 1 1 7.000000 0 1 1 0 1 1 0 0 0.000000"; // highest print level:
+        ASSERT_NE(input.find(standard), std::string::npos);
+        input.replace(input.find(standard), standard.size(), " 1 1 1 1 2 7.000000 1 1 1 1 1 1 0 0 0.000000");
+        const Refresh r = refresh(input);
+        ASSERT_FALSE(r.list.empty());
+        testutil::TempDir dir{"bendpage"};
+        ASSERT_FALSE(dir.path.empty());
+        std::ofstream(dir.File("list.OLI"), std::ios::binary) << r.list;
+        ASSERT_EQ(testutil::Run_Limited("'" STAHL_BINARY_DIR "/olipdf' '" + dir.File("list.OLI") + "' '" +
+                                            dir.File("list.pdf") + "' >/dev/null 2>&1",
+                                        120),
+                  0);
+        ASSERT_EQ(testutil::Run_Limited("pdftotext -layout '" + dir.File("list.pdf") + "' '" + dir.File("list.txt") +
+                                            "'",
+                                        60),
+                  0);
+        const std::string text = testutil::File_Text(dir.File("list.txt"));
+        int found = 0;
+        size_t page_start = 0;
+        for (size_t end = text.find('\f'); end != std::string::npos; page_start = end + 1, end = text.find('\f', page_start)) {
+            const std::string page = text.substr(page_start, end - page_start);
+            for (size_t at = page.find(c.heading); at != std::string::npos; at = page.find(c.heading, at + 1)) {
+                ++found;
+                EXPECT_NE(page.find("Wirksame L", at), std::string::npos)
+                    << "the heading ends its page:\n" << page.substr(at);
+                EXPECT_NE(page.find("Modus 2:", at), std::string::npos) << page.substr(at);
+            }
+        }
+        EXPECT_GT(found, 0) << text;
     }
 }
 
