@@ -602,8 +602,8 @@ TEST(CombinationRun, ABendingChecksHeadingStaysWithItsFirstRow)
         const char *entry;
         std::vector<Load> loads;
         const char *heading;
-    } cases[] = {{"IW-155", {{100, 100, 0}}, "Winkelschenkel 2 mit Biegung (Gk 5)"},
-                 {"IS-123", {{0, 100, 0}, {30, 250, 0}}, "Stirnplatte mit Biegung (Gk 5)"}};
+    } cases[] = {{"IW-155", {{100, 100, 0}}, "Winkelschenkel 2 mit Biegung (Grundkomponente 5"},
+                 {"IS-123", {{0, 100, 0}, {30, 250, 0}}, "Stirnplatte mit Biegung (Grundkomponente 5"}};
     for (const auto &c : cases) {
         SCOPED_TRACE(c.entry);
         std::string input = input_with_loads(c.entry, c.loads, -1);
