@@ -559,7 +559,8 @@ void column_flange(HtCheck *c, Normal *r)
     const GelenkanschlSide *sd = c->sd;
     const SteelProfile &ht = c->model->ht_profile;
     begin_bending_check(out);
-    Write_OLI_Heading(out, 0, "Stützenflansch (HT) mit Biegung%s", c->level > 1 ? " (Grundkomponente 4, EN 1993-1-8 Tab. 6.1)" : "");
+    Write_OLI_Heading(out, 0, "Stützenflansch (HT) mit Biegung%s",
+                      c->level > 1 ? " (Grundkomponente 4, EN 1993-1-8 Tab. 6.1)" : "");
     ColumnFlangeBendingComponent f;
     Init_Column_Flange_Bending(&f);
     f.standardised = 0;

@@ -331,7 +331,8 @@ TEST_F(HtFixture, ColumnFlangeWithFourBoltsPerRow)
     const std::vector<std::string> lines = Lines();
 
     EXPECT_TRUE(Has(lines, "Stützenflansch (HT) mit Lochleibung")) << Joined(lines);
-    EXPECT_TRUE(Has(lines, "Stützenflansch (HT) mit Biegung (Grundkomponente 4, EN 1993-1-8 Tab. 6.1)")) << Joined(lines);
+    EXPECT_TRUE(Has(lines, "Stützenflansch (HT) mit Biegung (Grundkomponente 4, EN 1993-1-8 Tab. 6.1)"))
+        << Joined(lines);
     EXPECT_TRUE(Has(lines, "4 Schrauben je Reihe: Es werden nur 2 Innenschrauben je Reihe berücksichtigt."))
         << Joined(lines);
     EXPECT_TRUE(Has(lines, "Tragfähigkeit eines Stützenflanschs mit Biegung (gesamt)")) << Joined(lines);
