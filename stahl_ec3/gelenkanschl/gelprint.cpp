@@ -650,12 +650,12 @@ void Print_Gelenklasten(const GelenkanschlRecord *record, FILE *file, int level)
     else
         print_load_list(record, file, level, with_vy);
     // The checks name the shear force of a one-sided connection by its side
-    // (V_1,Ed or V_2,Ed); the input and the result table call the same force
-    // V_Ed or V_j,Ed.
+    // (V_1,Ed or V_2,Ed); the input calls the same force V_Ed, and V_j,Ed in
+    // the tables of more than four combinations.
     if (m->side[0].present != m->side[1].present) {
         const int s = m->side[0].present ? 1 : 2;
-        Print_OLI_Text(file, "%sV╬\\%d,Ed╬r = V╬\\Ed╬r = V╬\\j,Ed╬r: Querkraft im Gelenk, Anschluss %s (Seite %d)\n", P, s,
-                       s == 1 ? "rechts" : "links", s);
+        Print_OLI_Text(file, "%sV╬\\%d,Ed╬r = %s: Querkraft im Gelenk, Anschluss %s (Seite %d)\n", P, s,
+                       t->count > 4 ? "V╬\\j,Ed╬r" : "V╬\\Ed╬r", s == 1 ? "rechts" : "links", s);
     }
 }
 

@@ -6,6 +6,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cctype>
 #include <cmath>
 #include <cstdlib>
 #include <cstring>
@@ -585,9 +586,13 @@ TEST(SampleRun, ReportsOfEveryTypeAreMadeUpForFiling)
                 const std::string &last = l.words.back().text;
                 return last == "ok" || last == "!!" || l.joined.find("erbracht") != std::string::npos;
             };
+            // A line that begins with a heading's text, not with a longer word
+            // ("Schrauben am Nebenträger (NT): …" is no heading "Schrauben";
+            // the words of a line are joined without blanks).
             auto heading = [&](const PdfLine &l) {
                 for (const std::string &h : headings)
-                    if (l.joined.rfind(h, 0) == 0)
+                    if (l.joined.rfind(h, 0) == 0 &&
+                        (l.joined.size() == h.size() || !std::islower((unsigned char)l.joined[h.size()])))
                         return true;
                 return false;
             };

@@ -618,7 +618,7 @@ TEST_F(TypedCalc, CapacityIsVerifiedAtItsOwnForce)
         {"IK IPE120 a = 80 mm", " 1\n 1 IPE120   1 -   -     0   20.0  100.0 IK 0 0\n", 80.0, 0,
          notch_capacity_kn(80.0), 0.015, "U╬\\╠╬r = 0.999", "Nachweis erbracht"},
         {"IS HE300A M24 4.6 (default)", "", 100.0, 0, 180.0 * 8.5 * 235.0 / std::sqrt(3.0) * 0.001, 0.05,
-         "V╬\\Ed╬r / min V╬\\Rd╬r = 207.6/207.6 = 0.9999", "Nachweis erbracht"},
+         "V╬\\Ed╬r / min V╬\\Rd╬r = 207.57/207.58 = 0.9999", "Nachweis erbracht"},
     };
     for (const Case &c : cases) {
         SCOPED_TRACE(c.what);

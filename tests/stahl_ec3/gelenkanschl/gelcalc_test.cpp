@@ -563,15 +563,16 @@ TEST_F(GelForce, UtilisationsAboveTheBandOfOneFail)
         double v, n, stored;
         const char *printed;
         bool ok;
+        const char *numbers; // the ratio's two numbers, in the digits that show their relation
     } cases[] = {
         // 1 passes; beyond the arithmetic's noise an overload fails as
         // computed, with the digits that show it above 1.
-        {100000.0, 0.0, 1.0, "= 1.000  ¾  1", true},
-        {100050.0, 0.0, 1.0005, "= 1.0005  >  1", false},
-        {100200.0, 0.0, 1.002, "= 1.002  >  1", false},
-        {100500.0, 0.0, 1.005, "= 1.005  >  1", false},
-        {101000.0, 0.0, 1.01, "= 1.010  >  1", false},
-        {50000.0, 1000.0, 0.5, "= 0.500", true},
+        {100000.0, 0.0, 1.0, "= 1.000  ¾  1", true, "= 100.0/100.0 "},
+        {100050.0, 0.0, 1.0005, "= 1.0005  >  1", false, "= 100.05/100.00 "},
+        {100200.0, 0.0, 1.002, "= 1.002  >  1", false, "= 100.2/100.0 "},
+        {100500.0, 0.0, 1.005, "= 1.005  >  1", false, "= 100.5/100.0 "},
+        {101000.0, 0.0, 1.01, "= 1.010  >  1", false, "= 101.0/100.0 "},
+        {50000.0, 1000.0, 0.5, "= 0.500", true, "= 50.0/100.0 "},
     };
     for (const auto &c : cases) {
         SCOPED_TRACE(c.v);
@@ -587,9 +588,7 @@ TEST_F(GelForce, UtilisationsAboveTheBandOfOneFail)
         const size_t at = text.find("V╬\\Ed╬r / min V╬\\Rd╬r = ");
         ASSERT_NE(at, std::string::npos) << text;
         const std::string line = text.substr(at, text.find('\n', at) - at);
-        char numbers[40];
-        std::snprintf(numbers, sizeof numbers, "= %.1f/100.0 ", c.v * 0.001);
-        EXPECT_NE(line.find(numbers), std::string::npos) << line;
+        EXPECT_NE(line.find(c.numbers), std::string::npos) << line;
         EXPECT_NE(line.find(c.printed), std::string::npos) << line;
         EXPECT_EQ(line.find("nicht ok !!") != std::string::npos, !c.ok) << line;
         if (c.n > 0.0) {

@@ -146,6 +146,8 @@ TEST(GelPrint, FourLoadCombinationsAreListed)
         " \xCEtkeine Schnittgrößen",
         std::string("Lk 4: \xCEt") + Format_OLI_Grey("Nur links"),
         " \xCEtkeine Schnittgrößen",
+        // the input's name of the force the checks call V_1,Ed
+        "V\xCE\\1,Ed\xCEr = V\xCE\\Ed\xCEr: Querkraft im Gelenk, Anschluss rechts (Seite 1)",
     };
     EXPECT_EQ(lines, expected);
 }
