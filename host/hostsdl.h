@@ -2,6 +2,7 @@
 // window so that it can be checked with made-up events and no display.
 #pragma once
 #include "host/hostevent.h"
+#include "host/hostpx.h"
 
 #include <SDL2/SDL.h>
 
@@ -48,6 +49,12 @@ void Host_Sdl_Resize(HostSdlInput *in, int window_w, int window_h);
 // Scrolls so that the screen rectangle is shown (as much of it as fits, its
 // top left first); 1 when the view moved.
 int Host_Sdl_Show_Rect(HostSdlInput *in, int x1, int y1, int x2, int y2);
+// The same, and where a pinned screen rectangle (a toolbar,
+// Host_Window_Pin_Rect) is shown at the window's top over the rectangle's
+// top, further up so that the rectangle's top comes below it, when both fit
+// one above the other or the rectangle is taller than the window anyway
+// (its top first); 1 when the view moved.
+int Host_Sdl_Show_Rect_Clear_Of_Pin(HostSdlInput *in, int x1, int y1, int x2, int y2, const HostScreenRect *pinned);
 // The track and the thumb of a scroll bar in window pixels (which: 1 the
 // horizontal bar, 2 the vertical one); 0 when the view has no such bar.
 int Host_Sdl_Bar_Rect(const HostSdlInput *in, int which, SDL_Rect *track, SDL_Rect *thumb);

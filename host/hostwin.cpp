@@ -132,7 +132,7 @@ static HostScreenRect pin = {0, 0, -1, -1};
 
 // Where the window shows the pinned rectangle (its top left); 0 when it is
 // shown at its own place anyway, or there is no pin.
-static int pin_place(const HostSdlView &v, int *wx, int *wy)
+static int pin_place_of(const HostScreenRect &pin, const HostSdlView &v, int *wx, int *wy)
 {
     if (pin.x2 < pin.x1 || pin.y2 < pin.y1)
         return 0;
@@ -148,6 +148,29 @@ static int pin_place(const HostSdlView &v, int *wx, int *wy)
     *wx = x;
     *wy = y;
     return 1;
+}
+static int pin_place(const HostSdlView &v, int *wx, int *wy) { return pin_place_of(pin, v, wx, wy); }
+
+int Host_Sdl_Show_Rect_Clear_Of_Pin(HostSdlInput *in, int x1, int y1, int x2, int y2, const HostScreenRect *pinned)
+{
+    if (!in)
+        return 0;
+    int moved = Host_Sdl_Show_Rect(in, x1, y1, x2, y2);
+    int px, py;
+    if (!pinned || !pin_place_of(*pinned, in->view, &px, &py))
+        return moved;
+    // The pin covers the window's top right: a rectangle whose top it
+    // covers comes down below it (a dialog's title stays readable) when the
+    // rectangle and the pin fit one above the other, or when the rectangle
+    // is taller than the window anyway; one that fits the window only where
+    // the pin is stays whole.
+    const HostSdlView &v = in->view;
+    const int pin_right = px + pinned->x2 - pinned->x1, below = py + pinned->y2 - pinned->y1 + 1;
+    const int wx1 = x1 + v.offset_x, wx2 = x2 + v.offset_x, wy1 = y1 + v.offset_y;
+    if (wx2 >= px && wx1 <= pin_right && wy1 < below &&
+        (y2 - y1 + 1 <= v.shown_h - below || y2 - y1 + 1 > v.shown_h))
+        moved = Host_Sdl_Show_Rect(in, x1, y1 - below, x2, y2) || moved;
+    return moved;
 }
 
 static void to_screen(const HostSdlView &v, int wx, int wy, int *x, int *y)
@@ -815,7 +838,7 @@ int Host_Window_Show_Rect(int x1, int y1, int x2, int y2)
 {
     if (!window_open.load() || std::this_thread::get_id() != window_thread)
         return 0;
-    if (Host_Sdl_Show_Rect(&input, x1, y1, x2, y2)) {
+    if (Host_Sdl_Show_Rect_Clear_Of_Pin(&input, x1, y1, x2, y2, &pin)) {
         redraw_whole = 1;
         Host_Window_Present();
     }

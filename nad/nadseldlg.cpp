@@ -272,14 +272,16 @@ int Show_NAD_Selection_Dialog(void)
     const int header_escape = Add_Escape_Area_to_PS(x1 + 12, y1 + 35, x1 + 275, y1 + 50, 0, SEL_CODE_HEADER);
     Set_Escape_Area_to_MouseMoveEvent(header_escape, 1);
     const int header = Add_View_Area_to_PS(x1 + 12, y1 + 35, x1 + 275, y1 + 50, 0, 0);
-    static int never = 0, always = 1;
-    int decoration = 0, editor_pressed = 0;
+    static int always = 1;
+    int editor_pressed = 0;
     Set_View_Area_Background(header, GetVYRColor(-1));
     Set_View_Area_Frameflag(header, 0);
     Clear_View_Area(header);
     (void)Add_Text_to_View_Area(header, 3, 13, "Auswahl:", 0x1000, BLACK_CI, 0);
-    (void)Add_Bitmap_Button_to_View_Area(header, 206, 6, 42, 8, "NAD\\Buttons.bmp", 577, button_bg, 0, nullptr, 0,
-                                         &decoration, &never);
+    // The wide box beside the arrow looks like the arrow's button and does
+    // what it does.
+    (void)Add_Bitmap_Button_to_View_Area(header, 206, 6, 42, 8, "NAD\\Buttons.bmp", 577, button_bg, 0,
+                                         "Anwendungs-\ndokumente\nbearbeiten", 1, &editor_pressed, &always);
     (void)Add_Bitmap_Button_to_View_Area(header, 251, 7, 9, 7, "NAD\\Buttons.bmp", 587, button_bg, 0,
                                          "Anwendungs-\ndokumente\nbearbeiten", 1, &editor_pressed, &always);
     Update_View_Area(header);

@@ -233,6 +233,7 @@ int Keep_Unreadable_Input_File(void)
 int Read_Input_File(void)
 {
     const int result = read_input_file();
+    (void)Follow_Type_In_Position_Title(typed.type); // the title of a type changed in an earlier run
     if (!state.refresh)
         Copy_Typverb_To_Sheet(&typed);
     if (!state.refresh && result == STAHL_INPUT_READ)

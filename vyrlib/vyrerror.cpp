@@ -106,6 +106,11 @@ const char *Get_Position_Title(void)
     return g_title;
 }
 
+void Set_Position_Title(const char *title)
+{
+    Copy_Field(g_title, POSITION_TITLE_MAX, title ? title : "", title ? strlen(title) : 0);
+}
+
 FILE *Open_Error_List(const char *suffix)
 {
     FILE *fp = Open_Prefixed_File(suffix, "w+");

@@ -15,6 +15,9 @@ enum { POSITION_NUMBER_MAX = 6, POSITION_TITLE_MAX = 50 };
 [[nodiscard]] IoResult Read_Position_File(const char *path);
 const char *Get_Position_Number(void);
 const char *Get_Position_Title(void);
+// Replaces the title for the run (the position file is the host's and stays);
+// at most POSITION_TITLE_MAX characters are kept, none for no text.
+void Set_Position_Title(const char *title);
 
 FILE *Open_Error_List(const char *suffix);
 int Add_Error_Line(FILE *fp, int code, const char *text);

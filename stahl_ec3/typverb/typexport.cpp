@@ -3,6 +3,8 @@
 
 #include <cstdio>
 #include <cstring>
+#include <filesystem>
+#include <string>
 
 #include "host/hostenv.h"
 #include "host/hostfile.h"
@@ -40,10 +42,12 @@ int Get_Typverb_Export_Path(char *buf, int size)
     if (!buf || size < 1)
         return 0;
     buf[0] = '\0';
-    const char *temp = VYRGetEnv("TEMP");
-    if (!temp)
-        return 0;
-    int n = std::snprintf(buf, (size_t)size, "%s\\7K-ORSEL#export.dat", temp);
+    // The project folder is the run's current folder, as for the input file;
+    // the name is made whole so that the box can say where the file went.
+    std::error_code error;
+    const std::string folder = std::filesystem::current_path(error).string();
+    int n = error ? std::snprintf(buf, (size_t)size, "%s", "7K-ORSEL#export.dat")
+                  : std::snprintf(buf, (size_t)size, "%s/7K-ORSEL#export.dat", folder.c_str());
     if (n < 0 || n >= size) {
         buf[0] = '\0';
         return 0;
@@ -55,7 +59,7 @@ int Write_Typverb_Export_File(TypverbRecord *record)
 {
     char path[FILE_NAME_MAX + 1];
     if (!Get_Typverb_Export_Path(path, sizeof path))
-        return TYPVERB_EXPORT_NO_TEMP;
+        return TYPVERB_EXPORT_NO_PATH;
     FileReplace replace;
     FILE *f = Replace_File_Open(&replace, path);
     if (!f)
@@ -78,7 +82,7 @@ int Export_Typverb_With_Message(TypverbRecord *record)
         PrintMessage("Die Daten wurden exportiert.\nDatei: %s", native);
         break;
     }
-    case TYPVERB_EXPORT_NO_TEMP: PrintMessage("%s", "Die Daten können nicht exportiert werden!"); break;
+    case TYPVERB_EXPORT_NO_PATH: PrintMessage("%s", "Die Daten können nicht exportiert werden!"); break;
     case TYPVERB_EXPORT_NO_FILE:
         PrintMessage("%s", "Fehler bei der Dateiöffnung\nDie Daten können nicht exportiert werden!");
         break;

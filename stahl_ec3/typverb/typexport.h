@@ -1,7 +1,8 @@
 // Export of the typed connection for the sibling hinged-connection program:
 // the typed connection converted into a hinged connection and written as a
 // hinged-connection block, followed by the national-annex selection, into the
-// file "7K-ORSEL#export.dat" of the TEMP folder.
+// file "7K-ORSEL#export.dat" of the project folder (the current folder of
+// the run, beside the input file and the print list).
 #pragma once
 #include "host/results.h"
 #include "stahl_ec3/typverb/typverb.h"
@@ -19,13 +20,13 @@
 // Answers of Write_Typverb_Export_File.
 enum {
     TYPVERB_EXPORT_OK = 0,
-    TYPVERB_EXPORT_NO_TEMP = 1,   // TEMP is not set, or the name would not fit
+    TYPVERB_EXPORT_NO_PATH = 1,   // the name would not fit
     TYPVERB_EXPORT_NO_FILE = 2,   // the file cannot be created
     TYPVERB_EXPORT_WRITE_FAILED = 3
 };
 
-// The export file's name in the TEMP folder, into buf (size bytes); 0 when
-// TEMP is not set or the name does not fit (buf is then empty).
+// The export file's name in the project folder, into buf (size bytes); 0
+// when the name does not fit (buf is then empty).
 [[nodiscard]] int Get_Typverb_Export_Path(char *buf, int size);
 
 // Writes the whole export file (block and national-annex selection) through
@@ -36,8 +37,8 @@ enum {
 
 // The export as the page's button does it: writes the file and shows the
 // outcome in a message box: "Die Daten wurden exportiert." only when the file
-// was written whole; "Die Daten können nicht exportiert werden!" without a
-// TEMP folder; "Fehler bei der Dateiöffnung" with that line when the file
+// was written whole, with the line "Datei: " and the file's full path;
+// "Die Daten können nicht exportiert werden!" without a name; "Fehler bei der Dateiöffnung" with that line when the file
 // cannot be created, "Fehler beim Schreiben" with it when a write failed.
 // Answers as Write_Typverb_Export_File.
 int Export_Typverb_With_Message(TypverbRecord *record);

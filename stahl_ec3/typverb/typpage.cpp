@@ -30,6 +30,7 @@
 #include <cmath>
 #include <cstdio>
 #include <cstring>
+#include <string>
 #include <vector>
 
 namespace {
@@ -88,6 +89,38 @@ TypverbPageState *Get_Typverb_Page_State(void)
     return &page;
 }
 
+void Set_Position_Frame_Title(void)
+{
+    char title[128];
+    std::snprintf(title, sizeof title, "Position %s: %s", Get_Position_Number(), Get_Position_Title());
+    VYRSetFrameTitle(title);
+}
+
+int Follow_Type_In_Position_Title(int type)
+{
+    // The host names a new position after the connection it was made for;
+    // the end plate's title serves the notched beam too.
+    static const char *const standard[4] = {"Typisierter Stirnplattenanschluss", "Typisierter Winkelanschluss",
+                                            "Typisierter Winkelanschluss mit Spalt",
+                                            "Typisierter Stirnplattenanschluss"};
+    if (type < 0 || type > 3)
+        return 0;
+    const std::string title = Get_Position_Title();
+    const size_t begin = title.find_first_not_of(' ');
+    if (begin == std::string::npos)
+        return 0;
+    const size_t end = title.find_last_not_of(' ') + 1;
+    const std::string core = title.substr(begin, end - begin);
+    bool is_standard = false;
+    for (const char *s : standard)
+        is_standard = is_standard || core == s;
+    if (!is_standard || core == standard[type])
+        return 0;
+    Set_Position_Title((title.substr(0, begin) + standard[type] + title.substr(end)).c_str());
+    Set_Position_Frame_Title();
+    return 1;
+}
+
 void Copy_Sheet_To_Typverb(TypverbRecord *record)
 {
     if (!record)
@@ -116,6 +149,7 @@ void Copy_Sheet_To_Typverb(TypverbRecord *record)
     record->type = page.type_choice;
     if (page.type_choice >= 0 && page.type_choice < 4)
         std::snprintf(e.type_code, sizeof e.type_code, "%s", type_texts[page.type_choice]);
+    (void)Follow_Type_In_Position_Title(record->type);
     Store_Gelenklasten_Lists(&record->loads);
 }
 

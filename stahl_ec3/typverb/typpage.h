@@ -37,6 +37,14 @@ TypverbPageState *Get_Typverb_Page_State(void);
 // entry's empty grade), steel grade, connection type and type code, the
 // load-table editor's rows. Nothing for no record.
 void Copy_Sheet_To_Typverb(TypverbRecord *record);
+// The position title follows the connection type (0..3) where it is the
+// standard title of a type ("Typisierter Stirnplattenanschluss" for IS and
+// IK, "Typisierter Winkelanschluss" for IW, "Typisierter Winkelanschluss mit
+// Spalt" for IG; blanks around it are kept); a title of the user's own stays
+// as it is. When it changed, the frame title is set anew. 1 when it changed.
+int Follow_Type_In_Position_Title(int type);
+// The frame title: "Position <number>: <title>", the ": " always.
+void Set_Position_Frame_Title(void);
 // The record into the page variables; rebuilds the candidate list. Nothing
 // for no record.
 void Copy_Typverb_To_Sheet(TypverbRecord *record);

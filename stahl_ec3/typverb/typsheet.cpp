@@ -91,19 +91,11 @@ void make_toolbar(int screen_w)
     sheet.bar = Toolbar{BUTTON_COUNT, screen_w - 428, 3, screen_w - 6, 42, "Buttons.bmp", sheet.buttons};
 }
 
-// The frame title: "Position <number>: <title>", the ": " always.
-void set_frame_title(void)
-{
-    char title[128];
-    std::snprintf(title, sizeof title, "Position %s: %s", Get_Position_Number(), Get_Position_Title());
-    VYRSetFrameTitle(title);
-}
-
 void setup_sheet(void)
 {
     (void)Init_Grafik_Mode();
     (void)Init_Prop_Sheets();
-    set_frame_title();
+    Set_Position_Frame_Title();
     const int w = NPIXEL_X, h = NPIXEL_Y;
     WHITE_CI = Nearest_Color_Index(255, 255, 255);
     Init_Mouse_Move_Restriction(0, 0, w - 1, h - 1);

@@ -248,6 +248,42 @@ TEST(SdlTranslate, MouseButtonsWheelAndAWindowSmallerThanTheScreen)
     EXPECT_EQ(out[0].kind, HOST_EV_WHEEL);
 }
 
+// A window smaller than the screen shows the pinned toolbar at its top
+// right: a dialog scrolled into view at its top comes down below the
+// toolbar, so that its title is not covered, when both fit one above the
+// other or the dialog is taller than the window anyway; one that fits the
+// window only where the toolbar is stays whole.
+TEST(SdlTranslate, ShownRectangleComesBelowThePinnedToolbar)
+{
+    const HostScreenRect toolbar = {1280 - 428 - 4, 0, 1279, 48};
+    const struct {
+        const char *what;
+        HostScreenRect dialog;
+        int scroll_y; // after showing it
+    } cases[] = {
+        {"fits below the toolbar", {700, 400, 1000, 700}, 400 - 49},
+        {"fits the window only beside the toolbar", {700, 400, 1000, 400 + 560}, 400},
+        {"taller than the window (the print options)", {700, 400, 1000, 400 + 700}, 400 - 49},
+        {"clear of the toolbar's columns", {0, 400, 150, 700}, 400},
+    };
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.what);
+        HostSdlInput in;
+        Host_Sdl_Input_Init(&in, 1280, 1024, 640, 600);
+        Host_Sdl_Show_Rect(&in, 0, 1000, 10, 1023); // scrolled down
+        Host_Sdl_Show_Rect_Clear_Of_Pin(&in, c.dialog.x1, c.dialog.y1, c.dialog.x2, c.dialog.y2, &toolbar);
+        EXPECT_EQ(in.scroll_y, c.scroll_y);
+        if (c.dialog.y2 - c.dialog.y1 < in.view.shown_h)
+            EXPECT_LE(c.dialog.y2 - in.scroll_y, in.view.shown_h - 1) << "the dialog's bottom stays in view";
+    }
+    // Without a pin it is shown as before.
+    HostSdlInput in;
+    Host_Sdl_Input_Init(&in, 1280, 1024, 640, 600);
+    Host_Sdl_Show_Rect(&in, 0, 1000, 10, 1023);
+    EXPECT_EQ(Host_Sdl_Show_Rect_Clear_Of_Pin(&in, 700, 400, 1000, 700, nullptr), 1);
+    EXPECT_EQ(in.scroll_y, 400);
+}
+
 TEST(SdlTranslate, WindowEvents)
 {
     HostSdlInput in = plain_input();

@@ -42,6 +42,8 @@ protected:
     // A click on row i of the list (not scrolled).
     static void Click_Row(int i) { Host_Script_Click(SHEET_X + 12 + 100, SHEET_Y + 60 + 5 + 25 * i + 10); }
     static void Click_Editor_Button() { Host_Script_Click(SHEET_X + 12 + 251 + 4, SHEET_Y + 35 + 7 + 3); }
+    // The wide box left of the arrow, at its middle.
+    static void Click_Editor_Box() { Host_Script_Click(SHEET_X + 12 + 206 + 21, SHEET_Y + 35 + 6 + 4); }
     static void Click_OK() { Host_Script_Click(SHEET_X + 250 + 5, SHEET_Y + 261 + 5); }
     // The shipped flag strip and button strip in DATA.
     void Flags()
@@ -271,6 +273,20 @@ TEST_F(NadSelectionTest, EditorButtonStartsTheEditorWithTheChosenName)
     EXPECT_EQ(testutil::File_Text(exec.File("args.txt")), "Eins|");
     EXPECT_STREQ(Get_NAD_Name(), "Neu");
     EXPECT_DOUBLE_EQ(Get_NAD_EC3_Params()->ec3_1.gamma_M1, 1.01);
+}
+
+// The wide box beside the arrow is no dead button: it starts the editor as
+// the arrow does.
+TEST_F(NadSelectionTest, WideBoxBesideTheArrowStartsTheEditorToo)
+{
+    exec.Put("Quelvar", "#!/bin/sh\nexit 0\n");
+    chmod(exec.File("Quelvar").c_str(), 0755);
+    Host_Clear_Spawns();
+    Click_Editor_Box();
+    Host_Script_Key(HOST_KEY_ESC);
+    (void)Show_NAD_Selection_Dialog();
+    ASSERT_EQ(Host_Spawn_Count(), 1);
+    EXPECT_EQ(std::string(Host_Get_Spawn(0)->path), exec.path + "\\Quelvar");
 }
 
 // The editor waits for its user only as long as the host allows: then it is

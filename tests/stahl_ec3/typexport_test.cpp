@@ -23,8 +23,10 @@ namespace {
 class Export : public typtest::TypedFixture {
 protected:
     testutil::TempDir temp{"typexport"};
+    testutil::TempDir project{"typexportproject"};
     testutil::EnvGuard temp_env{"TEMP", temp.path.c_str()};
-    std::string Path() { return temp.File("7K-ORSEL#export.dat"); }
+    testutil::ChdirGuard in_project{project.path};
+    std::string Path() { return project.File("7K-ORSEL#export.dat"); }
 
     void Three_Loads()
     {
@@ -172,27 +174,20 @@ TEST_F(Export, FailuresAreReportedAndLoseNothing)
     ASSERT_EQ(Host_Message_Count(), 1);
     EXPECT_EQ(std::string(Host_Get_Message(0)->text).find("Die Daten wurden exportiert."), std::string::npos);
     EXPECT_NE(std::string(Host_Get_Message(0)->text).find("nicht exportiert"), std::string::npos);
-    for (const auto &entry : std::filesystem::directory_iterator(temp.path))
+    for (const auto &entry : std::filesystem::directory_iterator(project.path))
         EXPECT_EQ(entry.path().filename(), "7K-ORSEL#export.dat"); // no temporary file left
     Host_Clear_Messages();
-    // A TEMP folder that does not exist: the file cannot be created.
-    {
-        testutil::EnvGuard missing{"TEMP", (temp.path + "/none").c_str()};
-        EXPECT_EQ(Export_Typverb_With_Message(&rec), TYPVERB_EXPORT_NO_FILE);
-    }
-    // No TEMP at all.
+    // The export goes into the project folder beside the input, never into
+    // TEMP, and needs no TEMP at all; the message says where it went.
+    rec.entry.bolt_rows = 4;
     {
         testutil::EnvGuard none{"TEMP", nullptr};
-        EXPECT_EQ(Export_Typverb_With_Message(&rec), TYPVERB_EXPORT_NO_TEMP);
+        EXPECT_EQ(Export_Typverb_With_Message(&rec), TYPVERB_EXPORT_OK);
     }
-    ASSERT_EQ(Host_Message_Count(), 2);
-    EXPECT_NE(std::string(Host_Get_Message(0)->text).find("Fehler bei der Dateiöffnung"), std::string::npos);
-    Host_Clear_Messages();
-    rec.entry.bolt_rows = 4;
-    EXPECT_EQ(Export_Typverb_With_Message(&rec), TYPVERB_EXPORT_OK);
-    // The message says where the file went.
-    EXPECT_EQ(std::string(Host_Get_Message(0)->text),
-              "Die Daten wurden exportiert.\nDatei: " + temp.File("7K-ORSEL#export.dat"));
+    EXPECT_EQ(testutil::File_Text(Path()).rfind(" 5\n", 0), 0u) << "the hinged-connection block";
+    EXPECT_TRUE(std::filesystem::is_empty(temp.path));
+    ASSERT_EQ(Host_Message_Count(), 1);
+    EXPECT_EQ(std::string(Host_Get_Message(0)->text), "Die Daten wurden exportiert.\nDatei: " + Path());
 }
 
 } // namespace

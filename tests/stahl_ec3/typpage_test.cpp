@@ -356,22 +356,18 @@ TEST_F(Pages, PictureOfTheConnectionOrTheMissingProfile)
 TEST_F(Pages, DataExportReportsWhereItWentOrWhyNot)
 {
     Default_Connection();
-    {
-        testutil::EnvGuard t{"TEMP", nullptr};
-        page.export_request = 1;
-        Apply_Sheet_Edit(&rec);
-    }
+    // Into the project folder (the run's current folder), not TEMP.
+    testutil::TempDir temp{"temp"}, project{"exportproject"};
+    testutil::EnvGuard t{"TEMP", temp.path.c_str()};
+    testutil::ChdirGuard in_project{project.path};
+    page.export_request = 1;
+    Apply_Sheet_Edit(&rec);
     EXPECT_EQ(page.export_request, 0);
     ASSERT_EQ(Host_Message_Count(), 1);
-    EXPECT_NE(std::string(Host_Get_Message(0)->text).find("Die Daten können nicht exportiert werden!"),
-              std::string::npos);
-    testutil::TempDir temp{"temp"};
-    testutil::EnvGuard t{"TEMP", temp.path.c_str()};
-    Export_Typverb_Data(&rec);
-    ASSERT_EQ(Host_Message_Count(), 2);
-    EXPECT_EQ(std::string(Host_Get_Message(1)->text),
-              "Die Daten wurden exportiert.\nDatei: " + temp.File("7K-ORSEL#export.dat"));
-    EXPECT_TRUE(std::filesystem::exists(temp.File("7K-ORSEL#export.dat")));
+    EXPECT_EQ(std::string(Host_Get_Message(0)->text),
+              "Die Daten wurden exportiert.\nDatei: " + project.File("7K-ORSEL#export.dat"));
+    EXPECT_TRUE(std::filesystem::exists(project.File("7K-ORSEL#export.dat")));
+    EXPECT_TRUE(std::filesystem::is_empty(temp.path));
     EXPECT_EQ(rec.entry.number, TYPVERB_DEFAULT_ENTRY) << "the record stays";
 }
 

@@ -4,6 +4,7 @@
 // the frame title.
 #include <gtest/gtest.h>
 
+#include <cstring>
 #include <filesystem>
 #include <string>
 #include <sys/stat.h>
@@ -22,6 +23,7 @@
 #include "stahl_ec3/startup.h"
 #include "stahl_ec3/typverb/typcalc.h"
 #include "stahl_ec3/typverb/typcat.h"
+#include "stahl_ec3/typverb/typpage.h"
 #include "stahl_ec3/typverb/typsheet.h"
 #include "tests/stahl_ec3/fullsession.h"
 #include "tests/stahl_ec3/typsession.h"
@@ -309,6 +311,67 @@ TEST_F(Session, FrameTitleWithAndWithoutPositionFile)
     End_Without_Saving();
     EXPECT_EQ(Run_Interactive(), STAHL_EXIT_NOT_SAVED);
     EXPECT_STREQ(Host_Get_Frame_Title(), "Position 12: Deckenträger");
+}
+
+// A position the host named after its connection ("Typisierter
+// Stirnplattenanschluss") takes the name of the type the user chose, in the
+// frame title and in the print list's head; a title of the user's own stays.
+TEST_F(Session, PositionTitleFollowsTheConnectionType)
+{
+    const struct {
+        const char *what;
+        const char *position_file;
+        int entry; // the input's catalogue entry
+        const char *title; // the frame title after the start
+    } cases[] = {
+        {"end plate", "1: Typisierter Stirnplattenanschluss\n", TYPVERB_DEFAULT_ENTRY,
+         "Position 1:  Typisierter Stirnplattenanschluss"},
+        {"changed to cleats in an earlier run", "1: Typisierter Stirnplattenanschluss\n", 155,
+         "Position 1:  Typisierter Winkelanschluss"},
+        {"the user's own title", "kopf\n7\nDeckenträger\n", 155, "Position 7: Deckenträger"},
+    };
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.what);
+        Reset_All_For_Next_Run();
+        Write_File("B001_01.TXT", c.position_file);
+        Write_Input({{"LK 1", 40.0}}, OLI_RESULTS_GOVERNING, 0, c.entry);
+        Toolbar_Click(TYPSHEET_END);
+        End_Dialog_Ok();
+        Refuse_Close();
+        EXPECT_EQ(Run_Interactive(), STAHL_EXIT_OK) << err;
+        EXPECT_STREQ(Host_Get_Frame_Title(), c.title);
+        const std::string list = File("B001_01.OLI");
+        const std::string head = std::string(" POS. ") + (c.title + std::strlen("Position ")) + "\n";
+        EXPECT_NE(list.find(head), std::string::npos) << list.substr(0, 200);
+    }
+
+    // Switched on the Typ page: the frame title follows at once, the head
+    // of the print list with the next calculation; back again, so does the title.
+    Reset_All_For_Next_Run();
+    Write_File("B001_01.TXT", "1: Typisierter Stirnplattenanschluss\n");
+    Write_Input({{"LK 1", 40.0}});
+    std::string title_iw, title_is, list_iw;
+    steps.clear();
+    next_step = 0;
+    steps.push_back([&] {
+        Get_Typverb_Page_State()->type_choice = TYPVERB_IW;
+        Copy_Sheet_To_Typverb(Get_Typverb_Record());
+        title_iw = Host_Get_Frame_Title();
+        EXPECT_EQ(Write_Print_List(), 0);
+        list_iw = File("B001_01.OLI");
+        Get_Typverb_Page_State()->type_choice = TYPVERB_IS;
+        Copy_Sheet_To_Typverb(Get_Typverb_Record());
+        title_is = Host_Get_Frame_Title();
+        End_Without_Saving();
+    });
+    Set_CallSometimesFunc_to_PS(drive);
+    EXPECT_EQ(Run_Interactive(), STAHL_EXIT_NOT_SAVED) << err;
+    Set_CallSometimesFunc_to_PS(nullptr);
+    ASSERT_EQ(next_step, steps.size());
+    EXPECT_EQ(title_iw, "Position 1:  Typisierter Winkelanschluss");
+    EXPECT_NE(list_iw.find(" POS. 1:  Typisierter Winkelanschluss\n"), std::string::npos) << list_iw.substr(0, 200);
+    EXPECT_EQ(list_iw.find("Stirnplattenanschluss"), std::string::npos);
+    EXPECT_EQ(title_is, "Position 1:  Typisierter Stirnplattenanschluss");
 }
 
 // The window's close request asks "Aktuelle Bearbeitung abbrechen?": no
