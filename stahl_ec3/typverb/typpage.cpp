@@ -98,11 +98,10 @@ void Set_Position_Frame_Title(void)
 
 int Follow_Type_In_Position_Title(int type)
 {
-    // The host names a new position after the connection it was made for;
-    // the end plate's title serves the notched beam too.
+    // The host names a new position after the connection it was made for.
     static const char *const standard[4] = {"Typisierter Stirnplattenanschluss", "Typisierter Winkelanschluss",
                                             "Typisierter Winkelanschluss mit Spalt",
-                                            "Typisierter Stirnplattenanschluss"};
+                                            "Typisierter Anschluss mit Ausklinkung"};
     if (type < 0 || type > 3)
         return 0;
     const std::string title = Get_Position_Title();

@@ -328,6 +328,8 @@ TEST_F(Session, PositionTitleFollowsTheConnectionType)
          "Position 1:  Typisierter Stirnplattenanschluss"},
         {"changed to cleats in an earlier run", "1: Typisierter Stirnplattenanschluss\n", 155,
          "Position 1:  Typisierter Winkelanschluss"},
+        {"changed to a notched beam", "1: Typisierter Winkelanschluss\n", 302,
+         "Position 1:  Typisierter Anschluss mit Ausklinkung"},
         {"the user's own title", "kopf\n7\nDeckenträger\n", 155, "Position 7: Deckenträger"},
     };
     for (const auto &c : cases) {
