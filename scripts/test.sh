@@ -12,6 +12,10 @@ here="$(cd "$(dirname "$0")/.." && pwd)"
 bash "$here/scripts/setup.sh"
 build="${BUILD_DIR:-$here/build-asan}"
 jobs="${JOBS:-$(nproc)}"
-cmake -S "$here" -B "$build" -DCMAKE_BUILD_TYPE=Debug -DSTAHL_SANITIZE=ON >/dev/null
+# On two cores or fewer the test programs compile whole: their batches pay
+# for GoogleTest's headers once a batch and gain nothing without cores to spread over.
+batch=8
+[ "$jobs" -le 2 ] && batch=0
+cmake -S "$here" -B "$build" -DCMAKE_BUILD_TYPE=Debug -DSTAHL_SANITIZE=ON -DSTAHL_TEST_BATCH_SIZE="$batch" >/dev/null
 cmake --build "$build" -j "$jobs"
 JOBS="$jobs" exec bash "$here/scripts/run-tests.sh" "$build"
