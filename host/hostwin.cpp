@@ -1,3 +1,5 @@
+// The host's window: SDL events translated into host events, the view of
+// the screen with its scroll bars, and the window shown and fed.
 #include "host/hostwin.h"
 #include "host/hostcairoapi.h"
 

@@ -1,4 +1,3 @@
-#pragma once
 // Section definition of a member: a rolled profile by its library name, a
 // shape of one of thirteen types by its dimensions, or a section imported
 // from the sibling cross-section program (qimport.h). A haunched definition
@@ -7,6 +6,7 @@
 // conversions between its dimensions and the common ten-value shape, and the
 // section request that the section-values driver and the section checks take.
 // All lengths in cm.
+#pragma once
 #include <cstdio>
 
 struct QimportSection;

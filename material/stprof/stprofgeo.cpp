@@ -1,3 +1,5 @@
+// Small geometry of steel profiles: fillets, web angle, tapers, trapezoid
+// and spandrel areas and the torsion of rolled profiles.
 #include "material/stprof/stprofgeo.h"
 
 #include <algorithm>

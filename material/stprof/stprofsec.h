@@ -1,8 +1,8 @@
-#pragma once
 // A steel profile as a section definition of the section solver: a library
 // profile by its name, a parametrised profile by shape type and dimensions in
 // cm, and a user-defined steel grade of the profile's material registered as
 // the user row "frei" of the grade tables.
+#pragma once
 #include "kvixextr/seccheck/secdef.h"
 #include "material/material.h"
 #include "material/stprof/stprof.h"

@@ -1,3 +1,5 @@
+// Section values of a steel profile: dimensions checked by type, closed
+// formulas of its pieces and the thin-walled solver's values.
 #include "material/stprof/stprofval.h"
 
 #include <algorithm>
