@@ -188,6 +188,35 @@ TEST_F(Managed, TheClickThatBringsTheWindowBackActs)
     EXPECT_EQ(Run_Steps(), STAHL_EXIT_NOT_SAVED) << err;
 }
 
+// How many of the window's pixels in a rectangle of window pixels match.
+int count_window_pixels(SDL_Window *w, int wx1, int wy1, int wx2, int wy2,
+                        const std::function<bool(int x, int y, Uint8 r, Uint8 g, Uint8 b)> &match)
+{
+    SDL_Surface *surface = SDL_GetWindowSurface(w);
+    if (!surface || SDL_LockSurface(surface) != 0)
+        return -1;
+    int count = 0;
+    for (int y = std::max(wy1, 0); y <= wy2 && y < surface->h; y++)
+        for (int x = std::max(wx1, 0); x <= wx2 && x < surface->w; x++) {
+            Uint32 px = 0;
+            std::memcpy(&px,
+                        (const Uint8 *)surface->pixels + (size_t)y * surface->pitch +
+                            (size_t)x * surface->format->BytesPerPixel,
+                        surface->format->BytesPerPixel);
+            Uint8 r, g, b;
+            SDL_GetRGB(px, surface->format, &r, &g, &b);
+            count += match(x, y, r, g, b);
+        }
+    SDL_UnlockSurface(surface);
+    return count;
+}
+
+// A pixel other than the window's grey around the screen.
+bool not_grey(int, int, Uint8 r, Uint8 g, Uint8 b)
+{
+    return r != 96 || g != 96 || b != 96;
+}
+
 // Maximised by the window manager, the window is larger than the screen: the
 // toolbar stands once, at its own place, and its buttons work there.
 TEST_F(Managed, AMaximisedWindowShowsOneToolbar)
@@ -215,23 +244,8 @@ TEST_F(Managed, AMaximisedWindowShowsOneToolbar)
         ASSERT_TRUE(Host_Window_From_Screen(0, 0, &ox, &oy));
         EXPECT_EQ(wx - sx, ox) << "the online button at its own place";
         // Right of the screen the window shows only its grey: no second toolbar.
-        SDL_Surface *surface = SDL_GetWindowSurface(w);
-        ASSERT_NE(surface, nullptr);
-        ASSERT_EQ(SDL_LockSurface(surface), 0);
-        int foreign = 0;
-        for (int y = 0; y < 50 && y < surface->h; y++)
-            for (int x = ox + NPIXEL_X; x < surface->w; x++) {
-                Uint32 px = 0;
-                std::memcpy(&px, (const Uint8 *)surface->pixels + (size_t)y * surface->pitch +
-                                     (size_t)x * surface->format->BytesPerPixel,
-                            surface->format->BytesPerPixel);
-                Uint8 r, g, b;
-                SDL_GetRGB(px, surface->format, &r, &g, &b);
-                if (r != 96 || g != 96 || b != 96)
-                    foreign++;
-            }
-        SDL_UnlockSurface(surface);
-        EXPECT_EQ(foreign, 0) << "pixels of a toolbar copy beside the screen";
+        EXPECT_EQ(count_window_pixels(w, ox + NPIXEL_X, 0, ww - 1, 49, not_grey), 0)
+            << "pixels of a toolbar copy beside the screen";
         winsteps::toolbar_click(TYPSHEET_ONLINE);
     });
     winsteps::steps.push_back([] {
@@ -244,29 +258,6 @@ TEST_F(Managed, AMaximisedWindowShowsOneToolbar)
 // On a desktop whose panel takes the lowest 300 of the display's 1200 rows,
 // a maximised window is wider than the screen but less tall.
 struct ScrolledMaximised : wintest::With_Window_Manager<Session, 300> {};
-
-// How many of the window's pixels in a rectangle of window pixels match.
-int count_window_pixels(SDL_Window *w, int wx1, int wy1, int wx2, int wy2,
-                        const std::function<bool(int x, int y, Uint8 r, Uint8 g, Uint8 b)> &match)
-{
-    SDL_Surface *surface = SDL_GetWindowSurface(w);
-    if (!surface || SDL_LockSurface(surface) != 0)
-        return -1;
-    int count = 0;
-    for (int y = std::max(wy1, 0); y <= wy2 && y < surface->h; y++)
-        for (int x = std::max(wx1, 0); x <= wx2 && x < surface->w; x++) {
-            Uint32 px = 0;
-            std::memcpy(&px,
-                        (const Uint8 *)surface->pixels + (size_t)y * surface->pitch +
-                            (size_t)x * surface->format->BytesPerPixel,
-                        surface->format->BytesPerPixel);
-            Uint8 r, g, b;
-            SDL_GetRGB(px, surface->format, &r, &g, &b);
-            count += match(x, y, r, g, b);
-        }
-    SDL_UnlockSurface(surface);
-    return count;
-}
 
 // Scrolled down with its scroll bar, then maximised with a double click on
 // its title bar, the window shows the toolbar once, at its top in the
@@ -319,7 +310,6 @@ TEST_F(ScrolledMaximised, TheToolbarStandsOnceInItsColumnOverTheScrolledSheet)
         EXPECT_EQ(count_window_pixels(w, ox + x1, y1, ox + x2, y2, unlike_toolbar), 0)
             << "the toolbar at the window's top in its own column";
         const int shown_w = ww - HOST_SDL_BAR;
-        const auto not_grey = [](int, int, Uint8 r, Uint8 g, Uint8 b) { return r != 96 || g != 96 || b != 96; };
         EXPECT_EQ(count_window_pixels(w, ox + NPIXEL_X, 0, shown_w - 1, y2, not_grey), 0)
             << "beside the screen only the window's grey, no copy of the toolbar";
         int sx = 0, sy = 0, fx = 0, fy = 0, fw = 0, fh = 0;
