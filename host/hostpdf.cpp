@@ -70,9 +70,11 @@ bool lay_out_file(const char *oli_path, Layout &L, const char **error)
         *error = "Druckliste nicht lesbar";
         return false;
     }
-    lay_out(L, in);
+    const bool read = lay_out(L, in);
     fclose(in);
-    return true;
+    if (!read)
+        *error = "Druckliste nicht lesbar";
+    return read;
 }
 
 // The PDF through cairo's PDF surface, kept for comparisons: chosen by

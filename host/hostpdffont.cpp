@@ -53,10 +53,11 @@ Fonts::~Fonts()
     Host_Cairo().font_options_destroy(options);
 }
 
-// Width of a text in cm: the sum of the advances of its characters,
-// added up from the left as cairo places the glyphs of a text.
-double Fonts::width(int font, double pt, const std::string &utf8)
+GlyphCache &Fonts::cache(int font, double pt)
 {
+    // the same font and size as the text before: the same key for certain
+    if (last && font == last_font && pt == last_pt)
+        return *last;
     auto key = std::make_pair(font, lround(pt * 100.0));
     if (!last || key != last_key) {
         auto it = scaled.find(key);
@@ -73,14 +74,30 @@ double Fonts::width(int font, double pt, const std::string &utf8)
         last_key = key;
         last = &it->second;
     }
+    last_font = font;
+    last_pt = pt;
+    return *last;
+}
+
+double Fonts::width(int font, double pt, const char *utf8, size_t length)
+{
+    GlyphCache &glyphs = cache(font, pt);
     double x = 0;
-    const unsigned char *p = (const unsigned char *)utf8.data(), *end = p + utf8.size();
+    const unsigned char *p = (const unsigned char *)utf8, *end = p + length;
     while (p < end) {
-        const GlyphCache::Glyph *g = last->next(p, end);
+        const GlyphCache::Glyph *g;
+        if (*p != 0 && *p < 0x80) {
+            // a character of one byte
+            g = &glyphs.glyph(*p++);
+            if (!g->valid)
+                g = nullptr;
+        } else {
+            g = glyphs.next(p, end);
+        }
         if (!g) {
             // not written by append_utf8: cairo measures it
             cairo_text_extents_t e;
-            Host_Cairo().scaled_font_text_extents(last->scaled(), utf8.c_str(), &e);
+            Host_Cairo().scaled_font_text_extents(glyphs.scaled(), std::string(utf8, length).c_str(), &e);
             return e.x_advance / PT_PER_CM;
         }
         x += g->x_advance;

@@ -104,7 +104,11 @@ void append_utf8(std::string &out, unsigned cp);
 // append_utf8 writes it, and the place behind it. false at anything else (a
 // longer or an overlong form, a surrogate, a cut sequence).
 bool next_codepoint(const unsigned char *&p, const unsigned char *end, unsigned &cp);
-// Numbers of a record or a brace group; a number that is not finite ends them.
+// A number as strtod reads it in the "C" locale, whatever locale the process
+// has; *end behind it, p when there is none.
+double read_number(const char *p, const char **end);
+// Numbers of a record or a brace group, read as read_number reads them; a
+// number that is not finite ends them.
 std::vector<double> numbers_of(const char *p, size_t limit = 4096);
 
 // A code (a unit, a fill, a mode) read as a number, cut to its whole part;
@@ -211,7 +215,17 @@ struct Fonts {
 
     // Width of a text in cm: the sum of the advances of its characters,
     // added up from the left as cairo places the glyphs of a text.
-    double width(int font, double pt, const std::string &utf8);
+    double width(int font, double pt, const char *utf8, size_t length);
+    double width(int font, double pt, const std::string &utf8)
+    {
+        return width(font, pt, utf8.data(), utf8.size());
+    }
+
+private:
+    // The glyphs of a font in a size (sizes told apart to 1/100 pt).
+    GlyphCache &cache(int font, double pt);
+    int last_font = -1;
+    double last_pt = 0;
 };
 
 // --- the laid-out pages ---
@@ -401,6 +415,10 @@ struct Layout : Flow {
     std::vector<OliGraphic> graphics;
     TextStyles styles; // of the words
     std::vector<OutlineEntry> outline;
+    // for each outline entry, a page that none of the entries up to it lies
+    // beyond (it only grows): the entries on a page are looked for from the
+    // first that may reach it
+    std::vector<int> outline_reach;
     Mark block_mark;   // at the start of the block being laid
     Mark section_mark; // at the start of the block of the open section's heading
     // the headings of the sections laid from a new page: each is laid again
@@ -408,9 +426,13 @@ struct Layout : Flow {
     std::set<int> laid_again;
 };
 
+// A new outline entry.
+void add_entry(Layout &L, const OutlineEntry &e);
 // Outline entry i goes to (page, y); one of before a mark keeps its place
 // there.
 void place_entry(Layout &L, size_t i, int page, double y);
+// The outline's entries from n on are dropped.
+void cut_outline(Layout &L, size_t n);
 
 inline Page &current(Layout &L)
 {
@@ -472,8 +494,9 @@ void lay_own_line(Layout &L, const char *cp850, unsigned rgb);
 
 // --- reading the print list ---
 
-// Lays the print list out, up to its damage (told in L).
-void lay_out(Layout &L, FILE *in);
+// Lays the print list out, up to its damage (told in L); false when it
+// cannot be held in memory (nothing laid out).
+bool lay_out(Layout &L, FILE *in);
 
 // --- drawing ---
 

@@ -63,7 +63,7 @@ void carry_kept(Layout &L, const Layout::Keep &k, int from, int to)
     for (size_t i = k.words; movable && i < a.words.size(); ++i) {
         const Word &w = a.words[i];
         const TextStyle &ts = L.styles[w.style];
-        moved_right = fmax(moved_right, w.x + L.fonts->width(ts.font, ts.pt, a.text.substr(w.start, w.length)));
+        moved_right = fmax(moved_right, w.x + L.fonts->width(ts.font, ts.pt, a.text.data() + w.start, w.length));
     }
     for (size_t i = k.items; movable && i < a.items.size(); ++i)
         moved_right = fmax(moved_right, fmax(a.items[i].x, a.items[i].x2));
@@ -105,7 +105,9 @@ void carry_kept(Layout &L, const Layout::Keep &k, int from, int to)
             y += shift;
         }
     };
-    for (size_t i = 0; i < L.outline.size(); ++i) {
+    const size_t first = (size_t)(std::lower_bound(L.outline_reach.begin(), L.outline_reach.end(), from) -
+                                  L.outline_reach.begin());
+    for (size_t i = first; i < L.outline.size(); ++i) {
         int page = L.outline[i].page;
         double y = L.outline[i].y;
         moved(page, y);
@@ -136,7 +138,22 @@ struct LineWord {
     int blanks = 0;    // blanks before it
     bool tab = false;  // a tab before it
     double w = 0;      // its width
-    std::string plain; // its text
+    std::string plain; // its text when it has more than one fragment, joined where a break is looked for
+};
+
+// A line of a broken line: its words and where it starts.
+struct LineRow {
+    size_t from, to;
+    double x0;
+};
+
+// What a line is laid with.
+struct LineLists {
+    std::vector<LineWord> words;
+    std::vector<const Frag *> marks;
+    std::vector<double> small_blank, frag_w, xs;
+    std::vector<LineRow> rows;
+    std::vector<Placed> placed;
 };
 
 // The text of a word without its trailing punctuation.
@@ -206,9 +223,9 @@ bool may_break_between(const std::string &before, const std::string &after)
 
 // A separation between two parts of a line: a tab, two blanks or a blank
 // after a comma, a colon or a semicolon.
-bool strong_gap(const LineWord &before, const LineWord &w)
+bool strong_gap(const std::string &before, const LineWord &w)
 {
-    return w.tab || w.blanks >= 2 || (!before.plain.empty() && strchr(",;:", before.plain.back()));
+    return w.tab || w.blanks >= 2 || (!before.empty() && strchr(",;:", before.back()));
 }
 
 // The end of a line's lead (a label before its text): a tab or two blanks.
@@ -221,6 +238,12 @@ bool lead_gap(const LineWord &w)
 
 // Outline entry i goes to (page, y); one of before a mark keeps its place
 // there.
+void add_entry(Layout &L, const OutlineEntry &e)
+{
+    L.outline.push_back(e);
+    L.outline_reach.push_back(L.outline_reach.empty() ? e.page : std::max(L.outline_reach.back(), e.page));
+}
+
 void place_entry(Layout &L, size_t i, int page, double y)
 {
     OutlineEntry &e = L.outline[i];
@@ -229,6 +252,14 @@ void place_entry(Layout &L, size_t i, int page, double y)
             m->saved_entries.push_back({i, {e.page, e.y}});
     e.page = page;
     e.y = y;
+    for (size_t k = i; k < L.outline_reach.size() && L.outline_reach[k] < page; ++k)
+        L.outline_reach[k] = page;
+}
+
+void cut_outline(Layout &L, size_t n)
+{
+    L.outline.resize(n);
+    L.outline_reach.resize(n);
 }
 
 // Goes on on another page: the right margins (also those on the stack) keep
@@ -411,9 +442,17 @@ void lay_line(Layout &L, const LineStyle &ls, const ParaFormat &pf, const std::v
     double first = L.left + pf.indent;
     double right = L.right;
     double blank = fonts.width(ls.font, ls.pt, " ");
-    std::vector<LineWord> words;
-    std::vector<const Frag *> marks;
-    std::vector<double> small_blank; // the width of each blank of a word's gap
+    // the lists of a line are kept from one line to the next (a line lays
+    // no other line while it is laid)
+    static thread_local LineLists lists;
+    std::vector<LineWord> &words = lists.words;
+    std::vector<const Frag *> &marks = lists.marks;
+    std::vector<double> &small_blank = lists.small_blank; // the width of each blank of a word's gap
+    std::vector<double> &frag_w = lists.frag_w;           // the width of each word fragment, measured once
+    words.clear();
+    marks.clear();
+    small_blank.clear();
+    frag_w.assign(frags.size(), 0.0);
     {
         LineWord pending{0, 0, 0, false, 0, {}};
         for (size_t i = 0; i < frags.size();) {
@@ -432,8 +471,8 @@ void lay_line(Layout &L, const LineStyle &ls, const ParaFormat &pf, const std::v
                 LineWord w = pending;
                 w.from = i;
                 while (i < frags.size() && frags[i].kind == Frag::WORD) {
-                    w.w += fonts.width(ls.font | frags[i].span.font, frag_points(ls, frags[i]), frags[i].text);
-                    w.plain += frags[i].text;
+                    frag_w[i] = fonts.width(ls.font | frags[i].span.font, frag_points(ls, frags[i]), frags[i].text);
+                    w.w += frag_w[i];
                     i++;
                 }
                 w.to = i;
@@ -443,6 +482,16 @@ void lay_line(Layout &L, const LineStyle &ls, const ParaFormat &pf, const std::v
             }
         }
     }
+    // the text of word k
+    auto plain = [&](size_t k) -> const std::string & {
+        LineWord &w = words[k];
+        if (w.to - w.from == 1)
+            return frags[w.from].text;
+        if (w.plain.empty())
+            for (size_t j = w.from; j < w.to; ++j)
+                w.plain += frags[j].text;
+        return w.plain;
+    };
     // x of word k when a line starts at word s at x0
     auto advance = [&](size_t k, double x, bool line_start) {
         const LineWord &w = words[k];
@@ -459,11 +508,8 @@ void lay_line(Layout &L, const LineStyle &ls, const ParaFormat &pf, const std::v
         }
         return x + w.blanks * small_blank[k];
     };
-    struct Row {
-        size_t from, to;
-        double x0;
-    };
-    std::vector<Row> rows;
+    std::vector<LineRow> &rows = lists.rows;
+    rows.clear();
     double cont = first + pf.indent2;
     size_t s = 0;
     double x0 = first;
@@ -481,7 +527,8 @@ void lay_line(Layout &L, const LineStyle &ls, const ParaFormat &pf, const std::v
     while (s < words.size()) {
         double x = s == 0 ? x_first : x0;
         size_t k = s;
-        std::vector<double> xs;
+        std::vector<double> &xs = lists.xs;
+        xs.clear();
         for (; k < words.size(); ++k) {
             double at = k == s ? x : advance(k, x, false);
             if (k > s && at + words[k].w > right + 1e-9)
@@ -490,27 +537,27 @@ void lay_line(Layout &L, const LineStyle &ls, const ParaFormat &pf, const std::v
             x = at + words[k].w;
         }
         if (k >= words.size()) {
-            rows.push_back(Row{s, k, s == 0 ? x_first : x0});
+            rows.push_back(LineRow{s, k, s == 0 ? x_first : x0});
             break;
         }
         // choose the break before word b, s < b <= k
         double row_start = s == 0 ? x_first : x0;
         size_t b = 0;
         for (size_t c = k; c > s; --c)
-            if (strong_gap(words[c - 1], words[c]) && may_break_between(words[c - 1].plain, words[c].plain) &&
+            if (strong_gap(plain(c - 1), words[c]) && may_break_between(plain(c - 1), plain(c)) &&
                 xs[c - s - 1] + words[c - 1].w > row_start + 0.4 * (right - row_start)) {
                 b = c;
                 break;
             }
         if (!b)
             for (size_t c = k; c > s; --c)
-                if (may_break_between(words[c - 1].plain, words[c].plain)) {
+                if (may_break_between(plain(c - 1), plain(c))) {
                     b = c;
                     break;
                 }
         if (!b)
             b = k;
-        rows.push_back(Row{s, b, s == 0 ? x_first : x0});
+        rows.push_back(LineRow{s, b, s == 0 ? x_first : x0});
         if (s == 0 && pf.indent2 <= 0) {
             // under the text after the line's lead, when that leaves room
             cont = x_first + 0.6;
@@ -527,15 +574,17 @@ void lay_line(Layout &L, const LineStyle &ls, const ParaFormat &pf, const std::v
     }
     if (rows.size() > 1 && rows.size() <= 8)
         ensure(L, ls.height * (double)rows.size());
+    std::vector<Placed> &placed = lists.placed;
+    placed.clear();
     if (rows.empty()) {
-        std::vector<Placed> none;
-        emit_line(L, ls, none, marks, L.left, L.right, ls.height);
+        emit_line(L, ls, placed, marks, L.left, L.right, ls.height);
         if (emitted)
             ++*emitted;
         return;
     }
+    static const std::vector<const Frag *> no_marks;
     for (size_t r = 0; r < rows.size(); ++r) {
-        std::vector<Placed> placed;
+        placed.clear();
         double x = rows[r].x0;
         for (size_t k = rows[r].from; k < rows[r].to; ++k) {
             if (k > rows[r].from)
@@ -543,13 +592,11 @@ void lay_line(Layout &L, const LineStyle &ls, const ParaFormat &pf, const std::v
             for (size_t j = words[k].from; j < words[k].to; ++j) {
                 double pt = frag_points(ls, frags[j]);
                 int font = ls.font | frags[j].span.font;
-                double fw = fonts.width(font, pt, frags[j].text);
-                placed.push_back(Placed{&frags[j], x, fw, pt, font});
-                x += fw;
+                placed.push_back(Placed{&frags[j], x, frag_w[j], pt, font});
+                x += frag_w[j];
             }
         }
-        std::vector<const Frag *> none;
-        emit_line(L, ls, placed, r == 0 ? marks : none, L.left, L.right, ls.height);
+        emit_line(L, ls, placed, r == 0 ? marks : no_marks, L.left, L.right, ls.height);
         if (emitted)
             ++*emitted;
     }

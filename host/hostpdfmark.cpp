@@ -5,9 +5,13 @@
 #include "host/hostpdfint.h"
 #include "host/hosttext.h"
 
+#include <algorithm>
 #include <array>
+#include <charconv>
+#include <clocale>
 #include <cmath>
 #include <cstdlib>
+#include <locale.h>
 #include <string>
 #include <vector>
 
@@ -126,19 +130,75 @@ bool next_codepoint(const unsigned char *&p, const unsigned char *end, unsigned 
     return true;
 }
 
-// Numbers of a record or a brace group; a number that is not finite ends them.
+// A number as strtod reads it in the "C" locale, whatever locale the process
+// has: white space, a sign, digits with a decimal point and an exponent (the
+// common spellings, read by from_chars with the same rounding), else
+// (hexadecimal, "inf", "nan", a value beyond the range of a double) strtod
+// of the "C" locale itself. *end at the first character not read, p when no
+// number was read.
+double read_number(const char *p, const char **end)
+{
+    const char *s = p;
+    while (*s == ' ' || (*s >= '\t' && *s <= '\r'))
+        s++;
+    const char *digits = *s == '+' || *s == '-' ? s + 1 : s;
+    auto digit = [](char c) { return c >= '0' && c <= '9'; };
+    const bool hexadecimal = digits[0] == '0' && (digits[1] == 'x' || digits[1] == 'X');
+    if (!hexadecimal && (digit(digits[0]) || (digits[0] == '.' && digit(digits[1])))) {
+        const char *stop = digits;
+        while (digit(*stop) || *stop == '.' || *stop == 'e' || *stop == 'E' || *stop == '+' || *stop == '-')
+            stop++;
+        double v;
+        // from_chars takes a minus but no plus
+        const std::from_chars_result r = std::from_chars(*s == '-' ? s : digits, stop, v, std::chars_format::general);
+        if (r.ec == std::errc()) {
+            *end = r.ptr;
+            return v;
+        }
+    }
+    static const locale_t c_locale = newlocale(LC_ALL_MASK, "C", (locale_t)0);
+    char *e;
+    const double v = strtod_l(p, &e, c_locale);
+    *end = e;
+    return v;
+}
+
 std::vector<double> numbers_of(const char *p, size_t limit)
 {
     std::vector<double> v;
-    char *end;
+    const char *end;
     while (v.size() < limit) {
-        double d = strtod(p, &end);
+        double d = read_number(p, &end);
         if (end == p || !std::isfinite(d))
             break;
         v.push_back(d);
         p = end;
     }
     return v;
+}
+
+// The UTF-8 of the character shown for each byte, with and without the
+// print font's own codes, made at the first call.
+struct ShownBytes {
+    char utf8[3];
+    unsigned char length;
+};
+
+const ShownBytes *shown_bytes(bool convert)
+{
+    static const auto table = [] {
+        std::array<std::array<ShownBytes, 256>, 2> t{};
+        for (int k = 0; k < 256; ++k)
+            for (int conv = 0; conv < 2; ++conv) {
+                std::string s;
+                append_utf8(s, shown_codepoint((unsigned char)k, conv != 0));
+                ShownBytes &b = t[(size_t)conv][(size_t)k];
+                b.length = (unsigned char)s.size();
+                std::copy(s.begin(), s.end(), b.utf8);
+            }
+        return t;
+    }();
+    return table[convert ? 1 : 0].data();
 }
 
 // Splits a line of the print list into words, blanks, tabs, rules and fills.
@@ -149,9 +209,14 @@ void parse_markup(const char *s, size_t n, bool convert, unsigned &colour, std::
     out.clear();
     Span span;
     span.rgb = colour;
+    // the word that the next character goes on, when it is known; found
+    // again after a mark-up code or a blank
+    Frag *word = nullptr;
+    const ShownBytes *shown = shown_bytes(convert);
     for (size_t i = 0; i < n; ++i) {
         unsigned char c = (unsigned char)s[i];
         if (c == 0xCE) {
+            word = nullptr;
             if (i + 1 >= n)
                 break;
             char m = s[++i];
@@ -201,11 +266,27 @@ void parse_markup(const char *s, size_t n, bool convert, unsigned &colour, std::
         }
         if (c == ' ' || c == '\t') {
             out.push_back(Frag{Frag::BLANK, span, {}});
+            word = nullptr;
             continue;
         }
-        if (out.empty() || out.back().kind != Frag::WORD || !same_span(out.back().span, span))
-            out.push_back(Frag{Frag::WORD, span, {}});
-        append_utf8(out.back().text, shown_codepoint(c, convert));
+        if (!word) {
+            if (out.empty() || out.back().kind != Frag::WORD || !same_span(out.back().span, span))
+                out.push_back(Frag{Frag::WORD, span, {}});
+            word = &out.back();
+        }
+        // the characters up to the next blank or mark-up code at once
+        char run[192];
+        size_t length = 0;
+        for (; i < n && length + 3 <= sizeof run; ++i) {
+            c = (unsigned char)s[i];
+            if (c == 0xCE || c == ' ' || c == '\t')
+                break;
+            const ShownBytes &b = shown[c];
+            for (unsigned k = 0; k < b.length; ++k)
+                run[length++] = b.utf8[k];
+        }
+        word->text.append(run, length);
+        --i; // the loop steps on to the byte that ended the run
     }
 }
 

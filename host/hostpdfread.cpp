@@ -22,56 +22,62 @@ namespace oli_pdf {
 
 namespace {
 
-struct Reader {
-    FILE *in;
-    int line_no = 0;
-    long offset = 0; // of the next line in the file
-    char *buf = nullptr;
-    size_t cap = 0;
-    std::string line;
+// A text line that lies ahead of the place being laid out.
+struct AheadLine {
+    bool heading, verdict;
+    int lines;         // the lines it takes, about (a long line breaks); 0 for a record
+    bool stop = false; // a page break: what follows is apart
+};
 
-    explicit Reader(FILE *file) : in(file) {}
-    ~Reader()
-    {
-        free(buf);
-    }
+// The print list, read whole into memory, line by line.
+struct Reader {
+    const char *data;
+    size_t size;
+    FILE *in; // the same bytes as a stream, for the drawings' reader
+    int line_no = 0;
+    long offset = 0; // of the next line
+    std::string line;
+    // the text lines looked at ahead by their offset: the style they were
+    // looked at in and what was found
+    std::unordered_map<long, std::pair<int, AheadLine>> ahead;
+
+    Reader(const std::string &text, FILE *stream) : data(text.data()), size(text.size()), in(stream) {}
     Reader(const Reader &) = delete;
     Reader &operator=(const Reader &) = delete;
+    // The line at offset at without its line end, and the offset behind it;
+    // false at the end.
+    bool line_at(size_t at, std::string &out, size_t &behind) const
+    {
+        if (at >= size)
+            return false;
+        const char *b = data + at;
+        const char *nl = (const char *)memchr(b, '\n', size - at);
+        size_t n = nl ? (size_t)(nl - b) + 1 : size - at;
+        behind = at + n;
+        while (n > 0 && (b[n - 1] == '\n' || b[n - 1] == '\r'))
+            n--;
+        out.assign(b, n);
+        return true;
+    }
     // The next line without its line end; false at the end of the file.
     bool next()
     {
-        ssize_t n = getline(&buf, &cap, in);
-        if (n < 0)
+        size_t behind;
+        if (!line_at((size_t)offset, line, behind))
             return false;
         line_no++;
-        offset += (long)n;
-        size_t len = (size_t)n;
-        while (len > 0 && (buf[len - 1] == '\n' || buf[len - 1] == '\r'))
-            len--;
-        line.assign(buf, len);
+        offset = (long)behind;
         return true;
     }
-    // Hands the lines that follow to look, one by one while it answers
-    // true, without taking them (nothing where the file cannot go back).
+    // Hands the lines that follow and their offsets to look, one by one
+    // while it answers true, without taking them.
     template <class Look>
-    void peek(Look look)
+    void peek(Look look) const
     {
-        const long at = ftell(in);
-        if (at < 0)
-            return;
-        char *b = nullptr;
-        size_t c = 0;
-        ssize_t n;
-        while ((n = getline(&b, &c, in)) >= 0) {
-            size_t len = (size_t)n;
-            while (len > 0 && (b[len - 1] == '\n' || b[len - 1] == '\r'))
-                len--;
-            if (!look(std::string(b, len)))
-                break;
-        }
-        free(b);
-        clearerr(in);
-        (void)fseek(in, at, SEEK_SET); // the file was read from here: it goes back
+        std::string l;
+        size_t at = (size_t)offset, behind;
+        while (line_at(at, l, behind) && look(l, (long)at))
+            at = behind;
     }
     // The next text line of a block without the blank the writers put before
     // it (in text, n): TEXT_LINE, TEXT_END at "#END_OF_TEXT", TEXT_CUT at
@@ -91,9 +97,10 @@ struct Reader {
     }
 };
 
-bool starts(const std::string &s, const char *word)
+template <size_t N>
+bool starts(const std::string &s, const char (&word)[N])
 {
-    return s.compare(0, strlen(word), word) == 0;
+    return s.size() >= N - 1 && memcmp(s.data(), word, N - 1) == 0;
 }
 
 bool is_blank(const std::string &s)
@@ -335,13 +342,6 @@ bool keeps_next_lines(const LineStyle &ls, const std::vector<Frag> &frags)
     return false;
 }
 
-// A text line that lies ahead of the place being laid out.
-struct AheadLine {
-    bool heading, verdict;
-    int lines;         // the lines it takes, about (a long line breaks); 0 for a record
-    bool stop = false; // a page break: what follows is apart
-};
-
 AheadLine ahead_line(const std::string &text, int style)
 {
     ParaFormat pf;
@@ -360,9 +360,19 @@ AheadLine ahead_line(const std::string &text, int style)
     return AheadLine{heading_line(ls, frags), verdict_line(frags), 1 + (int)(characters / 100)};
 }
 
-// The lines of a paragraph as lines_ahead looks at them, each read once.
-std::vector<AheadLine> paragraph_ahead(const std::vector<std::string> &lines, const std::vector<bool> &records,
-                                       int style)
+// The text line at offset at (text, without the blank before it) in a
+// style as lines_ahead looks at it, read once.
+const AheadLine &ahead_line(Reader &r, long at, const std::string &text, int style)
+{
+    auto [it, fresh] = r.ahead.try_emplace(at);
+    if (fresh || it->second.first != style)
+        it->second = {style, ahead_line(text, style)};
+    return it->second.second;
+}
+
+// The lines of a paragraph (at their offsets) as lines_ahead looks at them.
+std::vector<AheadLine> paragraph_ahead(Reader &r, const std::vector<std::string> &lines,
+                                       const std::vector<bool> &records, const std::vector<long> &offsets, int style)
 {
     std::vector<AheadLine> para;
     para.reserve(lines.size());
@@ -372,7 +382,7 @@ std::vector<AheadLine> paragraph_ahead(const std::vector<std::string> &lines, co
         else if (lines[k] == "#NEWPAGE")
             para.push_back(AheadLine{false, false, 0, true});
         else
-            para.push_back(ahead_line(lines[k], style));
+            para.push_back(ahead_line(r, offsets[k], lines[k], style));
     return para;
 }
 
@@ -385,8 +395,12 @@ std::vector<AheadLine> lines_ahead(Reader &r, const std::vector<AheadLine> &para
 {
     std::vector<AheadLine> ahead;
     int taken = 0;
-    auto add = [&](const std::string &text, int st) {
-        ahead.push_back(ahead_line(text, st));
+    std::string stripped;
+    auto add = [&](long at, const std::string &line, int st) {
+        const bool blank = !line.empty() && line[0] == ' ';
+        if (blank)
+            stripped.assign(line, 1);
+        ahead.push_back(ahead_line(r, at, blank ? stripped : line, st));
         taken += ahead.back().lines;
         return taken <= limit && !ahead.back().heading;
     };
@@ -407,7 +421,7 @@ std::vector<AheadLine> lines_ahead(Reader &r, const std::vector<AheadLine> &para
     // may hold the format of the next one (flag 0x4)
     enum { OUTSIDE, FLAGS, STYLE, FORMAT, TEXT, END, END_SPACE } state = OUTSIDE;
     long flags = 0, end_flags = 0;
-    r.peek([&](const std::string &line) {
+    r.peek([&](const std::string &line, long at) {
         if (starts(line, "#SHOWTABLE") || starts(line, "#SHOWGRAFIC") || starts(line, "#NEWPAGE"))
             return false;
         if (starts(line, "#SHOWPARA")) {
@@ -415,7 +429,7 @@ std::vector<AheadLine> lines_ahead(Reader &r, const std::vector<AheadLine> &para
         } else if (state == TEXT) {
             if (starts(line, "#END_OF_TEXT"))
                 state = END;
-            else if (!starts(line, " #OLI_") && !add(line.empty() || line[0] != ' ' ? line : line.substr(1), style))
+            else if (!starts(line, " #OLI_") && !add(at, line, style))
                 return false;
         } else if (state == FLAGS) {
             state = read_int(line, &flags) && !(flags & 0x3) ? STYLE : FORMAT;
@@ -510,8 +524,10 @@ void para_block(Layout &L, Reader &r)
         std::vector<std::string> lines;
         std::vector<bool> records;
         std::vector<int> line_nos;
-        while ((got = r.next_text(&text, &n)) == Reader::TEXT_LINE) {
+        std::vector<long> offsets;
+        for (long at = r.offset; (got = r.next_text(&text, &n)) == Reader::TEXT_LINE; at = r.offset) {
             line_nos.push_back(r.line_no);
+            offsets.push_back(at);
             records.push_back(starts(r.line, "#OLI_"));
             lines.push_back(records.back() ? r.line : std::string(text, n));
         }
@@ -521,7 +537,7 @@ void para_block(Layout &L, Reader &r)
         bool para_read = false;
         auto ahead = [&]() -> const std::vector<AheadLine> & {
             if (!para_read)
-                para = paragraph_ahead(lines, records, pf.style);
+                para = paragraph_ahead(r, lines, records, offsets, pf.style);
             para_read = true;
             return para;
         };
@@ -953,6 +969,7 @@ void graphic_block(Layout &L, Reader &r)
 {
     OliGraphic g;
     int head_line = r.line_no;
+    (void)fseek(r.in, r.offset, SEEK_SET);
     ReadResult ok = Read_OLI_Graphic(r.in, &g);
     r.offset = ftell(r.in);
     bool no_records = g.records.empty();
@@ -1076,7 +1093,7 @@ void layout_record(Layout &L, const std::string &line)
             // left open, and nothing it opened reaches beyond its end
             L.groups.clear();
         } else if ((code == 0 || code == 16) && !title.empty()) {
-            L.outline.push_back(OutlineEntry{parent, code == 16, title, L.page, L.y});
+            add_entry(L, OutlineEntry{parent, code == 16, title, L.page, L.y});
             L.pending.push_back((int)L.outline.size() - 1);
             if (code == 16)
                 L.groups.push_back((int)L.outline.size() - 1);
@@ -1162,22 +1179,28 @@ void go_back(Layout &L, Reader &r)
         L.outline[e->first].page = e->second.first;
         L.outline[e->first].y = e->second.second;
     }
-    L.outline.resize(m.outline);
+    cut_outline(L, m.outline);
     L.graphics.resize(m.graphics);
     static_cast<Flow &>(L) = std::move(m.flow);
     L.replay = false;
-    clearerr(r.in);
-    (void)fseek(r.in, m.offset, SEEK_SET); // the file was read from there: it goes back
     r.offset = m.offset;
     r.line_no = m.line_no;
 }
 
 } // namespace
 
-void lay_out(Layout &L, FILE *in)
+bool lay_out(Layout &L, FILE *in)
 {
+    // the print list is read whole: the layout looks ahead and goes back in it
+    std::string text;
+    char chunk[65536];
+    for (size_t n; (n = fread(chunk, 1, sizeof chunk, in)) > 0;)
+        text.append(chunk, n);
+    FILE *stream = text.empty() ? nullptr : fmemopen(text.data(), text.size(), "r");
+    if (!text.empty() && !stream)
+        return false;
     L.pages.push_back(Page{});
-    Reader r(in);
+    Reader r(text, stream);
     for (;;) {
         const long at = r.offset;
         const int at_line = r.line_no;
@@ -1234,6 +1257,9 @@ void lay_out(Layout &L, FILE *in)
     // trailing page that holds nothing
     while (L.pages.size() > 1 && L.pages.back().empty())
         L.pages.pop_back();
+    if (stream)
+        fclose(stream);
+    return true;
 }
 
 } // namespace oli_pdf
