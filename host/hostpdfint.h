@@ -133,6 +133,7 @@ struct Frag {
     double v[4] = {-1, -1, 0,
                    0}; // rule and fill: left, right (fractions of the width, -1 all), top, bottom (of the line)
     unsigned fill = 0;
+    int blanks = 1; // a blank: the blanks in a row it stands for
 };
 
 // Splits a line of the print list into words, blanks, tabs, rules and fills.

@@ -458,7 +458,7 @@ void lay_line(Layout &L, const LineStyle &ls, const ParaFormat &pf, const std::v
         for (size_t i = 0; i < frags.size();) {
             const Frag &f = frags[i];
             if (f.kind == Frag::BLANK) {
-                pending.blanks++;
+                pending.blanks += f.blanks;
                 i++;
             } else if (f.kind == Frag::TAB) {
                 pending.tab = true;

@@ -265,7 +265,10 @@ void parse_markup(const char *s, size_t n, bool convert, unsigned &colour, std::
             continue;
         }
         if (c == ' ' || c == '\t') {
-            out.push_back(Frag{Frag::BLANK, span, {}});
+            if (!out.empty() && out.back().kind == Frag::BLANK)
+                out.back().blanks++;
+            else
+                out.push_back(Frag{Frag::BLANK, span, {}});
             word = nullptr;
             continue;
         }

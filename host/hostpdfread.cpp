@@ -355,7 +355,9 @@ AheadLine ahead_line(const std::string &text, int style)
         if (f.kind == Frag::WORD)
             for (unsigned char c : f.text)
                 characters += (c & 0xC0) != 0x80;
-        else if (f.kind == Frag::BLANK || f.kind == Frag::TAB)
+        else if (f.kind == Frag::BLANK)
+            characters += (size_t)f.blanks;
+        else if (f.kind == Frag::TAB)
             characters++;
     return AheadLine{heading_line(ls, frags), verdict_line(frags), 1 + (int)(characters / 100)};
 }
@@ -767,7 +769,8 @@ double table_row_width(Fonts &fonts, const std::vector<Frag> &row, const LineSty
         if (f.kind == Frag::WORD)
             w += table_word_width(fonts, f, s);
         else if (f.kind == Frag::BLANK || f.kind == Frag::TAB)
-            w += blank;
+            for (int k = 0; k < (f.kind == Frag::BLANK ? f.blanks : 1); ++k)
+                w += blank; // added one by one, as the line is laid
     return w;
 }
 
@@ -841,7 +844,8 @@ void place_table_row(Layout &L, const TablePlace &tp, const std::vector<Frag> &r
             placed.push_back(Placed{&f, x, w, pt, FONT_MONO | f.span.font});
             x += table_word_width(fonts, f, tp.ls);
         } else if (f.kind == Frag::BLANK || f.kind == Frag::TAB) {
-            x += blank;
+            for (int k = 0; k < (f.kind == Frag::BLANK ? f.blanks : 1); ++k)
+                x += blank;
         } else {
             marks.push_back(&f);
         }
