@@ -286,13 +286,13 @@ long long scaled_int(double v, int decimals)
 void put_scaled(std::string &out, long long n, int decimals)
 {
     const long long p = Decimal_Scale[decimals];
+    char buf[48];
+    char *e = buf;
     if (n < 0) {
-        out.push_back('-');
+        *e++ = '-';
         n = -n;
     }
-    char buf[32];
-    char *e = std::to_chars(buf, buf + sizeof buf, n / p).ptr;
-    out.append(buf, e);
+    e = std::to_chars(e, buf + 32, n / p).ptr;
     long long frac = n % p;
     if (frac) {
         char digits[8];
@@ -303,9 +303,11 @@ void put_scaled(std::string &out, long long n, int decimals)
         int len = decimals;
         while (digits[len - 1] == '0')
             --len;
-        out.push_back('.');
-        out.append(digits, (size_t)len);
+        *e++ = '.';
+        for (int k = 0; k < len; ++k)
+            *e++ = digits[k];
     }
+    out.append(buf, e);
 }
 
 // A number with up to decimals places, without trailing zeros.
@@ -1102,30 +1104,42 @@ void PdfWriter::glyphs(int f, double size, double x, double y, const char *utf8,
     // the one before in whole thousandths of a point, so that no rounding adds up
     const long long tx = scaled_int(x, 3), ty = scaled_int(y, 3);
     if (!text_placed_) {
-        content_ += "1 0 0 -1 ";
+        content_.append("1 0 0 -1 ", 9);
         put_scaled(content_, tx, 3);
         content_ += ' ';
         put_scaled(content_, ty, 3);
-        content_ += " Tm <";
+        content_.append(" Tm <", 5);
         text_placed_ = true;
     } else {
         put_scaled(content_, tx - text_x_, 3);
         content_ += ' ';
         put_scaled(content_, text_y_ - ty, 3); // text space goes upwards
-        content_ += " Td <";
+        content_.append(" Td <", 5);
     }
     text_x_ = tx;
     text_y_ = ty;
+    // the glyphs' numbers in hexadecimal, gathered before they go on
+    static const char hex[] = "0123456789ABCDEF";
+    char run[256];
+    size_t n = 0;
     const unsigned char *p = (const unsigned char *)utf8, *end = p + length;
     while (p < end) {
-        unsigned cp = next_char(p, end);
+        unsigned cp = *p != 0 && *p < 0x80 ? *p++ : next_char(p, end);
         unsigned g = tt->glyph(cp);
         if (!use.unicode[g])
             use.unicode[g] = cp;
         use.shown[g] = true;
-        put_hex4(content_, g);
+        if (n + 4 > sizeof run) {
+            content_.append(run, n);
+            n = 0;
+        }
+        run[n++] = hex[(g >> 12) & 15];
+        run[n++] = hex[(g >> 8) & 15];
+        run[n++] = hex[(g >> 4) & 15];
+        run[n++] = hex[g & 15];
     }
-    content_ += "> Tj\n";
+    content_.append(run, n);
+    content_.append("> Tj\n", 5);
 }
 
 // --- the end of the file ---

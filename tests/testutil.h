@@ -1,11 +1,13 @@
 // Helpers shared by the test programs of all folders: temporary folders,
 // environment variables for the life of a test, text written to stdio streams
-// and through the stdio table, fixture files and golden files.
+// and through the stdio table, a locale with a decimal comma, fixture files
+// and golden files.
 //
 // Every test starts from the state of a fresh run: the main of the test
 // programs (tests/testmain.cpp) calls Reset_All_State before each test, so a
 // fixture sets up only what its tests need beyond that.
 #pragma once
+#include <clocale>
 #include <csignal>
 #include <cstdarg>
 #include <cstdio>
@@ -14,6 +16,7 @@
 #include <filesystem>
 #include <fstream>
 #include <functional>
+#include <memory>
 #include <sstream>
 #include <string>
 #include <sys/resource.h>
@@ -108,6 +111,34 @@ struct EnvGuard {
     EnvGuard(const EnvGuard &) = delete;
     EnvGuard &operator=(const EnvGuard &) = delete;
 };
+
+// Makes a locale with a decimal comma current for LC_NUMERIC: a German one
+// when the system has it, else a small one of our own made with localedef
+// (LOCPATH then points at it). False when neither works.
+inline bool Use_Comma_Locale(const TempDir &dir, std::unique_ptr<EnvGuard> &locpath)
+{
+    auto comma = [] {
+        char buf[16];
+        std::snprintf(buf, sizeof buf, "%.1f", 1.5);
+        return std::strcmp(buf, "1,5") == 0;
+    };
+    for (const char *name : {"de_DE.UTF-8", "de_DE"})
+        if (std::setlocale(LC_NUMERIC, name) && comma())
+            return true;
+    if (dir.path.empty())
+        return false;
+    FILE *src = std::fopen(dir.File("comma.src").c_str(), "w");
+    if (!src)
+        return false;
+    std::fputs("LC_NUMERIC\ndecimal_point \",\"\nthousands_sep \".\"\ngrouping 3;3\nEND LC_NUMERIC\n", src);
+    std::fclose(src);
+    const std::string cmd = "timeout 60 localedef -c -i '" + dir.File("comma.src") + "' -f ANSI_X3.4-1968 '" +
+                            dir.File("xx_COMMA") + "' >/dev/null 2>&1";
+    if (std::system(cmd.c_str()) == -1)
+        return false;
+    locpath = std::make_unique<EnvGuard>("LOCPATH", dir.path.c_str());
+    return std::setlocale(LC_NUMERIC, "xx_COMMA") && comma();
+}
 
 // Works in a folder for the life of the guard; the old working folder comes
 // back at its end.

@@ -2,6 +2,7 @@
 // writers, checked with poppler's tools (text, outline, pages, pixels), and
 // damaged print lists.
 #include "host/hostpdf.h"
+#include "host/hostpdfint.h"
 
 #include "host/hostmsg.h"
 #include "host/hostoli.h"
@@ -20,8 +21,13 @@
 #include <spawn.h>
 #include <sys/stat.h>
 
+#include <clocale>
+#include <cmath>
+#include <cstring>
 #include <fstream>
 #include <map>
+#include <memory>
+#include <random>
 #include <regex>
 #include <string>
 #include <vector>
@@ -1172,6 +1178,82 @@ TEST_F(Pdf, TheTitleOfATableStandsClearOfItAndWithIt)
         // the meanings begin at one column, subscripts or not
         EXPECT_NEAR(b->x0, a->x0, 0.3);
         EXPECT_NEAR(c->x0, a->x0, 0.3);
+    }
+}
+
+// The numbers of the layout records read the same in every spelling of the
+// writers and of lists made by hand, whatever the locale of the process: a
+// drawing 2.5 cm below the top of the body (2.2 cm) and 1.5 cm in from the
+// left edge of the text (2.5 cm) stands at 4.7 cm and 4.0 cm, also with a
+// decimal comma in LC_NUMERIC (the drawing's frame is written in whole
+// numbers, which read alike in every locale).
+TEST_F(Pdf, LayoutRecordsReadTheirNumbersInEverySpelling)
+{
+    const struct {
+        const char *down, *in;
+    } spellings[] = {
+        {"2.5", "1.5"},   {"2.500000", "1.500000"}, {"+2.50", "+1.5"},
+        {"25e-1", "15E-1"}, {".25e1", "0001.5"},  {"\t2.5", "  1.50"},
+    };
+    std::vector<std::string> lists;
+    for (const auto &s : spellings) {
+        lists.push_back(dir.File("numbers" + std::to_string(lists.size()) + ".oli"));
+        FILE *f = fopen(lists.back().c_str(), "w");
+        fprintf(f, "#OLI_YPOS 1 %s\n#OLI_MARGINS 1 %s 0\n#SHOWGRAFIC\n0 0 0\n0 0 0\n-1\n0 3 0 2\n -1\n", s.down, s.in);
+        fclose(f);
+    }
+    const char *old = std::setlocale(LC_NUMERIC, nullptr);
+    const std::string saved = old ? old : "C";
+    std::unique_ptr<testutil::EnvGuard> locpath;
+    for (bool comma : {false, true}) {
+        if (comma && !testutil::Use_Comma_Locale(dir, locpath)) {
+            std::setlocale(LC_NUMERIC, saved.c_str());
+            GTEST_SKIP() << "no locale with a decimal comma can be made here";
+        }
+        for (size_t k = 0; k < lists.size(); ++k) {
+            SCOPED_TRACE(std::string(comma ? "decimal comma, " : "") + spellings[k].down + " / " + spellings[k].in);
+            OliPictureArea area{};
+            EXPECT_EQ(Host_OLI_Picture_Areas(lists[k].c_str(), &area, 1), 1);
+            EXPECT_NEAR(area.top, 4.7, 1e-9);
+            EXPECT_NEAR(area.left, 4.0, 1e-9);
+            EXPECT_NEAR(area.bottom, 6.7, 1e-9);
+            EXPECT_NEAR(area.right, 7.0, 1e-9);
+        }
+    }
+    std::setlocale(LC_NUMERIC, saved.c_str());
+}
+
+// A number of the print list reads as strtod reads it in the "C" locale, to
+// the last bit and the last character read: the writers' spellings, the
+// edges (a lone sign or point, an exponent without digits, hexadecimal,
+// infinity, values beyond a double's range) and random decimals.
+TEST_F(Pdf, ANumberReadsAsStrtodReadsItInTheCLocale)
+{
+    std::vector<std::string> texts = {"0",       "-0",      "12",        "-3.25",    "+4.5",     "5.",
+                                      ".5",      "1e3",     "1E+3",      "2.5e-1x",  " \t7",     "1-2",
+                                      "",        ".",       "-",         "+-1",      "-+1",      "1e",
+                                      "1e+",     "e5",      "0x1A",      "-0X1p3",   "inf",      "-Infinity",
+                                      "nan",     "1e400",   "-1e400",    "1e-400",   "4e-320",   "0.1",
+                                      "1,5",     "9007199254740993", "0.30000000000000004", "1.7976931348623157e308"};
+    std::mt19937 random(1797379200u);
+    for (int k = 0; k < 2000; ++k) {
+        char buf[64];
+        const double mantissa = std::uniform_real_distribution<double>(-1000.0, 1000.0)(random);
+        const int digits = (int)(random() % 18);
+        snprintf(buf, sizeof buf, k % 2 ? "%.*f" : "%.*e", digits, mantissa * std::pow(10.0, (int)(random() % 40) - 20));
+        texts.push_back(buf);
+    }
+    for (const std::string &text : texts) {
+        SCOPED_TRACE("«" + text + "»");
+        char *strtod_end;
+        const double expected = strtod(text.c_str(), &strtod_end);
+        const char *end;
+        const double got = oli_pdf::read_number(text.c_str(), &end);
+        EXPECT_EQ(end - text.c_str(), strtod_end - text.c_str());
+        if (std::isnan(expected))
+            EXPECT_TRUE(std::isnan(got));
+        else
+            EXPECT_EQ(std::memcmp(&got, &expected, sizeof got), 0) << got << " against " << expected;
     }
 }
 

@@ -212,41 +212,13 @@ TEST(XmqIo, FullSectionSurvivesWriteAndRead)
     Free_Xmasque_Section(s);
 }
 
-// Makes a locale with a decimal comma current for LC_NUMERIC: a German one
-// when the system has it, else a small one of our own made with localedef
-// (LOCPATH then points at it). False when neither works.
-bool use_comma_locale(const testutil::TempDir &dir, std::unique_ptr<testutil::EnvGuard> &locpath)
-{
-    auto comma = [] {
-        char buf[16];
-        std::snprintf(buf, sizeof buf, "%.1f", 1.5);
-        return std::strcmp(buf, "1,5") == 0;
-    };
-    for (const char *name : {"de_DE.UTF-8", "de_DE"})
-        if (std::setlocale(LC_NUMERIC, name) && comma())
-            return true;
-    if (dir.path.empty())
-        return false;
-    FILE *src = std::fopen(dir.File("comma.src").c_str(), "w");
-    if (!src)
-        return false;
-    std::fputs("LC_NUMERIC\ndecimal_point \",\"\nthousands_sep \".\"\ngrouping 3;3\nEND LC_NUMERIC\n", src);
-    std::fclose(src);
-    const std::string cmd = "timeout 60 localedef -c -i '" + dir.File("comma.src") + "' -f ANSI_X3.4-1968 '" +
-                            dir.File("xx_COMMA") + "' >/dev/null 2>&1";
-    if (std::system(cmd.c_str()) == -1)
-        return false;
-    locpath = std::make_unique<testutil::EnvGuard>("LOCPATH", dir.path.c_str());
-    return std::setlocale(LC_NUMERIC, "xx_COMMA") && comma();
-}
-
 TEST(XmqIo, NumbersAreWrittenInTheCLocaleWhateverTheProcessLocale)
 {
     const char *old = std::setlocale(LC_NUMERIC, nullptr);
     const std::string saved = old ? old : "C";
     testutil::TempDir dir("xmqloc");
     std::unique_ptr<testutil::EnvGuard> locpath;
-    if (!use_comma_locale(dir, locpath)) {
+    if (!testutil::Use_Comma_Locale(dir, locpath)) {
         std::setlocale(LC_NUMERIC, saved.c_str());
         GTEST_SKIP() << "no locale with a decimal comma can be made here";
     }
