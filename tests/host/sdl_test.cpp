@@ -273,8 +273,9 @@ TEST(SdlTranslate, ShownRectangleComesBelowThePinnedToolbar)
         Host_Sdl_Show_Rect(&in, 0, 1000, 10, 1023); // scrolled down
         Host_Sdl_Show_Rect_Clear_Of_Pin(&in, c.dialog.x1, c.dialog.y1, c.dialog.x2, c.dialog.y2, &toolbar);
         EXPECT_EQ(in.scroll_y, c.scroll_y);
-        if (c.dialog.y2 - c.dialog.y1 < in.view.shown_h)
+        if (c.dialog.y2 - c.dialog.y1 < in.view.shown_h) {
             EXPECT_LE(c.dialog.y2 - in.scroll_y, in.view.shown_h - 1) << "the dialog's bottom stays in view";
+        }
     }
     // Without a pin it is shown as before.
     HostSdlInput in;
