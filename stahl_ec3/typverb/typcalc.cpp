@@ -557,7 +557,8 @@ static void steel_name(int grade, char out[32])
 
 static double bolt_class_value(int cls)
 {
-    return cls >= 0 && cls < BOLT_CLASS_COUNT ? Bolt_Class_Table[cls].value : 0.0;
+    const std::optional<BoltClass> c = Bolt_Class_From_Number(cls);
+    return c ? Bolt_Class_Row(*c).value : 0.0;
 }
 
 static void print_entry_parameters(FILE *file, const TypverbRecord &rec, TypverbProfiles &profiles)
