@@ -49,9 +49,9 @@ void Convert_Fastener_To_Sheet_Units(FastenerRecord *f)
 {
     if (!f)
         return;
-    if (f->non_standard && f->derived_size >= 0)
+    if (f->non_standard && Derived_Size_Of(f))
         f->size = f->derived_size;
-    if (f->user_strengths && f->derived_class >= 0)
+    if (f->user_strengths && Bolt_Class_From_Number(f->derived_class))
         f->bolt_class = f->derived_class;
     f->A *= 0.01;
     f->As *= 0.01;

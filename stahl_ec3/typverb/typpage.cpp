@@ -75,7 +75,7 @@ int fill_lists(void)
         steel_entries[i] = {black, steel_texts[i]};
         bolt_entries[i] = {black, bolt_texts[i]};
     }
-    if (page.bolt_class_kept < 0)
+    if (!Bolt_Class_From_Number(page.bolt_class_kept))
         return 2;
     std::snprintf(kept_class_text, sizeof kept_class_text, "%-4s", Get_Bolt_Class_Name(page.bolt_class_kept));
     bolt_entries[2] = {black, kept_class_text};
@@ -136,7 +136,7 @@ void Copy_Sheet_To_Typverb(TypverbRecord *record)
     } else if (page.bolt_choice == 1) {
         record->bolt_class = Bolt_Class_Number(BoltClass::Bc_10_9);
         std::snprintf(e.bolt_grade, sizeof e.bolt_grade, "%s", "10.9");
-    } else if (page.bolt_choice == 2 && page.bolt_class_kept >= 0) {
+    } else if (page.bolt_choice == 2 && Bolt_Class_From_Number(page.bolt_class_kept)) {
         // A class of its own (8.8 by default) stays; the catalogue's grade
         // text of the entry is left for the search.
         record->bolt_class = page.bolt_class_kept;
