@@ -259,6 +259,12 @@ double Get_Bolt_Class_Fub(int cls, double def)
     return c ? Bolt_Class_Row(*c).fub : def;
 }
 
+double Get_Bolt_Class_Value(int cls, double def)
+{
+    const std::optional<BoltClass> c = Bolt_Class_From_Number(cls);
+    return c ? Bolt_Class_Row(*c).value : def;
+}
+
 double Get_Rivet_Material_Fyr(int index, double def)
 {
     return index == 0 || index == 1 ? Rivet_Material_Strengths[index][0] : def;

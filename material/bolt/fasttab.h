@@ -7,7 +7,6 @@
 #include "material/bolt/fastener.h"
 
 #include <cstdio>
-
 #include <optional>
 #include <string_view>
 
@@ -49,7 +48,7 @@ struct BoltClassRow {
     double elongation;   // percent; stainless classes: the factor k of k d / L
     double alpha_v;      // shear with the thread in the shear plane
     double m12_factor;   // shear of an M12 in a hole of up to 2 mm clearance
-    double max_d;        // the largest shank the class is made in (mm); 0: no limit
+    double max_d;        // a bolt of a larger shank is refused in the class (mm); 0: no limit
     unsigned sets;       // BOLT_CLASS_* bits
 };
 
@@ -100,6 +99,8 @@ const char *Get_Rivet_Material_Name(int index);
 const char *Get_Pin_Material_Name(int index);
 double Get_Bolt_Class_Fyb(int cls, double def);
 double Get_Bolt_Class_Fub(int cls, double def);
+// The class as a number (4.6 ... 10.9, 50, 70, 80), for "%.1lf".
+double Get_Bolt_Class_Value(int cls, double def);
 double Get_Rivet_Material_Fyr(int index, double def);
 double Get_Rivet_Material_Fur(int index, double def);
 double Get_Pin_Material_Fyp(int index, double def);

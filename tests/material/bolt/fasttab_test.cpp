@@ -45,13 +45,16 @@ TEST(BoltClassTable, NamesStrengthsAndNumbers)
         EXPECT_EQ(Get_Bolt_Class_Fub(c.number, -1), c.fub);
         EXPECT_EQ(row.alpha_v, c.alpha_v);
         // the printed value of the class is its name read as a number
-        EXPECT_EQ(row.value, std::stod(c.name));
+        EXPECT_EQ(Get_Bolt_Class_Value(c.number, -1), std::stod(c.name));
         EXPECT_EQ(Bolt_Class_Number(c.cls), c.number);
         EXPECT_EQ(Bolt_Class_From_Number(c.number), c.cls);
         EXPECT_EQ(Bolt_Class_From_Name(c.name), c.cls);
     }
-    for (int number : {-1, 10, INT_MAX, INT_MIN})
+    for (int number : {-1, 10, INT_MAX, INT_MIN}) {
         EXPECT_FALSE(Bolt_Class_From_Number(number).has_value()) << number;
+        EXPECT_EQ(Get_Bolt_Class_Value(number, -1), -1.0) << number;
+        EXPECT_STREQ(Get_Bolt_Class_Name(number), "") << number;
+    }
     for (const char *name : {"", "8.8 ", "8", "10.90", "M20", "A4-70"})
         EXPECT_FALSE(Bolt_Class_From_Name(name).has_value()) << name;
 }
