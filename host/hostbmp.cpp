@@ -1,3 +1,4 @@
+// Reading and writing Windows BMP files (the formats in hostbmp.h).
 #include "host/hostbmp.h"
 
 #include <cstdio>

@@ -1,3 +1,5 @@
+// Loads cairo and fontconfig at their first use and fills the table the
+// host's drawing code calls them through.
 #include "host/hostcairoapi.h"
 
 #include <cstdio>

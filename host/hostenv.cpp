@@ -1,3 +1,5 @@
+// Host services around the current component: environment, the current
+// object's texts, frame title, close handler, user settings, clipboard, help.
 #include "host/hostenv.h"
 
 #include "host/hostfile.h"

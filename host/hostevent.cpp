@@ -1,3 +1,5 @@
+// The event queue of the host: scripted and window events, the message and
+// mouse calls that take them, and the end of a run whose user is gone.
 #include "host/hostevent.h"
 
 #include "host/hosttext.h"

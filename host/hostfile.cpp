@@ -1,3 +1,5 @@
+// Files on POSIX: paths with '\' and any case resolved, the run-time
+// library's file and string calls, directory search and file copies.
 #include "host/hostfile.h"
 
 #include "host/hosttext.h"

@@ -1,3 +1,5 @@
+// printf-style formatting of the print list and plot files with the C
+// library's bytes, and the line builder HostLine.
 #include "host/hostfmt.h"
 
 #include <charconv>

@@ -1,3 +1,5 @@
+// Message boxes of the host: logged and echoed, answered from the answer
+// queue or, with a window, drawn and waited for.
 #include "host/hostmsg.h"
 
 #include "host/hostevent.h"

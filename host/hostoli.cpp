@@ -1,3 +1,5 @@
+// The host's print-list layout records, number formatting, the print-list
+// tables and the viewer and printer of a print list.
 #include "host/hostfmt.h"
 #include "host/hostoli.h"
 

@@ -1,3 +1,5 @@
+// Host tools started as processes (start, wait, stop, their windows) and the
+// run-time's worker-thread call.
 #include "host/hostproc.h"
 
 #include "host/hostevent.h"

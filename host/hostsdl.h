@@ -49,6 +49,16 @@ void Host_Sdl_Resize(HostSdlInput *in, int window_w, int window_h);
 // Scrolls so that the screen rectangle is shown (as much of it as fits, its
 // top left first); 1 when the view moved.
 int Host_Sdl_Show_Rect(HostSdlInput *in, int x1, int y1, int x2, int y2);
+// Where the view shows a pinned screen rectangle (a toolbar,
+// Host_Window_Pin_Rect): 0 when it is wholly in view at its own place (it is
+// shown there only) or pin is null or empty; else 1 with the window pixel of
+// its top left in *wx, *wy. A direction in which the window shows the whole
+// screen keeps the rectangle's own column (row) of the centred screen; in a
+// direction the window scrolls, it stands at the window's right edge (at its
+// own distance from the window's top). The window draws it there, over the
+// screen, takes clicks there for it, and Host_Window_From_Screen gives that
+// place for its points.
+int Host_Sdl_Pin_Place(const HostScreenRect *pin, const HostSdlView *v, int *wx, int *wy);
 // The same, and where a pinned screen rectangle (a toolbar,
 // Host_Window_Pin_Rect) is shown at the window's top over the rectangle's
 // top, further up so that the rectangle's top comes below it, when both fit

@@ -1,3 +1,5 @@
+// Loads SDL2 when the first window opens and fills the table the window
+// code calls it through.
 #include "host/hostsdlapi.h"
 
 #include <cstdio>

@@ -18,6 +18,7 @@
     X(CreateWindow)                                                                                                    \
     X(DestroyWindow)                                                                                                   \
     X(GetWindowSize)                                                                                                   \
+    X(GetWindowFlags)                                                                                                  \
     X(SetWindowTitle)                                                                                                  \
     X(GetWindowSurface)                                                                                                \
     X(UpdateWindowSurface)                                                                                             \

@@ -1,3 +1,5 @@
+// Conversions between code page 850 (and the print font's symbol bytes) and
+// UTF-8, with the count of characters that code page 850 lacks.
 #include "host/hosttext.h"
 
 #include <deque>

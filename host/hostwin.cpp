@@ -1,3 +1,5 @@
+// The host's window: SDL events translated into host events, the view of
+// the screen with its scroll bars, and the window shown and fed.
 #include "host/hostwin.h"
 #include "host/hostcairoapi.h"
 
@@ -130,26 +132,34 @@ int Host_Sdl_Bar_Rect(const HostSdlInput *in, int which, SDL_Rect *track, SDL_Re
 // The pinned screen rectangle (x2 < x1: none).
 static HostScreenRect pin = {0, 0, -1, -1};
 
-// Where the window shows the pinned rectangle (its top left); 0 when it is
-// shown at its own place anyway, or there is no pin.
-static int pin_place_of(const HostScreenRect &pin, const HostSdlView &v, int *wx, int *wy)
+int Host_Sdl_Pin_Place(const HostScreenRect *pin, const HostSdlView *v, int *wx, int *wy)
 {
-    if (pin.x2 < pin.x1 || pin.y2 < pin.y1)
+    if (!pin || !v || pin->x2 < pin->x1 || pin->y2 < pin->y1)
         return 0;
     // Wholly in view at its own place (a window as large as the screen or
     // larger, a maximised one): shown there only, never a second time.
-    if (pin.x1 + v.offset_x >= 0 && pin.y1 + v.offset_y >= 0 && pin.x2 + v.offset_x < v.shown_w &&
-        pin.y2 + v.offset_y < v.shown_h)
+    if (pin->x1 + v->offset_x >= 0 && pin->y1 + v->offset_y >= 0 && pin->x2 + v->offset_x < v->shown_w &&
+        pin->y2 + v->offset_y < v->shown_h)
         return 0;
-    const int w = pin.x2 - pin.x1 + 1;
-    const int x = std::max(0, v.shown_w - w), y = pin.y1;
-    if (x == pin.x1 + v.offset_x && y == pin.y1 + v.offset_y)
+    // A direction in which the window shows the whole screen (no bar for
+    // it) keeps the rectangle's own column or row of the centred screen; in
+    // one it scrolls, the rectangle stands at the window's right edge, or as
+    // far below the window's top as below the screen's.
+    const int w = pin->x2 - pin->x1 + 1;
+    const int x = v->bar_h ? std::max(0, v->shown_w - w) : pin->x1 + v->offset_x;
+    const int y = v->bar_v ? pin->y1 : pin->y1 + v->offset_y;
+    if (x == pin->x1 + v->offset_x && y == pin->y1 + v->offset_y)
         return 0;
-    *wx = x;
-    *wy = y;
+    if (wx)
+        *wx = x;
+    if (wy)
+        *wy = y;
     return 1;
 }
-static int pin_place(const HostSdlView &v, int *wx, int *wy) { return pin_place_of(pin, v, wx, wy); }
+static int pin_place(const HostSdlView &v, int *wx, int *wy)
+{
+    return Host_Sdl_Pin_Place(&pin, &v, wx, wy);
+}
 
 int Host_Sdl_Show_Rect_Clear_Of_Pin(HostSdlInput *in, int x1, int y1, int x2, int y2, const HostScreenRect *pinned)
 {
@@ -157,7 +167,7 @@ int Host_Sdl_Show_Rect_Clear_Of_Pin(HostSdlInput *in, int x1, int y1, int x2, in
         return 0;
     int moved = Host_Sdl_Show_Rect(in, x1, y1, x2, y2);
     int px, py;
-    if (!pinned || !pin_place_of(*pinned, in->view, &px, &py))
+    if (!Host_Sdl_Pin_Place(pinned, &in->view, &px, &py))
         return moved;
     // The pin covers the window's top right: a rectangle whose top it
     // covers comes down below it (a dialog's title stays readable) when the
@@ -466,13 +476,16 @@ static void fit_view(void)
 // title bar lies above the screen's top comes down. The frame is known only
 // once a window manager has put it round the window, which may be after the
 // window opened: this runs when it opens and whenever it is shown, exposed or
-// moved.
+// moved. A maximised or full-screen window has the size and place the window
+// manager gave it and is never asked to another (asked, it would stop being
+// maximised, or stand with its old size under the new one).
 static void fit_frame(void)
 {
     SDL_Rect usable;
     int top = 0, left = 0, bottom = 0, right = 0;
-    if (!window || sdl->GetDisplayUsableBounds(0, &usable) != 0 || usable.w <= 0 || usable.h <= 0 ||
-        sdl->GetWindowBordersSize(window, &top, &left, &bottom, &right) != 0)
+    const Uint32 managed = SDL_WINDOW_MAXIMIZED | SDL_WINDOW_FULLSCREEN | SDL_WINDOW_FULLSCREEN_DESKTOP;
+    if (!window || (sdl->GetWindowFlags(window) & managed) || sdl->GetDisplayUsableBounds(0, &usable) != 0 ||
+        usable.w <= 0 || usable.h <= 0 || sdl->GetWindowBordersSize(window, &top, &left, &bottom, &right) != 0)
         return;
     int w = 0, h = 0, x = 0, y = 0;
     sdl->GetWindowSize(window, &w, &h);

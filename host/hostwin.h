@@ -65,10 +65,12 @@ int Host_Window_From_Screen(int x, int y, int *wx, int *wy);
 // the window's size and scroll position: where the window shows less than
 // the whole screen, the rectangle is also shown at the window's top right
 // (its top row as on the screen, its right edge at the window's, beside the
-// scroll bar) and the pointer there is over it. Host_Window_From_Screen
-// gives that place for its points. x2 < x1 takes the pin away. A window
-// that shows the rectangle whole at its own place (as large as the screen or
-// larger) shows it there only.
+// scroll bar; in a direction in which the window shows the whole screen, in
+// its own column or row of the centred screen: Host_Sdl_Pin_Place) and the
+// pointer there is over it. Host_Window_From_Screen gives that place for its
+// points. x2 < x1 takes the pin away. A window that shows the rectangle
+// whole at its own place (as large as the screen or larger) shows it there
+// only.
 void Host_Window_Pin_Rect(int x1, int y1, int x2, int y2);
 // The pinned rectangle now; 0 when none is pinned.
 int Host_Window_Pinned_Rect(int *x1, int *y1, int *x2, int *y2);

@@ -1,3 +1,4 @@
+// The bracketing zero finder of the section checks' searches.
 #include "kvixextr/rootfind.h"
 
 #include <cmath>

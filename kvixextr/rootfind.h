@@ -1,8 +1,8 @@
-#pragma once
 // One zero finder for the searches of the section checks: a bracket of
 // f(x) = 0 closed by inverse quadratic interpolation with secant and
 // bisection steps. The callers keep their own ends and tolerances; this
 // holds the bracket and takes its steps.
+#pragma once
 
 struct RootBracket {
     double a, b, c;    // b the best guess, c the end across the zero, a the previous b

@@ -1,3 +1,5 @@
+// The application registry (APP<number>.DEF): which Eurocode parts and
+// rules the current program uses, and the part-use counts.
 #include "nad/nadapp.h"
 
 #include <cctype>

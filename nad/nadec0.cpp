@@ -1,3 +1,5 @@
+// The EN 1990 part of a national-annex set: its defaults, and its block
+// written, read, compared and copied.
 #include "nad/nadec0.h"
 
 #include <cstring>

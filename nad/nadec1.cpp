@@ -1,3 +1,5 @@
+// The EN 1991 part of a national-annex set: the wind and snow tables, their
+// definitions and values read, the user values written, compared, copied.
 #include "nad/nadec1.h"
 
 #include <cstdlib>

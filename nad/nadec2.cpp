@@ -1,3 +1,5 @@
+// The EN 1992 part of a national-annex set: defaults (German, by standard)
+// and its block written, read, compared and copied.
 #include "nad/nadec2.h"
 
 #include <cstdio>

@@ -1,3 +1,5 @@
+// The EN 1993 part of a national-annex set: defaults, the German values,
+// and its block written, read, compared and copied.
 #include "nad/nadec3.h"
 
 #include "nad/nadio.h"

@@ -1,3 +1,5 @@
+// The EN 1995 part of a national-annex set: defaults, the German values,
+// and its block written, read, compared and copied.
 #include "nad/nadec5.h"
 
 #include <initializer_list>

@@ -1,3 +1,5 @@
+// The EN 1999 part of a national-annex set: defaults, the German values,
+// and its block written, read, compared and copied.
 #include "nad/nadec9.h"
 
 #include "nad/nadfmt.h"

@@ -1,3 +1,5 @@
+// National-annex set files: their paths, writer and reader, the user sets'
+// numbered files, and the conversion of the old single-file list.
 #include "nad/nadfile.h"
 
 #include <cstdio>

@@ -1,3 +1,5 @@
+// The number lines of the national-annex blocks written and read, failing
+// once for the whole block.
 #include "nad/nadfmt.h"
 
 #include "nad/nadio.h"

@@ -1,3 +1,5 @@
+// Reading numbers, words and lines of the national-annex blocks in the C
+// locale, with a defined answer for bad input.
 #include "nad/nadio.h"
 
 #include <cctype>

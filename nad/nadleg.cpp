@@ -1,3 +1,5 @@
+// The old national-annex sets: the single-file list NADs-EC2.DEF and the
+// copy of a set that old input files carry.
 #include "nad/nadleg.h"
 
 #include <cmath>

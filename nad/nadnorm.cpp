@@ -1,3 +1,5 @@
+// Names of the standards by their code and the literature list
+// "Vorschriften".
 #include "nad/nadnorm.h"
 
 #include <cstdio>

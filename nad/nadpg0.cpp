@@ -1,3 +1,4 @@
+// Editor page of the EN 1990 part of a national-annex set.
 #include "nad/nadpg0.h"
 
 #include "host/hostpx.h"

@@ -1,3 +1,4 @@
+// Editor page of the EN 1995 part (timber) of a national-annex set.
 #include "nad/nadpg5.h"
 
 #include <cstdio>

@@ -1,3 +1,5 @@
+// Editor pages of the EN 1996 (masonry) and EN 1999 (aluminium) parts of a
+// national-annex set.
 #include "nad/nadpg69.h"
 
 #include "host/hostpx.h"

@@ -1,3 +1,5 @@
+// Print-list tables of the national-annex parameters: the common layout,
+// the partial-factor rows and the EN 1993 tables with their rule flags.
 #include "nad/nadprt.h"
 
 #include <cstdio>

@@ -1,3 +1,4 @@
+// Print-list tables of the EN 1990 part of the national-annex set.
 #include "nad/nadprt0.h"
 
 #include "host/hostoli.h"

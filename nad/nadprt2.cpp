@@ -1,3 +1,5 @@
+// Print-list tables of the EN 1992 part of the national-annex set, with
+// their rule flags.
 #include "nad/nadprt2.h"
 
 #include "host/hostoli.h"

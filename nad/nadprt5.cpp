@@ -1,3 +1,5 @@
+// Print-list table of the EN 1995 part of the national-annex set, with its
+// rule flags.
 #include "nad/nadprt5.h"
 
 #include "host/hostoli.h"

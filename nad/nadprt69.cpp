@@ -1,3 +1,5 @@
+// Print-list tables of the EN 1996 and EN 1999 parts of the national-annex
+// set, with their rule flags.
 #include "nad/nadprt69.h"
 
 #include "host/hostoli.h"

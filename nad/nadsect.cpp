@@ -1,3 +1,5 @@
+// Finding a section of a national-annex set file, and the module's two
+// switches.
 #include "nad/nadsect.h"
 
 #include <cstring>

@@ -1,3 +1,5 @@
+// The selection dialog of the national-annex sets and the drawing of the
+// sets' flags.
 #include "nad/nadseldlg.h"
 
 #include <cstdio>

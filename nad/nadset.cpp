@@ -1,3 +1,5 @@
+// The national-annex set in force: the list of sets, the choice by name and
+// the getters of the nationally determined parameters.
 #include "nad/nadset.h"
 
 #include <algorithm>

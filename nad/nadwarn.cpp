@@ -1,3 +1,5 @@
+// The warning sheet for a set named by the input file that is not in the
+// list, with the set brought into force instead.
 #include "nad/nadwarn.h"
 
 #include "host/hostmsg.h"

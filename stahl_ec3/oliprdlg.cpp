@@ -1,3 +1,4 @@
+// The print-options dialog "Ausdrucksteuerung" and its preface editor.
 #include "stahl_ec3/oliprdlg.h"
 
 #include "host/hostenv.h"

@@ -1,3 +1,4 @@
+// Reset_All_State: every module's state back to the start of a run.
 #include "stahl_ec3/reset.h"
 #include "stahl_ec3/oliprdlg.h"
 #include "stahl_ec3/shelldlg.h"

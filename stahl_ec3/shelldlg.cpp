@@ -1,3 +1,5 @@
+// The small interactive pieces the pages and dialogs share: latched
+// buttons, clamps, the end dialog, question boxes, the import notes.
 #include "stahl_ec3/shelldlg.h"
 
 #include "host/hostenv.h"

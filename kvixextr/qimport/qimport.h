@@ -1,9 +1,9 @@
-#pragma once
 // Imported-section list: every section imported from the sibling
 // cross-section program is one record of a process-wide doubly linked list,
 // with its whole exchange text, its kind, its 24-character name and a
 // reference count kept by the section definitions (secdef.h), which refer to
 // a section by its 1-based position in the list. New sections go to the end.
+#pragma once
 
 #include <cstdio>
 #include <vector>

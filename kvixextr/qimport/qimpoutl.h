@@ -1,4 +1,3 @@
-#pragma once
 // Outline queries of imported sections: the lines (thin-walled) or polygons
 // (thick-walled) of one section in coordinates about its centroid, built
 // from its exchange text and kept for one section of each kind, and answered
@@ -6,6 +5,7 @@
 //
 // Directions and points are three doubles: 0, then the y and z parts.
 // The unused int argument stands where the callers pass their own.
+#pragma once
 
 struct QimportSection;
 

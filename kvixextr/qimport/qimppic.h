@@ -1,4 +1,3 @@
-#pragma once
 // Pictures and print texts of imported sections: a screen box drawn from the
 // PICTURE block of the section's text, and the print-list texts (graphic and
 // table blocks written straight into the print-list file) of thin-walled
@@ -8,6 +7,7 @@
 // Mode bits of the prints: 1 the extended print (line rows and section
 // values), 2 also the shear centre and the warping values, 4 without the
 // title lines, 8 dimensions in mm instead of cm.
+#pragma once
 #include <cstdio>
 
 struct QimportSection;

@@ -1,4 +1,3 @@
-#pragma once
 // Section import from the sibling cross-section program 7K-VANO: the program
 // is started on the exchange file (the first four characters of the file
 // prefix followed by "XPRT.TMP") and, when it ends, the file is read back
@@ -10,6 +9,7 @@
 // begins with their keyword: NODES <n> (n lines "number y z", cm), LINES <m>
 // (m lines "number nodeA nodeB t"), NEWLINES (one row per line, closed by
 // " -1"), POLYS, PICTURE, VALUES (lines ".KEY value"), FEMVALUES.
+#pragma once
 
 struct QimportSection;
 

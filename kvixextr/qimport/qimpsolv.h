@@ -1,4 +1,3 @@
-#pragma once
 // The section store of the imported sections for the thin-walled solver:
 // before the section values are computed, the imported-section list is
 // written into one positional text file of the project (the file prefix and
@@ -8,6 +7,7 @@
 // (thin-walled; with the extended flag also the full line rows and the
 // values line) or the polygons (thick-walled); every data line ends with
 // " /", a missing block is written " -1".
+#pragma once
 #include "host/results.h"
 
 #include <cstdio>

@@ -1,4 +1,3 @@
-#pragma once
 // The saved-import store: the imported-section list of a position saved to
 // one text file and loaded back. Its name is the first four characters of
 // the file prefix's own name (its folder kept), the position number when it
@@ -6,6 +5,7 @@
 // "TALVO-VANO-ConversionFile V.1", then per section k = 1, 2, ... the line
 // "@SYNC<k>@", the line "<kind> <size> «<name>»" continued by the size - 1
 // bytes of its exchange text, and a line break.
+#pragma once
 #include "host/results.h"
 
 // Sets the store suffix (at most 99 characters; none leaves it unchanged).

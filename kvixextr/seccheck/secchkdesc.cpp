@@ -56,15 +56,16 @@ void out(const char *format, ...)
     va_end(ap);
 }
 
-const char *const TYPE_NAMES[15] = {"?????",         "I-Querschnitt",       "T-Querschnitt",
+const char *const TYPE_NAMES[17] = {"?????",         "I-Querschnitt",       "T-Querschnitt",
                                      "U-Querschnitt", "M-Querschnitt",       "L-Querschnitt",
                                      "Z-Querschnitt", "Rohr",                "doppeltsymm. Kasten",
                                      "Pi-Querschnitt", "einfachsymm. Kasten", "Flacheisen",
-                                     "Rundstahl",     "allg. I-Querschnitt", "gedrehter I-Querschnitt"};
+                                     "Rundstahl",     "allg. I-Querschnitt", "gedrehter I-Querschnitt",
+                                     "Hohlkasten",    "Trapezprofil"};
 
 const char *type_name(int kind)
 {
-    return kind >= 0 && kind <= 14 ? TYPE_NAMES[kind] : "?????";
+    return kind >= 0 && kind <= 16 ? TYPE_NAMES[kind] : "?????";
 }
 
 int type_number(int kind, int three_d)
@@ -377,6 +378,15 @@ int Print_Check_Section(const int *options, int unused, const SectionRequest *re
             out("h = %.1f cm,  s = %.1f cm,  b╬\\o╬r = %.1f cm,  t╬\\o╬r = %.1f cm,  b╬\\u╬r = %.2f cm,  "
                 "t╬\\u╬r = %.1f cm",
                 f[0], f[3], f[4], f[1], f[5], f[2]);
+            break;
+        case 15: // overhangs beyond the webs' faces
+            out("h = %.1f cm,  s = %.1f cm,  b╬\\o╬r = %.1f cm,  b╬\\oü╬r = %.1f cm,  t╬\\o╬r = %.1f cm\n %s    "
+                "b╬\\u╬r = %.1f cm,  b╬\\uü╬r = %.1f cm,  t╬\\u╬r = %.1f cm",
+                f[0], f[3], f[1], f[6] - f[3] / 2.0, f[4], PREFIX, f[2], f[7] - f[3] / 2.0, f[5]);
+            break;
+        case 16:
+            out("h = %.1f cm,  s = %.1f cm,  b╬\\o╬r = %.1f cm,  t╬\\o╬r = %.1f cm,  b╬\\u╬r = %.1f cm", f[0], f[3],
+                f[1], f[4], f[2]);
             break;
         default:
             out("?????");

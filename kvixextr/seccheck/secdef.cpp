@@ -67,14 +67,17 @@ static SectionShapeValues default_shape(void)
     return SectionShapeValues{20.0, 10.0, 1.0, 1.0, 10.0, 10.0, 2.0, 2.0, 1.0, 1.0};
 }
 
-// The shape of the dimensions of a type 0..12.
+// The shape of the dimensions of a type 0..14.
 static SectionShapeValues dims_to_shape(int type, const double *d)
 {
     switch (type) {
     case 7:
         return {d[3], d[2], d[1], d[0], d[2], 2.0 * d[4], d[4], d[4], d[0], d[0]};
     case 8:
+    case 13:
         return {d[0], d[1], d[3], d[4], d[1], d[2], d[6], d[7], d[4], d[5]};
+    case 14:
+        return {d[0], d[1], d[3], d[4], d[1], d[2], 0.5 * d[3], 0.5 * d[3], d[4], d[4]};
     case 9:
         return {d[0], d[1], d[2], d[3], d[1], 2.0 * d[6], d[5], d[6], d[3], d[4]};
     case 10:
@@ -105,7 +108,11 @@ static void shape_to_dims(int type, const SectionShapeValues &s, double *d)
         d[0] = s.t_f, d[1] = s.t_w, d[2] = s.b, d[3] = s.h, d[4] = s.e_1;
         break;
     case 8:
+    case 13:
         d[0] = s.h, d[1] = s.b_1, d[2] = s.b_2, d[3] = s.t_w, d[4] = s.t_1, d[5] = s.t_2, d[6] = s.e_1, d[7] = s.e_2;
+        break;
+    case 14:
+        d[0] = s.h, d[1] = s.b_1, d[2] = s.b_2, d[3] = s.t_w, d[4] = s.t_1;
         break;
     case 9:
         d[0] = s.h, d[1] = s.b_1, d[2] = s.t_w, d[3] = s.t_1, d[4] = s.t_2, d[5] = s.e_1, d[6] = s.e_2;
@@ -427,7 +434,7 @@ int Change_Section_Definition_Type(int new_type, SectionDefinition *def)
 // Request kind of a shape type, -1 outside the table.
 static int kind_of_type(int type)
 {
-    static const int kinds[SECTION_TYPE_COUNT] = {1, 4, 3, 2, 5, 6, 7, 8, 9, 10, 11, 12, 13};
+    static const int kinds[SECTION_TYPE_COUNT] = {1, 4, 3, 2, 5, 6, 7, 8, 9, 10, 11, 12, 13, 15, 16};
     return (type >= 0 && type < SECTION_TYPE_COUNT) ? kinds[type] : -1;
 }
 
@@ -459,6 +466,14 @@ static void fill_dimension_block(int type, const double *d, SectionCheckDimensio
         break;
     case 12:
         k[0] = f(d[0]), k[1] = f(d[5]), k[2] = f(d[4]), k[3] = f(d[6]), k[4] = f(d[1]), k[5] = f(d[2]);
+        break;
+    case 13:
+        for (int i = 0; i < 8; ++i)
+            k[i] = f(d[i]);
+        break;
+    case 14:
+        for (int i = 0; i < 5; ++i)
+            k[i] = f(d[i]);
         break;
     default: // 0..5
         k[0] = f(d[0]), k[1] = f(d[1]), k[2] = f(d[6]), k[3] = f(d[5]);

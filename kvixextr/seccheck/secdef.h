@@ -1,12 +1,12 @@
-#pragma once
 // Section definition of a member: a rolled profile by its library name, a
-// shape of one of thirteen types by its dimensions, or a section imported
+// shape of one of fifteen types by its dimensions, or a section imported
 // from the sibling cross-section program (qimport.h). A haunched definition
 // carries dimensions for the member's start and end and is interpolated at a
 // relative position x (0 start, 1 end). The definition's text form, the
 // conversions between its dimensions and the common ten-value shape, and the
 // section request that the section-values driver and the section checks take.
 // All lengths in cm.
+#pragma once
 #include <cstdio>
 
 struct QimportSection;
@@ -16,7 +16,7 @@ struct SectionForces;
 #define SECTION_DEFINITION_NAME_SIZE 36 // at most 35 characters and the NUL
 #define SECTION_REQUEST_NAME_SIZE 40    // 39 characters and the NUL
 #define SECTION_TYPE_IMPORTED 999
-#define SECTION_TYPE_COUNT 13        // shape types 0..12
+#define SECTION_TYPE_COUNT 15        // shape types 0..14
 #define SECTION_DEFAULT_RECORD 238   // record number of the default IPE300 in our profile table
 #define SECTION_DATABASE_ENTRY 65536 // entry number of a profile of the profile database
 #define SECTION_SERIES_DATABASE_TUBE 4096
@@ -25,9 +25,18 @@ struct SectionForces;
 // Shape types: 0 I, 1 rectangular hollow, 2 channel, 3 tee, 4 angle, 5 Z,
 // 6 circular hollow, 7 box with two webs and equal flanges, 8 upper flange on
 // two webs on their own lower plates, 9 box girder with a lower plate between
-// the webs, 10 flat bar, 11 round bar, 12 I with unequal flanges.
+// the webs, 10 flat bar, 11 round bar, 12 I with unequal flanges, 13 box
+// girder whose two flanges each have their own width and overhang (d0 height,
+// d1 and d2 width of the upper and the lower flange, d3 thickness of each
+// web, d4 and d5 thickness of the upper and the lower flange, d6 and d7
+// distance of each web axis from the edge of the upper and the lower flange
+// at that flange's centre line; the webs are inclined when the two differ),
+// 14 trapezoid open at the bottom (d0 height, d1 width of the top plate, d2
+// width over the webs' outer faces at the bottom, d3 thickness of each web
+// normal to it, d4 thickness of the top plate; the webs' outer faces run
+// from the top plate's edges to the bottom width).
 struct SectionDefinition {
-    int type;          // shape type 0..12, SECTION_TYPE_IMPORTED for an imported section
+    int type;          // shape type 0..14, SECTION_TYPE_IMPORTED for an imported section
     int grade_id;      // grade id of the grade tables
     int aux_code;      // the caller's code, stored only
     int user_dims;     // 0 rolled profile by name, 1 dimensions given
@@ -60,7 +69,7 @@ struct SectionRequest {
     int reserved1;
     int record_number; // kind 0: the library record number; else 0
     int reserved2;
-    int kind; // 0 rolled, 1..13 shape kinds, 99 imported, -1 none (14 turned I, driver only)
+    int kind; // 0 rolled, 1..13, 15, 16 shape kinds, 99 imported, -1 none (14 turned I, driver only)
     int plate_kind; // plate-part kind 1..5 of the N-V-M interaction, 0 none
     SectionForces *forces;
 };
@@ -110,7 +119,9 @@ int Set_Section_Definition_Shape(SectionDefinition *def, const SectionShapeValue
 int Change_Section_Definition_Type(int new_type, SectionDefinition *def);
 // Fills the request, the dimension block and the name (40 bytes) for position
 // x: 1; 0 for an imported section no longer in the list or a shape type
-// outside 0..12 (request kind then -1). Block and name may be none.
+// outside 0..14 (request kind then -1). Block and name may be none. The box
+// girder (type 13) is kind 15 with its eight dimensions d0..d7 as k0..k7,
+// the trapezoid (type 14) kind 16 with d0..d4 as k0..k4.
 int Make_Section_Request(const SectionDefinition *def, SectionRequest *request, SectionCheckDimensions *dims, double x,
                          char *name);
 // Make_Section_Request when all four pointers are given, else 0.

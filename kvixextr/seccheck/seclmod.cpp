@@ -11,7 +11,7 @@
 
 namespace {
 
-enum Shape { NONE, I_SECTION, T_SECTION, CHANNEL, RHS, ANGLE, Z_SECTION, CHS, Q31, Q23, Q24, Q22 };
+enum Shape { NONE, I_SECTION, T_SECTION, CHANNEL, RHS, ANGLE, Z_SECTION, CHS, Q31, Q23, Q24, Q22, BOX, TRAPEZOID };
 
 struct Model {
     int n_nodes = 0, n_lines = 0;
@@ -63,6 +63,8 @@ Shape shape_of_name(const char *name)
 {
     // The first letter counts as written: a lower-case name is no shape.
     const unsigned char first = static_cast<unsigned char>(name[0]);
+    if (std::strcmp(name, "Hohlkasten") == 0) return BOX;
+    if (std::strcmp(name, "Trapez") == 0) return TRAPEZOID;
     if (starts(name, "Q23")) return Q23;
     if (starts(name, "Q24")) return Q24;
     if (starts(name, "Q22")) return Q22;
@@ -214,6 +216,68 @@ void q22(Model &m, const float *p)
     line(m, 4, 4, 5, tl, 0, cl), line(m, 5, 6, 5, tl, 0, cl);
 }
 
+// One flange of the box girder at height z: its tips (when the overhang
+// beyond the web's face is above 0.001), the web nodes at distance e from
+// the edges; gives the ids of the right and the left web node.
+void box_flange(Model &m, double b, double e, double t, double tw, double z, int *right, int *left)
+{
+    const double overhang = e - tw / 2;
+    const bool tips = overhang > 0.001;
+    int id = m.n_nodes;
+    const int tip_r = tips ? ++id : 0;
+    *right = ++id;
+    *left = ++id;
+    const int tip_l = tips ? ++id : 0;
+    if (tips)
+        node(m, tip_r, b / 2, z), node(m, tip_l, -b / 2, z);
+    node(m, *right, b / 2 - e, z), node(m, *left, e - b / 2, z);
+    if (tips)
+        line(m, m.n_lines + 1, tip_r, *right, t, 0, overhang / t);
+    line(m, m.n_lines + 1, *right, *left, t, 2, (b - 2 * e - tw) / t);
+    if (tips)
+        line(m, m.n_lines + 1, tip_l, *left, t, 0, overhang / t);
+}
+
+// Box girder, each flange with its own width and overhang (p0 = h, p1 = b_u
+// upper and p2 = b_l lower flange width, p3 = t_w, p4 = t_u, p5 = t_l, p6 and
+// p7 = distance of each web axis from the edge of the upper and the lower
+// flange): the upper flange, the lower flange, then the right and the left
+// web, inclined when the two flanges' web axes differ. c/t: overhangs by
+// their width beyond the web's face, the flange between the webs by its
+// clear width, the webs by their clear length between the flanges.
+void box(Model &m, const float *p)
+{
+    const double h = p[0], bu = p[1], bl = p[2], tw = p[3], tu = p[4], tl = p[5], eu = p[6], el = p[7];
+    int ur, ul, lr, ll;
+    box_flange(m, bu, eu, tu, tw, tu / 2 - h, &ur, &ul);
+    box_flange(m, bl, el, tl, tw, -tl / 2, &lr, &ll);
+    const double run = (bu / 2 - eu) - (bl / 2 - el), rise = h - tu / 2 - tl / 2;
+    const double length = std::sqrt(run * run + rise * rise);
+    const double cw = rise > 0 ? (h - tu - tl) * length / rise / tw : 0.0;
+    line(m, m.n_lines + 1, ur, lr, tw, 2, cw);
+    line(m, m.n_lines + 1, ul, ll, tw, 2, cw);
+}
+
+// Trapezoid open at the bottom (p0 = h, p1 = b_o top plate width, p2 = b_u
+// width over the webs' outer faces at the bottom, p3 = t_w normal to the
+// webs, p4 = t_o): the webs lean by alpha = atan((b_u - b_o)/(2 h)), their
+// outer faces running from the top plate's edges to the bottom width; their
+// axes end at the bottom edge and at the top plate's centre line, which runs
+// between them. Nodes 1 and 2 the webs' free ends (right, left), 3 and 4 the
+// top plate's ends (left, right); lines 1: 2 -> 3 and 3: 4 -> 1 the webs,
+// outstands free at their lower end, 2: 3 -> 4 the top plate between them.
+// c/t: the webs by their length below the top plate, the top plate by its
+// clear width between the webs' inner faces at its lower face.
+void trapezoid(Model &m, const float *p)
+{
+    const double h = p[0], bo = p[1], bu = p[2], tw = p[3], to = p[4];
+    const double alpha = std::fabs(bu - bo) > 0.001 ? std::atan2((bu - bo) / 2, h) : 0.0;
+    const double th = tw / std::cos(alpha), a = (bu - th) / 2, s = std::tan(alpha) * (h - to / 2);
+    node(m, 1, a, 0), node(m, 2, -a, 0), node(m, 3, s - a, to / 2 - h), node(m, 4, a - s, to / 2 - h);
+    const double cw = (h - to) / std::cos(alpha) / tw, cf = (bo + 2 * to * std::tan(alpha) - 2 * th) / to;
+    line(m, 1, 2, 3, tw, 0, cw), line(m, 2, 3, 4, to, 2, cf), line(m, 3, 4, 1, tw, 1, cw);
+}
+
 } // namespace
 
 int Build_Shape_Line_Model(int record_number, const char *name, const float *p, int *rows_classified)
@@ -249,6 +313,8 @@ int Build_Shape_Line_Model(int record_number, const char *name, const float *p, 
     case Q23: q23(m, p); break;
     case Q24: q24(m, p); break;
     case Q22: q22(m, p); break;
+    case BOX: box(m, p); break;
+    case TRAPEZOID: trapezoid(m, p); break;
     case NONE: return 0;
     }
     SectionValuesBuffer *buf = Get_Section_Values_Buffer();

@@ -7,7 +7,8 @@
 #pragma once
 
 // The shape by the profile class of the name when record_number is 1 or more
-// and the class is known, else by the name. p holds the 36 key parameters:
+// and the class is known, else by the name (the box girder of kind 15 is
+// named "Hohlkasten", the trapezoid of kind 16 "Trapez"). p holds the 36 key parameters:
 // library profiles the library's values (p0..p3 the dimensions, p25 the root
 // radius), shapes by dimensions the dimension block. rows_classified is set
 // to 1 in every case. An unknown shape adds nothing (counts 0). 0.

@@ -72,6 +72,8 @@ int Set_Section_Key_Dimensions(int kind, float *p, const SectionCheckDimensions 
     case 9: label = "Q23", n = 8; break;
     case 10: label = "Q24", n = 8; break;
     case 13: label = "Q22", n = 6; break;
+    case 15: label = "Hohlkasten", n = 8; break;
+    case 16: label = "Trapez", n = 5; break;
     default: break;
     }
     for (int i = 0; i < n; ++i)

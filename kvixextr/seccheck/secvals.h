@@ -23,7 +23,8 @@ enum { GIVEN_VALUES_DEFAULT = 30, GIVEN_VALUES_PROFILE = 0x1E01E };
 
 // Copies the dimension block into the key parameters for the request kind
 // and names the section (name: 36 bytes); the number of parameters written
-// (the others 0).
+// (the others 0). The box girder (kind 15) is named "Hohlkasten" and takes
+// eight parameters, the trapezoid (kind 16) "Trapez" and five.
 int Set_Section_Key_Dimensions(int kind, float *params, const SectionCheckDimensions *dims, char *name);
 
 // placement: none or y shift, z shift, angle. store: the VANO.EIN store

@@ -259,7 +259,15 @@ static int user_model(int kind, const float *dim, int options, PlateModel *m)
         m->web = plate(d2, 2.0 * d4);
         m->bottom = plate(d1 - 2.0 * d4, d3);
         return 1;
-    default:
+    case 15: // box girder: each flange its whole width, both webs as one plate
+        if (!alt)
+            return 0;
+        m->code = TSV_CODE_TWO_FLANGES;
+        m->top = plate(d2, d5, 0.0, (d5 - d1) / 2.0);
+        m->bottom = plate(d3, d6, 0.0, (d1 - d6) / 2.0);
+        m->web = plate(d1 - d5 - d6, 2.0 * d4, 0.0, (d5 - d6) / 2.0);
+        return 1;
+    default: // the trapezoid (16) has none
         return 0;
     }
 }
@@ -389,6 +397,7 @@ int Check_TSV_Section_Parts(const SectionRequest *request, int enabled, const ch
     case 9:
     case 10:
     case 14:
+    case 15:
         return alt;
     case 2:
     case 5:

@@ -1,3 +1,5 @@
+// Row tables: records shown one row each in a view area, with their row
+// and column buttons, edits, sorting and series.
 #include "kvixextr/widgets/rowtab.h"
 
 #include "host/hostevent.h"

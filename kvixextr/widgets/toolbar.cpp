@@ -1,3 +1,5 @@
+// The toolbar: bitmap buttons drawn on the sheet, followed under the mouse
+// with hover sprites, tooltips and dropping sub-bars.
 #include "kvixextr/widgets/toolbar.h"
 #include "kvixextr/widgets/vaedit.h"
 

@@ -1,3 +1,5 @@
+// The profile library for the steel profiles: switched on once, looked up
+// by name, and a profile filled from its entry in millimetres.
 #include "material/stprof/proflib.h"
 
 #include <cmath>

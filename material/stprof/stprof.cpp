@@ -1,3 +1,5 @@
+// The steel profile record: reset, copied, compared, its name normalised,
+// its type families and thicknesses, its flanges mirrored.
 #include "material/stprof/stprof.h"
 
 #include <algorithm>

@@ -1,8 +1,8 @@
-#pragma once
 // Complete steel profiles in one call: the default profiles that other
 // records start from, a profile taken from the library by name, a flat bar
 // made from a plate, the net area of an angle with holes, and the rule that
 // turns the section type of a library name into a profile type.
+#pragma once
 #include "material/plate.h"
 #include "material/stprof/stprof.h"
 

@@ -1,3 +1,5 @@
+// The thin-walled model of a steel profile built for each profile type and
+// run through the section solver, its values written back.
 #include "material/stprof/stprofdwqb.h"
 
 #include <algorithm>

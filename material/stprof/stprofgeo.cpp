@@ -1,3 +1,5 @@
+// Small geometry of steel profiles: fillets, web angle, tapers, trapezoid
+// and spandrel areas and the torsion of rolled profiles.
 #include "material/stprof/stprofgeo.h"
 
 #include <algorithm>
@@ -72,7 +74,7 @@ double Get_Profile_Web_Angle(const SteelProfile *profile)
 
 double Calc_Trapezoid_Area(double height, double width_1, double width_2)
 {
-    if (width_2 > width_1 + TOL_PRESENT)
+    if (std::fabs(width_2 - width_1) > TOL_PRESENT)
         return height * (width_1 + width_2) / 2.0;
     return height * width_1;
 }

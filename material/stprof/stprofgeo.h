@@ -15,8 +15,9 @@ void Get_Profile_Fillets(const SteelProfile *profile, double *top, double *botto
 double Get_Profile_Web_Angle(const SteelProfile *profile);
 // The St Venant torsion of a solid rectangle, Calc_Rect_Torsion_Constant,
 // lives in material/ctools.h, where the plate resistances reach it too.
-// height (width_1 + width_2) / 2 when width_2 exceeds width_1 by more than
-// 0.001, else height width_1.
+// height (width_1 + width_2) / 2 when the two widths differ by more than
+// 0.001, else height width_1: a trapezoid narrowing from width_1 to width_2
+// counts as well as one that widens.
 double Calc_Trapezoid_Area(double height, double width_1, double width_2);
 
 // Tapered flanges of the rolled library channels (UPN, U) and I-sections

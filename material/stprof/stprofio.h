@@ -1,8 +1,8 @@
-#pragma once
 // Steel profile in files and print lists: the profile's block of the input
 // and export files (version 10 written, versions 0 to 10 read, library
 // profiles of the oldest versions rebuilt from the library) and its
 // description in the print list.
+#pragma once
 #include "material/stprof/stprof.h"
 #include "material/stprof/stprofdef.h"
 #include "material/stprof/stprofval.h"

@@ -165,13 +165,16 @@ static int profile_shape(const SteelProfile *p, int flat_bar_mode, SectionShapeV
     case PROFILE_Z:
         s->h = p->h * k, s->b = (p->b_fo + p->t_w) / 2.0 * k, s->t_w = p->t_w * k, s->t_f = p->t_fo * k;
         return 5;
-    case PROFILE_BOX:
-        s->h = p->h * k, s->t_w = p->t_w * k, s->b_1 = p->b_fo * k, s->b_2 = p->b_fu * k;
-        s->e_1 = p->b_uo * k, s->e_2 = 0.0, s->t_1 = p->t_fo * k, s->t_2 = p->t_fu * k;
-        return 9;
-    case PROFILE_TRAPEZOID: // a channel lying on its back
-        s->h = p->b_fo * k, s->b = p->h * k, s->t_w = p->t_fo * k, s->t_f = p->t_w * k;
-        return 2;
+    case PROFILE_BOX: // each flange its whole width, the webs' axes t_w/2 inside the overhangs
+        s->h = p->h * k, s->t_w = p->t_w * k, s->t_f = p->t_fo * k;
+        s->b_1 = (p->b_fo + 2.0 * p->b_uo) * k, s->b_2 = (p->b_fu + 2.0 * p->b_uu) * k, s->b = s->b_1;
+        s->e_1 = (p->b_uo + p->t_w / 2.0) * k, s->e_2 = (p->b_uu + p->t_w / 2.0) * k;
+        s->t_1 = p->t_fo * k, s->t_2 = p->t_fu * k;
+        return 13;
+    case PROFILE_TRAPEZOID:
+        s->h = p->h * k, s->b = p->b_fo * k, s->t_w = p->t_w * k, s->t_f = p->t_fo * k;
+        s->b_1 = p->b_fo * k, s->b_2 = p->b_fu * k, s->t_1 = s->t_2 = p->t_fo * k;
+        return 14;
     default:
         return -1;
     }

@@ -1,8 +1,8 @@
-#pragma once
 // A steel profile as a section definition of the section solver: a library
 // profile by its name, a parametrised profile by shape type and dimensions in
 // cm, and a user-defined steel grade of the profile's material registered as
 // the user row "frei" of the grade tables.
+#pragma once
 #include "kvixextr/seccheck/secdef.h"
 #include "material/material.h"
 #include "material/stprof/stprof.h"
@@ -21,7 +21,12 @@ enum { PROFILE_FLAT_BAR_SOLID = 0, PROFILE_FLAT_BAR_WEBS = 2, PROFILE_FLAT_BAR_F
 // by name, a parametrised one by its shape. None for a null profile, a
 // parametrised profile of type 0 or a code outside the table. An imported
 // profile leaves the definition as it was. The definition's section values
-// are not computed here.
+// are not computed here. A box girder (type 16) becomes the box of shape type
+// 13 (each flange with its whole width b + 2 overhangs, the web axes t_w/2
+// inside the overhangs), not the box with a lower plate between the webs
+// (type 9), which would lose the lower flange's width and overhangs; a
+// trapezoid (type 17) becomes the trapezoid of shape type 14 as it stands,
+// not a channel turned by 90 degrees.
 SectionDefinition *Make_Profile_Section_Definition(const SteelProfile *profile, int flat_bar_mode);
 // Makes the profile's definition (as above) with the section-values driver
 // set to take the library's and the closed-form values, and computes it at

@@ -1,3 +1,5 @@
+// Stiffeners, holes and stress points of a steel profile's thin-walled
+// model: their records, geometry and lines.
 #include "material/stprof/stprofstif.h"
 
 #include <cmath>

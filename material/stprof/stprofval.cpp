@@ -1,3 +1,5 @@
+// Section values of a steel profile: dimensions checked by type, closed
+// formulas of its pieces and the thin-walled solver's values.
 #include "material/stprof/stprofval.h"
 
 #include <algorithm>
@@ -81,13 +83,13 @@ struct Pieces {
 };
 
 // The trapezoid's top plate: a trapezoid of height t_o between b_o on top and
-// B below, else a rectangle; 0 when it does not count.
+// B below (wider or narrower), else a rectangle; 0 when it does not count.
 void add_trapezoid_top(const Dims &d, Pieces *ps)
 {
     double B = d.bo + 2.0 * d.to * d.tan_a;
-    if (!(d.bo >= MIN_DIM && d.to >= MIN_DIM && B >= d.bo - MIN_DIM))
+    if (!(d.bo >= MIN_DIM && d.to >= MIN_DIM && (B >= d.bo - MIN_DIM || B >= MIN_DIM)))
         return;
-    if (B > d.bo + MIN_DIM) {
+    if (std::fabs(B - d.bo) > MIN_DIM) {
         double area = d.to * (d.bo + B) / 2.0;
         double z = d.to - d.to * (B + 2.0 * d.bo) / (3.0 * (B + d.bo));
         double own = d.to * d.to * d.to * (B * B + 4.0 * d.bo * B + d.bo * d.bo) / (36.0 * (d.bo + B));
@@ -352,9 +354,11 @@ struct Trapezoid {
     double H, B1, B2;
 };
 
+// A trapezoid widening downwards, or one narrowing to a bottom width of at
+// least 0.001.
 int trapezoid_counts(const Trapezoid &t)
 {
-    return t.B1 >= MIN_DIM && t.H >= MIN_DIM && t.B2 >= t.B1 - MIN_DIM;
+    return t.B1 >= MIN_DIM && t.H >= MIN_DIM && (t.B2 >= t.B1 - MIN_DIM || t.B2 >= MIN_DIM);
 }
 
 void trapezoid_pair(const Dims &d, Trapezoid *outer, Trapezoid *inner)

@@ -13,6 +13,9 @@
 // the toe radius r2 of the library (every other I-section has r2 cleared).
 // The library tees (Get_Profile_Tee_Taper) are their tapered outline as one
 // polygon, with the root fillets and toe roundings in its obtuse corners.
+// A trapezoid section narrowing downwards (bottom width below the top width)
+// counts its top plate and its outer and inner trapezoids as one widening
+// downwards does, each with its own two widths (Calc_Trapezoid_Area).
 #pragma once
 #include <cstdio>
 

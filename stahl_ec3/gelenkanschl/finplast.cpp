@@ -1,3 +1,5 @@
+// The fin plate's plastic redistribution to the ECCS rules: a ductile mode
+// must govern its shear resistance; the checks and their print.
 #include "stahl_ec3/gelenkanschl/finplast.h"
 
 #include "itools/ioli/ioliwrt.h"

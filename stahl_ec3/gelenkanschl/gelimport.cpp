@@ -1,3 +1,5 @@
+// Section forces for the load-table editor imported from a frame or beam
+// component or from a text file with the block '#S'.
 #include "stahl_ec3/gelenkanschl/gelimport.h"
 
 #include "host/hostmsg.h"

@@ -1,3 +1,4 @@
+// The load-table editor of the register page "Schnittgrößen im Gelenk".
 #include "stahl_ec3/gelenkanschl/gellastpg.h"
 
 #include "host/hostmsg.h"

@@ -1,3 +1,5 @@
+// Safety of the model of a hinged connection: free of the stiff regions,
+// rotation, ductility and welds stronger than the plates.
 #include "stahl_ec3/gelenkanschl/modelsafe.h"
 
 #include "itools/ioli/iolicmp.h"

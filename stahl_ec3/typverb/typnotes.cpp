@@ -1,3 +1,5 @@
+// The notes under the typed connection's result table: what the verdict
+// leaves open and what it rests on.
 #include "stahl_ec3/typverb/typnotes.h"
 
 #include "host/hostpx.h"

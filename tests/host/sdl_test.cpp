@@ -284,6 +284,63 @@ TEST(SdlTranslate, ShownRectangleComesBelowThePinnedToolbar)
     EXPECT_EQ(in.scroll_y, 400);
 }
 
+// The pinned toolbar (the top right 432 x 49 pixels of a 1280 x 1024 screen)
+// stands where the window shows it: in a direction in which the window shows
+// the whole screen, centred, in its own column or row; in one it scrolls, at
+// the window's right edge or at the window's top. A click there is the
+// toolbar's; below it the sheet's.
+TEST(SdlTranslate, ThePinnedToolbarStandsInItsOwnColumnOfACentredScreen)
+{
+    const HostScreenRect toolbar = {848, 0, 1279, 48};
+    const struct {
+        const char *what;
+        int window_w, window_h, scroll_x, scroll_y;
+        int pinned, wx, wy; // where the window shows the toolbar's top left
+    } cases[] = {
+        // Maximised on a display less tall than the screen: 1904 pixels wide
+        // beside the vertical bar, the screen centred 312 from the left.
+        {"wider but less tall, scrolled down", 1920, 981, 0, 43, 1, 312 + 848, 0},
+        {"wider but less tall, at the top", 1920, 981, 0, 0, 0, 0, 0},
+        // 624 x 584 shown beside the bars: the right edge at 624 - 432.
+        {"smaller, scrolled down", 640, 600, 0, 400, 1, 192, 0},
+        {"smaller, scrolled down and right", 640, 600, 656, 400, 1, 192, 0},
+        {"smaller, at the top right", 640, 600, 656, 0, 0, 0, 0},
+        // 1084 rows beside the horizontal bar, the screen 30 from the top.
+        {"taller but less wide", 1000, 1100, 0, 0, 1, 1000 - 432, 30},
+        {"larger than the screen", 1400, 1100, 0, 0, 0, 0, 0},
+    };
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.what);
+        HostSdlInput in;
+        Host_Sdl_Input_Init(&in, 1280, 1024, c.window_w, c.window_h);
+        in.scroll_x = c.scroll_x;
+        in.scroll_y = c.scroll_y;
+        Host_Sdl_Resize(&in, c.window_w, c.window_h);
+        ASSERT_EQ(in.scroll_x, c.scroll_x);
+        ASSERT_EQ(in.scroll_y, c.scroll_y);
+        int wx = -1, wy = -1;
+        ASSERT_EQ(Host_Sdl_Pin_Place(&toolbar, &in.view, &wx, &wy), c.pinned);
+        if (!c.pinned)
+            continue;
+        EXPECT_EQ(wx, c.wx);
+        EXPECT_EQ(wy, c.wy);
+        // A click 100 pixels into the toolbar's copy is the toolbar's; one
+        // below it is the sheet's, as the window shows it there.
+        Host_Window_Pin_Rect(toolbar.x1, toolbar.y1, toolbar.x2, toolbar.y2);
+        HostEvent out[2];
+        SDL_Event e = button_event(SDL_MOUSEBUTTONDOWN, SDL_BUTTON_LEFT, c.wx + 100, c.wy + 10);
+        ASSERT_EQ(Host_Sdl_Translate(&in, &e, out, 2, nullptr), 1);
+        EXPECT_EQ(out[0].x, 948);
+        EXPECT_EQ(out[0].y, 10);
+        e = button_event(SDL_MOUSEBUTTONDOWN, SDL_BUTTON_LEFT, c.wx + 100, c.wy + 60);
+        ASSERT_EQ(Host_Sdl_Translate(&in, &e, out, 2, nullptr), 1);
+        EXPECT_EQ(out[0].x, c.wx + 100 - in.view.offset_x);
+        EXPECT_EQ(out[0].y, c.wy + 60 - in.view.offset_y);
+        Host_Window_Pin_Rect(0, 0, -1, -1);
+    }
+    EXPECT_EQ(Host_Sdl_Pin_Place(nullptr, nullptr, nullptr, nullptr), 0) << "no pin";
+}
+
 TEST(SdlTranslate, WindowEvents)
 {
     HostSdlInput in = plain_input();

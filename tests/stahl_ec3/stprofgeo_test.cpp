@@ -134,11 +134,12 @@ TEST(RectTorsion, LongStripsFollowTheThinStripSeries)
                 0.003);
 }
 
-TEST(TrapezoidArea, OnlyAWiderBottomCounts)
+TEST(TrapezoidArea, EitherWiderSideCounts)
 {
     EXPECT_DOUBLE_EQ(Calc_Trapezoid_Area(10, 20, 40), 300.0);
     EXPECT_DOUBLE_EQ(Calc_Trapezoid_Area(10, 20, 20.0005), 200.0);
-    EXPECT_DOUBLE_EQ(Calc_Trapezoid_Area(10, 20, 5), 200.0);
+    // Narrowing to the second width: 10 (20 + 5)/2.
+    EXPECT_DOUBLE_EQ(Calc_Trapezoid_Area(10, 20, 5), 125.0);
 }
 
 TEST(ProfileFlangeTaper, LibraryChannelsAndIPNOnly)

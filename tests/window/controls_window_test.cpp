@@ -11,6 +11,7 @@
 #include <SDL2/SDL.h>
 #include <SDL2/SDL_syswm.h>
 
+#include <algorithm>
 #include <chrono>
 #include <cstring>
 #include <filesystem>
@@ -21,6 +22,7 @@
 
 #include "host/hostevent.h"
 #include "host/hostmsg.h"
+#include "host/hostsdl.h"
 #include "host/hostsheet.h"
 #include "host/hostwin.h"
 #include "kvixextr/widgets/viewarea.h"
@@ -186,6 +188,35 @@ TEST_F(Managed, TheClickThatBringsTheWindowBackActs)
     EXPECT_EQ(Run_Steps(), STAHL_EXIT_NOT_SAVED) << err;
 }
 
+// How many of the window's pixels in a rectangle of window pixels match.
+int count_window_pixels(SDL_Window *w, int wx1, int wy1, int wx2, int wy2,
+                        const std::function<bool(int x, int y, Uint8 r, Uint8 g, Uint8 b)> &match)
+{
+    SDL_Surface *surface = SDL_GetWindowSurface(w);
+    if (!surface || SDL_LockSurface(surface) != 0)
+        return -1;
+    int count = 0;
+    for (int y = std::max(wy1, 0); y <= wy2 && y < surface->h; y++)
+        for (int x = std::max(wx1, 0); x <= wx2 && x < surface->w; x++) {
+            Uint32 px = 0;
+            std::memcpy(&px,
+                        (const Uint8 *)surface->pixels + (size_t)y * surface->pitch +
+                            (size_t)x * surface->format->BytesPerPixel,
+                        surface->format->BytesPerPixel);
+            Uint8 r, g, b;
+            SDL_GetRGB(px, surface->format, &r, &g, &b);
+            count += match(x, y, r, g, b);
+        }
+    SDL_UnlockSurface(surface);
+    return count;
+}
+
+// A pixel other than the window's grey around the screen.
+bool not_grey(int, int, Uint8 r, Uint8 g, Uint8 b)
+{
+    return r != 96 || g != 96 || b != 96;
+}
+
 // Maximised by the window manager, the window is larger than the screen: the
 // toolbar stands once, at its own place, and its buttons work there.
 TEST_F(Managed, AMaximisedWindowShowsOneToolbar)
@@ -213,27 +244,101 @@ TEST_F(Managed, AMaximisedWindowShowsOneToolbar)
         ASSERT_TRUE(Host_Window_From_Screen(0, 0, &ox, &oy));
         EXPECT_EQ(wx - sx, ox) << "the online button at its own place";
         // Right of the screen the window shows only its grey: no second toolbar.
-        SDL_Surface *surface = SDL_GetWindowSurface(w);
-        ASSERT_NE(surface, nullptr);
-        ASSERT_EQ(SDL_LockSurface(surface), 0);
-        int foreign = 0;
-        for (int y = 0; y < 50 && y < surface->h; y++)
-            for (int x = ox + NPIXEL_X; x < surface->w; x++) {
-                Uint32 px = 0;
-                std::memcpy(&px, (const Uint8 *)surface->pixels + (size_t)y * surface->pitch +
-                                     (size_t)x * surface->format->BytesPerPixel,
-                            surface->format->BytesPerPixel);
-                Uint8 r, g, b;
-                SDL_GetRGB(px, surface->format, &r, &g, &b);
-                if (r != 96 || g != 96 || b != 96)
-                    foreign++;
-            }
-        SDL_UnlockSurface(surface);
-        EXPECT_EQ(foreign, 0) << "pixels of a toolbar copy beside the screen";
+        EXPECT_EQ(count_window_pixels(w, ox + NPIXEL_X, 0, ww - 1, 49, not_grey), 0)
+            << "pixels of a toolbar copy beside the screen";
         winsteps::toolbar_click(TYPSHEET_ONLINE);
     });
     winsteps::steps.push_back([] {
         EXPECT_EQ(Get_Typverb_Record()->online, 1) << "the button at its own place works";
+        winsteps::end_without_saving();
+    });
+    EXPECT_EQ(Run_Steps(), STAHL_EXIT_NOT_SAVED) << err;
+}
+
+// On a desktop whose panel takes the lowest 300 of the display's 1200 rows,
+// a maximised window is wider than the screen but less tall.
+struct ScrolledMaximised : wintest::With_Window_Manager<Session, 300> {};
+
+// Scrolled down with its scroll bar, then maximised with a double click on
+// its title bar, the window shows the toolbar once, at its top in the
+// toolbar's own column over the scrolled sheet (nothing of it at the
+// window's right edge); a click where a copy of the annex button stood there
+// opens no annex dialog, and the online button works where it is shown.
+TEST_F(ScrolledMaximised, TheToolbarStandsOnceInItsColumnOverTheScrolledSheet)
+{
+    Write_Input({{"LK 1", 40.0}});
+    winsteps::steps.push_back([this] {
+        int fx = 0, fy = 0, fw = 0, fh = 0;
+        ASSERT_TRUE(Host_Window_Frame(&fx, &fy, &fw, &fh));
+        ASSERT_LT(fh, NPIXEL_Y) << "the window opens less tall than the screen";
+        // Low on the vertical bar's track, below its thumb; the title bar
+        // above the window's pixels.
+        const int bar_x = fx + fw - HOST_SDL_BAR / 2, bar_y = fy + fh - HOST_SDL_BAR - 8;
+        const int title_x = fx + fw / 2, title_y = fy - 8;
+        Act({{0, [=] { wintest::X_Click_At(bar_x, bar_y); }},
+             {300,
+              [=] {
+                  EXPECT_EQ(wintest::Run_Tool("xdotool mousemove --sync " + std::to_string(title_x) + " " +
+                                              std::to_string(title_y) + " click --repeat 2 --delay 80 1"),
+                            0);
+              }},
+             {1500, [] { wintest::Push_Move(300, 700); }}});
+    });
+    static int old_annex_x = 0, old_annex_y = 0; // on the display
+    winsteps::steps.push_back([this] {
+        SDL_Window *w = program_window();
+        ASSERT_NE(w, nullptr);
+        EXPECT_TRUE(SDL_GetWindowFlags(w) & SDL_WINDOW_MAXIMIZED) << "the double click maximised the window";
+        int ww = 0, wh = 0;
+        SDL_GetWindowSize(w, &ww, &wh);
+        ASSERT_GT(ww, NPIXEL_X);
+        ASSERT_LT(wh, NPIXEL_Y) << "maximised above the panel, less tall than the screen";
+        // The screen's bottom left: its column 0 and how far it is scrolled.
+        int ox = 0, bottom = 0;
+        ASSERT_TRUE(Host_Window_From_Screen(0, NPIXEL_Y - 1, &ox, &bottom));
+        const int oy = bottom - (NPIXEL_Y - 1);
+        ASSERT_LT(oy, 0) << "still scrolled down";
+        Host_Window_Present();
+        gallery("maximised_scrolled_toolbar.png");
+        int x1 = 0, y1 = 0, x2 = -1, y2 = -1;
+        ASSERT_TRUE(Host_Window_Pinned_Rect(&x1, &y1, &x2, &y2));
+        const auto unlike_toolbar = [&](int x, int y, Uint8 r, Uint8 g, Uint8 b) {
+            int sr = -1, sg = -1, sb = -1;
+            Host_Get_Pixel(x - ox, y, &sr, &sg, &sb);
+            return r != sr || g != sg || b != sb;
+        };
+        EXPECT_EQ(count_window_pixels(w, ox + x1, y1, ox + x2, y2, unlike_toolbar), 0)
+            << "the toolbar at the window's top in its own column";
+        const int shown_w = ww - HOST_SDL_BAR;
+        EXPECT_EQ(count_window_pixels(w, ox + NPIXEL_X, 0, shown_w - 1, y2, not_grey), 0)
+            << "beside the screen only the window's grey, no copy of the toolbar";
+        int sx = 0, sy = 0, fx = 0, fy = 0, fw = 0, fh = 0;
+        typsession::Toolbar_Button_Centre(TYPSHEET_NAD, &sx, &sy);
+        ASSERT_TRUE(Host_Window_Frame(&fx, &fy, &fw, &fh));
+        old_annex_x = fx + shown_w - (x2 - x1 + 1) + sx - x1;
+        old_annex_y = fy + sy - y1;
+        const int at_x = old_annex_x, at_y = old_annex_y;
+        Act({{0, [at_x, at_y] { wintest::X_Click_At(at_x, at_y); }}, {500, [] { wintest::Push_Move(300, 700); }}});
+    });
+    static int online_before = -1;
+    winsteps::steps.push_back([this] {
+        int area = -1;
+        const ViewAreaItem *annex = find_in_areas(
+            [](const ViewAreaItem *i) { return i->kind == VA_TEXT && i->text && !std::strcmp(i->text, "Auswahl:"); },
+            &area);
+        EXPECT_EQ(annex, nullptr) << "the click at " << old_annex_x << "," << old_annex_y << " opened the annex dialog";
+        if (annex) {
+            wintest::Push_Key(SDLK_ESCAPE);
+            return;
+        }
+        online_before = Get_Typverb_Record()->online;
+        int sx = 0, sy = 0, rx = 0, ry = 0;
+        typsession::Toolbar_Button_Centre(TYPSHEET_ONLINE, &sx, &sy);
+        ASSERT_TRUE(wintest::Display_Point(sx, sy, &rx, &ry));
+        Act({{0, [rx, ry] { wintest::X_Click_At(rx, ry); }}, {500, [] { wintest::Push_Move(300, 700); }}});
+    });
+    winsteps::steps.push_back([] {
+        EXPECT_EQ(Get_Typverb_Record()->online, online_before == 0 ? 1 : 0) << "the online button works at its place";
         winsteps::end_without_saving();
     });
     EXPECT_EQ(Run_Steps(), STAHL_EXIT_NOT_SAVED) << err;

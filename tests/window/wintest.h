@@ -187,12 +187,15 @@ inline int Run_Tool(const std::string &command) { return testutil::Run_Limited(c
 // own process, by its id) at the end. why is empty when it runs, else the
 // reason the test cannot run. The pointer and keys of a person, which go
 // through the display to whichever window the manager gives them, come from
-// xdotool (installed with it).
+// xdotool (installed with it). A panel of that many pixels at the display's
+// bottom (a desktop's task bar: openbox's bottom margin, its own settings
+// otherwise) makes the room a window is maximised in that much lower.
 struct WindowManager {
     pid_t pid = -1;
     std::string why;
+    testutil::TempDir config{"openbox"};
 
-    WindowManager()
+    explicit WindowManager(int panel = 0)
     {
         const char *display = getenv("DISPLAY");
         if (!display || !*display) {
@@ -204,10 +207,18 @@ struct WindowManager {
             return;
         }
         // A manager already there (a desktop) is left alone and used.
-        if (Run_Tool("xdotool get_num_desktops") == 0)
+        if (Run_Tool("xdotool get_num_desktops") == 0) {
+            if (panel > 0)
+                why = "a window manager already runs on the display: no panel can be set for it";
             return;
-        char arg0[] = "openbox", arg1[] = "--sm-disable";
-        char *argv[] = {arg0, arg1, nullptr};
+        }
+        std::string rc;
+        if (panel > 0 && (rc = Config_With_Panel(panel)).empty()) {
+            why = "openbox's settings (/etc/xdg/openbox/rc.xml) could not be read for a panel";
+            return;
+        }
+        char arg0[] = "openbox", arg1[] = "--sm-disable", arg2[] = "--config-file";
+        char *argv[] = {arg0, arg1, rc.empty() ? nullptr : arg2, rc.empty() ? nullptr : rc.data(), nullptr};
         if (posix_spawnp(&pid, "openbox", nullptr, nullptr, argv, environ) != 0) {
             pid = -1;
             why = "openbox could not be started";
@@ -218,6 +229,23 @@ struct WindowManager {
             std::this_thread::sleep_for(std::chrono::milliseconds(50));
         if (Run_Tool("xdotool get_num_desktops") != 0)
             why = "openbox did not start on the display";
+    }
+    // Openbox's own settings with a bottom margin of panel pixels, written
+    // into the config folder; its path, empty when they could not be read.
+    std::string Config_With_Panel(int panel)
+    {
+        std::string rc = testutil::File_Text("/etc/xdg/openbox/rc.xml");
+        const size_t from = rc.find("<margins>"), to = rc.find("</margins>");
+        if (config.path.empty() || from == std::string::npos || to == std::string::npos || to < from)
+            return std::string();
+        rc.replace(from, to - from,
+                   "<margins><top>0</top><bottom>" + std::to_string(panel) + "</bottom><left>0</left><right>0</right>");
+        const std::string path = config.File("rc.xml");
+        FILE *f = fopen(path.c_str(), "w");
+        if (!f)
+            return std::string();
+        const bool written = fwrite(rc.data(), 1, rc.size(), f) == rc.size();
+        return fclose(f) == 0 && written ? path : std::string();
     }
     // Asked to end (TERM), and killed when it has not ended within 5 s.
     ~WindowManager()
@@ -236,10 +264,11 @@ struct WindowManager {
     }
 };
 
-// A test fixture Base under a window manager: skipped, saying why, when
-// none can run.
-template <class Base> struct With_Window_Manager : Base {
-    WindowManager wm;
+// A test fixture Base under a window manager (with a panel of Panel pixels
+// at the display's bottom): skipped, saying why, when none can run.
+template <class Base, int Panel = 0>
+struct With_Window_Manager : Base {
+    WindowManager wm{Panel};
 
     void SetUp() override
     {

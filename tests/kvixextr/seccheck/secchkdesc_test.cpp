@@ -123,6 +123,38 @@ TEST_F(Description, FlatBarPlaneAndInSpace)
         << text;
 }
 
+// The box girder with its flanges' own widths and the trapezoid by
+// dimensions: each flange's overhang beyond the webs' faces is the distance of
+// the web axis from the edge less half the web.
+TEST_F(Description, BoxGirderAndTrapezoidGeometry)
+{
+    hook_request.grade_id = 5;
+    hook_request.kind = 15;
+    const float box[8] = {60, 38, 32, 1, 2, 2.5f, 4.5f, 2.5f};
+    std::memcpy(hook_data.dims.k, box, sizeof box);
+    EXPECT_GT(Print_Check_Section(nullptr, 0, &hook_request, &hook_data, hook_name, 0), 0);
+    std::string text = cap.text();
+    EXPECT_EQ(text.rfind("Querschnitts-Typ 15:  Hohlkasten\n"
+                         "   Querschnittsgeometrie:  h = 60.0 cm,  s = 1.0 cm,  b╬\\o╬r = 38.0 cm,  b╬\\oü╬r = 4.0 cm,  "
+                         "t╬\\o╬r = 2.0 cm\n"
+                         "       b╬\\u╬r = 32.0 cm,  b╬\\uü╬r = 2.0 cm,  t╬\\u╬r = 2.5 cm\n",
+                         0),
+              0u)
+        << text;
+    cap.clear();
+    hook_request.kind = 16;
+    const float trapezoid[8] = {15, 12, 20, 0.6f, 0.8f};
+    std::memcpy(hook_data.dims.k, trapezoid, sizeof trapezoid);
+    EXPECT_GT(Print_Check_Section(nullptr, 0, &hook_request, &hook_data, hook_name, 0), 0);
+    text = cap.text();
+    EXPECT_EQ(text.rfind("Querschnitts-Typ 16:  Trapezprofil\n"
+                         "   Querschnittsgeometrie:  h = 15.0 cm,  s = 0.6 cm,  b╬\\o╬r = 12.0 cm,  t╬\\o╬r = 0.8 cm,  "
+                         "b╬\\u╬r = 20.0 cm\n",
+                         0),
+              0u)
+        << text;
+}
+
 TEST_F(Description, MaterialAndRolledProfile)
 {
     Ipe300();

@@ -120,7 +120,8 @@ TEST(SectionDefinition, DimensionBlocksByType)
         {6, 7, {1, 0, 6, 0, 0, 0, 0, 0}},  {7, 8, {3, 1, 5, 0, 3, 1, 4, 4}},
         {8, 9, {3, 6, 7, 8, 2, 5, 8, 1}},  {9, 10, {2, 5, 6, 7, 2, 4, 6, 1}},
         {10, 11, {1, 2, 0, 0, 0, 0, 0, 0}}, {11, 12, {1, 0, 0, 0, 0, 0, 0, 0}},
-        {12, 13, {1, 6, 5, 7, 2, 3, 0, 0}},
+        {12, 13, {1, 6, 5, 7, 2, 3, 0, 0}}, {13, 15, {1, 2, 3, 4, 5, 6, 7, 8}},
+        {14, 16, {1, 2, 3, 4, 5, 0, 0, 0}},
     };
     for (const Case &c : cases) {
         SCOPED_TRACE(c.type);
@@ -138,7 +139,7 @@ TEST(SectionDefinition, DimensionBlocksByType)
             EXPECT_FLOAT_EQ(k.k[i], c.k[i]) << i;
     }
     SectionDefinition d = Fresh();
-    d.type = 13;
+    d.type = SECTION_TYPE_COUNT;
     d.user_dims = 1;
     SectionRequest r{};
     SectionCheckDimensions k{};

@@ -175,6 +175,23 @@ TEST_F(TsvPartsTest, SectionsByDimensions)
     EXPECT_EQ(Code() & PART_CODE_TYPE_MASK, TSV_CODE_RECT);
     EXPECT_EQ(Block()[TSV_PART_ALPHA_1], 0.0f);
     EXPECT_EQ(Block()[TSV_PART_ALPHA_2], 0.0f);
+
+    // The box girder (alternative arrangement only): each flange its whole
+    // width, both webs as one of twice their thickness; the trapezoid none.
+    User(15, {60, 38, 32, 1, 2, 2.5f, 4.5f, 2.5f});
+    EXPECT_EQ(Set_TSV_Section_Parts(0, &request, &check, name, 0), TSV_PARTS_NONE);
+    ASSERT_EQ(Set_TSV_Section_Parts(0, &request, &check, name, 1), TSV_PARTS_BUILT);
+    EXPECT_EQ(Code() & PART_CODE_TYPE_MASK, TSV_CODE_TWO_FLANGES);
+    p = Block();
+    EXPECT_FLOAT_EQ(p[TSV_PART_B_O], 38);
+    EXPECT_FLOAT_EQ(p[TSV_PART_Z_O], -29);
+    EXPECT_FLOAT_EQ(p[TSV_PART_B_U], 32);
+    EXPECT_FLOAT_EQ(p[TSV_PART_T_U], 2.5f);
+    EXPECT_FLOAT_EQ(p[TSV_PART_Z_U], 28.75f);
+    EXPECT_FLOAT_EQ(p[TSV_PART_H_W], 55.5f);
+    EXPECT_FLOAT_EQ(p[TSV_PART_T_W], 2);
+    User(16, {15, 12, 20, 0.6f, 0.8f});
+    EXPECT_EQ(Set_TSV_Section_Parts(0, &request, &check, name, 1), TSV_PARTS_NONE);
 }
 
 TEST_F(TsvPartsTest, CheckOfTheSectionUsesItsShearCentre)
@@ -237,7 +254,8 @@ TEST_F(TsvPartsTest, PredicatesAnswerWithoutLookingUpValues)
         int kind, options, any, unturned;
     };
     const Case cases[] = {{1, 0, 1, 1}, {2, 0, 1, 1},  {2, 1, 0, 1},  {4, 0, 0, 0},  {4, 1, 1, 0},
-                          {6, 1, 1, 1}, {14, 1, 1, 0}, {13, 0, 1, 1}, {15, 1, 0, 0}, {99, 1, 0, 0}};
+                          {6, 1, 1, 1}, {14, 1, 1, 0}, {13, 0, 1, 1}, {15, 0, 0, 0}, {15, 1, 1, 0},
+                          {16, 1, 0, 0}, {17, 1, 0, 0}, {99, 1, 0, 0}};
     for (const Case &c : cases) {
         User(c.kind, {20, 10, 1, 1});
         EXPECT_EQ(Check_TSV_Section_Parts(&request, 1, name, c.options), c.any) << c.kind << " " << c.options;

@@ -117,6 +117,23 @@ TEST(ElasticStress, PrintOfPassingAndFailingCheck)
                                 "1  ") + Get_OLI_Ok());
 }
 
+// The trapezoid has no plate model for the partial internal forces: the
+// plastic way says so and takes the elastic check's utilisation.
+TEST(ElasticStress, TrapezoidPlasticFallsBackToElastic)
+{
+    SteelProfile p = Parametric_Profile(PROFILE_TRAPEZOID, 150, 6, 120, 8, 200);
+    ASSERT_TRUE(Profile_Computed(&p));
+    Outs elastic, plastic;
+    EXPECT_EQ(check(p, 0, 0, 5, 0, 0, 0, 0, elastic) & 0x100, 0x100);
+    testutil::Capture out;
+    EXPECT_EQ(check(p, 1, 0, 5, 0, 0, 0, 0, plastic, out.f, 2) & 0x100, 0x100);
+    EXPECT_NE(out.text().find("Der Querschnitt kann plastisch nicht nachgewiesen werden"), std::string::npos)
+        << out.text();
+    EXPECT_GT(elastic.U_s, 0.1);
+    EXPECT_DOUBLE_EQ(plastic.U_s, elastic.U_s);
+    EXPECT_DOUBLE_EQ(plastic.s_max, elastic.s_max);
+}
+
 TEST(ElasticStress, ZeroForcesRefusalsAndBadInput)
 {
     SteelProfile p = flat_bar(40, 10);
