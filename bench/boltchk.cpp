@@ -22,7 +22,7 @@ static void BM_Bolted_Lap_Joint(benchmark::State &state)
     PartialFactorRecord pf;
     Init_Test_Partial_Factors(&pf);
     BoltedJointRecord j;
-    Init_Test_Bolted_Joint(&j, &pf, 6, 5); // M20 8.8
+    Init_Test_Bolted_Joint(&j, &pf, BoltSize::M20, BoltClass::Bc_8_8);
     j.options = JOINT_OPT_THREAD_IN_SHEAR;
     j.tension_category = JOINT_TENSION_D;
     Add_Test_Group_Checks(&j);

@@ -3,6 +3,7 @@
 // and the record goes back into the page. The default connection (end plate
 // IS, catalogue entry 123) with three load combinations; goal: one
 // recomputation under 20 ms, so that the sheet answers an edit at once.
+#include "material/bolt/fasttab.h"
 #include "stahl_ec3/reset.h"
 #include "stahl_ec3/startup.h"
 #include "stahl_ec3/typverb/typcalc.h"
@@ -30,7 +31,7 @@ void BM_Typverb_Online_Recompute_3(benchmark::State &state)
     }
     TypverbRecord *rec = Get_Typverb_Record();
     Reset_Typverb(rec);
-    rec->bolt_class = 0;
+    rec->bolt_class = Bolt_Class_Number(BoltClass::Bc_4_6);
     rec->online = 1;
     Alloc_Gelenklasten(&rec->loads, 3, GELENKLASTEN_MODE_HINGE);
     const double kn[3] = {40.0, 80.0, 120.0};

@@ -104,7 +104,7 @@ int search_all_entries(TypverbRecord &rec)
         rec.type = Get_Typverb_Type_Code(&rec.entry);
         rec.entry.chosen = 100.0;
         // The bolt grade the selection page sets with the entry.
-        rec.bolt_class = std::strcmp(rec.entry.bolt_grade, "10.9") == 0 ? 6 : 0;
+        rec.bolt_class = Get_Typverb_Grade_Class(rec.entry.bolt_grade);
         Calc_Typverb(&rec, nullptr);
         found += rec.error == TYPVERB_CALC_OK && rec.capacity > 0.0;
     }

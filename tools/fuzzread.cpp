@@ -38,6 +38,7 @@
 #include "host/hostmsg.h"
 #include "host/hostpdf.h"
 #include "material/bolt/fastener.h"
+#include "material/bolt/fasttab.h"
 #include "material/keyfile.h"
 #include "material/material.h"
 #include "material/plate.h"
@@ -179,8 +180,8 @@ void add_part_readers(std::vector<Reader> &list)
         [](FastenerRecord &b) {
             Init_Fastener(&b);
             b.kind = FASTENER_BOLT;
-            b.size = 6;
-            b.bolt_class = 5;
+            Set_Bolt_Size(&b, BoltSize::M20);
+            Set_Bolt_Class(&b, BoltClass::Bc_8_8);
             (void)Check_Fastener(&b, nullptr, 0);
         },
         [](FILE *f, FastenerRecord &r) { return Read_Fastener(f, &r) == IO_OK; },

@@ -63,7 +63,7 @@ bool set_entry(TypverbRecord *rec, int k)
     Set_Typverb_Entry_Cleat(&rec->entry);
     rec->type = Get_Typverb_Type_Code(&rec->entry);
     rec->entry.chosen = 100.0;
-    rec->bolt_class = std::strcmp(rec->entry.bolt_grade, "10.9") == 0 ? 6 : 0;
+    rec->bolt_class = Get_Typverb_Grade_Class(rec->entry.bolt_grade);
     return true;
 }
 

@@ -40,12 +40,11 @@ void Note(CheckOut &o, const char *line)
     o.printed = true;
 }
 
-// A class index that names a table class: the class itself, or with user
-// strengths the class derived from them.
-int Joint_Class(const FastenerRecord *f)
+// The table class of the joint's rules: the class itself, or with user
+// strengths the class derived from them; none when it names no class.
+std::optional<BoltClass> Joint_Class(const FastenerRecord *f)
 {
-    int c = f->user_strengths ? f->derived_class : f->bolt_class;
-    return c >= 0 && c < BOLT_CLASS_COUNT ? c : -1;
+    return Bolt_Class_From_Number(f->user_strengths ? f->derived_class : f->bolt_class);
 }
 
 // One distance of EN 1993-1-8 Table 3.3 on one print-list line.
@@ -372,8 +371,8 @@ CheckResult Check_Bolted_Joint(BoltedJointRecord *j, FILE *file, int show_messag
     }
     // 6: categories.
     if (kind == FASTENER_BOLT || kind == FASTENER_INJECTION_BOLT) {
-        const int c = Joint_Class(f);
-        const bool valid = c >= 0, high = c >= 5;
+        const std::optional<BoltClass> c = Joint_Class(f);
+        const bool valid = c.has_value(), high = Is_Category_High(c);
         switch (j->shear_category) {
         case JOINT_SHEAR_A:
             if (!valid)

@@ -6,6 +6,7 @@
 #include "itools/ioli/verdict.h"
 #include "material/bolt/boltpat.h"
 #include "material/bolt/boltres.h"
+#include "material/bolt/fasttab.h"
 
 #include <cmath>
 #include <cstdio>
@@ -346,8 +347,7 @@ int calc_pin_moment_resistance(BoltedJointRecord *j, FILE *file, int level, doub
     const char *p = OLI_Line_Prefix, *dot = OLI_Mult_Dot;
     const FastenerRecord *f = &j->fastener;
     const bool bolt = pin_is_bolt(j);
-    const int cls = f->derived_class >= 0 ? f->derived_class : f->bolt_class;
-    const bool elastic_bolt = bolt && cls == 6;
+    const bool elastic_bolt = bolt && Rule_Class_Of(f) == BoltClass::Bc_10_9;
     const double d = f->pin_d, fyp = f->mat.fy;
     const double W_el = PI_32 * d * d * d, W_pl = W_el * PLASTIC_RATIO;
     double g;

@@ -35,18 +35,12 @@ bool Gamma(const BoltedJointRecord *j, double PartialFactorRecord::*which, const
     return true;
 }
 
-// The class by which the rules of the tables go: the derived one once the
-// fastener was checked.
-int Rule_Class(const FastenerRecord *f)
-{
-    return f->derived_class >= 0 ? f->derived_class : f->bolt_class;
-}
-
-// alpha_v of a thread in the shear plane: 0.6 for 4.6, 5.6 and 8.8, 0.5 else.
+// alpha_v of a thread in the shear plane by the class in force: 0.6 for
+// 4.6, 5.6 and 8.8, 0.5 else.
 double Thread_Alpha(const FastenerRecord *f)
 {
-    const int c = Rule_Class(f);
-    return c == 0 || c == 2 || c == 5 ? 0.6 : 0.5;
+    const std::optional<BoltClass> c = Rule_Class_Of(f);
+    return c ? Bolt_Class_Row(*c).alpha_v : 0.5;
 }
 
 // The diameter of a packing-plate reduction: the shank of a bolt, the hole
@@ -133,16 +127,16 @@ int Check_M12_Clearance_Hole(const FastenerRecord *f, double *factor)
 {
     double k = 1.0;
     int applies = 0;
-    if (f && f->kind == FASTENER_BOLT && f->derived_size == 4) {
+    if (f && f->kind == FASTENER_BOLT && Derived_Size_Of(f) == BoltSize::M12) {
         const double clearance = Calc_Fastener_Hole_Clearance(f);
         if (clearance > 1.001 && clearance < 2.001) {
             // Deliberate rule of this system beside EN 1993-1-8 3.6.1(5): an M12
             // in a hole of up to 2 mm clearance keeps its shear resistance, times
             // 0.85 for 4.8, 5.8, 6.8, 8.8 and 10.9 only, and its bearing
             // resistance without the 0.8 of other oversize holes.
-            const int c = Rule_Class(f);
+            const std::optional<BoltClass> c = Rule_Class_Of(f);
             applies = 1;
-            k = c == 1 || c == 3 || c == 4 || c == 5 || c == 6 ? 0.85 : 1.0;
+            k = c ? Bolt_Class_Row(*c).m12_factor : 1.0;
         }
     }
     if (factor)
@@ -504,7 +498,7 @@ int Calc_Joint_Bearing_Resistance(BoltedJointRecord *j, FILE *file, int level, i
     const double depth = countersink_depth(j, plate);
     const bool countersink = depth > 0.001;
     const double t = countersink ? pl->t - depth / 2.0 : pl->t;
-    const bool stainless = !rivet && Rule_Class(f) >= BOLT_CLASS_FIRST_STAINLESS && Rule_Class(f) < BOLT_CLASS_COUNT;
+    const bool stainless = !rivet && Is_Stainless(Rule_Class_Of(f));
     if (stainless)
         b.fu = std::fmin(b.fu, 0.5 * pl->mat.fy + 0.6 * pl->mat.fu);
     if (b.fu <= 0.001)

@@ -115,29 +115,26 @@ CheckResult Check_Rivet_Or_Pin(FastenerRecord *f, FILE *file, int show_messages)
 // so that 320/400 is 4.8 and not 4.6; the earlier one on equal distance.
 int Nearest_Class(int class_index, double fyb, double fub)
 {
-    if (class_index >= BOLT_CLASS_FIRST_STAINLESS) {
-        static const int stainless[] = {7, 8, 9};
-        int best = stainless[0];
-        for (int i : stainless)
-            if (std::fabs(Bolt_Class_Table[i].fub - fub) < std::fabs(Bolt_Class_Table[best].fub - fub))
-                best = i;
-        return best;
+    const bool stainless = Is_Stainless(Bolt_Class_From_Number(class_index));
+    const BoltClassRow *best = nullptr;
+    if (stainless) {
+        for (const BoltClassRow &row : Bolt_Class_Table)
+            if (Is_Stainless(row.cls) && (!best || std::fabs(row.fub - fub) < std::fabs(best->fub - fub)))
+                best = &row;
+        return Bolt_Class_Number(best->cls);
     }
-    double fub_best = Bolt_Class_Table[0].fub;
-    for (int i = 1; i < BOLT_CLASS_FIRST_STAINLESS; ++i)
-        if (std::fabs(Bolt_Class_Table[i].fub - fub) < std::fabs(fub_best - fub))
-            fub_best = Bolt_Class_Table[i].fub;
+    const BoltClassRow *nearest = nullptr;
+    for (const BoltClassRow &row : Bolt_Class_Table)
+        if (!Is_Stainless(row.cls) && (!nearest || std::fabs(row.fub - fub) < std::fabs(nearest->fub - fub)))
+            nearest = &row;
     const double ratio = fub > 0.0 ? fyb / fub : 0.0;
-    int best = -1;
-    for (int i = 0; i < BOLT_CLASS_FIRST_STAINLESS; ++i) {
-        if (Bolt_Class_Table[i].fub != fub_best)
+    for (const BoltClassRow &row : Bolt_Class_Table) {
+        if (Is_Stainless(row.cls) || row.fub != nearest->fub)
             continue;
-        const double r = Bolt_Class_Table[i].fyb / Bolt_Class_Table[i].fub;
-        if (best < 0 ||
-            std::fabs(r - ratio) < std::fabs(Bolt_Class_Table[best].fyb / Bolt_Class_Table[best].fub - ratio))
-            best = i;
+        if (!best || std::fabs(row.fyb / row.fub - ratio) < std::fabs(best->fyb / best->fub - ratio))
+            best = &row;
     }
-    return best;
+    return Bolt_Class_Number(best->cls);
 }
 
 int Nearest_Size(double d)
@@ -191,13 +188,14 @@ CheckResult set_bolt_dimensions(FastenerRecord *f, bool injection, FILE *file, i
         return r;
     }
     const int i = f->size;
-    if (i < 0 || i >= BOLT_SIZE_COUNT) {
+    const std::optional<BoltSize> size = Bolt_Size_Of(f);
+    if (!size) {
         // An index outside the size table has no dimensions to use.
         Report(file, show_messages, true, "Schraubengröße %s nicht zugelassen", "");
         r = CHECK_FAILED;
     } else {
-        if (injection && i <= 3) {
-            Report(file, show_messages, true, "Schraubengröße %s nicht zugelassen", Get_Bolt_Size_Name(i));
+        if (injection && *size < BoltSize::M12) {
+            Report(file, show_messages, true, "Schraubengröße %s nicht zugelassen", Bolt_Size_Name(*size));
             r = CHECK_FAILED;
         }
         f->d = Get_Bolt_Shank_Diameter(i, f->d, f->fitted);
@@ -257,39 +255,37 @@ CheckResult set_bolt_strengths(FastenerRecord *f, bool injection, FILE *file, in
         // The class the strengths stand for sets alpha_v and the other rules
         // of the tables, and the German annex refuses 4.8, 5.8 and 6.8 here too.
         f->bolt_class = Nearest_Class(f->bolt_class, f->fyb, f->fub);
-        const int d = f->bolt_class;
-        if (!injection && (d == 1 || d == 3 || d == 4) && German_Rules()) {
-            Report(file, show_messages, false, "NA-DE: Schraubenklasse %s nicht zugelassen", Get_Bolt_Class_Name(d));
+        const std::optional<BoltClass> d = Bolt_Class_Of(f);
+        if (!injection && Is_German_Refused(d) && German_Rules()) {
+            Report(file, show_messages, false, "NA-DE: Schraubenklasse %s nicht zugelassen", Bolt_Class_Name(*d));
             r = CHECK_FAILED;
         }
         return r;
     }
-    const int c = f->bolt_class;
-    if (c < 0 || c >= BOLT_CLASS_COUNT) {
+    const std::optional<BoltClass> c = Bolt_Class_Of(f);
+    if (!c) {
         // An index outside the class table has no strengths to use.
         Report(file, show_messages, false, "Schraubenklasse %s nicht zugelassen", "");
         return CHECK_FAILED;
     }
-    if (injection && c != 5 && c != 6) {
-        Report(file, show_messages, false, "Schraubenklasse %s nicht zugelassen", Get_Bolt_Class_Name(c));
+    const BoltClassRow &row = Bolt_Class_Row(*c);
+    if (injection && !Is_High_Strength(c)) {
+        Report(file, show_messages, false, "Schraubenklasse %s nicht zugelassen", row.name);
         r = CHECK_FAILED;
-    } else if (!injection && (c == 1 || c == 3 || c == 4) && German_Rules()) {
-        Report(file, show_messages, false, "NA-DE: Schraubenklasse %s nicht zugelassen", Get_Bolt_Class_Name(c));
+    } else if (!injection && Is_German_Refused(c) && German_Rules()) {
+        Report(file, show_messages, false, "NA-DE: Schraubenklasse %s nicht zugelassen", row.name);
         r = CHECK_FAILED;
     }
-    if (c >= BOLT_CLASS_FIRST_STAINLESS)
+    if (Is_Stainless(c))
         f->countersunk = 0;
-    f->fyb = Bolt_Class_Table[c].fyb;
-    f->fub = Bolt_Class_Table[c].fub;
-    if (c < BOLT_CLASS_FIRST_STAINLESS)
-        f->elongation = Bolt_Class_Table[c].elongation;
-    if (!injection && c >= BOLT_CLASS_FIRST_STAINLESS) {
-        static const double limit[3] = {39.1, 24.1, 20.1};
-        if (f->d > limit[c - BOLT_CLASS_FIRST_STAINLESS]) {
-            Report(file, show_messages, false, "Edelstahl FK %s: Schraubengröße %s nicht zugelassen",
-                   Get_Bolt_Class_Name(c), Size_Text(f));
-            r = CHECK_FAILED;
-        }
+    f->fyb = row.fyb;
+    f->fub = row.fub;
+    if (!Is_Stainless(c))
+        f->elongation = row.elongation;
+    if (!injection && row.max_d > 0.0 && f->d > row.max_d) {
+        Report(file, show_messages, false, "Edelstahl FK %s: Schraubengröße %s nicht zugelassen", row.name,
+               Size_Text(f));
+        r = CHECK_FAILED;
     }
     return r;
 }
@@ -298,8 +294,7 @@ CheckResult set_bolt_strengths(FastenerRecord *f, bool injection, FILE *file, in
 // bolt is taken without it.
 void set_bolt_preload(FastenerRecord *f, FILE *file, int show_messages)
 {
-    const int c = f->bolt_class;
-    f->preloaded = f->large_width && (f->user_strengths ? f->fub > 700.1 : (c == 5 || c == 6 || c == 9));
+    f->preloaded = f->large_width && (f->user_strengths ? f->fub > 700.1 : Is_Preloadable(Bolt_Class_Of(f)));
     if (f->preloaded && f->countersunk) {
         // The bolt is taken as it can be built: countersunk without preload.
         if (show_messages)
@@ -408,8 +403,8 @@ int Init_Fastener_Defaults(FastenerRecord *f)
         return 0;
     Init_Fastener(f);
     f->kind = FASTENER_BOLT;
-    f->size = 6;
-    f->bolt_class = 6;
+    Set_Bolt_Size(f, BoltSize::M20);
+    Set_Bolt_Class(f, BoltClass::Bc_10_9);
     f->large_width = 1;
     f->hole_type = HOLE_NORMAL;
     f->fb_resin = 150.0;
@@ -428,8 +423,8 @@ int Init_Fastener_Defaults(FastenerRecord *f)
     f->elongation = 9.0;
     f->preloaded = 1;
     f->washers = 2;
-    f->derived_class = 6;
-    f->derived_size = 6;
+    f->derived_class = f->bolt_class;
+    f->derived_size = f->size;
     return f->derived_size;
 }
 
@@ -598,10 +593,14 @@ IoResult Read_Fastener(FILE *file, FastenerRecord *f)
     if (version <= 0) {
         // The oldest files counted the sizes from M12; a size that names no
         // row of the table is refused before it is shifted.
-        if (s.size < 0 || s.size > BOLT_SIZE_COUNT - 5)
+        const int shift = Bolt_Size_Number(BoltSize::M12);
+        if (s.size < 0 || s.size >= BOLT_SIZE_COUNT - shift)
             return IO_FAILED;
-        s.size += 4;
+        s.size += shift;
     }
+    // A class or size outside its table names no bolt: the block is damaged.
+    if (!Bolt_Class_From_Number(s.bolt_class) || !Bolt_Size_From_Number(s.size))
+        return IO_FAILED;
     if (version >= 2
         && (!Read_Int(file, &s.countersunk) || !Read_Double(file, &s.tms) || !Read_Double(file, &s.countersunk_head)))
         return IO_FAILED;

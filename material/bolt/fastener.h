@@ -35,8 +35,8 @@ enum {
 
 struct FastenerRecord {
     int kind;                  // FastenerKind
-    int size;                  // 0..11 = M5..M36; the nearest size for a non-standard one
-    int bolt_class;            // 0..9 = 4.6 4.8 5.6 5.8 6.8 8.8 10.9 50 70 80
+    int size;                  // BoltSize number (fasttab.h); the nearest size for a non-standard one
+    int bolt_class;            // BoltClass number (fasttab.h)
     int hole_type;             // HoleType
     double hole_extra;         // type 1: oversize clearance; types 2..5: slot extension
     int large_width;           // 1: set with large width across flats
@@ -95,4 +95,6 @@ int Init_Fastener_Defaults(FastenerRecord *f);
 void Copy_Fastener(const FastenerRecord *src, FastenerRecord *dst);
 [[nodiscard]] SameResult Compare_Fastener(const FastenerRecord *a, const FastenerRecord *b);
 [[nodiscard]] IoResult Write_Fastener(FILE *file, const FastenerRecord *f);
+// The reader refuses a block whose class or size number names no row of
+// its table (the record is left as it was).
 [[nodiscard]] IoResult Read_Fastener(FILE *file, FastenerRecord *f);

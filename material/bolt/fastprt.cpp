@@ -49,7 +49,7 @@ void Print_Rivet_Or_Pin(const FastenerRecord *f, FILE *file, int level)
 
 bool High_Strength(const FastenerRecord *f)
 {
-    return f->user_strengths ? f->fub > 700.1 : (f->bolt_class == 5 || f->bolt_class == 6);
+    return f->user_strengths ? f->fub > 700.1 : Is_High_Strength(Bolt_Class_Of(f));
 }
 
 void Print_Width_And_Preload(const FastenerRecord *f, FILE *file, int level)
@@ -61,7 +61,7 @@ void Print_Width_And_Preload(const FastenerRecord *f, FILE *file, int level)
     Print_OLI_Text(file, "große Schlüsselweite");
     if (High_Strength(f))
         Print_OLI_Text(file, " (HV-Schraube)");
-    const bool stainless = f->bolt_class >= BOLT_CLASS_FIRST_STAINLESS;
+    const bool stainless = Is_Stainless(Bolt_Class_Of(f));
     if (CurOb_Application_Number() == 161) {
         Print_OLI_Text(file, ", vorgespannt (s. Parameter zur thermischen Trennschicht)");
     } else if (f->slip_resistant && f->given_preload > 0.1) {
@@ -148,7 +148,7 @@ void Print_Fastener(const FastenerRecord *f, int shear_plane, int flags, FILE *f
         Print_Rivet_Or_Pin(f, file, level);
         return;
     }
-    const bool stainless = f->bolt_class >= BOLT_CLASS_FIRST_STAINLESS;
+    const bool stainless = Is_Stainless(Bolt_Class_Of(f));
     bool open = true;   // the current line is not yet ended
     if (!f->user_strengths) {
         Print_OLI_Text(file, "Festigkeitsklasse %s%s", Get_Bolt_Class_Name(f->bolt_class),

@@ -10,7 +10,6 @@
 #include <algorithm>
 #include <cmath>
 #include <cstdio>
-#include <string_view>
 
 namespace {
 
@@ -28,8 +27,6 @@ struct FastenerSheetState {
     double slot_length; // d_L, mm
 };
 FastenerSheetState sheet;
-
-enum { CLASS_8_8 = 5, CLASS_10_9 = 6, CLASS_80 = 9 };
 
 // Sheet values of areas (cm²) and forces (kN) come back to the record's mm²
 // and N without the rounding error of the unit factor: a value shown and not
@@ -52,9 +49,9 @@ void Convert_Fastener_To_Sheet_Units(FastenerRecord *f)
 {
     if (!f)
         return;
-    if (f->non_standard && f->derived_size >= 0)
+    if (f->non_standard && Derived_Size_Of(f))
         f->size = f->derived_size;
-    if (f->user_strengths && f->derived_class >= 0)
+    if (f->user_strengths && Bolt_Class_From_Number(f->derived_class))
         f->bolt_class = f->derived_class;
     f->A *= 0.01;
     f->As *= 0.01;
@@ -170,21 +167,22 @@ void fill_tables(const FastenerRecord *f, int editable, int flags)
     }
     for (int i = 0; i < BOLT_SIZE_COUNT; i++) {
         std::snprintf(sheet.size_texts[i], sizeof sheet.size_texts[i], "%s", Get_Bolt_Size_Name(i));
-        int m22 = std::string_view(sheet.size_texts[i]) == "M22";
+        int m22 = Bolt_Size_From_Number(i) == BoltSize::M22;
         sheet.sizes[i] = {!editable ? pal.silver : m22 ? pal.dark_grey : pal.black, sheet.size_texts[i]};
     }
     int preloadable = (flags & FSHEET_PRELOADABLE_ONLY) || f->kind == FASTENER_INJECTION_BOLT;
     int german = Get_NAD_EC3_Params()->national_code != 0;
     for (int i = 0; i < BOLT_CLASS_COUNT; i++) {
-        std::snprintf(sheet.class_texts[i], sizeof sheet.class_texts[i], "%s", Get_Bolt_Class_Name(i));
+        const BoltClass c = Bolt_Class_Table[i].cls;
+        std::snprintf(sheet.class_texts[i], sizeof sheet.class_texts[i], "%s", Bolt_Class_Name(c));
         int colour;
         if (!editable)
             colour = pal.silver;
         else if (preloadable)
-            colour = i == CLASS_8_8 || i == CLASS_10_9 ? pal.black : pal.dark_grey;
-        else if (i >= BOLT_CLASS_FIRST_STAINLESS)
+            colour = Is_High_Strength(c) ? pal.black : pal.dark_grey;
+        else if (Is_Stainless(c))
             colour = pal.brown;
-        else if (german && (i == 1 || i == 3 || i == 4))
+        else if (german && Is_German_Refused(c))
             colour = pal.dark_grey;
         else
             colour = pal.black;
@@ -192,12 +190,14 @@ void fill_tables(const FastenerRecord *f, int editable, int flags)
     }
 }
 
-// HV class: 8.8 or 10.9 (or 80) from the list, f_ub above 700.1 with user strengths.
+// HV class: 8.8 or 10.9 (or, the stainless ones too, any preloadable: 80)
+// from the list, f_ub above 700.1 with user strengths.
 int hv_class(const FastenerRecord *f, int stainless_too)
 {
     if (f->user_strengths)
         return f->fub > 700.1;
-    return f->bolt_class == CLASS_8_8 || f->bolt_class == CLASS_10_9 || (stainless_too && f->bolt_class == CLASS_80);
+    const std::optional<BoltClass> c = Bolt_Class_Of(f);
+    return stainless_too ? Is_Preloadable(c) : Is_High_Strength(c);
 }
 
 // The HV note at y: its text by the class.
@@ -206,7 +206,7 @@ void hv_note(const Rows &r, int dx, int y)
     if (r.f->user_strengths) {
         small(r, dx, y, "f     > 700 N/mm²: HV-Schraube", r.note);
         small(r, dx + 5, y + 2, "ub", r.note);
-    } else if (r.f->bolt_class == CLASS_80) {
+    } else if (Bolt_Class_Of(r.f) == BoltClass::Bc_80) {
         small(r, dx, y, "Edelstahl A80: HV-Schraube", r.note);
     } else {
         small(r, dx, y, "FK 8.8 oder 10.9: HV-Schraube", r.note);
@@ -261,7 +261,8 @@ void class_rows(const Rows &r)
     FastenerRecord *f = r.f;
     if (r.flags & FSHEET_PRELOADABLE_ONLY) {
         if (!f->user_strengths) {
-            f->bolt_class = std::clamp<int>(f->bolt_class, CLASS_8_8, CLASS_10_9);
+            f->bolt_class = std::clamp<int>(f->bolt_class, Bolt_Class_Number(BoltClass::Bc_8_8),
+                                            Bolt_Class_Number(BoltClass::Bc_10_9));
         } else {
             if (f->fyb < 540.1)
                 f->fyb = 640.0;
@@ -269,11 +270,11 @@ void class_rows(const Rows &r)
                 f->fub = 800.0;
         }
     }
-    int count = r.flags & FSHEET_SEVEN_CLASSES ? 7 : BOLT_CLASS_COUNT;
+    int count = r.flags & FSHEET_SEVEN_CLASSES ? BOLT_CLASS_CARBON_COUNT : BOLT_CLASS_COUNT;
     text(r, 0, *r.y, "Festigkeitsklasse", r.label);
     choice(r, 135, sheet.classes, 3, count, &f->bolt_class, !f->user_strengths);
     toggle(r, 225, *r.y, "Vorgabe", &f->user_strengths);
-    if (f->bolt_class >= BOLT_CLASS_FIRST_STAINLESS)
+    if (Is_Stainless(Bolt_Class_Of(f)))
         small(r, 295, *r.y, "Edelstahl", Screen_Palette.brown);
     *r.y += r.step;
     if (!f->user_strengths)
@@ -289,7 +290,7 @@ void preload_block(const Rows &r)
     FastenerRecord *f = r.f;
     int bolt_only = r.flags & (FSHEET_NO_NUT_COUNTERSINK | FSHEET_NO_COUNTERSUNK);
     int row_y = *r.y;
-    if (f->size < BOLT_SIZE_FIRST_LARGE || (r.flags & FSHEET_NO_WIDTH_OPTIONS)) {
+    if (!Has_Large_Width(Bolt_Size_Of(f)) || (r.flags & FSHEET_NO_WIDTH_OPTIONS)) {
         f->large_width = 0;
     } else if (r.flags & FSHEET_PRELOADABLE_ONLY) {
         f->large_width = 1;
@@ -318,7 +319,7 @@ void preload_block(const Rows &r)
     if (last_note)
         *r.y = std::max(*r.y, last_note + r.step);
 
-    int stainless = !f->user_strengths && f->bolt_class >= BOLT_CLASS_FIRST_STAINLESS;
+    int stainless = !f->user_strengths && Is_Stainless(Bolt_Class_Of(f));
     if ((r.flags & FSHEET_NO_FITTED) || stainless || f->non_standard) {
         f->fitted = 0;
     } else {
@@ -471,7 +472,7 @@ void Add_Fastener_Rows_To_Mask(FastenerRecord *f, int area, int x, int *y, int s
     }
     // Countersinking is offered to bolts of the carbon-steel classes only.
     int countersink_offered = f->kind == FASTENER_BOLT && !(flags & FSHEET_NO_COUNTERSUNK) &&
-                              (f->user_strengths || f->bolt_class < BOLT_CLASS_FIRST_STAINLESS);
+                              (f->user_strengths || !Is_Stainless(Bolt_Class_Of(f)));
     if (f->kind == FASTENER_BOLT && !countersink_offered)
         f->countersunk = 0;
     if (!f->fitted && !f->countersunk && (!bolt_only || (flags & FSHEET_HOLE_TYPES)))

@@ -10,6 +10,8 @@
 
 #include <cmath>
 #include <cstdio>
+#include <optional>
+#include <string_view>
 
 const BoltSizeRow Bolt_Size_Table[BOLT_SIZE_COUNT] = {
     {5, 1, 0.142, 8, 8.63, 1.0, 10, 3.5, 5.6},       {6, 1, 0.201, 10, 10.89, 1.6, 12, 4.0, 6.1},
@@ -20,16 +22,165 @@ const BoltSizeRow Bolt_Size_Table[BOLT_SIZE_COUNT] = {
     {30, 3, 5.61, 46, 50.85, 4.0, 56, 18.7, 26.4},    {36, 3, 8.17, 55, 60.74, 5.0, 66, 22.5, 31.5},
 };
 
-const BoltLargeRow Bolt_Large_Table[BOLT_SIZE_COUNT - BOLT_SIZE_FIRST_LARGE] = {
+const BoltLargeRow Bolt_Large_Table[BOLT_SIZE_COUNT - (int)BoltSize::M12] = {
     {22, 23.91, 3, 24, 7.5, 10},  {27, 29.56, 4, 30, 10.0, 13}, {32, 35.03, 4, 37, 12.5, 16},
     {36, 39.55, 4, 39, 14.0, 18}, {41, 45.2, 4, 44, 15.0, 20},  {46, 50.85, 5, 50, 17.0, 22},
     {50, 55.37, 5, 56, 18.7, 24}, {60, 66.44, 6, 66, 22.5, 29},
 };
 
+// The classes' strengths of EN 1993-1-8 Table 3.1 (carbon steel) and
+// EN ISO 3506-1 (stainless steel), with the rules of this system by class.
 const BoltClassRow Bolt_Class_Table[BOLT_CLASS_COUNT] = {
-    {4.6, 240, 400, 22}, {4.8, 320, 400, 22}, {5.6, 300, 500, 20}, {5.8, 400, 500, 20}, {6.8, 480, 600, 20},
-    {8.8, 640, 800, 12}, {10.9, 900, 1000, 9}, {50, 210, 500, 0.6}, {70, 450, 700, 0.4}, {80, 600, 800, 0.3},
+    {BoltClass::Bc_4_6, "4.6", 4.6, 240, 400, 22, 0.6, 1.0, 0.0, 0},
+    {BoltClass::Bc_4_8, "4.8", 4.8, 320, 400, 22, 0.5, 0.85, 0.0, BOLT_CLASS_GERMAN_REFUSED},
+    {BoltClass::Bc_5_6, "5.6", 5.6, 300, 500, 20, 0.6, 1.0, 0.0, 0},
+    {BoltClass::Bc_5_8, "5.8", 5.8, 400, 500, 20, 0.5, 0.85, 0.0, BOLT_CLASS_GERMAN_REFUSED},
+    {BoltClass::Bc_6_8, "6.8", 6.8, 480, 600, 20, 0.5, 0.85, 0.0, BOLT_CLASS_GERMAN_REFUSED},
+    {BoltClass::Bc_8_8, "8.8", 8.8, 640, 800, 12, 0.6, 0.85, 0.0,
+     BOLT_CLASS_HIGH_STRENGTH | BOLT_CLASS_PRELOADABLE | BOLT_CLASS_CATEGORY_HIGH},
+    {BoltClass::Bc_10_9, "10.9", 10.9, 900, 1000, 9, 0.5, 0.85, 0.0,
+     BOLT_CLASS_HIGH_STRENGTH | BOLT_CLASS_PRELOADABLE | BOLT_CLASS_CATEGORY_HIGH},
+    {BoltClass::Bc_50, "50", 50, 210, 500, 0.6, 0.5, 1.0, 39.1, BOLT_CLASS_STAINLESS | BOLT_CLASS_CATEGORY_HIGH},
+    {BoltClass::Bc_70, "70", 70, 450, 700, 0.4, 0.5, 1.0, 24.1, BOLT_CLASS_STAINLESS | BOLT_CLASS_CATEGORY_HIGH},
+    {BoltClass::Bc_80, "80", 80, 600, 800, 0.3, 0.5, 1.0, 20.1,
+     BOLT_CLASS_STAINLESS | BOLT_CLASS_PRELOADABLE | BOLT_CLASS_CATEGORY_HIGH},
 };
+
+namespace {
+
+const char *const Bolt_Size_Names[BOLT_SIZE_COUNT] = {"M5",  "M6",  "M8",  "M10", "M12", "M16",
+                                                      "M20", "M22", "M24", "M27", "M30", "M36"};
+
+bool In_Set(std::optional<BoltClass> c, unsigned set)
+{
+    return c && (Bolt_Class_Row(*c).sets & set) != 0;
+}
+
+} // namespace
+
+std::optional<BoltClass> Bolt_Class_From_Number(int number)
+{
+    if (number < 0 || number >= BOLT_CLASS_COUNT)
+        return std::nullopt;
+    return static_cast<BoltClass>(number);
+}
+
+int Bolt_Class_Number(BoltClass c)
+{
+    return static_cast<int>(c);
+}
+
+const BoltClassRow &Bolt_Class_Row(BoltClass c)
+{
+    return Bolt_Class_Table[Bolt_Class_Number(c)];
+}
+
+const char *Bolt_Class_Name(BoltClass c)
+{
+    return Bolt_Class_Row(c).name;
+}
+
+std::optional<BoltClass> Bolt_Class_From_Name(std::string_view name)
+{
+    for (const BoltClassRow &row : Bolt_Class_Table)
+        if (name == row.name)
+            return row.cls;
+    return std::nullopt;
+}
+
+bool Is_Stainless(std::optional<BoltClass> c)
+{
+    return In_Set(c, BOLT_CLASS_STAINLESS);
+}
+
+bool Is_High_Strength(std::optional<BoltClass> c)
+{
+    return In_Set(c, BOLT_CLASS_HIGH_STRENGTH);
+}
+
+bool Is_Preloadable(std::optional<BoltClass> c)
+{
+    return In_Set(c, BOLT_CLASS_PRELOADABLE);
+}
+
+bool Is_Category_High(std::optional<BoltClass> c)
+{
+    return In_Set(c, BOLT_CLASS_CATEGORY_HIGH);
+}
+
+bool Is_German_Refused(std::optional<BoltClass> c)
+{
+    return In_Set(c, BOLT_CLASS_GERMAN_REFUSED);
+}
+
+std::optional<BoltSize> Bolt_Size_From_Number(int number)
+{
+    if (number < 0 || number >= BOLT_SIZE_COUNT)
+        return std::nullopt;
+    return static_cast<BoltSize>(number);
+}
+
+int Bolt_Size_Number(BoltSize s)
+{
+    return static_cast<int>(s);
+}
+
+const BoltSizeRow &Bolt_Size_Row(BoltSize s)
+{
+    return Bolt_Size_Table[Bolt_Size_Number(s)];
+}
+
+const char *Bolt_Size_Name(BoltSize s)
+{
+    return Bolt_Size_Names[Bolt_Size_Number(s)];
+}
+
+std::optional<BoltSize> Bolt_Size_From_Name(std::string_view name)
+{
+    for (int i = 0; i < BOLT_SIZE_COUNT; ++i)
+        if (name == Bolt_Size_Names[i])
+            return static_cast<BoltSize>(i);
+    return std::nullopt;
+}
+
+bool Has_Large_Width(std::optional<BoltSize> s)
+{
+    return s && *s >= BoltSize::M12;
+}
+
+std::optional<BoltClass> Bolt_Class_Of(const FastenerRecord *f)
+{
+    return f ? Bolt_Class_From_Number(f->bolt_class) : std::nullopt;
+}
+
+std::optional<BoltClass> Rule_Class_Of(const FastenerRecord *f)
+{
+    if (!f)
+        return std::nullopt;
+    return Bolt_Class_From_Number(f->derived_class >= 0 ? f->derived_class : f->bolt_class);
+}
+
+std::optional<BoltSize> Bolt_Size_Of(const FastenerRecord *f)
+{
+    return f ? Bolt_Size_From_Number(f->size) : std::nullopt;
+}
+
+std::optional<BoltSize> Derived_Size_Of(const FastenerRecord *f)
+{
+    return f ? Bolt_Size_From_Number(f->derived_size) : std::nullopt;
+}
+
+void Set_Bolt_Class(FastenerRecord *f, BoltClass c)
+{
+    if (f)
+        f->bolt_class = Bolt_Class_Number(c);
+}
+
+void Set_Bolt_Size(FastenerRecord *f, BoltSize s)
+{
+    if (f)
+        f->size = Bolt_Size_Number(s);
+}
 
 const char Fastener_Kind_Names[4][20] = {"Schraube", "Niet", "Injektionsschraube", "Bolzen"};
 
@@ -46,7 +197,7 @@ const char Friction_Class_Names[4][2] = {"A", "B", "C", "D"};
 
 bool Size_Ok(int size)
 {
-    return size >= 0 && size < BOLT_SIZE_COUNT;
+    return Bolt_Size_From_Number(size).has_value();
 }
 
 // A dimension of the ordinary or the large-width columns.
@@ -54,8 +205,8 @@ double Size_Dimension(int size, double def, int large, double BoltSizeRow::*plai
 {
     if (!Size_Ok(size))
         return def;
-    if (large && size >= BOLT_SIZE_FIRST_LARGE)
-        return Bolt_Large_Table[size - BOLT_SIZE_FIRST_LARGE].*wide;
+    if (large && Has_Large_Width(Bolt_Size_From_Number(size)))
+        return Bolt_Large_Table[size - Bolt_Size_Number(BoltSize::M12)].*wide;
     return Bolt_Size_Table[size].*plain;
 }
 
@@ -68,20 +219,14 @@ const char *Get_Fastener_Kind_Name(int kind)
 
 const char *Get_Bolt_Class_Name(int cls)
 {
-    static char buf[16];
-    buf[0] = '\0';
-    if (cls >= 0 && cls < BOLT_CLASS_COUNT)
-        std::snprintf(buf, sizeof buf, cls < BOLT_CLASS_FIRST_STAINLESS ? "%.1lf" : "%.0lf", Bolt_Class_Table[cls].value);
-    return buf;
+    const std::optional<BoltClass> c = Bolt_Class_From_Number(cls);
+    return c ? Bolt_Class_Name(*c) : "";
 }
 
 const char *Get_Bolt_Size_Name(int size)
 {
-    static char buf[16];
-    buf[0] = '\0';
-    if (Size_Ok(size))
-        std::snprintf(buf, sizeof buf, "M%.0lf", Bolt_Size_Table[size].d);
-    return buf;
+    const std::optional<BoltSize> s = Bolt_Size_From_Number(size);
+    return s ? Bolt_Size_Name(*s) : "";
 }
 
 const char *Get_Rivet_Material_Name(int index)
@@ -104,12 +249,20 @@ const char *Get_Pin_Material_Name(int index)
 
 double Get_Bolt_Class_Fyb(int cls, double def)
 {
-    return cls >= 0 && cls < BOLT_CLASS_COUNT ? Bolt_Class_Table[cls].fyb : def;
+    const std::optional<BoltClass> c = Bolt_Class_From_Number(cls);
+    return c ? Bolt_Class_Row(*c).fyb : def;
 }
 
 double Get_Bolt_Class_Fub(int cls, double def)
 {
-    return cls >= 0 && cls < BOLT_CLASS_COUNT ? Bolt_Class_Table[cls].fub : def;
+    const std::optional<BoltClass> c = Bolt_Class_From_Number(cls);
+    return c ? Bolt_Class_Row(*c).fub : def;
+}
+
+double Get_Bolt_Class_Value(int cls, double def)
+{
+    const std::optional<BoltClass> c = Bolt_Class_From_Number(cls);
+    return c ? Bolt_Class_Row(*c).value : def;
 }
 
 double Get_Rivet_Material_Fyr(int index, double def)
@@ -134,11 +287,12 @@ double Get_Pin_Material_Fup(int index, double def)
 
 double Get_Bolt_Class_Elongation(int cls, double d, double L, double def)
 {
-    if (cls >= 0 && cls < BOLT_CLASS_FIRST_STAINLESS)
-        return Bolt_Class_Table[cls].elongation;
-    if (cls >= BOLT_CLASS_FIRST_STAINLESS && cls < BOLT_CLASS_COUNT && L > 0.001)
-        return Bolt_Class_Table[cls].elongation * d / L * 100.0;
-    return def;
+    const std::optional<BoltClass> c = Bolt_Class_From_Number(cls);
+    if (!c)
+        return def;
+    if (!Is_Stainless(c))
+        return Bolt_Class_Row(*c).elongation;
+    return L > 0.001 ? Bolt_Class_Row(*c).elongation * d / L * 100.0 : def;
 }
 
 double Get_Bolt_Clearance(int size, double def, int fitted)

@@ -7,11 +7,20 @@
 #include "material/bolt/fastener.h"
 
 #include <cstdio>
+#include <optional>
+#include <string_view>
 
 #define BOLT_SIZE_COUNT 12
 #define BOLT_CLASS_COUNT 10
-#define BOLT_CLASS_FIRST_STAINLESS 7
-#define BOLT_SIZE_FIRST_LARGE 4   // M12: the first size with large-width dimensions
+#define BOLT_CLASS_CARBON_COUNT 7   // the carbon-steel classes come first, the stainless ones follow
+
+// The standard bolt sizes, numbered as the record and the files keep them.
+enum class BoltSize : int { M5, M6, M8, M10, M12, M16, M20, M22, M24, M27, M30, M36 };
+
+// The strength classes of bolts, numbered as the record and the files keep
+// them: the carbon-steel classes of EN ISO 898-1, then the stainless ones
+// of EN ISO 3506-1.
+enum class BoltClass : int { Bc_4_6, Bc_4_8, Bc_5_6, Bc_5_8, Bc_6_8, Bc_8_8, Bc_10_9, Bc_50, Bc_70, Bc_80 };
 
 // One row of the bolt size table; A_s is kept in cm² and used times 100.
 struct BoltSizeRow {
@@ -21,19 +30,68 @@ struct BoltSizeRow {
 struct BoltLargeRow {
     double s, e, tp, dp, tk, tm;
 };
+
+// The sets a class belongs to (BoltClassRow::sets).
+enum : unsigned {
+    BOLT_CLASS_STAINLESS = 0x1,       // 50, 70, 80
+    BOLT_CLASS_HIGH_STRENGTH = 0x2,   // 8.8 and 10.9: the HV bolts, the injection bolts
+    BOLT_CLASS_PRELOADABLE = 0x4,     // 8.8, 10.9 and 80: preloaded with large width across flats
+    BOLT_CLASS_CATEGORY_HIGH = 0x8,   // 8.8 and up: what the categories B, C and E ask for
+    BOLT_CLASS_GERMAN_REFUSED = 0x10  // 4.8, 5.8 and 6.8, which the German annex does not admit
+};
+
 struct BoltClassRow {
+    BoltClass cls;
+    const char *name;    // "4.6" ... "80"
     double value;        // 4.6 ... 80
     double fyb, fub;
     double elongation;   // percent; stainless classes: the factor k of k d / L
+    double alpha_v;      // shear with the thread in the shear plane
+    double m12_factor;   // shear of an M12 in a hole of up to 2 mm clearance
+    double max_d;        // a bolt of a larger shank is refused in the class (mm); 0: no limit
+    unsigned sets;       // BOLT_CLASS_* bits
 };
 
 extern const BoltSizeRow Bolt_Size_Table[BOLT_SIZE_COUNT];
-extern const BoltLargeRow Bolt_Large_Table[BOLT_SIZE_COUNT - BOLT_SIZE_FIRST_LARGE];
+extern const BoltLargeRow Bolt_Large_Table[BOLT_SIZE_COUNT - (int)BoltSize::M12];
 extern const BoltClassRow Bolt_Class_Table[BOLT_CLASS_COUNT];
 extern const char Fastener_Kind_Names[4][20];
 
-// Accessors: an index outside its table gives the caller's default or an
-// empty text; each text lives in a static buffer of its own accessor.
+// The typed classes and sizes. From_Number refuses a number outside its
+// table (an empty answer); the name is the one text of a class or size
+// ("10.9", "50", "M20"), and From_Name its inverse.
+[[nodiscard]] std::optional<BoltClass> Bolt_Class_From_Number(int number);
+[[nodiscard]] int Bolt_Class_Number(BoltClass c);
+[[nodiscard]] const BoltClassRow &Bolt_Class_Row(BoltClass c);
+[[nodiscard]] const char *Bolt_Class_Name(BoltClass c);
+[[nodiscard]] std::optional<BoltClass> Bolt_Class_From_Name(std::string_view name);
+// Membership of a set; a class outside the table belongs to none.
+[[nodiscard]] bool Is_Stainless(std::optional<BoltClass> c);
+[[nodiscard]] bool Is_High_Strength(std::optional<BoltClass> c);
+[[nodiscard]] bool Is_Preloadable(std::optional<BoltClass> c);
+[[nodiscard]] bool Is_Category_High(std::optional<BoltClass> c);
+[[nodiscard]] bool Is_German_Refused(std::optional<BoltClass> c);
+
+[[nodiscard]] std::optional<BoltSize> Bolt_Size_From_Number(int number);
+[[nodiscard]] int Bolt_Size_Number(BoltSize s);
+[[nodiscard]] const BoltSizeRow &Bolt_Size_Row(BoltSize s);
+[[nodiscard]] const char *Bolt_Size_Name(BoltSize s);
+[[nodiscard]] std::optional<BoltSize> Bolt_Size_From_Name(std::string_view name);
+// M12 and up: the sizes with large-width dimensions.
+[[nodiscard]] bool Has_Large_Width(std::optional<BoltSize> s);
+
+// The record's class and size: the chosen ones, and the ones in force (the
+// derived ones once the fastener was checked, the chosen ones before).
+[[nodiscard]] std::optional<BoltClass> Bolt_Class_Of(const FastenerRecord *f);
+[[nodiscard]] std::optional<BoltClass> Rule_Class_Of(const FastenerRecord *f);
+[[nodiscard]] std::optional<BoltSize> Bolt_Size_Of(const FastenerRecord *f);
+[[nodiscard]] std::optional<BoltSize> Derived_Size_Of(const FastenerRecord *f);
+void Set_Bolt_Class(FastenerRecord *f, BoltClass c);
+void Set_Bolt_Size(FastenerRecord *f, BoltSize s);
+
+// Accessors by number: an index outside its table gives the caller's default
+// or an empty text; a material's text lives in a static buffer of its own
+// accessor, a class's or size's is its name.
 const char *Get_Fastener_Kind_Name(int kind);
 const char *Get_Bolt_Class_Name(int cls);
 const char *Get_Bolt_Size_Name(int size);
@@ -41,6 +99,8 @@ const char *Get_Rivet_Material_Name(int index);
 const char *Get_Pin_Material_Name(int index);
 double Get_Bolt_Class_Fyb(int cls, double def);
 double Get_Bolt_Class_Fub(int cls, double def);
+// The class as a number (4.6 ... 10.9, 50, 70, 80), for "%.1lf".
+double Get_Bolt_Class_Value(int cls, double def);
 double Get_Rivet_Material_Fyr(int index, double def);
 double Get_Rivet_Material_Fur(int index, double def);
 double Get_Pin_Material_Fyp(int index, double def);

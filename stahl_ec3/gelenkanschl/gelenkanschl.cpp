@@ -2,6 +2,7 @@
 // common steel grade and bolts, and the accessors by connection kind.
 #include "stahl_ec3/gelenkanschl/gelenkanschl.h"
 
+#include "material/bolt/fasttab.h"
 #include "material/stprof/proflib.h"
 #include "material/stprof/stprofval.h"
 #include "stahl_ec3/gelenkanschl/gelenkchk.h"
@@ -502,7 +503,7 @@ CheckResult Set_Gelenkanschl_Defaults(GelenkanschlRecord *record)
     (void)Check_Material(&m.common_material, 0.0, nullptr, 0, nullptr);
     m.common_fastener_flag = 1;
     (void)Init_Fastener_Defaults(&m.common_fastener);
-    m.common_fastener.bolt_class = 0;
+    Set_Bolt_Class(&m.common_fastener, BoltClass::Bc_4_6);
     m.common_fastener.large_width = 0;
     (void)Check_Fastener(&m.common_fastener, nullptr, 0);
     Set_Gelenkanschl_Library_Profile(&m.ht_profile, "IPE400", PROFILE_H);

@@ -7,6 +7,7 @@
 #include "host/hosttext.h"
 #include "itools/ioli/ioliwrt.h"
 #include "itools/ioli/verdict.h"
+#include "material/bolt/fasttab.h"
 #include "material/ctools.h"
 #include "material/inputchk.h"
 #include "material/stprof/stprofgeo.h"
@@ -143,8 +144,8 @@ void normalise_for_design_code(int design_code, GelenkanschlModel &m)
         m.common_material_flag = 1;
         if (m.common_material.grade == STEEL_GRADE_STAINLESS && !m.common_material.user_values)
             m.common_material.grade = 0;
-        if (m.common_fastener.bolt_class > 6 && !m.common_fastener.user_strengths)
-            m.common_fastener.bolt_class = 0;
+        if (Is_Stainless(Bolt_Class_Of(&m.common_fastener)) && !m.common_fastener.user_strengths)
+            Set_Bolt_Class(&m.common_fastener, BoltClass::Bc_4_6);
         m.common_fastener.hole_type = HOLE_NORMAL;
         for (GelenkanschlSide &s : m.side)
             if (Is_Side_Hollow_Section(&s)) {
@@ -158,7 +159,9 @@ void normalise_for_design_code(int design_code, GelenkanschlModel &m)
         auto stainless = [](const MaterialRecord &mat) {
             return mat.grade == STEEL_GRADE_STAINLESS && !mat.user_values;
         };
-        auto stainless_bolts = [](const FastenerRecord &f) { return f.bolt_class > 6 && !f.user_strengths; };
+        auto stainless_bolts = [](const FastenerRecord &f) {
+            return Is_Stainless(Bolt_Class_Of(&f)) && !f.user_strengths;
+        };
         if (bolted_at_nt && m.common_fastener_flag && m.common_fastener.hole_type != HOLE_NORMAL)
             keep = false;
         if (m.common_material_flag && stainless(m.common_material))

@@ -242,8 +242,7 @@ int legend_texts(const Sk &k, char text[5][96])
             snprintf(text[n++], 96, right ? "übergroßes Loch úd=%.1f mm" : "übergroßes Loch úd=%.1fmm", f.hole_extra);
         else if (f.hole_type > HOLE_OVERSIZE)
             snprintf(text[n++], 96, right ? "Langloch L=%.1f mm" : "Langloch L=%.1fmm", f.hole_extra + f.d + f.dd);
-        double cls = f.bolt_class >= 0 && f.bolt_class < BOLT_CLASS_COUNT ? Bolt_Class_Table[f.bolt_class].value : 0.0;
-        snprintf(text[n++], 96, "Schrauben M%-.0f-%-.1f", f.d, cls);
+        snprintf(text[n++], 96, "Schrauben M%-.0f-%-.1f", f.d, Get_Bolt_Class_Value(f.bolt_class, 0.0));
     }
     const MaterialRecord &m = md.common_material;
     if (md.common_material_flag && !m.user_values && m.grade >= 0 && m.grade < STEEL_GRADE_COUNT)

@@ -555,11 +555,6 @@ static void steel_name(int grade, char out[32])
     out[n] = '\0';
 }
 
-static double bolt_class_value(int cls)
-{
-    return cls >= 0 && cls < BOLT_CLASS_COUNT ? Bolt_Class_Table[cls].value : 0.0;
-}
-
 static void print_entry_parameters(FILE *file, const TypverbRecord &rec, TypverbProfiles &profiles)
 {
     const TypverbEntry &e = rec.entry;
@@ -585,7 +580,7 @@ static void print_entry_parameters(FILE *file, const TypverbRecord &rec, Typverb
         Print_OLI_Text(file, "\n");
     } else {
         Print_OLI_Text(file, "%sCode %s,  Stahlgüte %s", p, e.type_code, steel);
-        Print_OLI_Text(file, ",  Festigkeitsklasse der Schrauben %.1lf", bolt_class_value(rec.bolt_class));
+        Print_OLI_Text(file, ",  Festigkeitsklasse der Schrauben %.1lf", Get_Bolt_Class_Value(rec.bolt_class, 0.0));
         Print_OLI_Text(file, "\n");
         set_tabs(tabs, 2);
         const double *l = e.layout;

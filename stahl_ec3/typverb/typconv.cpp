@@ -3,23 +3,23 @@
 
 #include <cstdio>
 #include <cstring>
+#include <optional>
+#include <string_view>
 
+#include "material/bolt/fasttab.h"
 #include "material/stprof/stprofdef.h"
 #include "stahl_ec3/gelenkanschl/gelenkchk.h"
 #include "vyrlib/names.h"
 
 int Get_Typverb_Bolt_Size_Index(const char *bolt_size)
 {
-    if (!bolt_size || bolt_size[0] != 'M')
+    // The catalogue's sizes, M12 to M30, named by the "M" and two digits.
+    if (!bolt_size || bolt_size[0] != 'M' || !bolt_size[1] || !bolt_size[2])
         return -1;
-    static const struct {
-        const char *digits;
-        int index;
-    } sizes[] = {{"12", 4}, {"16", 5}, {"20", 6}, {"22", 7}, {"24", 8}, {"27", 9}, {"30", 10}};
-    for (const auto &s : sizes)
-        if (std::strncmp(bolt_size + 1, s.digits, 2) == 0)
-            return s.index;
-    return -1;
+    const std::optional<BoltSize> s = Bolt_Size_From_Name(std::string_view(bolt_size, 3));
+    if (!s || *s < BoltSize::M12 || *s > BoltSize::M30)
+        return -1;
+    return Bolt_Size_Number(*s);
 }
 
 // The profile named by the library, looked up through the entry's set; 0

@@ -75,7 +75,7 @@ int fill_lists(void)
         steel_entries[i] = {black, steel_texts[i]};
         bolt_entries[i] = {black, bolt_texts[i]};
     }
-    if (page.bolt_class_kept < 0)
+    if (!Bolt_Class_From_Number(page.bolt_class_kept))
         return 2;
     std::snprintf(kept_class_text, sizeof kept_class_text, "%-4s", Get_Bolt_Class_Name(page.bolt_class_kept));
     bolt_entries[2] = {black, kept_class_text};
@@ -134,14 +134,14 @@ void Copy_Sheet_To_Typverb(TypverbRecord *record)
         // record keeps its class and the entry its empty grade, as the
         // catalogue and the input file have them.
     } else if (page.bolt_choice == 1) {
-        record->bolt_class = 6;
+        record->bolt_class = Bolt_Class_Number(BoltClass::Bc_10_9);
         std::snprintf(e.bolt_grade, sizeof e.bolt_grade, "%s", "10.9");
-    } else if (page.bolt_choice == 2 && page.bolt_class_kept >= 0) {
+    } else if (page.bolt_choice == 2 && Bolt_Class_From_Number(page.bolt_class_kept)) {
         // A class of its own (8.8 by default) stays; the catalogue's grade
         // text of the entry is left for the search.
         record->bolt_class = page.bolt_class_kept;
     } else {
-        record->bolt_class = 0;
+        record->bolt_class = Bolt_Class_Number(BoltClass::Bc_4_6);
         std::snprintf(e.bolt_grade, sizeof e.bolt_grade, "%s", "4.6");
     }
     record->steel_grade = page.steel_choice == 1 ? 2 : 0;
@@ -156,9 +156,10 @@ void Copy_Typverb_To_Sheet(TypverbRecord *record)
 {
     if (!record)
         return;
-    if (record->bolt_class == 6) {
+    const std::optional<BoltClass> bolt_class = Bolt_Class_From_Number(record->bolt_class);
+    if (bolt_class == BoltClass::Bc_10_9) {
         page.bolt_choice = 1;
-    } else if (record->bolt_class == 0) {
+    } else if (bolt_class == BoltClass::Bc_4_6) {
         page.bolt_choice = 0;
     } else {
         page.bolt_class_kept = record->bolt_class;

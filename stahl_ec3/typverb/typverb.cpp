@@ -64,7 +64,7 @@ void Init_Typverb(TypverbRecord *record)
     if (!record)
         return;
     TypverbRecord &r = *record;
-    r.bolt_class = 5;
+    r.bolt_class = Bolt_Class_Number(BoltClass::Bc_8_8);
     r.steel_grade = 0;
     r.type = TYPVERB_IS;
     r.result_view = 1;
@@ -99,7 +99,13 @@ static void set_default_connection(TypverbRecord *record)
     record->entry.chosen = 100.0;
     // A new component starts on an entry of the catalogue: with its bolt
     // grade (4.6 or 10.9), not with a class the catalogue has no entry for.
-    record->bolt_class = std::strcmp(record->entry.bolt_grade, "10.9") == 0 ? 6 : 0;
+    record->bolt_class = Get_Typverb_Grade_Class(record->entry.bolt_grade);
+}
+
+int Get_Typverb_Grade_Class(const char *bolt_grade)
+{
+    const bool high = bolt_grade && Bolt_Class_From_Name(bolt_grade) == BoltClass::Bc_10_9;
+    return Bolt_Class_Number(high ? BoltClass::Bc_10_9 : BoltClass::Bc_4_6);
 }
 
 void Reset_Typverb(TypverbRecord *record)

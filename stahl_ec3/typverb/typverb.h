@@ -44,7 +44,7 @@ struct TypverbResult {
 };
 
 struct TypverbRecord {
-    int bolt_class;          // 0 = 4.6 ... 5 = 8.8, 6 = 10.9 (the page sets 0 or 6)
+    int bolt_class;          // BoltClass number (fasttab.h): the page sets 4.6 or 10.9
     int steel_grade;         // 0 = S 235, 2 = S 355
     int type;                // TYPVERB_IS, _IW, _IG, _IK
     int result_view;         // 0 the option "Lk", 1 the option "U"
@@ -78,6 +78,9 @@ void Init_Typverb(TypverbRecord *record);
 // 4.6: 0) in place of Init_Typverb's 8.8, which the catalogue has no entry
 // for: a new component starts on a catalogue entry.
 void Reset_Typverb(TypverbRecord *record);
+// The bolt class number the selection page sets with a catalogue grade:
+// 10.9 for "10.9", 4.6 for any other.
+[[nodiscard]] int Get_Typverb_Grade_Class(const char *bolt_grade);
 // Frees the result rows, the load table and the preface.
 void Free_Typverb(TypverbRecord *record);
 // Replaces the result rows by count zeroed rows (at least one); the

@@ -183,8 +183,8 @@ TEST_F(ImpossibleInput, TStubTensionCheck)
         t.e = t.e_min = 50.0;
         t.flange.t = 20.0;
         t.bolt.kind = FASTENER_BOLT;
-        t.bolt.size = 6;
-        t.bolt.bolt_class = 6;
+        Set_Bolt_Size(&t.bolt, BoltSize::M20);
+        Set_Bolt_Class(&t.bolt, BoltClass::Bc_10_9);
         t.partial_factors = &psf;
         t.rows = 1;
         t.F_t_Ed[0] = 50000.0;
@@ -226,8 +226,8 @@ TEST_F(ImpossibleInput, BoltResistances)
         psf.gamma_M2 = 1.25;
         psf.gamma_M3 = 1.25;
         psf.gamma_M7 = 1.1;
-        j.fastener.size = 6;
-        j.fastener.bolt_class = 6;
+        Set_Bolt_Size(&j.fastener, BoltSize::M20);
+        Set_Bolt_Class(&j.fastener, BoltClass::Bc_10_9);
         j.fastener.large_width = 1;
         j.fastener.slip_resistant = 1;
         ASSERT_EQ(Check_Fastener(&j.fastener, nullptr, 0), 0);
@@ -335,8 +335,8 @@ TEST_F(ImpossibleInput, NaNTensionNeverRaisesTheSlipResistance)
     BoltedJointRecord j;
     Init_Bolted_Joint(&j);
     j.partial_factors = &psf;
-    j.fastener.size = 6;
-    j.fastener.bolt_class = 6;
+    Set_Bolt_Size(&j.fastener, BoltSize::M20);
+    Set_Bolt_Class(&j.fastener, BoltClass::Bc_10_9);
     j.fastener.large_width = 1;
     j.fastener.slip_resistant = 1;
     ASSERT_EQ(Check_Fastener(&j.fastener, nullptr, 0), 0);
@@ -386,8 +386,8 @@ TEST_F(ImpossibleInput, MaterialPlateAndFastenerChecks)
         [](FastenerRecord &b) {
             Init_Fastener(&b);
             b.kind = FASTENER_BOLT;
-            b.size = 6;
-            b.bolt_class = 5;
+            Set_Bolt_Size(&b, BoltSize::M20);
+            Set_Bolt_Class(&b, BoltClass::Bc_8_8);
         },
         {{"d (own size)", [](FastenerRecord &b, double v) { b.non_standard = 1; b.d = v; }, true},
          {"f_ub (own strengths)", [](FastenerRecord &b, double v) { b.user_strengths = 1; b.fyb = 640; b.fub = v; }, true},
@@ -489,8 +489,8 @@ TEST_F(ImpossibleInput, FastenerTensionOfAPreloadedBolt)
     FastenerRecord b;
     Init_Fastener(&b);
     b.kind = FASTENER_BOLT;
-    b.size = 6;
-    b.bolt_class = 6;
+    Set_Bolt_Size(&b, BoltSize::M20);
+    Set_Bolt_Class(&b, BoltClass::Bc_10_9);
     ASSERT_EQ(Check_Fastener(&b, nullptr, 0), 0);
     b.slip_resistant = 1;
     b.preloaded = 1;

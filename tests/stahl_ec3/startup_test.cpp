@@ -181,7 +181,7 @@ void write_input(const std::string &path, int number, double kn, double chosen =
     ASSERT_EQ(Fill_Typverb_Entry(&rec.entry), 0);
     rec.type = Get_Typverb_Type_Code(&rec.entry);
     rec.entry.chosen = chosen;
-    rec.bolt_class = std::string(rec.entry.bolt_grade) == "10.9" ? 6 : 0; // the entry's grade
+    rec.bolt_class = Get_Typverb_Grade_Class(rec.entry.bolt_grade); // the entry's grade
     rec.props.tolerance = tolerance;
     if (detailed) {
         rec.props.results_mode = OLI_RESULTS_DETAILED;

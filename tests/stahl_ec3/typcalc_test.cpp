@@ -319,7 +319,7 @@ TEST_F(TypedCalc, EveryLargeGapCleatSaysItsBucklingIsNotVerified)
             continue;
         SCOPED_TRACE(n);
         ++entries;
-        rec.bolt_class = std::strcmp(rec.entry.bolt_grade, "10.9") == 0 ? 6 : 0;
+        rec.bolt_class = Get_Typverb_Grade_Class(rec.entry.bolt_grade);
         Loads({5});
         std::string text = Print();
         ASSERT_EQ(rec.error, TYPVERB_CALC_OK) << Get_Typverb_Calc_Error();
@@ -505,7 +505,7 @@ TEST_F(TypedCalc, PrintedCapacityCarriesAsALoad)
     };
     for (const auto &c : cases) {
         Use(c.entry, c.chosen, 0, c.steel);
-        rec.bolt_class = std::strcmp(rec.entry.bolt_grade, "10.9") == 0 ? 6 : 0;
+        rec.bolt_class = Get_Typverb_Grade_Class(rec.entry.bolt_grade);
         const std::string text = Print();
         SCOPED_TRACE(testing::Message() << c.entry << " " << rec.entry.type_code << " steel " << c.steel);
         ASSERT_EQ(rec.error, TYPVERB_CALC_OK) << Get_Typverb_Calc_Error();
@@ -834,7 +834,7 @@ TEST_F(TypedCalc, EveryEntryOfTheSampleHasACapacity)
     int types[4] = {0, 0, 0, 0};
     for (int n = 1; n <= count; ++n) {
         Use(n, 100.0);
-        rec.bolt_class = std::strcmp(rec.entry.bolt_grade, "10.9") == 0 ? 6 : 0; // the grade the page sets
+        rec.bolt_class = Get_Typverb_Grade_Class(rec.entry.bolt_grade); // the grade the page sets
         Calc_Typverb(&rec, nullptr);
         const TypverbEntry &e = rec.entry;
         SCOPED_TRACE(testing::Message() << n << " " << e.type_code << " " << e.profile << " " << e.bolt_size << " "

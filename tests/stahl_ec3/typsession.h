@@ -131,7 +131,7 @@ struct Session : ::testing::Test {
         EXPECT_EQ(Fill_Typverb_Entry(&rec.entry), 0);
         rec.type = Get_Typverb_Type_Code(&rec.entry);
         rec.entry.chosen = 100.0;
-        rec.bolt_class = !std::strcmp(rec.entry.bolt_grade, "10.9") ? 6 : 0;
+        rec.bolt_class = Get_Typverb_Grade_Class(rec.entry.bolt_grade);
         rec.online = online;
         rec.props.results_mode = results_mode;
         if (!loads.empty()) {

@@ -63,7 +63,7 @@ protected:
         EXPECT_EQ(Fill_Typverb_Entry(&rec.entry), 0) << in.entry;
         rec.type = Get_Typverb_Type_Code(&rec.entry);
         rec.entry.chosen = in.chosen;
-        rec.bolt_class = in.bolt_class >= 0 ? in.bolt_class : std::string(rec.entry.bolt_grade) == "10.9" ? 6 : 0;
+        rec.bolt_class = in.bolt_class >= 0 ? in.bolt_class : Get_Typverb_Grade_Class(rec.entry.bolt_grade);
         rec.props.results_mode = in.results_mode;
         rec.props.intermediate_results = in.results_mode >= OLI_RESULTS_DETAILED; // with the details
         rec.props.tolerance = in.tolerance;

@@ -124,7 +124,7 @@ TEST_F(BoltCheckTest, UnjudgeableInputIsRefused)
         {&BoltedJointRecord::A_nv, NAN, "A╬\\nv╬r = nan: keine gültige Zahl"},
     };
     for (const Case &c : cases) {
-        Bolts(6, 5);
+        Bolts(BoltSize::M20, BoltClass::Bc_8_8);
         j.F_Ed = 10000;
         j.*c.field = c.value;
         EXPECT_EQ(Calc_Bolted_Joint(&j, out.f, 1), 1) << c.line;
@@ -133,13 +133,13 @@ TEST_F(BoltCheckTest, UnjudgeableInputIsRefused)
         EXPECT_TRUE(Has(l, c.line)) << Joined(l);
         EXPECT_TRUE(Has(l, "Fehler in den Eingabedaten. Die Tragfähigkeit kann nicht ermittelt werden"));
     }
-    Bolts(6, 5);
+    Bolts(BoltSize::M20, BoltClass::Bc_8_8);
     j.partial_factors = nullptr;
     EXPECT_EQ(Calc_Bolted_Joint(&j, out.f, 1), 1);
     EXPECT_TRUE(Has(Lines(), "Fehler beim Datencheck Teilsicherheitsbeiwerte"));
     // A partial factor or a plate thickness that is not a number fails the
     // checks that use it.
-    Bolts(6, 5);
+    Bolts(BoltSize::M20, BoltClass::Bc_8_8);
     j.F_Ed = 10000;
     pf.gamma_M2 = NAN;
     EXPECT_EQ(Calc_Bolted_Joint(&j, nullptr, 1), 1);
@@ -156,7 +156,7 @@ TEST_F(BoltCheckTest, UnjudgeableInputIsRefused)
 // slip-resistant fails with the red note, also without loads.
 TEST_F(BoltCheckTest, CategoryBWithoutSlipResistance)
 {
-    Bolts(6, 6);
+    Bolts(BoltSize::M20, BoltClass::Bc_10_9);
     j.shear_category = JOINT_SHEAR_B;
     j.check_bearing = 0;
     j.loads_given = 0;
@@ -212,7 +212,7 @@ TEST_F(BoltCheckTest, ZeroResistance)
     };
     for (const Case &c : cases) {
         pf.gamma_M2 = 1.25;
-        Bolts(6, 5);
+        Bolts(BoltSize::M20, BoltClass::Bc_8_8);
         if (c.injection) {
             j.fastener.kind = FASTENER_INJECTION_BOLT;
             j.fastener.fb_resin = 130;
@@ -348,7 +348,7 @@ TEST_F(BoltCheckTest, ShearAndTensionInteraction)
 // Category D leaves the bolt not preloaded, whatever it was before.
 TEST_F(BoltCheckTest, CategoryDClearsPreload)
 {
-    Bolts(6, 6);
+    Bolts(BoltSize::M20, BoltClass::Bc_10_9);
     j.fastener.large_width = 1;
     j.tension_category = JOINT_TENSION_D;
     j.F_Ed = 10000;
@@ -400,7 +400,7 @@ TEST_F(BoltCheckTest, BlockTearingAgreesWith3102)
         {0, 0.5 * 480 * 360 / 1.25 + 1340 * 235 / SQRT3, "Schraubengruppe unter exzentrischer Belastung:"},
     };
     for (const Case &c : cases) {
-        Bolts(6, 5);
+        Bolts(BoltSize::M20, BoltClass::Bc_8_8);
         j.check_shear = j.check_bearing = 0;
         j.check_block_tearing = 1;
         j.options = c.options;
@@ -452,7 +452,7 @@ TEST_F(BoltCheckTest, AngleConnectedByOneLeg)
         {1, 10, 60, -2 * 1.0 * 10 * 360 / 1.25, 1, "╬HFehler╬r: N╬\\u,Rd╬r < 0 "},
     };
     for (const Case &c : cases) {
-        Bolts(6, 5);
+        Bolts(BoltSize::M20, BoltClass::Bc_8_8);
         j.no_distance_check = 1;
         j.check_shear = j.check_bearing = 0;
         j.check_angle = 1;
@@ -487,7 +487,7 @@ TEST_F(BoltCheckTest, M12Rule)
         {0, 6, 0, nullptr},
     };
     for (const Case &c : cases) {
-        Bolts(4, 5);
+        Bolts(BoltSize::M12, BoltClass::Bc_8_8);
         j.options = JOINT_OPT_THREAD_IN_SHEAR;
         if (c.oversize) {
             j.fastener.hole_type = HOLE_OVERSIZE;
@@ -525,7 +525,7 @@ TEST_F(BoltCheckTest, ResinBearingOfInjectionBolts)
         {10, 10, 3, 4.0 / 3.0, 10, 0.7},
     };
     for (const Case &c : cases) {
-        Bolts(6, 6);
+        Bolts(BoltSize::M20, BoltClass::Bc_10_9);
         j.fastener.kind = FASTENER_INJECTION_BOLT;
         j.fastener.fb_resin = 130;
         if (c.extra > 0) {

@@ -2,6 +2,7 @@
 // bolted-joint check.
 #pragma once
 #include "material/bolt/boltjoint.h"
+#include "material/bolt/fasttab.h"
 
 // A partial-factor record of its own, not following the annex:
 // gamma_M0 = 1.0, gamma_M2 = 1.25, gamma_M7 = 1.1, the others 0.
@@ -26,16 +27,16 @@ inline void Init_Test_Partial_Factors(PartialFactorRecord *pf)
 }
 
 // Two S235 plates of 10 mm (f_y = 235, f_u = 360 N/mm²) joined by four bolts
-// of the size and class index in two rows, e_1 = 40, p_1 = 60, e_2 = 35,
+// of the size and class in two rows, e_1 = 40, p_1 = 60, e_2 = 35,
 // p_2 = 70 mm, normal holes, one shear plane, category A without tension
 // category, loads given (none set yet).
-inline void Init_Test_Bolted_Joint(BoltedJointRecord *j, PartialFactorRecord *pf, int size, int cls)
+inline void Init_Test_Bolted_Joint(BoltedJointRecord *j, PartialFactorRecord *pf, BoltSize size, BoltClass cls)
 {
     Init_Bolted_Joint(j);
     j->partial_factors = pf;
     j->fastener.kind = FASTENER_BOLT;
-    j->fastener.size = size;
-    j->fastener.bolt_class = cls;
+    Set_Bolt_Size(&j->fastener, size);
+    Set_Bolt_Class(&j->fastener, cls);
     j->plate1.t = j->plate2.t = 10;
     j->e1 = j->e1_2 = 40;
     j->p1 = 60;

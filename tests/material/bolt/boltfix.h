@@ -23,10 +23,10 @@ struct LapJointFixture : ::testing::Test {
     {
         Reset_Material_World();
         Init_Test_Partial_Factors(&pf);
-        Bolts(6, 5);
+        Bolts(BoltSize::M20, BoltClass::Bc_8_8);
     }
-    // Bolts of the size and class index (M20 8.8 by default) in the test joint.
-    void Bolts(int size, int cls)
+    // Bolts of the size and class (M20 8.8 by default) in the test joint.
+    void Bolts(BoltSize size, BoltClass cls)
     {
         Init_Test_Bolted_Joint(&j, &pf, size, cls);
     }
@@ -34,7 +34,7 @@ struct LapJointFixture : ::testing::Test {
     // the shear category.
     void Slip_Resistant_Bolts(int category)
     {
-        Bolts(6, 6);
+        Bolts(BoltSize::M20, BoltClass::Bc_10_9);
         j.fastener.large_width = 1;
         j.fastener.slip_resistant = 1;
         j.shear_category = category;

@@ -77,7 +77,7 @@ TEST_F(BoltInputTest, CategoryLine)
         {JOINT_SHEAR_C, 0, 0, 0, 1, "Scherverbindung Kategorie C (Querschnittsversagen):"},
     };
     for (const Case &c : cases) {
-        Bolts(6, 6);
+        Bolts(BoltSize::M20, BoltClass::Bc_10_9);
         j.shear_category = c.category;
         j.check_shear = c.shear;
         j.check_bearing = c.bearing;
@@ -188,7 +188,7 @@ TEST_F(BoltInputTest, IndentRestored)
 {
     for (int kind = FASTENER_BOLT; kind <= FASTENER_PIN; ++kind)
         for (int loads = 0; loads <= 1; ++loads) {
-            Bolts(6, 5);
+            Bolts(BoltSize::M20, BoltClass::Bc_8_8);
             j.fastener.kind = kind;
             j.fastener.pin_d = j.fastener.d0 = 20;
             j.loads_given = loads;

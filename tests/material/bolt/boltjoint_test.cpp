@@ -1,6 +1,7 @@
 // Bolted joint record: the input check with the joint categories and the
 // distances of EN 1993-1-8 Table 3.3, copy, file block and its older versions.
 #include "material/bolt/boltjoint.h"
+#include "material/bolt/fasttab.h"
 #include "tests/material/paralines.h"
 #include "tests/material/matworld.h"
 
@@ -24,8 +25,8 @@ struct JointTest : ::testing::Test {
         Reset_Material_World();
         Init_Bolted_Joint(&j);
         // M20 8.8 in normal holes (d0 = 22) between two S235 plates of 10 mm.
-        j.fastener.size = 6;
-        j.fastener.bolt_class = 5;
+        Set_Bolt_Size(&j.fastener, BoltSize::M20);
+        Set_Bolt_Class(&j.fastener, BoltClass::Bc_8_8);
         j.plate1.t = j.plate2.t = 10;
         j.plate1.b = j.plate2.b = 100;
         j.plate1.l = j.plate2.l = 200;
@@ -135,8 +136,8 @@ TEST_F(JointTest, KindRules)
     // An injection bolt never has its thread in the shear plane.
     Init_Fastener(&j.fastener);
     j.fastener.kind = FASTENER_INJECTION_BOLT;
-    j.fastener.size = 6;
-    j.fastener.bolt_class = 6;
+    Set_Bolt_Size(&j.fastener, BoltSize::M20);
+    Set_Bolt_Class(&j.fastener, BoltClass::Bc_10_9);
     j.options = JOINT_OPT_THREAD_IN_SHEAR | JOINT_OPT_SYMMETRIC_CENTRIC;
     j.e1 = 40;
     EXPECT_EQ(Check_Bolted_Joint(&j, nullptr, 0), CHECK_PASSED);
@@ -166,7 +167,7 @@ TEST_F(JointTest, Categories)
         SCOPED_TRACE(c.what);
         Host_Clear_Messages();
         Init_Fastener(&j.fastener);
-        j.fastener.size = 6;
+        Set_Bolt_Size(&j.fastener, BoltSize::M20);
         j.fastener.bolt_class = c.cls;
         j.fastener.large_width = c.large;
         j.fastener.slip_resistant = c.slip;
@@ -185,8 +186,8 @@ TEST_F(JointTest, Categories)
     }
     // Notes are no errors.
     Init_Fastener(&j.fastener);
-    j.fastener.size = 6;
-    j.fastener.bolt_class = 6;
+    Set_Bolt_Size(&j.fastener, BoltSize::M20);
+    Set_Bolt_Class(&j.fastener, BoltClass::Bc_10_9);
     j.fastener.large_width = 1;
     j.fastener.slip_resistant = 1;
     j.shear_category = JOINT_SHEAR_A;
@@ -207,8 +208,8 @@ TEST_F(JointTest, CountersunkAndFittedRules)
     j.fastener.tks = 9.0;
     EXPECT_EQ(Check_Bolted_Joint(&j, nullptr, 0), 0);
     Init_Fastener(&j.fastener);
-    j.fastener.size = 6;
-    j.fastener.bolt_class = 5;
+    Set_Bolt_Size(&j.fastener, BoltSize::M20);
+    Set_Bolt_Class(&j.fastener, BoltClass::Bc_8_8);
     j.fastener.fitted = 1;
     j.options = JOINT_OPT_THREAD_IN_SHEAR;
     Host_Clear_Messages();
@@ -223,7 +224,7 @@ TEST_F(JointTest, CountersunkAndFittedRules)
 TEST_F(JointTest, FileBlockRoundTripAndCopy)
 {
     j.fastener.large_width = 1;
-    j.fastener.bolt_class = 6;
+    Set_Bolt_Class(&j.fastener, BoltClass::Bc_10_9);
     j.packing = 1;
     j.t_packing = 4.5;
     j.shear_category = JOINT_SHEAR_C;
@@ -320,7 +321,7 @@ TEST_F(JointTest, VersionZeroPinJointHalvesT2)
 // derives them before the categories read them.
 TEST_F(JointTest, CategoryEOfAJointReadBack)
 {
-    j.fastener.bolt_class = 6;
+    Set_Bolt_Class(&j.fastener, BoltClass::Bc_10_9);
     j.fastener.large_width = 1;
     j.fastener.user_strengths = 1;
     j.fastener.fyb = 900;

@@ -16,6 +16,9 @@
 // The test programs are compiled a folder at a time: this file's names stay its own.
 namespace boltres_test { namespace {
 
+using enum BoltSize;
+using enum BoltClass;
+
 namespace {
 
 const double PI_4 = 0.785398163397448;
@@ -33,16 +36,16 @@ struct ResTest : ::testing::Test {
         pf.gamma_M3 = 1.25;
         pf.gamma_M6_ser = 1.0;
         pf.gamma_M7 = 1.1;
-        Joint(6, 5);
+        Joint(M20, Bc_8_8);
     }
     // A checked bolt of the given size and class between two S235 plates
     // of 10 mm (f_y = 235, f_u = 360).
-    void Joint(int size, int cls, int large = 0, int slip = 0)
+    void Joint(BoltSize size, BoltClass cls, int large = 0, int slip = 0)
     {
         Init_Bolted_Joint(&j);
         j.partial_factors = &pf;
-        j.fastener.size = size;
-        j.fastener.bolt_class = cls;
+        Set_Bolt_Size(&j.fastener, size);
+        Set_Bolt_Class(&j.fastener, cls);
         j.fastener.large_width = large;
         j.fastener.slip_resistant = slip;
         ASSERT_EQ(Check_Fastener(&j.fastener, nullptr, 0), 0);
@@ -61,7 +64,9 @@ struct ResTest : ::testing::Test {
 
 struct ShearCase {
     const char *what;
-    int size, cls, thread;
+    BoltSize size;
+    BoltClass cls;
+    int thread;
     double expected;
 };
 
@@ -70,14 +75,14 @@ struct ShearCase {
 TEST_F(ResTest, ShearByHand)
 {
     const ShearCase cases[] = {
-        {"M20 10.9 thread", 6, 6, 1, 0.5 * 1000 * 245 / 1.25},          // 98000
-        {"M20 10.9 shank", 6, 6, 0, 0.6 * 1000 * 314.1592654 / 1.25},    // 150796.4
-        {"M16 8.8 thread", 5, 5, 1, 0.6 * 800 * 157 / 1.25},             // 60288
-        {"M16 8.8 shank", 5, 5, 0, 0.6 * 800 * 201.0619298 / 1.25},      // 77207.8
-        {"M24 4.6 thread", 8, 0, 1, 0.6 * 400 * 353 / 1.25},             // 67776
-        {"M12 5.6 thread", 4, 2, 1, 0.6 * 500 * 84.3 / 1.25},            // 20232
-        {"M30 10.9 thread", 10, 6, 1, 0.5 * 1000 * 561 / 1.25},          // 224400
-        {"M22 4.8 thread", 7, 1, 1, 0.5 * 400 * 303 / 1.25},             // 48480
+        {"M20 10.9 thread", M20, Bc_10_9, 1, 0.5 * 1000 * 245 / 1.25},          // 98000
+        {"M20 10.9 shank", M20, Bc_10_9, 0, 0.6 * 1000 * 314.1592654 / 1.25},    // 150796.4
+        {"M16 8.8 thread", M16, Bc_8_8, 1, 0.6 * 800 * 157 / 1.25},             // 60288
+        {"M16 8.8 shank", M16, Bc_8_8, 0, 0.6 * 800 * 201.0619298 / 1.25},      // 77207.8
+        {"M24 4.6 thread", M24, Bc_4_6, 1, 0.6 * 400 * 353 / 1.25},             // 67776
+        {"M12 5.6 thread", M12, Bc_5_6, 1, 0.6 * 500 * 84.3 / 1.25},            // 20232
+        {"M30 10.9 thread", M30, Bc_10_9, 1, 0.5 * 1000 * 561 / 1.25},          // 224400
+        {"M22 4.8 thread", M22, Bc_4_8, 1, 0.5 * 400 * 303 / 1.25},             // 48480
     };
     Set_NAD_By_Name(NAD_NAME_RECOMMENDED);   // 4.8 is refused under the German rules
     for (const auto &c : cases) {
@@ -91,7 +96,7 @@ TEST_F(ResTest, ShearByHand)
 
 struct UserStrengthCase {
     const char *what;
-    int size;
+    BoltSize size;
     double fyb, fub, clearance;   // clearance 0: the normal hole
     double expected;              // thread in the shear plane
 };
@@ -102,18 +107,18 @@ struct UserStrengthCase {
 TEST_F(ResTest, UserStrengthsTakeTheirClassRules)
 {
     const UserStrengthCase cases[] = {
-        {"M20 320/400 (4.8)", 6, 320, 400, 0, 0.5 * 400 * 245 / 1.25},           // 39200
-        {"M20 240/400 (4.6)", 6, 240, 400, 0, 0.6 * 400 * 245 / 1.25},           // 47040
-        {"M20 640/800 (8.8)", 6, 640, 800, 0, 0.6 * 800 * 245 / 1.25},           // 94080
-        {"M20 480/600 (6.8)", 6, 480, 600, 0, 0.5 * 600 * 245 / 1.25},           // 58800
-        {"M20 900/1000 (10.9)", 6, 900, 1000, 0, 0.5 * 1000 * 245 / 1.25},       // 98000
-        {"M12 320/400 (4.8), 2 mm", 4, 320, 400, 2, 0.85 * 0.5 * 400 * 84.3 / 1.25},   // 11465
-        {"M12 240/400 (4.6), 2 mm", 4, 240, 400, 2, 0.6 * 400 * 84.3 / 1.25},          // 16185.6
+        {"M20 320/400 (4.8)", M20, 320, 400, 0, 0.5 * 400 * 245 / 1.25},           // 39200
+        {"M20 240/400 (4.6)", M20, 240, 400, 0, 0.6 * 400 * 245 / 1.25},           // 47040
+        {"M20 640/800 (8.8)", M20, 640, 800, 0, 0.6 * 800 * 245 / 1.25},           // 94080
+        {"M20 480/600 (6.8)", M20, 480, 600, 0, 0.5 * 600 * 245 / 1.25},           // 58800
+        {"M20 900/1000 (10.9)", M20, 900, 1000, 0, 0.5 * 1000 * 245 / 1.25},       // 98000
+        {"M12 320/400 (4.8), 2 mm", M12, 320, 400, 2, 0.85 * 0.5 * 400 * 84.3 / 1.25},   // 11465
+        {"M12 240/400 (4.6), 2 mm", M12, 240, 400, 2, 0.6 * 400 * 84.3 / 1.25},          // 16185.6
     };
     Set_NAD_By_Name(NAD_NAME_RECOMMENDED);   // the German annex refuses the x.8 classes below 8.8
     for (const auto &c : cases) {
         SCOPED_TRACE(c.what);
-        Joint(c.size, 5);
+        Joint(c.size, Bc_8_8);
         j.fastener.user_strengths = 1;
         j.fastener.fyb = c.fyb;
         j.fastener.fub = c.fub;
@@ -130,7 +135,7 @@ TEST_F(ResTest, UserStrengthsTakeTheirClassRules)
 
 TEST_F(ResTest, ShearFormulaLines)
 {
-    Joint(6, 6);
+    Joint(M20, Bc_10_9);
     j.options = JOINT_OPT_THREAD_IN_SHEAR;
     Calc_Joint_Shear_Resistance(&j, out.f, 2);
     EXPECT_EQ(All(), "Gewinde in der Scherfuge: ║╬\\v╬r = 0.5 für FK 10.9,  A = 2.45 cm²\n"
@@ -144,7 +149,7 @@ TEST_F(ResTest, ShearFormulaLines)
 // Long joints (EN 1993-1-8 3.8): beta_Lf = 1 - (L_j - 15 d) / (200 d) >= 0.75.
 TEST_F(ResTest, LongJoint)
 {
-    Joint(6, 6);
+    Joint(M20, Bc_10_9);
     const double full = 0.6 * 1000 * PI_4 * 400 / 1.25;
     j.L_j = 300;   // = 15 d: not long
     Calc_Joint_Shear_Resistance(&j, nullptr, 1);
@@ -161,7 +166,7 @@ TEST_F(ResTest, LongJoint)
 // Packing plates (EN 1993-1-8 3.6.1(12)): beta_p = 9 d / (8 d + 3 t_p) once t_p > d / 3.
 TEST_F(ResTest, PackingPlate)
 {
-    Joint(6, 5);
+    Joint(M20, Bc_8_8);
     j.options = JOINT_OPT_THREAD_IN_SHEAR;
     const double full = 0.6 * 800 * 245 / 1.25;
     j.packing = 1;
@@ -184,7 +189,7 @@ TEST_F(ResTest, PackingPlate)
 // bearing; with 3 mm no shear resistance and bearing times 0.8.
 TEST_F(ResTest, M12ClearanceRule)
 {
-    Joint(4, 5);
+    Joint(M12, Bc_8_8);
     j.fastener.hole_type = HOLE_OVERSIZE;
     j.fastener.hole_extra = 2.0;
     j.options = JOINT_OPT_THREAD_IN_SHEAR;
@@ -197,12 +202,12 @@ TEST_F(ResTest, M12ClearanceRule)
     Calc_Joint_Bearing_Resistance(&j, nullptr, 1, 1);
     EXPECT_NEAR(j.results.Fb_Rd1, 2.5 * 360 * 12 * 10 / 1.25, 1e-6);
     // 4.6 keeps its full shear resistance.
-    Joint(4, 0);
+    Joint(M12, Bc_4_6);
     j.fastener.hole_type = HOLE_OVERSIZE;
     j.fastener.hole_extra = 2.0;
     EXPECT_EQ(Check_M12_Clearance_Hole(&j.fastener, &k), 1);
     EXPECT_EQ(k, 1.0);
-    Joint(4, 5);
+    Joint(M12, Bc_8_8);
     j.fastener.hole_type = HOLE_OVERSIZE;
     j.fastener.hole_extra = 3.0;
     EXPECT_EQ(Check_M12_Clearance_Hole(&j.fastener, nullptr), 0);
@@ -212,7 +217,7 @@ TEST_F(ResTest, M12ClearanceRule)
     Calc_Joint_Bearing_Resistance(&j, nullptr, 1, 1);
     EXPECT_NEAR(j.results.Fb_Rd1, 0.8 * 2.5 * 360 * 12 * 10 / 1.25, 1e-6);
     // An M16 in an oversize hole has no M12 rule.
-    Joint(5, 5);
+    Joint(M16, Bc_8_8);
     j.fastener.hole_type = HOLE_OVERSIZE;
     j.fastener.hole_extra = 2.0;   // = the nominal clearance: no large clearance either
     EXPECT_EQ(Check_M12_Clearance_Hole(&j.fastener, nullptr), 0);
@@ -222,7 +227,9 @@ TEST_F(ResTest, M12ClearanceRule)
 
 struct BearingCase {
     const char *what;
-    int size, cls, grade;
+    BoltSize size;
+    BoltClass cls;
+    int grade;
     double t, e1, p1, e2, p2, expected;
 };
 
@@ -234,22 +241,22 @@ TEST_F(ResTest, BearingByHand)
     const BearingCase cases[] = {
         // M20 8.8, d0 = 22, S235: alpha_b = 40/66 = 0.60606, k1 = 2.8*30/22 - 1.7 = 2.11818
         //   2.11818 * 0.60606 * 360 * 20 * 10 / 1.25 = 73943.80
-        {"M20 8.8 S235 edge", 6, 5, 0, 10, 40, 70, 30, 70, 73943.80165},
+        {"M20 8.8 S235 edge", M20, Bc_8_8, 0, 10, 40, 70, 30, 70, 73943.80165},
         // M16 10.9, d0 = 18, S355 (f_u 490), t 12: alpha_b = 30/54 = 0.55556, k1 = 2.8*25/18 - 1.7 = 2.18889
         //   2.18889 * 0.55556 * 490 * 16 * 12 / 1.25 = 91524.74
-        {"M16 10.9 S355 edge", 5, 6, 2, 12, 30, 0, 25, 0, 91524.74074},
+        {"M16 10.9 S355 edge", M16, Bc_10_9, 2, 12, 30, 0, 25, 0, 91524.74074},
         // M24 4.6, d0 = 26, S235, t 15, inner bolt: alpha_d = 100/78 - 0.25 = 1.03205,
         //   f_ub/f_u = 400/360 = 1.111, alpha_b = 1.0; k1 = 1.4*90/26 - 1.7 = 3.146 -> 2.5
         //   2.5 * 1.0 * 360 * 24 * 15 / 1.25 = 259200
-        {"M24 4.6 inner", 8, 0, 0, 15, 0, 100, 0, 90, 259200.0},
+        {"M24 4.6 inner", M24, Bc_4_6, 0, 15, 0, 100, 0, 90, 259200.0},
         // M20 4.6 in S355: alpha_b = f_ub / f_u = 400/490 = 0.81633 below e1/3d0 = 60/66 = 0.90909
         //   2.5 * 0.81633 * 490 * 20 * 10 / 1.25 = 160000
-        {"M20 4.6 S355 f_ub/f_u", 6, 0, 2, 10, 60, 0, 0, 0, 160000.0},
+        {"M20 4.6 S355 f_ub/f_u", M20, Bc_4_6, 2, 10, 60, 0, 0, 0, 160000.0},
         // No distances: alpha_b = min(f_ub/f_u = 800/360, 1) = 1, k1 = 2.5: 2.5 * 360 * 20 * 10 / 1.25 = 144000
-        {"M20 8.8 none", 6, 5, 0, 10, 0, 0, 0, 0, 144000.0},
+        {"M20 8.8 none", M20, Bc_8_8, 0, 10, 0, 0, 0, 0, 144000.0},
         // No end distance or spacing: f_ub/f_u stays in the minimum, alpha_b = 400/490, k1 = 2.5:
         //   2.5 * (400/490) * 490 * 20 * 20 / 1.25 = 320000 (not 2.5 * 490 * 20 * 20 / 1.25 = 392000)
-        {"M20 4.6 S355 t 20 none", 6, 0, 2, 20, 0, 0, 0, 0, 320000.0},
+        {"M20 4.6 S355 t 20 none", M20, Bc_4_6, 2, 20, 0, 0, 0, 0, 320000.0},
     };
     for (const auto &c : cases) {
         SCOPED_TRACE(c.what);
@@ -268,7 +275,7 @@ TEST_F(ResTest, BearingByHand)
 
 TEST_F(ResTest, BearingRules)
 {
-    Joint(6, 5);
+    Joint(M20, Bc_8_8);
     j.e1 = 40;
     j.e1_2 = 33;   // plate 2: alpha_b = 33 / 66 = 0.5
     j.e2 = 30;
@@ -309,11 +316,11 @@ TEST_F(ResTest, BearingRules)
     Calc_Joint_Bearing_Resistance(&j, nullptr, 1, 1);
     EXPECT_NEAR(j.results.Fb_Rd1, full, 1e-6);
     // Stainless 70: f_u = min(360, 0.5 * 235 + 0.6 * 360 = 333.5).
-    Joint(6, 8);
+    Joint(M20, Bc_70);
     Calc_Joint_Bearing_Resistance(&j, nullptr, 1, 1);
     EXPECT_NEAR(j.results.Fb_Rd1, 2.5 * 333.5 * 20 * 10 / 1.25, 1e-6);
     // Countersunk depth 6 in plate 1: t = 10 - 3.
-    Joint(6, 5);
+    Joint(M20, Bc_8_8);
     j.fastener.countersunk = 1;
     j.fastener.tks = 6;
     EXPECT_EQ(Check_Fastener(&j.fastener, nullptr, 0), CHECK_PASSED);
@@ -343,35 +350,37 @@ TEST_F(ResTest, BearingCombinationsByHand)
 {
     struct {
         const char *what;
-        int kind, cls, hole, slip;
+        int kind;
+        BoltClass cls;
+        int hole, slip;
         double hole_extra, e1, p1, e2, p2, share;
         int single_lap;
         double expected;
         const char *line;
     } cases[] = {
-        {"rivet", FASTENER_RIVET, 5, HOLE_NORMAL, 0, 0, 40, 0, 30, 0, 0, 0, 88320.0,
+        {"rivet", FASTENER_RIVET, Bc_8_8, HOLE_NORMAL, 0, 0, 40, 0, 30, 0, 0, 0, 88320.0,
          "in Kraftrichtung wirkend:  ║╬\\d,a╬r = e╬\\1╬r/(3╬/.╬rd╬\\0╬r) = 0.63  (am Rand liegender Niet)"},
-        {"k1 of the edge limited by the inner one", FASTENER_BOLT, 5, HOLE_NORMAL, 0, 0, 0, 0, 60, 40, 0, 0,
+        {"k1 of the edge limited by the inner one", FASTENER_BOLT, Bc_8_8, HOLE_NORMAL, 0, 0, 0, 0, 60, 40, 0, 0,
          48698.18181818182,
          "quer zur Kraftrichtung wirkend:  k╬\\1,a╬r = min(2.8╬/.╬re╬\\2╬r/d╬\\0╬r-1.7, "
          "1.4╬/.╬rp╬\\2╬r/d╬\\0╬r-1.7) = 0.85  (am Rand liegende Schraube)"},
-        {"inner bolt along the force", FASTENER_BOLT, 5, HOLE_NORMAL, 0, 0, 60, 50, 0, 0, 0, 0, 73090.90909090909,
+        {"inner bolt along the force", FASTENER_BOLT, Bc_8_8, HOLE_NORMAL, 0, 0, 60, 50, 0, 0, 0, 0, 73090.90909090909,
          "  ê  ║╬\\b╬r = 0.51  (der kleinste Wert von  ║╬\\d╬r  oder  f╬\\ub╬r/f╬\\u╬r = 2.22  oder  1.0)"},
-        {"single lap below 1.5", FASTENER_BOLT, 5, HOLE_NORMAL, 0, 0, 30, 0, 25, 0, 0, 1, 38796.69421487603,
+        {"single lap below 1.5", FASTENER_BOLT, Bc_8_8, HOLE_NORMAL, 0, 0, 30, 0, 25, 0, 0, 1, 38796.69421487603,
          "1-schnittiger Anschluss mit nur einer Schraubenreihe:  k╬\\1╬r╬/.╬r║╬\\b╬r = 0.67 < 1.5"},
-        {"long slot across", FASTENER_BOLT, 6, HOLE_LONG_SLOT_PERP, 1, 0, 0, 0, 0, 0, 0, 0, 86400.0,
+        {"long slot across", FASTENER_BOLT, Bc_10_9, HOLE_LONG_SLOT_PERP, 1, 0, 0, 0, 0, 0, 0, 0, 86400.0,
          "Langloch quer zur Kraftrichtung  ê  Lochleibungstragfähigkeit wird mit 0.6 abgemindert "
          "(F╬\\b,Rd╬r = 86.40 kN)"},
-        {"long slot along, 30 %", FASTENER_BOLT, 6, HOLE_LONG_SLOT_PAR, 1, 0, 0, 0, 0, 0, 30, 0, 43200.0,
+        {"long slot along, 30 %", FASTENER_BOLT, Bc_10_9, HOLE_LONG_SLOT_PAR, 1, 0, 0, 0, 0, 0, 30, 0, 43200.0,
          "Langloch in Kraftrichtung  ê  Lochleibungstragfähigkeit wird mit 0.3 abgemindert (F╬\\b,Rd╬r = 43.20 kN)"},
-        {"oversize hole", FASTENER_BOLT, 5, HOLE_OVERSIZE, 0, 4, 48, 0, 0, 0, 0, 0, 76800.0,
+        {"oversize hole", FASTENER_BOLT, Bc_8_8, HOLE_OVERSIZE, 0, 4, 48, 0, 0, 0, 0, 0, 76800.0,
          "Großes Lochspiel  ê  Lochleibungstragfähigkeit wird mit 0.8 abgemindert (F╬\\b,Rd╬r = 76.80 kN)"},
-        {"stainless 70 at the edge", FASTENER_BOLT, 8, HOLE_NORMAL, 0, 0, 40, 0, 0, 0, 0, 0, 80848.48484848485,
+        {"stainless 70 at the edge", FASTENER_BOLT, Bc_70, HOLE_NORMAL, 0, 0, 40, 0, 0, 0, 0, 0, 80848.48484848485,
          "  mit f╬\\u╬r = 0.5╬/.╬rf╬\\y╬r + 0.6╬/.╬rf╬\\u╬r = 333.5 N/mm² ¾ f╬\\u╬r  (Edelstahl)"},
     };
     for (const auto &c : cases) {
         SCOPED_TRACE(c.what);
-        Joint(6, c.cls, c.slip, c.slip);
+        Joint(M20, c.cls, c.slip, c.slip);
         j.fastener.kind = c.kind;
         j.fastener.hole_type = c.hole;
         j.fastener.hole_extra = c.hole_extra;
@@ -394,7 +403,9 @@ TEST_F(ResTest, BearingCombinationsByHand)
 
 struct SlipCase {
     const char *what;
-    int size, cls, hole, friction, planes;
+    BoltSize size;
+    BoltClass cls;
+    int hole, friction, planes;
     double given, Ft_Ed, expected;
 };
 
@@ -404,19 +415,19 @@ TEST_F(ResTest, SlipByHand)
 {
     const SlipCase cases[] = {
         // 1.0 * 1 * 0.5 * 171500 / 1.25
-        {"M20 10.9 A", 6, 6, HOLE_NORMAL, 0, 1, 0, 0, 68600.0},
+        {"M20 10.9 A", M20, Bc_10_9, HOLE_NORMAL, 0, 1, 0, 0, 68600.0},
         // 0.85 * 2 * 0.4 * (0.7 * 1000 * 353 = 247100) / 1.25
-        {"M24 10.9 oversize B n=2", 8, 6, HOLE_OVERSIZE, 1, 2, 0, 0, 134422.4},
+        {"M24 10.9 oversize B n=2", M24, Bc_10_9, HOLE_OVERSIZE, 1, 2, 0, 0, 134422.4},
         // 0.76 * 1 * 0.3 * (0.7 * 800 * 157 = 87920) / 1.25
-        {"M16 8.8 short slot C", 5, 5, HOLE_SHORT_SLOT_PAR, 2, 1, 0, 0, 16036.608},
+        {"M16 8.8 short slot C", M16, Bc_8_8, HOLE_SHORT_SLOT_PAR, 2, 1, 0, 0, 16036.608},
         // 0.63 * 1 * 0.2 * (0.7 * 1000 * 561 = 392700) / 1.25
-        {"M30 10.9 long slot D", 10, 6, HOLE_LONG_SLOT_PAR, 3, 1, 0, 0, 39584.16},
+        {"M30 10.9 long slot D", M30, Bc_10_9, HOLE_LONG_SLOT_PAR, 3, 1, 0, 0, 39584.16},
         // given preload 150 kN: 0.5 * 150000 / 1.25
-        {"M20 10.9 given", 6, 6, HOLE_NORMAL, 0, 1, 150000, 0, 60000.0},
+        {"M20 10.9 given", M20, Bc_10_9, HOLE_NORMAL, 0, 1, 150000, 0, 60000.0},
         // a given preload above F_p,C counts for F_p,C
-        {"M20 10.9 given too large", 6, 6, HOLE_NORMAL, 0, 1, 200000, 0, 68600.0},
+        {"M20 10.9 given too large", M20, Bc_10_9, HOLE_NORMAL, 0, 1, 200000, 0, 68600.0},
         // 0.5 * (171500 - 0.8 * 50000) / 1.25
-        {"M20 10.9 with tension", 6, 6, HOLE_NORMAL, 0, 1, 0, 50000, 52600.0},
+        {"M20 10.9 with tension", M20, Bc_10_9, HOLE_NORMAL, 0, 1, 0, 50000, 52600.0},
     };
     for (const auto &c : cases) {
         SCOPED_TRACE(c.what);
@@ -446,7 +457,7 @@ TEST_F(ResTest, SlipByHand)
               std::string::npos)
         << l;
     // A bolt that is not slip-resistant: a red note and a failure.
-    Joint(6, 5);
+    Joint(M20, Bc_8_8);
     EXPECT_EQ(Calc_Joint_Slip_Resistance(&j, out.f, 1), 1);
     EXPECT_NE(All().find("Schraube nicht gleitfest (kontrolliert voll) vorgespannt"), std::string::npos);
     // Rivets have none.
@@ -457,13 +468,13 @@ TEST_F(ResTest, SlipByHand)
 TEST_F(ResTest, TensionAndPunching)
 {
     // F_t,Rd = 0.9 * 800 * 245 / 1.25 = 141120
-    Joint(6, 5);
+    Joint(M20, Bc_8_8);
     EXPECT_EQ(Calc_Joint_Tension_Resistance(&j, out.f, 1), 0);
     EXPECT_NEAR(j.results.Ft_Rd, 141120.0, 1e-6);
     EXPECT_EQ(All(), "Zugtragfähigkeit einer Schraube F╬\\t,Rd╬r = (k╬\\2╬r╬/.╬rf╬\\ub╬r╬/.╬rA╬\\s╬r) / └╬\\M2╬r = 141.12 kN"
                      ",  k╬\\2╬r = 0.90\n");
     // Preloaded slip-resistant 10.9: capped at 0.7 * 1000 * 245 / 1.1.
-    Joint(6, 6, 1, 1);
+    Joint(M20, Bc_10_9, 1, 1);
     Calc_Joint_Tension_Resistance(&j, nullptr, 1);
     EXPECT_NEAR(j.results.Ft_Rd, 155909.0909, 1e-4);
     // Punching B_p,Rd = 0.6 pi d_m t_p f_u / gamma_M2, d_m = (32 + 35.03) / 2 = 33.515 mm:
@@ -487,7 +498,7 @@ TEST_F(ResTest, TensionAndPunching)
 // No partial-factor record or a factor of 0 is an error, never a resistance.
 TEST_F(ResTest, MissingPartialFactors)
 {
-    Joint(6, 5);
+    Joint(M20, Bc_8_8);
     j.results.Fv_Rd = j.results.Fb_Rd1 = j.results.Ft_Rd = j.results.Bp_Rd = 1;
     j.partial_factors = nullptr;
     EXPECT_EQ(Calc_Joint_Shear_Resistance(&j, out.f, 1), 1);
@@ -498,7 +509,7 @@ TEST_F(ResTest, MissingPartialFactors)
     EXPECT_NE(All().find("Teilsicherheitsbeiwert └╬\\M2╬r = 0.000"), std::string::npos);
     j.partial_factors = &pf;
     pf.gamma_M3 = 0;
-    Joint(6, 6, 1, 1);
+    Joint(M20, Bc_10_9, 1, 1);
     EXPECT_EQ(Calc_Joint_Slip_Resistance(&j, nullptr, 1), 1);
     EXPECT_EQ(j.results.Fs_Rd, 0.0);
     pf.gamma_M2 = 0.001;

@@ -14,9 +14,13 @@
 #include <cmath>
 #include <cstring>
 #include <string>
+#include <vector>
 
 // The test programs are compiled a folder at a time: this file's names stay its own.
 namespace fastener_test { namespace {
+
+using enum BoltSize;
+using enum BoltClass;
 
 namespace {
 
@@ -36,11 +40,11 @@ struct FastenerTest : ::testing::Test {
         return s;
     }
     // A standard bolt of the given size and class, checked.
-    void Bolt(int size, int cls, int large = 0)
+    void Bolt(BoltSize size, BoltClass cls, int large = 0)
     {
         Init_Fastener(&f);
-        f.size = size;
-        f.bolt_class = cls;
+        Set_Bolt_Size(&f, size);
+        Set_Bolt_Class(&f, cls);
         f.large_width = large;
         ASSERT_EQ(Check_Fastener(&f, nullptr, 0), 0);
     }
@@ -88,7 +92,7 @@ TEST_F(FastenerTest, TableAccessorsAndTheirDefaults)
 // e = 1.2 d0 = 26.4, slotted 1.5 d0 = 33.0, p1 = 2.2 d0 = 48.4, p2 = 2.4 d0 = 52.8.
 TEST_F(FastenerTest, MinimumEdgeDistancesAndSpacings)
 {
-    Bolt(6, 5);
+    Bolt(M20, Bc_8_8);
     EXPECT_NEAR(Calc_Fastener_Hole_Diameter(&f), 22.0, 1e-12);
     EXPECT_NEAR(Calc_Min_Edge_Distance_E1(&f), 26.4, 1e-12);
     EXPECT_NEAR(Calc_Min_Spacing_P1(&f), 48.4, 1e-12);
@@ -108,7 +112,9 @@ TEST_F(FastenerTest, MinimumEdgeDistancesAndSpacings)
 
 struct TensionCase {
     const char *what;
-    int size, cls, countersunk, rupture, preloaded_slip;
+    BoltSize size;
+    BoltClass cls;
+    int countersunk, rupture, preloaded_slip;
     double given, gM2, gM7, expected;
 };
 
@@ -119,31 +125,31 @@ TEST_F(FastenerTest, TensionResistanceByHand)
 {
     const TensionCase cases[] = {
         // 0.9 * 1000 * 245 / 1.25
-        {"M20 10.9", 6, 6, 0, 0, 0, 0, 1.25, 1.1, 176400.0},
+        {"M20 10.9", M20, Bc_10_9, 0, 0, 0, 0, 1.25, 1.1, 176400.0},
         // 0.9 * 800 * 157 / 1.25
-        {"M16 8.8", 5, 5, 0, 0, 0, 0, 1.25, 1.1, 90432.0},
+        {"M16 8.8", M16, Bc_8_8, 0, 0, 0, 0, 1.25, 1.1, 90432.0},
         // 0.63 * 800 * 157 / 1.25
-        {"M16 8.8 countersunk", 5, 5, 1, 0, 0, 0, 1.25, 1.1, 63302.4},
+        {"M16 8.8 countersunk", M16, Bc_8_8, 1, 0, 0, 0, 1.25, 1.1, 63302.4},
         // 1.0 * 400 * 353 / 1.25
-        {"M24 4.6 rupture", 8, 0, 0, 1, 0, 0, 1.25, 1.1, 112960.0},
+        {"M24 4.6 rupture", M24, Bc_4_6, 0, 1, 0, 0, 1.25, 1.1, 112960.0},
         // 0.9 * 1000 * 561 / 1.0: characteristic
-        {"M30 10.9 gamma 1", 10, 6, 0, 0, 0, 0, 1.0, 1.1, 504900.0},
+        {"M30 10.9 gamma 1", M30, Bc_10_9, 0, 0, 0, 0, 1.0, 1.1, 504900.0},
         // cap 0.7 * 1000 * 245 / 1.1 = 155909.09 below 176400
-        {"M20 10.9 preloaded", 6, 6, 0, 0, 1, 0, 1.25, 1.1, 171500.0 / 1.1},
+        {"M20 10.9 preloaded", M20, Bc_10_9, 0, 0, 1, 0, 1.25, 1.1, 171500.0 / 1.1},
         // given preload 150 kN: 150000 / 1.1
-        {"M20 10.9 given preload", 6, 6, 0, 0, 1, 150000.0, 1.25, 1.1, 150000.0 / 1.1},
+        {"M20 10.9 given preload", M20, Bc_10_9, 0, 0, 1, 150000.0, 1.25, 1.1, 150000.0 / 1.1},
         // no gamma_M7: the cap cannot be formed, and no resistance either
         // (not the uncapped 176400)
-        {"M20 10.9 no gamma_M7", 6, 6, 0, 0, 1, 0, 1.25, 0.0, 0.0},
+        {"M20 10.9 no gamma_M7", M20, Bc_10_9, 0, 0, 1, 0, 1.25, 0.0, 0.0},
         // cap 0.7 * 800 * 84.3 / 1.1 = 42916.4 below 0.9 * 800 * 84.3 / 1.25 = 48556.8
-        {"M12 8.8 preloaded", 4, 5, 0, 0, 1, 0, 1.25, 1.1, 0.7 * 800 * 84.3 / 1.1},
-        {"no gamma_M2", 6, 6, 0, 0, 0, 0, 0.0, 1.1, 0.0},
+        {"M12 8.8 preloaded", M12, Bc_8_8, 0, 0, 1, 0, 1.25, 1.1, 0.7 * 800 * 84.3 / 1.1},
+        {"no gamma_M2", M20, Bc_10_9, 0, 0, 0, 0, 0.0, 1.1, 0.0},
     };
     for (const auto &c : cases) {
         SCOPED_TRACE(c.what);
         Init_Fastener(&f);
-        f.size = c.size;
-        f.bolt_class = c.cls;
+        Set_Bolt_Size(&f, c.size);
+        Set_Bolt_Class(&f, c.cls);
         f.countersunk = c.countersunk;
         ASSERT_EQ(Check_Fastener(&f, nullptr, 0), 0);
         f.preloaded = f.slip_resistant = c.preloaded_slip;
@@ -162,7 +168,7 @@ TEST_F(FastenerTest, TensionResistanceByHand)
 
 TEST_F(FastenerTest, TensionResistanceFormulaTexts)
 {
-    Bolt(6, 6, 1);
+    Bolt(M20, Bc_10_9, 1);
     f.slip_resistant = 0;
     Calc_Fastener_Tension_Resistance(&f, 0, 1.25, 1.1, out.f, 2);
     Print_OLI_Text(out.f, "\n");
@@ -186,19 +192,19 @@ TEST_F(FastenerTest, TensionResistanceFormulaTexts)
 // t_s named apart from the plate's t_p and given with its value.
 TEST_F(FastenerTest, ElongationLength)
 {
-    Bolt(6, 6, 1);   // large-width M20: t_p 4, t_k 12.5, t_m 16, washers both sides
+    Bolt(M20, Bc_10_9, 1);   // large-width M20: t_p 4, t_k 12.5, t_m 16, washers both sides
     ASSERT_EQ(f.washers, 2);
     // 30 + 2 * 4 + (12.5 + 16) / 2 = 52.25
     EXPECT_NEAR(Calc_Bolt_Elongation_Length(&f, 30.0, out.f, 2), 52.25, 1e-12);
     EXPECT_EQ(All(), "Dehnlänge einer Schraube L╬\\b╬r = t╬\\ges╬r + 2╬/.╬rt╬\\s╬r + (t╬\\k╬r+t╬\\m╬r)/2 = 52.2 mm"
                      ",  t╬\\ges╬r = 30.0 mm,  t╬\\s╬r = 4.0 mm (Unterlegscheibe)\n");
-    Bolt(5, 2);   // M16 5.6, ordinary: t_p 3, t_k 10, t_m 15.9, one washer
+    Bolt(M16, Bc_5_6);   // M16 5.6, ordinary: t_p 3, t_k 10, t_m 15.9, one washer
     // 20 + 3 + (10 + 15.9) / 2 = 35.95
     EXPECT_NEAR(Calc_Bolt_Elongation_Length(&f, 20.0, nullptr, 0), 35.95, 1e-12);
     // Countersunk with both depths given: L_b = t_ges.
     Init_Fastener(&f);
-    f.size = 6;
-    f.bolt_class = 5;
+    Set_Bolt_Size(&f, M20);
+    Set_Bolt_Class(&f, Bc_8_8);
     f.countersunk = 1;
     f.tks = 8;
     f.tms = 9;
@@ -234,8 +240,8 @@ TEST_F(FastenerTest, DefaultsAreAPreloadedM20Of109)
 TEST_F(FastenerTest, CheckDerivesTableValues)
 {
     // A fitted M16: d = 17, no clearance, normal hole.
-    f.size = 5;
-    f.bolt_class = 5;
+    Set_Bolt_Size(&f, M16);
+    Set_Bolt_Class(&f, Bc_8_8);
     f.fitted = 1;
     f.hole_type = HOLE_OVERSIZE;
     EXPECT_EQ(Check_Fastener(&f, nullptr, 0), 0);
@@ -246,8 +252,8 @@ TEST_F(FastenerTest, CheckDerivesTableValues)
     EXPECT_EQ(f.derived_size, 5);
     // Not slip-resistant: a long slot becomes a short one, washers both sides.
     Init_Fastener(&f);
-    f.size = 6;
-    f.bolt_class = 5;
+    Set_Bolt_Size(&f, M20);
+    Set_Bolt_Class(&f, Bc_8_8);
     f.hole_type = HOLE_LONG_SLOT_PAR;
     f.hole_extra = -3;
     EXPECT_EQ(Check_Fastener(&f, nullptr, 0), 0);
@@ -257,8 +263,8 @@ TEST_F(FastenerTest, CheckDerivesTableValues)
     EXPECT_EQ(f.preloaded, 0);
     // Oversize clearance raised to the nominal one.
     Init_Fastener(&f);
-    f.size = 6;
-    f.bolt_class = 6;
+    Set_Bolt_Size(&f, M20);
+    Set_Bolt_Class(&f, Bc_10_9);
     f.large_width = 1;
     f.slip_resistant = 1;
     f.hole_type = HOLE_OVERSIZE;
@@ -317,8 +323,8 @@ TEST_F(FastenerTest, CheckRefusals)
     // The refused injection bolt still gets the table strengths.
     Init_Fastener(&f);
     f.kind = FASTENER_INJECTION_BOLT;
-    f.size = 6;
-    f.bolt_class = 0;
+    Set_Bolt_Size(&f, M20);
+    Set_Bolt_Class(&f, Bc_4_6);
     EXPECT_EQ(Check_Fastener(&f, nullptr, 0), CHECK_FAILED);
     EXPECT_EQ(f.fyb, 240.0);
     EXPECT_EQ(f.fub, 400.0);
@@ -327,8 +333,8 @@ TEST_F(FastenerTest, CheckRefusals)
 
 TEST_F(FastenerTest, CountersunkBoltCannotBePreloaded)
 {
-    f.size = 6;
-    f.bolt_class = 6;
+    Set_Bolt_Size(&f, M20);
+    Set_Bolt_Class(&f, Bc_10_9);
     f.large_width = 1;
     f.slip_resistant = 1;
     f.countersunk = 1;
@@ -346,7 +352,7 @@ TEST_F(FastenerTest, CountersunkBoltCannotBePreloaded)
 
 TEST_F(FastenerTest, UserStrengthsDeriveTheNearestClass)
 {
-    f.size = 6;
+    Set_Bolt_Size(&f, M20);
     f.user_strengths = 1;
     f.fyb = 700.05;
     f.fub = 700.0;
@@ -367,7 +373,7 @@ TEST_F(FastenerTest, UserStrengthsDeriveTheNearestClass)
     EXPECT_STREQ(Host_Get_Message(0)->text, "Streckgrenze > Zugfestigkeit");
     // A stainless class keeps to the stainless list: 750 lies as near to 700 (70) as to 800 (80): 70.
     f.fyb = 500;
-    f.bolt_class = 8;
+    Set_Bolt_Class(&f, Bc_70);
     EXPECT_EQ(Check_Fastener(&f, nullptr, 0), CHECK_PASSED);
     EXPECT_EQ(f.derived_class, 8);
     // Non-standard d = 18 lies as near to M16 as to M20: M16.
@@ -401,8 +407,8 @@ TEST_F(FastenerTest, UserStrengthsUnderTheGermanAnnex)
         SCOPED_TRACE(c.fyb);
         Host_Clear_Messages();
         Init_Fastener(&f);
-        f.size = 6;
-        f.bolt_class = 0;
+        Set_Bolt_Size(&f, M20);
+        Set_Bolt_Class(&f, Bc_4_6);
         f.user_strengths = 1;
         f.fyb = c.fyb;
         f.fub = c.fub;
@@ -463,7 +469,7 @@ TEST_F(FastenerTest, RivetsAndPins)
 
 TEST_F(FastenerTest, SpacingCheck)
 {
-    Bolt(6, 5);   // d0 = 22
+    Bolt(M20, Bc_8_8);   // d0 = 22
     // e = 25 < 1.2 d0 = 26.4: bit 0, a line with the red mark and a box.
     EXPECT_EQ(Check_Fastener_Spacing(&f, 10, 25, 0, 1, 0, nullptr, out.f, 1, 0, 1), 1);
     std::string l = All();
@@ -606,15 +612,58 @@ TEST_F(FastenerTest, OldBlockSizeBeyondTheTableIsRefused)
     }
 }
 
+// A class or size number that names no row of its table is a damaged block:
+// refused whole, the record left as it was; the last rows of both read.
+TEST_F(FastenerTest, ClassOrSizeOutsideTheTableIsRefused)
+{
+    Init_Fastener_Defaults(&f);
+    const std::string block = testutil::Written([&](FILE *t) { EXPECT_EQ(Write_Fastener(t, &f), IO_OK); });
+    std::vector<std::string> words;
+    for (size_t at = 0; (at = block.find_first_not_of(" \n", at)) != std::string::npos;) {
+        const size_t end = block.find_first_of(" \n", at);
+        words.push_back(block.substr(at, end - at));
+        at = end;
+    }
+    // the version, then kind, class, slip-resistant, hole type, t_ks, large width, fitted, size
+    const size_t cls = 2, size = 8;
+    ASSERT_GT(words.size(), size);
+    ASSERT_EQ(words[cls], "6");
+    ASSERT_EQ(words[size], "6");
+    struct Case {
+        size_t word;
+        const char *value;
+        IoResult result;
+    } cases[] = {
+        {cls, "10", IO_FAILED}, {cls, "-1", IO_FAILED}, {cls, "9", IO_OK},
+        {size, "12", IO_FAILED}, {size, "-1", IO_FAILED}, {size, "11", IO_OK},
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(std::to_string(c.word) + " = " + c.value);
+        std::vector<std::string> bad = words;
+        bad[c.word] = c.value;
+        std::string text;
+        for (const std::string &w : bad)
+            text += " " + w;
+        FastenerRecord g;
+        Init_Fastener(&g);
+        const FastenerRecord before = g;
+        EXPECT_EQ(Read_From(text + "\n", Read_Fastener, &g), c.result);
+        if (c.result == IO_FAILED)
+            EXPECT_EQ(std::memcmp(&g, &before, sizeof g), 0);
+        else
+            EXPECT_TRUE(c.word == cls ? Bolt_Class_Of(&g) == Bc_80 : Bolt_Size_Of(&g) == M36);
+    }
+}
+
 TEST_F(FastenerTest, PrintOfAPreloadedBolt)
 {
-    Bolt(5, 6, 1);   // F_p,C* = 0.7 * 900 * 157 = 98910 N
+    Bolt(M16, Bc_10_9, 1);   // F_p,C* = 0.7 * 900 * 157 = 98910 N
     Print_Fastener(&f, 1, 0, out.f, 0);
     EXPECT_EQ(All(), "Schraube: Festigkeitsklasse 10.9, Schraubengröße M16\n"
                      "große Schlüsselweite (HV-Schraube), vorgespannt (zur Info: Regelvorspannkraft "
                      "F╬\\p,C╬r* = 0.7╬/.╬rf╬\\yb╬r╬/.╬rA╬\\s╬r = 98.9 kN)\n"
                      "Gewinde in der Scherfuge\n");
-    Bolt(5, 2);
+    Bolt(M16, Bc_5_6);
     f.hole_type = HOLE_SHORT_SLOT_PERP;
     f.hole_extra = 10;
     EXPECT_EQ(Check_Fastener(&f, nullptr, 0), CHECK_PASSED);

@@ -2,6 +2,7 @@
 // tension resistance of EN 1993-1-8 Table 6.2 against hand calculations, the
 // load check and its verdict.
 #include "material/comp/tstub.h"
+#include "material/bolt/fasttab.h"
 #include "material/comp/tstubleff.h"
 #include "material/comp/tstubrec.h"
 #include "material/comp/tstubten.h"
@@ -52,8 +53,8 @@ struct TStubTest : ::testing::Test {
         s->e = s->e_min = 50.0;
         s->flange.t = t_f;
         s->bolt.kind = FASTENER_BOLT;
-        s->bolt.size = 6;
-        s->bolt.bolt_class = 6;
+        Set_Bolt_Size(&s->bolt, BoltSize::M20);
+        Set_Bolt_Class(&s->bolt, BoltClass::Bc_10_9);
         s->partial_factors = &psf;
     }
     // An inner row of four bolts next to a stiffener 200 mm long (thickness

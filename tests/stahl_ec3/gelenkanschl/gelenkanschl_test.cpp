@@ -1,6 +1,7 @@
 // Hinged-connection record: initialisation, results, copy, compare, common
 // grade and bolts, accessors.
 #include "stahl_ec3/gelenkanschl/gelenkanschl.h"
+#include "material/bolt/fasttab.h"
 
 #include "tests/stahl_ec3/gelenkanschl/gelmodel.h"
 #include "tests/testutil.h"
@@ -222,7 +223,7 @@ TEST(Gelenkanschl, CommonGradeAndBoltsGoToEveryPart)
     m.common_material_flag = 0;
     m.common_fastener_flag = 0;
     m.thread_in_shear_plane = 1;
-    m.common_fastener.size = 8;
+    Set_Bolt_Size(&m.common_fastener, BoltSize::M24);
     EXPECT_EQ(Copy_Common_Material_And_Bolts(&m), 0);
     EXPECT_NE(m.side[0].nt_fastener.size, 8);
     EXPECT_EQ(m.side[1].nt_bolt_option, 0);

@@ -1,6 +1,7 @@
 // Input data check of the hinged connection: its findings with their
 // print-list lines and box texts, the normalisation and the derived values.
 #include "stahl_ec3/gelenkanschl/gelenkchk.h"
+#include "material/bolt/fasttab.h"
 
 #include "host/hostmsg.h"
 #include "itools/ioli/verdict.h"
@@ -303,7 +304,7 @@ TEST_F(GelenkanschlCheck, NormalisationOfBoltsAndTheEccsMethod)
     EXPECT_EQ(m.eccs_design, 1);
     EXPECT_EQ(m.fin_hinge_at_face, 1);
     // Stainless common bolts (class 70) exclude the ECCS method, silently.
-    m.common_fastener.bolt_class = 8;
+    Set_Bolt_Class(&m.common_fastener, BoltClass::Bc_70);
     testutil::Capture c;
     (void)Check_Gelenkanschl_Data(0, &m, c.f, 0, 0);
     EXPECT_EQ(m.eccs_design, 0);

@@ -459,6 +459,15 @@ TEST_F(GelenkanschlBlock, DamagedBlocksLeaveTheRecordAsItWasAndSayWhere)
             t += ls[i] + "\n";
         return t;
     };
+    // The first fastener block (the right side's bolts at the main beam, a copy
+    // of the common ones) with a class number beyond the table.
+    const std::string bolts =
+        testutil::Written([&](FILE *f) { ASSERT_EQ(Write_Fastener(f, &a.r.model.common_fastener), IO_OK); });
+    const size_t bolts_at = good.find(bolts), class_at = bolts.find(' ', bolts.find('\n') + 2);
+    ASSERT_NE(bolts_at, std::string::npos);
+    ASSERT_EQ(good.substr(bolts_at + class_at, 2), " " + std::to_string(a.r.model.common_fastener.bolt_class));
+    std::string bad_class = good;
+    bad_class.replace(bolts_at + class_at, 1 + std::to_string(a.r.model.common_fastener.bolt_class).size(), " 12");
     std::string bad_count = good;
     const std::string nt_rows = "\n 2 40.000000 70.000000 0.000000\n";
     const size_t at = bad_count.find(nt_rows);
@@ -474,6 +483,7 @@ TEST_F(GelenkanschlBlock, DamagedBlocksLeaveTheRecordAsItWasAndSayWhere)
         {join(lines, 4), "Teilsicherheitsbeiwerte"},
         {join(lines, 12), "Profil des Hauptträgers"},
         {join(lines, 24), "Seite rechts: Profil des Nebenträgers"},
+        {bad_class, "Seite rechts: Schrauben am Hauptträger"},
         {bad_count, "Seite rechts: Schraubenreihen am Nebenträger (Schraubenanzahl 21"},
         {good.substr(0, good.size() - 5), "Querschnittsnachweis"},
         {good.substr(0, good.find(" LK~1")), "Lastfalltabelle (Gelenk), Zeile 1: Name"},

@@ -3,6 +3,7 @@
 // governing values, the ECCS rules, the required thickness and what cannot
 // be judged.
 #include "stahl_ec3/gelenkanschl/gelht.h"
+#include "material/bolt/fasttab.h"
 
 #include "host/consts.h"
 #include "tests/stahl_ec3/gelenkanschl/gelfix.h"
@@ -532,7 +533,7 @@ TEST_F(HtFixture, TransverseForceEntersTheEndPlateBolts)
     // and V_y,Ed = 200 kN: the bolts carry (300² + 200²)^1/2 = 360.6 kN,
     // U = 360.6 / 347.4 = 1.038 (V_z alone: 300 / 347.4 = 0.863).
     GelenkanschlSide &s = m.side[0];
-    s.ht_fastener.size = 8; // M24
+    Set_Bolt_Size(&s.ht_fastener, BoltSize::M24);
     ASSERT_EQ(Check_Fastener(&s.ht_fastener, nullptr, 0), CHECK_PASSED);
     s.ht_bolt_option = 0;
     s.ht_n_z = 2;

@@ -6,6 +6,7 @@
 // leg, e_x,0 = 40 mm, shank in the shear plane, without contact pressure).
 #pragma once
 #include "material/bolt/fastener.h"
+#include "material/bolt/fasttab.h"
 #include "material/stprof/stprofval.h"
 #include "stahl_ec3/gelenkanschl/gelenkanschl.h"
 
@@ -96,8 +97,8 @@ inline void Init_Test_Connection(GelenkanschlModel *m)
     Init_Test_I_Profile(&s.nt_profile, 300, 150, 7.1, 10.7, 15);
     Init_Fastener(&s.ht_fastener);
     s.ht_fastener.kind = FASTENER_BOLT;
-    s.ht_fastener.size = 6;       // M20
-    s.ht_fastener.bolt_class = 0; // 4.6
+    Set_Bolt_Size(&s.ht_fastener, BoltSize::M20);
+    Set_Bolt_Class(&s.ht_fastener, BoltClass::Bc_4_6);
     (void)Check_Fastener(&s.ht_fastener, nullptr, 0);
     Set_Test_End_Plate(m);
 }
@@ -148,7 +149,7 @@ inline CheckResult Set_Test_NT_Side(GelenkanschlModel *m, GelenkanschlResult *r,
     s.ue_o = 75.0;
     s.s = 10.0;
     Init_Fastener_Defaults(&s.nt_fastener);
-    s.nt_fastener.bolt_class = 5; // 8.8
+    Set_Bolt_Class(&s.nt_fastener, BoltClass::Bc_8_8);
     s.nt_fastener.large_width = 0;
     const CheckResult bolts = Check_Fastener(&s.nt_fastener, nullptr, 0);
     s.nt_bolt_option = 1;

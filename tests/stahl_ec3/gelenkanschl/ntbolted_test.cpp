@@ -3,6 +3,7 @@
 // rules with the plastic redistribution of the fin plate, the normal force,
 // and the input the checks refuse.
 #include "stahl_ec3/gelenkanschl/ntbolted.h"
+#include "material/bolt/fasttab.h"
 
 #include "itools/ioli/ioliwrt.h"
 #include "stahl_ec3/gelenkanschl/gelenkanschl.h"
@@ -181,7 +182,7 @@ TEST(NtBoltedResistance, EccsFinPlateRedistribution)
     EXPECT_TRUE(Contains(ok.text, "Sicherstellung der plastischen Umlagerungsfähigkeit"));
 
     // Bolts 4.6: F_v,Rd = 47.04 kN, V_Rd,1 = 44.98 kN governs, a brittle mode.
-    t.model.side[0].nt_fastener.bolt_class = 0;
+    Set_Bolt_Class(&t.model.side[0].nt_fastener, BoltClass::Bc_4_6);
     ASSERT_EQ(Check_Fastener(&t.model.side[0].nt_fastener, nullptr, 0), CHECK_PASSED);
     t.result = GelenkanschlResult{};
     t.result.vz_ed[0] = 100e3;
