@@ -259,6 +259,29 @@ TEST_F(Managed, AMaximisedWindowShowsOneToolbar)
 // a maximised window is wider than the screen but less tall.
 struct ScrolledMaximised : wintest::With_Window_Manager<Session, 300> {};
 
+// The work area a panel leaves on the display goes with its window manager,
+// so that the next test's window is sized to the whole display again.
+TEST(WindowManagerEnd, APanelsWorkAreaGoesWithItsManager)
+{
+    // A connection held open as the program's is, so that the display server
+    // does not reset itself (and forget the root window's properties) when
+    // the manager ends.
+    ASSERT_EQ(SDL_InitSubSystem(SDL_INIT_VIDEO), 0) << SDL_GetError();
+    struct Quit {
+        ~Quit() { SDL_QuitSubSystem(SDL_INIT_VIDEO); }
+    } quit;
+    {
+        wintest::WindowManager wm{300};
+        if (!wm.why.empty())
+            GTEST_SKIP() << wm.why;
+        int h = 0;
+        for (int i = 0; i < 60 && (h = wintest::Work_Area_Height()) == 0; i++)
+            std::this_thread::sleep_for(std::chrono::milliseconds(50));
+        ASSERT_GT(h, 0) << "the manager announced the work area above its panel";
+    }
+    EXPECT_EQ(wintest::Work_Area_Height(), 0) << "no work area of the ended manager is left";
+}
+
 // Scrolled down with its scroll bar, then maximised with a double click on
 // its title bar, the window shows the toolbar once, at its top in the
 // toolbar's own column over the scrolled sheet (nothing of it at the

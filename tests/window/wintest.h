@@ -190,6 +190,9 @@ inline int Run_Tool(const std::string &command) { return testutil::Run_Limited(c
 // xdotool (installed with it). A panel of that many pixels at the display's
 // bottom (a desktop's task bar: openbox's bottom margin, its own settings
 // otherwise) makes the room a window is maximised in that much lower.
+int Clear_Work_Area();
+int Work_Area_Height();
+
 struct WindowManager {
     pid_t pid = -1;
     std::string why;
@@ -247,20 +250,23 @@ struct WindowManager {
         const bool written = fwrite(rc.data(), 1, rc.size(), f) == rc.size();
         return fclose(f) == 0 && written ? path : std::string();
     }
-    // Asked to end (TERM), and killed when it has not ended within 5 s.
+    // Asked to end (TERM), and killed when it has not ended within 5 s. The
+    // work area it announced stays on the root window after it: cleared, so
+    // that the next test's window is not sized to this one's panel.
     ~WindowManager()
     {
         if (pid <= 0)
             return;
         kill(pid, SIGTERM);
         int status = 0;
-        for (int i = 0; i < 100; i++) {
-            if (waitpid(pid, &status, WNOHANG) != 0)
-                return;
+        int i = 0;
+        for (; i < 100 && waitpid(pid, &status, WNOHANG) == 0; i++)
             std::this_thread::sleep_for(std::chrono::milliseconds(50));
+        if (i == 100) {
+            kill(pid, SIGKILL);
+            waitpid(pid, &status, 0);
         }
-        kill(pid, SIGKILL);
-        waitpid(pid, &status, 0);
+        Clear_Work_Area();
     }
 };
 
