@@ -199,6 +199,7 @@ struct ShownBytes {
     char utf8[3];
     unsigned char length;
 };
+static_assert(sizeof(ShownBytes) == 4);
 
 const ShownBytes *shown_bytes(bool convert)
 {
@@ -307,10 +308,16 @@ void parse_markup(const char *s, size_t n, bool convert, unsigned &colour, std::
             continue;
         }
         if (c == ' ' || c == '\t') {
+            // the blanks in a row at once
+            size_t end = i + 1;
+            while (end < n && (s[end] == ' ' || s[end] == '\t'))
+                end++;
+            const int blanks = (int)(end - i);
             if (used > 0 && out[used - 1].kind == Frag::BLANK)
-                out[used - 1].blanks++;
+                out[used - 1].blanks += blanks;
             else
-                add(Frag::BLANK);
+                add(Frag::BLANK).blanks = blanks;
+            i = end - 1;
             word = nullptr;
             continue;
         }
@@ -322,13 +329,15 @@ void parse_markup(const char *s, size_t n, bool convert, unsigned &colour, std::
         // the characters up to the next blank or mark-up code at once
         char run[192];
         size_t length = 0;
-        for (; i < n && length + 3 <= sizeof run; ++i) {
+        for (; i < n && length + sizeof(ShownBytes) <= sizeof run; ++i) {
             c = (unsigned char)s[i];
             if (c == 0xCE || c == ' ' || c == '\t')
                 break;
+            // all four bytes go over; those behind the character's are
+            // written over by the next one
             const ShownBytes &b = shown[c];
-            for (unsigned k = 0; k < b.length; ++k)
-                run[length++] = b.utf8[k];
+            memcpy(run + length, &b, sizeof b);
+            length += b.length;
         }
         word->text.append(run, length);
         --i; // the loop steps on to the byte that ended the run
