@@ -228,26 +228,32 @@ void parse_markup(const char *s, size_t n, bool convert, unsigned &colour, std::
     size_t used = 0;
     Span span;
     span.rgb = colour;
+    if (out.capacity() < 16)
+        out.reserve(16);
     auto add = [&](Frag::Kind kind) -> Frag & {
-        if (used < out.size()) {
-            Frag &f = out[used];
-            f.kind = kind;
-            f.span = span;
-            f.text.clear();
-            f.v[0] = f.v[1] = -1;
-            f.v[2] = f.v[3] = 0;
-            f.fill = 0;
-            f.blanks = 1;
-        } else {
-            out.push_back(Frag{kind, span, {}});
-        }
-        return out[used++];
+        if (used == out.size())
+            out.emplace_back();
+        Frag &f = out[used++];
+        f.kind = kind;
+        f.span = span;
+        f.text.clear();
+        f.v[0] = f.v[1] = -1;
+        f.v[2] = f.v[3] = 0;
+        f.fill = 0;
+        f.blanks = 1;
+        return f;
     };
     // the word that the next character goes on, when it is known; found
     // again after a mark-up code or a blank
     Frag *word = nullptr;
     const ShownBytes *shown = shown_bytes(convert);
     char group[128]; // a brace group, ended by a zero byte
+    // the bytes that end a word: a blank, a tab and the lead of a mark-up code
+    static constexpr auto ends_run = [] {
+        std::array<bool, 256> t{};
+        t[0xCE] = t[' '] = t['\t'] = true;
+        return t;
+    }();
     for (size_t i = 0; i < n; ++i) {
         unsigned char c = (unsigned char)s[i];
         if (c == 0xCE) {
@@ -331,7 +337,7 @@ void parse_markup(const char *s, size_t n, bool convert, unsigned &colour, std::
         size_t length = 0;
         for (; i < n && length + sizeof(ShownBytes) <= sizeof run; ++i) {
             c = (unsigned char)s[i];
-            if (c == 0xCE || c == ' ' || c == '\t')
+            if (ends_run[c])
                 break;
             // all four bytes go over; those behind the character's are
             // written over by the next one
