@@ -110,6 +110,9 @@ double read_number(const char *p, const char **end);
 // Numbers of a record or a brace group, read as read_number reads them; a
 // number that is not finite ends them.
 std::vector<double> numbers_of(const char *p, size_t limit = 4096);
+// The same into v (room for limit), p moved behind the last number read;
+// the count read.
+size_t numbers_into(const char *&p, double *v, size_t limit);
 
 // A code (a unit, a fill, a mode) read as a number, cut to its whole part;
 // -1, a code of no meaning, when it lies beyond an int (a damaged number).

@@ -11,6 +11,7 @@
 #include <clocale>
 #include <cmath>
 #include <cstdlib>
+#include <cstring>
 #include <locale.h>
 #include <string>
 #include <vector>
@@ -53,27 +54,29 @@ unsigned fill_colour(int code)
 }
 
 // A brace group "╬{...}": colour switches, rules and fills.
-void brace_group(const std::string &group, Span &span, unsigned &colour, std::vector<Frag> &out)
+// group[size] is a zero byte.
+template <class Add> void brace_group(const char *group, size_t size, Span &span, unsigned &colour, Add &&add)
 {
     size_t i = 0;
-    while (i < group.size() && ((unsigned char)group[i] == 0xCE || group[i] == ' '))
+    while (i < size && ((unsigned char)group[i] == 0xCE || group[i] == ' '))
         i++;
-    if (i >= group.size())
+    if (i >= size)
         return;
     char kind = group[i];
-    std::vector<double> n = numbers_of(group.c_str() + i + 1, 16);
+    const char *p = group + i + 1;
+    double n[16];
+    const size_t got = numbers_into(p, n, 16);
     if (kind == 'C') {
-        if (n.size() >= 4 && n[0] == 1)
+        if (got >= 4 && n[0] == 1)
             colour = pack_rgb(n[1], n[2], n[3]);
         else
             colour = BLACK;
         span.rgb = colour;
-    } else if ((kind == 'L' || kind == 'R') && n.size() >= 5) {
-        Frag f{kind == 'L' ? Frag::RULE : Frag::FILL, span, {}};
+    } else if ((kind == 'L' || kind == 'R') && got >= 5) {
+        Frag &f = add(kind == 'L' ? Frag::RULE : Frag::FILL);
         for (int k = 0; k < 4; ++k)
             f.v[k] = n[(size_t)k + 1];
         f.fill = kind == 'R' ? fill_colour(code_of(n[0])) : 0;
-        out.push_back(f);
     }
 }
 
@@ -163,18 +166,31 @@ double read_number(const char *p, const char **end)
     return v;
 }
 
-std::vector<double> numbers_of(const char *p, size_t limit)
+size_t numbers_into(const char *&p, double *v, size_t limit)
 {
-    std::vector<double> v;
+    size_t got = 0;
     const char *end;
-    while (v.size() < limit) {
+    while (got < limit) {
         double d = read_number(p, &end);
         if (end == p || !std::isfinite(d))
             break;
-        v.push_back(d);
+        v[got++] = d;
         p = end;
     }
-    return v;
+    return got;
+}
+
+std::vector<double> numbers_of(const char *p, size_t limit)
+{
+    std::vector<double> v;
+    double part[16];
+    for (;;) {
+        const size_t want = std::min(limit - v.size(), sizeof part / sizeof part[0]);
+        const size_t got = numbers_into(p, part, want);
+        v.insert(v.end(), part, part + got);
+        if (got < want || v.size() == limit)
+            return v;
+    }
 }
 
 // The UTF-8 of the character shown for each byte, with and without the
@@ -183,6 +199,7 @@ struct ShownBytes {
     char utf8[3];
     unsigned char length;
 };
+static_assert(sizeof(ShownBytes) == 4);
 
 const ShownBytes *shown_bytes(bool convert)
 {
@@ -206,13 +223,37 @@ const ShownBytes *shown_bytes(bool convert)
 // its own reset).
 void parse_markup(const char *s, size_t n, bool convert, unsigned &colour, std::vector<Frag> &out)
 {
-    out.clear();
+    // the fragments already in out are used again, with the room their
+    // texts have; those left over go at the end
+    size_t used = 0;
     Span span;
     span.rgb = colour;
+    if (out.capacity() < 16)
+        out.reserve(16);
+    auto add = [&](Frag::Kind kind) -> Frag & {
+        if (used == out.size())
+            out.emplace_back();
+        Frag &f = out[used++];
+        f.kind = kind;
+        f.span = span;
+        f.text.clear();
+        f.v[0] = f.v[1] = -1;
+        f.v[2] = f.v[3] = 0;
+        f.fill = 0;
+        f.blanks = 1;
+        return f;
+    };
     // the word that the next character goes on, when it is known; found
     // again after a mark-up code or a blank
     Frag *word = nullptr;
     const ShownBytes *shown = shown_bytes(convert);
+    char group[128]; // a brace group, ended by a zero byte
+    // the bytes that end a word: a blank, a tab and the lead of a mark-up code
+    static constexpr auto ends_run = [] {
+        std::array<bool, 256> t{};
+        t[0xCE] = t[' '] = t['\t'] = true;
+        return t;
+    }();
     for (size_t i = 0; i < n; ++i) {
         unsigned char c = (unsigned char)s[i];
         if (c == 0xCE) {
@@ -225,7 +266,15 @@ void parse_markup(const char *s, size_t n, bool convert, unsigned &colour, std::
                 size_t close = i + 1;
                 while (close < n && s[close] != '}')
                     close++;
-                brace_group(std::string(s + i + 1, close - i - 1), span, colour, out);
+                const size_t size = close - i - 1;
+                if (size < sizeof group) {
+                    memcpy(group, s + i + 1, size);
+                    group[size] = 0;
+                    brace_group(group, size, span, colour, add);
+                } else {
+                    const std::string long_group(s + i + 1, size);
+                    brace_group(long_group.c_str(), size, span, colour, add);
+                }
                 i = close;
                 break;
             }
@@ -257,7 +306,7 @@ void parse_markup(const char *s, size_t n, bool convert, unsigned &colour, std::
                 span.rgb = colour;
                 break;
             case 't':
-                out.push_back(Frag{Frag::TAB, span, {}});
+                add(Frag::TAB);
                 break;
             default:
                 break; // '@' (a heading number follows) and others show nothing
@@ -265,39 +314,48 @@ void parse_markup(const char *s, size_t n, bool convert, unsigned &colour, std::
             continue;
         }
         if (c == ' ' || c == '\t') {
-            if (!out.empty() && out.back().kind == Frag::BLANK)
-                out.back().blanks++;
+            // the blanks in a row at once
+            size_t end = i + 1;
+            while (end < n && (s[end] == ' ' || s[end] == '\t'))
+                end++;
+            const int blanks = (int)(end - i);
+            if (used > 0 && out[used - 1].kind == Frag::BLANK)
+                out[used - 1].blanks += blanks;
             else
-                out.push_back(Frag{Frag::BLANK, span, {}});
+                add(Frag::BLANK).blanks = blanks;
+            i = end - 1;
             word = nullptr;
             continue;
         }
         if (!word) {
-            if (out.empty() || out.back().kind != Frag::WORD || !same_span(out.back().span, span))
-                out.push_back(Frag{Frag::WORD, span, {}});
-            word = &out.back();
+            if (used == 0 || out[used - 1].kind != Frag::WORD || !same_span(out[used - 1].span, span))
+                add(Frag::WORD);
+            word = &out[used - 1];
         }
         // the characters up to the next blank or mark-up code at once
         char run[192];
         size_t length = 0;
-        for (; i < n && length + 3 <= sizeof run; ++i) {
+        for (; i < n && length + sizeof(ShownBytes) <= sizeof run; ++i) {
             c = (unsigned char)s[i];
-            if (c == 0xCE || c == ' ' || c == '\t')
+            if (ends_run[c])
                 break;
+            // all four bytes go over; those behind the character's are
+            // written over by the next one
             const ShownBytes &b = shown[c];
-            for (unsigned k = 0; k < b.length; ++k)
-                run[length++] = b.utf8[k];
+            memcpy(run + length, &b, sizeof b);
+            length += b.length;
         }
         word->text.append(run, length);
         --i; // the loop steps on to the byte that ended the run
     }
+    out.erase(out.begin() + (std::ptrdiff_t)used, out.end());
 }
 
 // A text without its mark-up, in UTF-8 (bookmarks, the header line).
 std::string plain_text(const std::string &cp850)
 {
     unsigned colour = BLACK;
-    std::vector<Frag> frags;
+    static thread_local std::vector<Frag> frags;
     parse_markup(cp850.data(), cp850.size(), true, colour, frags);
     std::string s;
     for (const Frag &f : frags) {

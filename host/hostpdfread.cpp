@@ -348,7 +348,8 @@ AheadLine ahead_line(const std::string &text, int style)
     pf.style = style;
     const LineStyle ls = para_style(pf);
     unsigned colour = BLACK;
-    std::vector<Frag> frags;
+    // one list for all the lines: its fragments keep their room
+    static thread_local std::vector<Frag> frags;
     parse_markup(text.data(), text.size(), true, colour, frags);
     size_t characters = 0;
     for (const Frag &f : frags)
@@ -513,7 +514,8 @@ void para_block(Layout &L, Reader &r)
         return;
     }
     unsigned colour = BLACK;
-    std::vector<Frag> frags;
+    // one list for all the paragraphs: its fragments keep their room
+    static thread_local std::vector<Frag> frags;
     for (;;) {
         move_y(L, pf.space);
         LineStyle ls = para_style(pf);

@@ -307,7 +307,7 @@ void put_scaled(std::string &out, long long n, int decimals)
         for (int k = 0; k < len; ++k)
             *e++ = digits[k];
     }
-    out.append(buf, e);
+    out.append(buf, (size_t)(e - buf));
 }
 
 // A number with up to decimals places, without trailing zeros.

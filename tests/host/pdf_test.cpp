@@ -1257,4 +1257,66 @@ TEST_F(Pdf, ANumberReadsAsStrtodReadsItInTheCLocale)
     }
 }
 
+
+// The fragments of a line in short: W(b) word (b: bold), B<n> blanks, T tab,
+// L/R rule or fill with its four values.
+std::string fragments_of(const std::vector<oli_pdf::Frag> &frags)
+{
+    std::string s;
+    char buf[96];
+    for (const oli_pdf::Frag &f : frags) {
+        switch (f.kind) {
+        case oli_pdf::Frag::WORD:
+            s += (f.span.font & oli_pdf::FONT_BOLD) ? "Wb'" : "W'";
+            s += f.text + "'";
+            break;
+        case oli_pdf::Frag::BLANK:
+            s += 'B';
+            s += std::to_string(f.blanks);
+            break;
+        case oli_pdf::Frag::TAB:
+            s += "T";
+            break;
+        default:
+            snprintf(buf, sizeof buf, "%c(%g %g %g %g %u)", f.kind == oli_pdf::Frag::RULE ? 'L' : 'R', f.v[0], f.v[1],
+                     f.v[2], f.v[3], f.fill);
+            s += buf;
+        }
+        s += ' ';
+    }
+    return s;
+}
+
+// Lines split into words, blanks, tabs and rules, each into a list of its
+// own and all into one list that still holds the fragments of the line
+// before (a longer line first): the same fragments either way.
+TEST(PdfMarkup, LinesSplitTheSameIntoAFreshOrAUsedList)
+{
+    const std::string long_group = std::string("\xCE{L").append(140, ' ').append("0 0.5 0.75 0.1 0.2}");
+    const struct {
+        std::string line, frags;
+    } cases[] = {
+        {"ab  cd", "W'ab' B2 W'cd' "},
+        {" \t x", "B3 W'x' "},
+        {"a\xCE" "bb c", "W'a' Wb'b' B1 Wb'c' "},
+        {"a\xCE" "bb\xCEr" "c", "W'a' Wb'b' W'c' "},
+        {"x\xCEty", "W'x' T W'y' "},
+        {"\xCE{L 0 0.1 0.9 0 1}x", "L(0.1 0.9 0 1 0) W'x' "},
+        {long_group + "y", "L(0.5 0.75 0.1 0.2 0) W'y' "},
+        {std::string(300, 'q'), std::string("W'").append(300, 'q').append("' ")},
+        {"", ""},
+    };
+    std::vector<oli_pdf::Frag> used;
+    unsigned colour = oli_pdf::BLACK;
+    const std::string longest = std::string("a b c d e f g h i j k l m n o p q r s t \xCE{L 0 0.2 0.3 0.4 0.6}").append(40, 'z');
+    for (const auto &c : cases) {
+        std::vector<oli_pdf::Frag> fresh;
+        oli_pdf::parse_markup(c.line.data(), c.line.size(), false, colour, fresh);
+        EXPECT_EQ(fragments_of(fresh), c.frags) << c.line;
+        oli_pdf::parse_markup(longest.data(), longest.size(), false, colour, used);
+        oli_pdf::parse_markup(c.line.data(), c.line.size(), false, colour, used);
+        EXPECT_EQ(fragments_of(used), c.frags) << c.line;
+    }
+}
+
 } } // namespace pdf_test
