@@ -46,14 +46,14 @@ rm -rf "$logs"
 mkdir -p "$logs"
 cd "$build"
 
-# The window's tests need a display: a virtual one when there is one. Each
-# shard gets its own server; -a looks for a free number from its own start, so
-# that shards started together do not race for the same one. Sets the array
-# wrap to the command that goes before the program (empty for the others).
-wrapper() { # name shard
+# The window's tests need a display: a virtual one of each shard's own
+# (scripts/xdisplay.sh: the server picks a number no other run holds, and a
+# cookie keeps other runs' clients off it). Sets the array wrap to the
+# command that goes before the program (empty for the others).
+wrapper() { # name
     wrap=()
-    if [ "$1" = test_window ] && command -v xvfb-run >/dev/null; then
-        wrap=(xvfb-run -a -n "$((300 + 20 * $2))" -s "-screen 0 1600x1200x24 -nolisten tcp")
+    if [ "$1" = test_window ] && command -v Xvfb >/dev/null; then
+        wrap=(bash "$here/scripts/xdisplay.sh" -s "-screen 0 1600x1200x24")
     fi
 }
 
@@ -77,26 +77,12 @@ done
 echo "${#tasks[@]} shards of ${#programs[@]} test programs, $jobs at a time;" \
      "shuffled with --gtest_random_seed=$seed (STAHL_SHUFFLE_SEED=$seed repeats the order)"
 
-# A window shard that failed or hung (the watchdog's code 125, or the
-# shard's time-out: 124, or 137 when it had to be killed) runs once more, in
-# the same order: those tests drive a real display, a window manager and
-# outside tools, whose timing a busy machine can upset, while a fault of the
-# program fails both runs. The first run's log stays as
-# <name>.<index>.first.log and its failed or hung tests are shown with the
-# results; STAHL_RERUN_WINDOW=0 turns the second run off.
 run_shard() { # name index total
     local name="$1" index="$2" total="$3" rc=0 start="$SECONDS" wrap
-    wrapper "$name" "$index"
+    wrapper "$name"
     GTEST_TOTAL_SHARDS="$total" GTEST_SHARD_INDEX="$index" \
         timeout -k 10 "$shard_timeout" "${wrap[@]}" "./$name" \
         --gtest_shuffle --gtest_random_seed="$seed" >"$logs/$name.$index.log" 2>&1 || rc=$?
-    if [ "$name" = test_window ] && [ "$rc" != 0 ] && [ "${STAHL_RERUN_WINDOW:-1}" != 0 ]; then
-        mv "$logs/$name.$index.log" "$logs/$name.$index.first.log"
-        rc=0
-        GTEST_TOTAL_SHARDS="$total" GTEST_SHARD_INDEX="$index" \
-            timeout -k 10 "$shard_timeout" "${wrap[@]}" "./$name" \
-            --gtest_shuffle --gtest_random_seed="$seed" >"$logs/$name.$index.log" 2>&1 || rc=$?
-    fi
     echo "$rc" >"$logs/$name.$index.rc"
     echo "$((SECONDS - start))" >"$logs/$name.$index.seconds"
 }
@@ -150,10 +136,6 @@ for task in "${tasks[@]}"; do
     rc="$(cat "$logs/$name.$index.rc" 2>/dev/null || echo missing)"
     read -r ok bad skip < <(tally "$log")
     echo "$name shard $index of $total: $ok passed, $bad failed, $skip skipped ($(cat "$logs/$name.$index.seconds" 2>/dev/null || echo ?) s)"
-    if [ -f "$logs/$name.$index.first.log" ]; then
-        echo "  the first run failed ($logs/$name.$index.first.log); the shard ran again:"
-        failure_excerpt "$logs/$name.$index.first.log" | sed 's/^/  | /'
-    fi
     if [ "$rc" != 0 ] || [ "$bad" -gt 0 ]; then
         status=1
         # A shard that failed after all its tests passed (a leak, a crash at
@@ -165,7 +147,7 @@ for task in "${tasks[@]}"; do
         [ "$rc" != 124 ] && [ "$rc" != 137 ] || why="timed out after $shard_timeout s"
         [ "$rc" != 125 ] || why="a test hung: the watchdog ended the program, the shard's later tests did not run"
         echo "FAILED: $name shard $index of $total ($why): $log"
-        wrapper "$name" "$index"
+        wrapper "$name"
         echo "repeat: cd $build && GTEST_TOTAL_SHARDS=$total GTEST_SHARD_INDEX=$index" \
              "${wrap[@]@Q}" "./$name --gtest_shuffle --gtest_random_seed=$seed"
         failure_excerpt "$log"

@@ -2,7 +2,7 @@
 // them: a user set made from the German one in the program's own editor,
 // used for the calculation (the window's print list and the batch refresh of
 // the saved project agree), then deleted; the warning of a set that is gone.
-// Needs a display (ctest runs this program under xvfb-run); without one
+// Needs a display (ctest runs this program on a display of its own, scripts/xdisplay.sh); without one
 // every test skips and says why.
 #include <gtest/gtest.h>
 

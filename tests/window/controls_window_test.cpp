@@ -3,7 +3,7 @@
 // dimension list after "Nein", a gauge outside the page's range, the annex
 // dialog's editor button, keys in a list of the typed page, Tab below the
 // window's edge and a maximised window. Needs a display (ctest runs this
-// program under xvfb-run); the tests with a window manager need openbox and
+// program on a display of its own, scripts/xdisplay.sh); the tests with a window manager need openbox and
 // xdotool (scripts/setup.sh installs them); without them they skip and say
 // why.
 #include <gtest/gtest.h>

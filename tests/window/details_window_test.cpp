@@ -2,7 +2,7 @@
 // options' scale field, the unit under V_j,Rd on the notched beam's page, the
 // annex editor's field behind its refusal box, the plan tool's wait box and
 // the End button's tooltip. Needs a display (ctest runs this program under
-// xvfb-run); without one every test skips and says why.
+// scripts/xdisplay.sh); without one every test skips and says why.
 #include <gtest/gtest.h>
 
 #include <SDL2/SDL.h>

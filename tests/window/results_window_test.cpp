@@ -3,7 +3,7 @@
 // the user's combination numbers), a row without forces shows no U and never
 // governs, a tiny load shows its small U and never "Fehler", and the four
 // sample entries save byte for byte when nothing was changed. Needs a
-// display (ctest runs this program under xvfb-run); without one every test
+// display (ctest runs this program on a display of its own, scripts/xdisplay.sh); without one every test
 // skips and says why.
 #include <gtest/gtest.h>
 

@@ -1,6 +1,6 @@
 // A session of the program in a real window: the user's clicks go through
 // SDL's event queue into the sheet, the toolbar and the dialogs, exactly as
-// a person's would. Needs a display (ctest runs this program under xvfb-run);
+// a person's would. Needs a display (ctest runs this program on a display of its own, scripts/xdisplay.sh);
 // without one every test skips and says why.
 #include <gtest/gtest.h>
 

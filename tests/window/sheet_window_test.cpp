@@ -1,7 +1,7 @@
 // The sheet in a real window as a person meets it: clicks after keys, the
 // boxes' default buttons, the desktop clipboard, the window on the screen and
 // what the fields show. Needs a display (ctest runs this program under
-// xvfb-run); without one every test skips and says why.
+// scripts/xdisplay.sh); without one every test skips and says why.
 #include <gtest/gtest.h>
 
 #include <SDL2/SDL.h>
@@ -988,7 +988,7 @@ TEST(WindowFrame, TheFrameWithItsTitleBarFitsTheScreen)
 {
     const char *display = getenv("DISPLAY");
     if (!display || !*display)
-        GTEST_SKIP() << "no display (DISPLAY is not set): run under xvfb-run";
+        GTEST_SKIP() << "no display (DISPLAY is not set): run under scripts/xdisplay.sh";
     HostSdlApi *api = const_cast<HostSdlApi *>(Host_Sdl_Api(nullptr, 0));
     if (!api)
         GTEST_SKIP() << "SDL2 cannot be loaded";

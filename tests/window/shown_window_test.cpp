@@ -3,7 +3,7 @@
 // table stands on the load page and can be changed there, a verdict that is
 // not complete is said under the result table and never drawn as a plain
 // pass, and a PDF beside a saved print list is that list's. Needs a display
-// (ctest runs this program under xvfb-run); without one every test skips and
+// (ctest runs this program on a display of its own, scripts/xdisplay.sh); without one every test skips and
 // says why.
 #include <gtest/gtest.h>
 

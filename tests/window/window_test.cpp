@@ -1,7 +1,7 @@
 // The host's screen in a real window: events sent to the window through SDL's
 // event queue come back from the sheet editor and the message boxes, and the
 // window shows exactly the headless screen. Needs a display: ctest runs this
-// program under xvfb-run when it is installed; without a display every test
+// program on a virtual display of its own (scripts/xdisplay.sh) when Xvfb is installed; without a display every test
 // skips and says why.
 #include <gtest/gtest.h>
 

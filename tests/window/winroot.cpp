@@ -23,6 +23,47 @@ int Clear_Work_Area()
     return 1;
 }
 
+// The window a property of window w names (None when it names none).
+static Window window_property(Display *d, Window w, Atom property)
+{
+    Atom type = None;
+    int format = 0;
+    unsigned long n = 0, after = 0;
+    unsigned char *data = nullptr;
+    Window named = None;
+    if (XGetWindowProperty(d, w, property, 0, 1, False, XA_WINDOW, &type, &format, &n, &after, &data) == Success &&
+        data && format == 32 && n == 1)
+        named = (Window)((const long *)data)[0];
+    if (data)
+        XFree(data);
+    return named;
+}
+
+static int ignore_error(Display *, XErrorEvent *) { return 0; }
+
+// 1 when a window manager runs on the display: the root window names the
+// manager's check window, and that window exists and names itself. A manager
+// that was killed leaves the root's properties behind, naming a window that
+// went with it.
+int Manager_Running()
+{
+    Display *d = XOpenDisplay(nullptr);
+    if (!d)
+        return 0;
+    int running = 0;
+    const Atom check = XInternAtom(d, "_NET_SUPPORTING_WM_CHECK", True);
+    const Window w = check != None ? window_property(d, DefaultRootWindow(d), check) : None;
+    if (w != None) {
+        XSync(d, False);
+        XErrorHandler before = XSetErrorHandler(ignore_error);
+        running = window_property(d, w, check) == w;
+        XSync(d, False);
+        XSetErrorHandler(before);
+    }
+    XCloseDisplay(d);
+    return running;
+}
+
 // The height of the announced work area, 0 when none is announced.
 int Work_Area_Height()
 {
@@ -48,7 +89,7 @@ int Work_Area_Height()
 
 } // namespace wintest
 
-// The two above are the window tests' own (wintest.h); this file has no
+// The three above are the window tests' own (wintest.h); this file has no
 // names of its own beyond them.
 namespace winroot { namespace {
 } } // namespace winroot

@@ -39,7 +39,7 @@ inline std::string Open_Test_Window()
 {
     const char *display = getenv("DISPLAY");
     if (!display || !*display)
-        return "no display (DISPLAY is not set): run under xvfb-run (Debian package xvfb) to test the window";
+        return "no display (DISPLAY is not set): run under scripts/xdisplay.sh (Debian package xvfb) to test the window";
     Host_Window_Enable(1);
     // A lost event ends the wait instead of hanging the test.
     Host_Window_Set_Wait_Limit(5000);
@@ -192,6 +192,7 @@ inline int Run_Tool(const std::string &command) { return testutil::Run_Limited(c
 // otherwise) makes the room a window is maximised in that much lower.
 int Clear_Work_Area();
 int Work_Area_Height();
+int Manager_Running();
 
 struct WindowManager {
     pid_t pid = -1;
@@ -202,7 +203,7 @@ struct WindowManager {
     {
         const char *display = getenv("DISPLAY");
         if (!display || !*display) {
-            why = "no display (DISPLAY is not set): run under xvfb-run to test the window";
+            why = "no display (DISPLAY is not set): run under scripts/xdisplay.sh to test the window";
             return;
         }
         if (Run_Tool("command -v openbox") != 0 || Run_Tool("command -v xdotool") != 0) {
@@ -210,7 +211,7 @@ struct WindowManager {
             return;
         }
         // A manager already there (a desktop) is left alone and used.
-        if (Run_Tool("xdotool get_num_desktops") == 0) {
+        if (Manager_Running()) {
             if (panel > 0)
                 why = "a window manager already runs on the display: no panel can be set for it";
             return;
@@ -227,10 +228,11 @@ struct WindowManager {
             why = "openbox could not be started";
             return;
         }
-        // Running once it names the desktops of the screen.
-        for (int i = 0; i < 100 && Run_Tool("xdotool get_num_desktops") != 0; i++)
+        // Running once it names its check window and the desktops of the
+        // screen (within 30 s: a loaded machine starts it slowly).
+        for (int i = 0; i < 600 && !(Manager_Running() && Run_Tool("xdotool get_num_desktops") == 0); i++)
             std::this_thread::sleep_for(std::chrono::milliseconds(50));
-        if (Run_Tool("xdotool get_num_desktops") != 0)
+        if (!Manager_Running() || Run_Tool("xdotool get_num_desktops") != 0)
             why = "openbox did not start on the display";
     }
     // Openbox's own settings with a bottom margin of panel pixels, written
@@ -250,7 +252,7 @@ struct WindowManager {
         const bool written = fwrite(rc.data(), 1, rc.size(), f) == rc.size();
         return fclose(f) == 0 && written ? path : std::string();
     }
-    // Asked to end (TERM), and killed when it has not ended within 5 s. The
+    // Asked to end (TERM), and killed when it has not ended within 20 s. The
     // work area it announced stays on the root window after it: cleared, so
     // that the next test's window is not sized to this one's panel.
     ~WindowManager()
@@ -260,9 +262,9 @@ struct WindowManager {
         kill(pid, SIGTERM);
         int status = 0;
         int i = 0;
-        for (; i < 100 && waitpid(pid, &status, WNOHANG) == 0; i++)
+        for (; i < 400 && waitpid(pid, &status, WNOHANG) == 0; i++)
             std::this_thread::sleep_for(std::chrono::milliseconds(50));
-        if (i == 100) {
+        if (i == 400) {
             kill(pid, SIGKILL);
             waitpid(pid, &status, 0);
         }
