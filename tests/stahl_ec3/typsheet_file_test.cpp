@@ -185,6 +185,8 @@ TEST_F(FileSession, EveryGradeOfTheFileIsShownCalculatedAndSavedUnchanged)
         const int rc = Open(input, {[&] {
                                         shown = shown_steel();
                                         window = Get_Typverb_Record()->governing;
+                                        if (grade == 1 || grade == 4)
+                                            Save_Gallery_Screen(("file_grade_" + std::to_string(grade) + ".png").c_str());
                                         end_saving();
                                     }});
         ASSERT_EQ(rc, STAHL_EXIT_OK) << err;
