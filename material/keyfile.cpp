@@ -21,6 +21,8 @@ char Text_Line[KEYWORD_LINE_SIZE];
 
 int Read_Status = KEYWORD_READ_OK;
 int Read_Status_Line = 0;
+// The most numbers one data line of the last block read held.
+int Most_Line_Values = 0;
 char Read_Message[400] = "";
 
 bool Is_Separator(int c)
@@ -161,6 +163,7 @@ struct BlockRequest {
 ReadResult Read_Block(FILE *f, const BlockRequest &q, int *count)
 {
     Set_Status(KEYWORD_READ_OK, 0, "");
+    Most_Line_Values = 0;
     int current = -1;   // key of the block the lines belong to; none before the first control line
     bool seen = false, capped = false;
     int records = 0, k = 0, record_line = 0, line_no = 0;
@@ -193,7 +196,7 @@ ReadResult Read_Block(FILE *f, const BlockRequest &q, int *count)
             continue;
         seen = true;
         bool name_taken = false;
-        int pos = 0;
+        int pos = 0, on_line = 0;
         while (pos < len) {
             while (pos < len && Is_Separator(static_cast<unsigned char>(Line_Buffer[pos])))
                 ++pos;
@@ -210,6 +213,8 @@ ReadResult Read_Block(FILE *f, const BlockRequest &q, int *count)
                 *count = 0;
                 return READ_FAILED;
             }
+            if (++on_line > Most_Line_Values)
+                Most_Line_Values = on_line;
             if (k == 0)
                 record_line = line_no;
             q.values[static_cast<long long>(records) * q.stride + k] = v;
@@ -269,6 +274,12 @@ ReadResult Read_Block(FILE *f, const BlockRequest &q, int *count)
 void Reset_Keyword_Read_State(void)
 {
     Set_Status(KEYWORD_READ_OK, 0, nullptr);
+    Most_Line_Values = 0;
+}
+
+int Get_Keyword_Most_Line_Values(void)
+{
+    return Most_Line_Values;
 }
 
 int Get_Keyword_Read_Status(int *line)

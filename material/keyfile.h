@@ -54,5 +54,8 @@ int Show_Read_Not_Possible(void);
 // its message (empty when the read was in order).
 int Get_Keyword_Read_Status(int *line);
 const char *Get_Keyword_Read_Message(void);
+// The most numbers one data line of the block of the last record read held
+// (a name after a record's numbers not counted); 0 before a read.
+int Get_Keyword_Most_Line_Values(void);
 // The start of a run: no read made (KEYWORD_READ_OK, line 0, no message).
 void Reset_Keyword_Read_State(void);

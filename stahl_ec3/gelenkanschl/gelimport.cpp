@@ -19,6 +19,7 @@
 #include <cstdio>
 #include <cstring>
 #include <ctime>
+#include <string>
 
 namespace {
 
@@ -401,6 +402,24 @@ int Gelenklasten_Text_Values(int sides, int hide_n, int hide_v)
     return 0;
 }
 
+// The values a combination of a text file holds, by name in their order:
+// "N, Vz" or "N, Vz, Vy" for one side, both sides one after the other.
+static std::string text_values_named(int sides, int hide_n, int hide_v)
+{
+    std::string one;
+    auto add = [&one](const char *name) { one += (one.empty() ? "" : ", ") + std::string(name); };
+    if (!hide_n)
+        add("N");
+    if (!hide_v) {
+        add("Vz");
+        if (!Get_Gelenklasten_Hide_Vy())
+            add("Vy");
+    }
+    if (sides != GELENKLASTEN_SIDES_BOTH)
+        return one;
+    return one + " (rechts), " + one + " (links)";
+}
+
 int Import_Gelenklasten_Text_File(void)
 {
     const int list = Get_Gelenklasten_Active_List();
@@ -419,6 +438,20 @@ int Import_Gelenklasten_Text_File(void)
     const int messages = Host_Message_Count();
     (void)Read_Keyword_Records(values, &count, r, r, GELENKLASTEN_IMPORT_MAX, names, GELENKLASTEN_IMPORT_NAME, 'S');
     count = std::clamp(count, 0, (int)GELENKLASTEN_IMPORT_MAX);
+    // A file of the earlier layout holds one number a line (the shear force
+    // of a combination). Read as records of several values, its shear forces
+    // would become normal forces and half its combinations would be lost;
+    // taken as V alone, a file of the present layout written one value a
+    // line would be misread the other way. Neither is guessed: such a file
+    // is refused and the layout named.
+    const bool one_a_line = count > 0 && r > 1 && Get_Keyword_Most_Line_Values() == 1;
+    if (one_a_line) {
+        PrintMessage("Die Datei enthält je Zeile nur einen Wert (wie das frühere Format mit einer Querkraft je\n"
+                     "Kombination). Erwartet werden je Kombination %d Werte in einer Zeile: %s.\n"
+                     "Es wurden keine Daten übernommen.",
+                     r, text_values_named(layout.sides, layout.hide_n, layout.hide_v).c_str());
+        count = 0;
+    }
     int bad = 0, too_large = 0;
     for (int i = 0; i < count * r && !bad; i++)
         if (!std::isfinite(values[i]))
@@ -433,7 +466,7 @@ int Import_Gelenklasten_Text_File(void)
     } else if (too_large) {
         PrintMessage(TOO_LARGE_MESSAGE, "Kombination", too_large, MAX_IMPORT_FORCE_KN);
     } else if (count == 0) {
-        // A reader that failed has named its reason already.
+        // A reader that failed, or the check above, has named its reason already.
         if (Host_Message_Count() == messages)
             PrintMessage("Es wurden keine Schnittgrößenkombinationen eingelesen.\nBitte überprüfen Sie das "
                          "Dateiformat.");

@@ -338,28 +338,45 @@ void Draw_Gelenklasten_Editor(GelenklastenTable *table, int sides, int picture_k
 
     const int top = *y + LIST_BELOW_HEADER, left = x + LIST_INDENT;
     const int right = x + Gelenklasten_Value_Columns_Width(sides, hide_n, hide_v) + GELENKLASTEN_NAME_COLUMN;
-    if (page.list_b >= 0 && Get_Row_Table(page.list_b) && page.sides == sides && page.hide_n == hide_n &&
+    // The list of the array the calculation takes: list A for forces at the
+    // reference point, else list B.
+    const bool reference = table->mode == GELENKLASTEN_MODE_REFERENCE;
+    int *const list = reference ? &page.list_a : &page.list_b;
+    int *const other = reference ? &page.list_b : &page.list_a;
+    GelenklastenRow **const rows = reference ? &table->rows_a : &table->rows_b;
+    GelenklastenRow **const other_rows = reference ? &table->rows_b : &table->rows_a;
+    if (*other >= 0) {
+        // The mode changed: the other list's edits go back into its array,
+        // this array keeps its rows.
+        const int old_count = table->count;
+        int n = 0;
+        Copy_List_To_Gelenklasten(*other, &n, other_rows, -1);
+        resize_rows(rows, old_count, n);
+        table->count = n;
+        delete_list(other);
+    }
+    if (*list >= 0 && Get_Row_Table(*list) && page.sides == sides && page.hide_n == hide_n &&
         page.hide_v == hide_v && page.vy == shows_vy() && page.area == area) {
         if (page.top != top || page.left != left) {
-            Move_Row_Table(page.list_b, top, left);
+            Move_Row_Table(*list, top, left);
             page.top = top;
             page.left = left;
         }
         return;
     }
-    if (page.list_b >= 0) {
+    if (*list >= 0) {
         // Another layout: the edits so far go back into the table first.
         const int old_count = table->count;
         int n = 0;
-        Copy_List_To_Gelenklasten(page.list_b, &n, &table->rows_b, -1);
-        resize_rows(&table->rows_a, old_count, n);
+        Copy_List_To_Gelenklasten(*list, &n, rows, -1);
+        resize_rows(other_rows, old_count, n);
         table->count = n;
-        delete_list(&page.list_b);
+        delete_list(list);
     }
-    page.list_b = Create_Gelenklasten_List(area, top, left, right, table->count, table->rows_b, sides, hide_n, hide_v);
-    if (page.list_b < 0)
+    *list = Create_Gelenklasten_List(area, top, left, right, table->count, *rows, sides, hide_n, hide_v);
+    if (*list < 0)
         return;
-    Set_Table_Row_Limit(page.list_b, GELENKLASTEN_MAX_ROWS);
+    Set_Table_Row_Limit(*list, GELENKLASTEN_MAX_ROWS);
     page.sides = sides;
     page.hide_n = hide_n;
     page.hide_v = hide_v;
@@ -372,15 +389,18 @@ void Draw_Gelenklasten_Editor(GelenklastenTable *table, int sides, int picture_k
 
 int Gelenklasten_Rows_Hold_Vy(const GelenklastenTable *table)
 {
-    if (page.list_b >= 0 && Get_Row_Table(page.list_b)) {
-        for (auto *r = static_cast<GelenklastenListRow *>(Get_First_Table_Row(page.list_b)); r;
-             r = static_cast<GelenklastenListRow *>(Get_Next_Table_Row(page.list_b)))
+    const bool reference = table && table->mode == GELENKLASTEN_MODE_REFERENCE;
+    const int list = reference ? page.list_a : page.list_b;
+    if (list >= 0 && Get_Row_Table(list)) {
+        for (auto *r = static_cast<GelenklastenListRow *>(Get_First_Table_Row(list)); r;
+             r = static_cast<GelenklastenListRow *>(Get_Next_Table_Row(list)))
             if (Gelenkanschl_Force_Or_None(r->V1y * 1000.0) != 0.0)
                 return 1;
         return 0;
     }
-    for (int i = 0; table && table->rows_b && i < table->count; ++i)
-        if (Gelenkanschl_Force_Or_None(table->rows_b[i].V1y) != 0.0)
+    const GelenklastenRow *rows = !table ? nullptr : reference ? table->rows_a : table->rows_b;
+    for (int i = 0; rows && i < table->count; ++i)
+        if (Gelenkanschl_Force_Or_None(rows[i].V1y) != 0.0)
             return 1;
     return 0;
 }
@@ -393,7 +413,7 @@ static void activate(int list)
     page.active = list;
 }
 
-void Activate_Gelenklasten_List(void) { activate(page.list_b); }
+void Activate_Gelenklasten_List(void) { activate(page.list_b >= 0 ? page.list_b : page.list_a); }
 void Activate_Gelenklasten_List_A(void) { activate(page.list_a); }
 
 void Store_Gelenklasten_Lists(GelenklastenTable *table)
@@ -401,12 +421,21 @@ void Store_Gelenklasten_Lists(GelenklastenTable *table)
     if (!table || page.active < 0)
         return;
     int n = 0, other = 0;
+    const int old_count = table->count;
+    // The other array as its list has it, or, without one, with its own rows
+    // (the rows a file holds there are never lost unseen).
+    auto take_other = [&](int list, GelenklastenRow **rows) {
+        if (list >= 0 && Get_Row_Table(list))
+            Copy_List_To_Gelenklasten(list, &other, rows, n);
+        else
+            resize_rows(rows, old_count, n);
+    };
     if (page.active == page.list_b) {
         Copy_List_To_Gelenklasten(page.list_b, &n, &table->rows_b, -1);
-        Copy_List_To_Gelenklasten(page.list_a, &other, &table->rows_a, n);
+        take_other(page.list_a, &table->rows_a);
     } else {
         Copy_List_To_Gelenklasten(page.list_a, &n, &table->rows_a, -1);
-        Copy_List_To_Gelenklasten(page.list_b, &other, &table->rows_b, n);
+        take_other(page.list_b, &table->rows_b);
     }
     table->count = n;
     delete_list(&page.list_a);

@@ -5,8 +5,9 @@
 // duplicated and deleted, a request to clear the table and the requests of
 // the section-force imports (gelimport.h).
 //
-// Two lists may exist: list A for rows_a and list B for rows_b; this program
-// builds list B only (forces at the hinge). The lists persist between passes
+// Two lists may exist: list A for rows_a and list B for rows_b; the editor
+// builds the list of the table's active array: list B (forces at the hinge),
+// or list A when the table holds its forces at the reference point (mode 0). The lists persist between passes
 // of the main loop until Store_Gelenklasten_Lists takes them into the table.
 // All state is static for the run (one thread).
 #pragma once
@@ -54,20 +55,22 @@ GelenklastenRequests *Get_Gelenklasten_Requests(void);
 
 // Adds the header picture at (x, *y) and the sketch for the layout to the
 // view area (in the box (590, 400) to (930, 630) for one value column, moved
-// right by 82 for each further one), then builds list B from the table's rows_b unless it exists with
-// the same layout (the V_y flag of gelcalc.h included). A list B of another layout is first taken back into the
-// table (both arrays then have the list's count; rows_a keeps its leading
-// rows and gains blank ones) and deleted. The new list lies at top *y + 70,
+// right by 82 for each further one), then builds list B from the table's rows_b (list A from rows_a in
+// mode 0) unless it exists with the same layout (the V_y flag of gelcalc.h included). A list of another
+// layout, or the other array's list after a change of mode, is first taken back into the table (both
+// arrays then have the list's count; the other array keeps its leading rows and gains blank ones) and
+// deleted. The new list lies at top *y + 70,
 // left x + 5, right edge x + the value columns + 340, with the row limit
 // 10000. picture_kind 3 selects the fin-plate pictures. *y and width are not
 // changed or used otherwise. Nothing without a table.
 void Draw_Gelenklasten_Editor(GelenklastenTable *table, int sides, int picture_kind, int hide_n, int hide_v,
                               int area, int x, int *y, int width);
-// 1 when a row of list B, or without it of the table's rows_b, holds a
+// 1 when a row of the active array's list (list A in mode 0, else list B),
+// or without it of the array itself, holds a
 // transverse force V_1y (one that is not below the zero limit of a force).
 int Gelenklasten_Rows_Hold_Vy(const GelenklastenTable *table);
-// Shows list B (A) in its view area and makes it the active list; nothing
-// when it does not exist.
+// Shows list B (without one list A; Activate_Gelenklasten_List_A list A) in
+// its view area and makes it the active list; nothing when it does not exist.
 void Activate_Gelenklasten_List(void);
 void Activate_Gelenklasten_List_A(void);
 // A row table of list rows (cells by Draw_Gelenklasten_Row) with its
@@ -94,8 +97,10 @@ int Draw_Gelenklasten_Row(int area, int x, int y, GelenklastenListRow *row);
 // (values times 1000). A list that does not exist gives blank rows.
 void Copy_List_To_Gelenklasten(int list, int *count, GelenklastenRow **rows, int n);
 // Takes the active list into its array (count from the list) and the other
-// list into the other array with the same count, deletes both lists and
-// clears the handles. Nothing without an active list or table.
+// list into the other array with the same count (without another list the
+// other array keeps its leading rows and gains blank ones: what a file holds
+// there is never lost), deletes both lists and clears the handles. Nothing
+// without an active list or table.
 void Store_Gelenklasten_Lists(GelenklastenTable *table);
 // An edit event of the page: the first pending request (component import,
 // import information, text import, clearing the table after the question

@@ -659,6 +659,58 @@ void Print_Gelenklasten(const GelenkanschlRecord *record, FILE *file, int level)
     }
 }
 
+namespace {
+
+bool any_refused(const GelenkanschlRecord *w)
+{
+    const int n = combination_count(w);
+    for (int i = 0; i < n; ++i)
+        if (w->results[i].result_flags & GELENKANSCHL_RESULT_REFUSED)
+            return true;
+    return false;
+}
+
+} // namespace
+
+std::vector<std::string> Gelenkanschl_Refusal_Lines(const GelenkanschlRecord *w)
+{
+    std::vector<std::string> lines;
+    if (!w || !(w->input_error || any_refused(w)))
+        return lines;
+    const int n = combination_count(w);
+    for (int i = 0; i < n; ++i) {
+        const int flags = w->results[i].result_flags;
+        char note[120];
+        if (flags & (GELENKANSCHL_RESULT_COMPRESSION_SIDE0 | GELENKANSCHL_RESULT_COMPRESSION_SIDE1)) {
+            std::snprintf(note, sizeof note,
+                          "Lk %d: Druckkraft (ECCS: es werden nur Zugkräfte berücksichtigt), der Lastfall wird "
+                          "nicht nachgewiesen",
+                          i + 1);
+            lines.push_back(note);
+        }
+        if (!(flags & GELENKANSCHL_RESULT_WELD_OVER_PLATE))
+            continue;
+        std::snprintf(note, sizeof note,
+                      "Lk %d: Die Tragfähigkeit der Schweißnaht überschreitet die Blechtragfähigkeit", i + 1);
+        lines.push_back(note);
+    }
+    return lines;
+}
+
+int Gelenkanschl_Verdict_Failed(const GelenkanschlRecord *w)
+{
+    if (!w)
+        return 0;
+    const double u = w->max_util;
+    const double tolerance = w->print_options.tolerance * 0.01;
+    const bool refused = any_refused(w);
+    if (u >= -TOL_PRESENT && u <= 1.0 && !w->input_error && !refused)
+        return 0;
+    if (!w->input_error && !refused && u > 1.0 && u < 1.0 + tolerance)
+        return 0;
+    return 1;
+}
+
 void Print_Max_Utilisation(FILE *file, int level, int name_combinations)
 {
     const GelenkanschlRecord *w = Get_Gelenkanschl_Work();
@@ -670,11 +722,7 @@ void Print_Max_Utilisation(FILE *file, int level, int name_combinations)
 
     // A refused combination (plastic redistribution, compression, weld over
     // plate) stops the summary with max_util 0: it never reads as passed.
-    const int n = combination_count(w);
-    bool refused = false;
-    for (int i = 0; i < n; ++i)
-        if (w->results[i].result_flags & GELENKANSCHL_RESULT_REFUSED)
-            refused = true;
+    const bool refused = any_refused(w);
 
     // A verified combination whose forces stay below the checks' zero limits
     // governs with U = 0: it is printed and passes.
@@ -737,24 +785,8 @@ void Print_Max_Utilisation(FILE *file, int level, int name_combinations)
         Print_OLI_EC3_Condition_Note(file);
         return;
     }
-    if (w->input_error || refused) {
-        for (int i = 0; i < n; ++i) {
-            const int flags = w->results[i].result_flags;
-            char note[120];
-            if (flags & (GELENKANSCHL_RESULT_COMPRESSION_SIDE0 | GELENKANSCHL_RESULT_COMPRESSION_SIDE1)) {
-                std::snprintf(note, sizeof note,
-                              "Lk %d: Druckkraft (ECCS: es werden nur Zugkräfte berücksichtigt), der Lastfall wird "
-                              "nicht nachgewiesen",
-                              i + 1);
-                Print_OLI_Red_Note(file, note);
-            }
-            if (!(flags & GELENKANSCHL_RESULT_WELD_OVER_PLATE))
-                continue;
-            std::snprintf(note, sizeof note,
-                          "Lk %d: Die Tragfähigkeit der Schweißnaht überschreitet die Blechtragfähigkeit", i + 1);
-            Print_OLI_Red_Note(file, note);
-        }
-    }
+    for (const std::string &note : Gelenkanschl_Refusal_Lines(w))
+        Print_OLI_Red_Note(file, note.c_str());
     Add_OLI_Space_Before(0.3);
     if (!w->input_error && !refused && u > 1.0 && u < 1.0 + tolerance) {
         // The tolerance as it was declared (0.5 %, never "0%").

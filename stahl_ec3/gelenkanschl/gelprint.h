@@ -6,6 +6,8 @@
 // ("Ausnutzungen"). Each writes only into an open print-list file.
 #pragma once
 #include <cstdio>
+#include <string>
+#include <vector>
 
 struct GelenkanschlRecord;
 struct GelenkanschlSide;
@@ -33,6 +35,17 @@ void Print_Gelenklasten(const GelenkanschlRecord *record, FILE *file, int level)
 // names the open checks without the combinations that carry them (a
 // capacity search of one trial force).
 void Print_Max_Utilisation(FILE *file, int level, int name_combinations = 1);
+// 1 when the final verdict of the record's last calculation is "Tragfähigkeit
+// nicht gewährleistet" (as Print_Max_Utilisation decides it: an input error,
+// a refused combination, or max_util outside -0.001 to 1 and not within the
+// declared tolerance, or not a number); 0 otherwise and for no record.
+int Gelenkanschl_Verdict_Failed(const GelenkanschlRecord *record);
+// Why combinations were refused, one line each in the print list's words
+// (without its colour and "!!"): "Lk <n>: Druckkraft (ECCS: es werden nur
+// Zugkräfte berücksichtigt), der Lastfall wird nicht nachgewiesen" and "Lk
+// <n>: Die Tragfähigkeit der Schweißnaht überschreitet die
+// Blechtragfähigkeit". Empty without a refusal or record.
+std::vector<std::string> Gelenkanschl_Refusal_Lines(const GelenkanschlRecord *record);
 // In both tables a utilisation cell of a check that could not be made (a
 // failure mark or not a number) reads as the red "Fehler!", never as "---";
 // the total U_k of a side is such a failure when either of its parts is; the

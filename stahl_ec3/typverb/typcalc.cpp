@@ -765,7 +765,10 @@ static void calc_with_loads(TypverbRecord &rec, FILE *file)
         t.failed = !t.unloaded && (nothing_verified ||
                                    (g.result_flags & (GELENKANSCHL_RESULT_FAILED | GELENKANSCHL_RESULT_REFUSED)) != 0);
         if (rec.type == TYPVERB_IK) {
-            const double v = r.loads.rows_b ? std::fabs(r.loads.rows_b[i].V1z) : 0.0;
+            // the force the combination was calculated with (at the
+            // reference point in mode 0)
+            const GelenklastenRow *rows = active_rows(r.loads);
+            const double v = rows ? std::fabs(rows[i].V1z) : 0.0;
             t.capacity = g.u_section[0] > 0.001 ? v / g.u_section[0] : 0.0;
         } else {
             t.capacity = g.min_v_rd[0];

@@ -3,17 +3,21 @@
 #include "stahl_ec3/typverb/typnotes.h"
 
 #include "host/hostpx.h"
+#include "stahl_ec3/gelenkanschl/gelenklast.h"
 #include "itools/screen/scrpal.h"
 #include "kvixextr/widgets/viewarea.h"
 #include "stahl_ec3/gelenkanschl/gelcalc.h"
 #include "stahl_ec3/gelenkanschl/geldemand.h"
 #include "stahl_ec3/gelenkanschl/gelenkanschl.h"
+#include "stahl_ec3/gelenkanschl/gelprint.h"
 #include "stahl_ec3/gelenkanschl/gelresult.h"
 #include "stahl_ec3/typverb/typcalc.h"
 
+#include <algorithm>
+
 TypverbNotes Get_Typverb_Notes(const TypverbRecord *record)
 {
-    TypverbNotes notes{0, {}};
+    TypverbNotes notes{0, 0, {}, 0};
     const GelenkanschlRecord *w = Get_Gelenkanschl_Work();
     // A calculation that stopped before the hinged one leaves the working
     // record of an earlier one: it has no notes.
@@ -26,6 +30,15 @@ TypverbNotes Get_Typverb_Notes(const TypverbRecord *record)
     }
     for (const GelenkanschlDemand &d : Gelenkanschl_Demand_Lines(w, true))
         notes.lines.push_back(Typverb_Screen_Text(d.text) + (d.red_note ? std::string(d.red_note) : "  !!"));
+    // The final verdict of a run over load combinations (a capacity search
+    // has none of its own here: its capacity is its result).
+    if (with_loads && Count_Loaded_Gelenklasten_Rows(&record->loads) > 0) {
+        notes.failed = Gelenkanschl_Verdict_Failed(w);
+        for (const std::string &line : Gelenkanschl_Refusal_Lines(w)) {
+            notes.lines.push_back(Typverb_Screen_Text(line) + " !!");
+            ++notes.refusals;
+        }
+    }
     return notes;
 }
 
@@ -56,6 +69,13 @@ int Typverb_Notes_Colour(void)
     return Nearest_RGB_Color(165, 75, 165);
 }
 
+const char *Typverb_Notes_Head(const TypverbNotes &notes)
+{
+    if (notes.failed)
+        return TYPVERB_FAILED_TEXT;
+    return notes.incomplete ? TYPVERB_INCOMPLETE_TEXT : nullptr;
+}
+
 // The words of text that fit into width pixels from pos on, with the blanks
 // between them as they stand; pos moved past them and the blanks after them.
 // A word wider than the width stands alone.
@@ -83,21 +103,27 @@ void Draw_Typverb_Notes(const TypverbRecord *record, int area, int x, int *y, in
     if (!y)
         return;
     const TypverbNotes notes = Get_Typverb_Notes(record);
-    if (notes.lines.empty())
+    const char *head = Typverb_Notes_Head(notes);
+    if (notes.lines.empty() && !head)
         return;
     const ScreenPalette &p = Screen_Palette;
     const int violet = Typverb_Notes_Colour();
-    if (notes.incomplete) {
-        Add_Text_to_View_Area(area, x, *y, TYPVERB_INCOMPLETE_TEXT ":", p.font_normal | VA_FONT_BOLD, violet, 0);
+    if (head) {
+        const std::string text = std::string(head) + ":";
+        Add_Text_to_View_Area(area, x, *y, text.c_str(), p.font_normal | VA_FONT_BOLD, notes.failed ? p.red : violet,
+                              0);
         *y += row_step;
     }
-    for (const std::string &line : notes.lines) {
+    const size_t first_refusal = notes.lines.size() - std::min(notes.refusals, notes.lines.size());
+    for (size_t k = 0; k < notes.lines.size(); ++k) {
+        const std::string &line = notes.lines[k];
+        const int colour = k >= first_refusal ? p.red : violet;
         size_t pos = 0;
         for (int first = 1; pos < line.size(); first = 0) {
             // Continued lines stand indented under their first.
             const int indent = first ? 0 : 12;
             const std::string piece = next_piece(line, &pos, width - indent, p.font_normal);
-            Add_Text_to_View_Area(area, x + indent, *y, piece.c_str(), p.font_normal, violet, 0);
+            Add_Text_to_View_Area(area, x + indent, *y, piece.c_str(), p.font_normal, colour, 0);
             *y += row_step - 4;
         }
         *y += 4;

@@ -11,10 +11,17 @@
 
 // The head of the notes when a check stays open; the print list's verdict.
 #define TYPVERB_INCOMPLETE_TEXT "Nachweis nicht vollständig erbracht"
+// The head when the verdict fails (a check fails, a combination is refused),
+// open checks or not; the print list's verdict.
+#define TYPVERB_FAILED_TEXT "Tragfähigkeit nicht gewährleistet"
 
 struct TypverbNotes {
-    int incomplete;                 // 1: a check stays open (the verdict is not complete)
-    std::vector<std::string> lines; // screen texts: the open checks (" !"), then the demands ("  !!")
+    int incomplete; // 1: a check stays open (the verdict is not complete)
+    int failed;     // 1: the verdict is "Tragfähigkeit nicht gewährleistet"
+    // screen texts: the open checks (" !"), the demands ("  !!"), then why
+    // combinations were refused (" !!"), in the print list's order
+    std::vector<std::string> lines;
+    size_t refusals; // how many of the last lines are reasons of refusals (red on the page)
 };
 
 // The notes of the record's last calculation (the calculation's working
@@ -28,10 +35,15 @@ TypverbNotes Get_Typverb_Notes(const TypverbRecord *record);
 std::string Typverb_Screen_Text(const std::string &line);
 
 // The notes at x from *y on, each line wrapped within width pixels, *y moved
-// below them; nothing without notes. An incomplete verdict is headed
-// "Nachweis nicht vollständig erbracht:" in bold; all of it in the print
-// list's violet.
+// below them. A failed verdict is headed "Tragfähigkeit nicht gewährleistet:"
+// in bold red (also without further lines), an incomplete one that does not
+// fail "Nachweis nicht vollständig erbracht:" in bold violet; the lines in
+// the print list's violet, the reasons of refused combinations in red.
+// Nothing without a head or lines.
 void Draw_Typverb_Notes(const TypverbRecord *record, int area, int x, int *y, int row_step, int width);
 
 // The violet of the notes (and of a governing U whose verdict is not complete).
 int Typverb_Notes_Colour(void);
+// The head of the notes as the page shows it, without its colon: the failed
+// or the incomplete verdict, or nullptr for a plain one.
+const char *Typverb_Notes_Head(const TypverbNotes &notes);

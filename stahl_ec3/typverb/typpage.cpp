@@ -11,6 +11,7 @@
 #include "itools/screen/scrprim.h"
 #include "kvixextr/widgets/viewarea.h"
 #include "material/bolt/fasttab.h"
+#include "material/material.h"
 #include "stahl_ec3/gelenkanschl/gelcalc.h"
 #include "stahl_ec3/gelenkanschl/gellastpg.h"
 #include "stahl_ec3/gelenkanschl/gelscreen.h"
@@ -41,13 +42,15 @@ TypverbPageState page;
 GelenkanschlRecord picture;
 
 const char *const type_texts[4] = {"IS", "IW", "IG", "IK"};
-const char *const steel_texts[2] = {"S 235", "S 355"};
+// The grades the catalogue's connections are made of, by their grade index.
+const char *const steel_texts[3] = {"S 235", "S 275", "S 355"};
 const char *const bolt_texts[2] = {"4.6 ", "10.9"};
 
 ChoiceListEntry type_entries[4];
-ChoiceListEntry steel_entries[2];
+ChoiceListEntry steel_entries[4];
 ChoiceListEntry bolt_entries[3];
 char kept_class_text[8];
+char kept_grade_text[24];
 
 // The utilisations the load page shows (display-only number fields point
 // into it until the page is built again).
@@ -57,12 +60,36 @@ void start_values(void)
 {
     page = TypverbPageState{};
     page.bolt_class_kept = -1;
+    page.steel_grade_kept = -1;
     page.tool_available = -1;
 }
 
 struct Started {
     Started() { start_values(); }
 } started;
+
+// The steel list's entries: the three grades, and the kept grade of the file
+// as a fourth (its name as the grade table has it, "S450" shown "S 450").
+// Returns the count; *width the characters of the widest.
+int fill_steel_list(int black, int *width)
+{
+    for (int i = 0; i < 3; ++i)
+        steel_entries[i] = {black, steel_texts[i]};
+    *width = 4; // as wide as "S 235" has always stood
+    if (page.steel_grade_kept < 0)
+        return 3;
+    const char *name = Get_Steel_Grade_Name(0, page.steel_grade_kept);
+    if (!name)
+        name = "";
+    if (name[0] == 'S' && name[1] >= '0' && name[1] <= '9')
+        std::snprintf(kept_grade_text, sizeof kept_grade_text, "S %s", name + 1);
+    else
+        std::snprintf(kept_grade_text, sizeof kept_grade_text, "%s", name);
+    steel_entries[3] = {black, kept_grade_text};
+    const int len = (int)std::strlen(kept_grade_text);
+    *width = len > *width ? len : *width;
+    return 4;
+}
 
 // The choice lists in black; the bolt list with the kept class as its third
 // entry. Returns the bolt list's count.
@@ -71,10 +98,8 @@ int fill_lists(void)
     const int black = Screen_Palette.black;
     for (int i = 0; i < 4; ++i)
         type_entries[i] = {black, type_texts[i]};
-    for (int i = 0; i < 2; ++i) {
-        steel_entries[i] = {black, steel_texts[i]};
+    for (int i = 0; i < 2; ++i)
         bolt_entries[i] = {black, bolt_texts[i]};
-    }
     if (!Bolt_Class_From_Number(page.bolt_class_kept))
         return 2;
     std::snprintf(kept_class_text, sizeof kept_class_text, "%-4s", Get_Bolt_Class_Name(page.bolt_class_kept));
@@ -144,7 +169,12 @@ void Copy_Sheet_To_Typverb(TypverbRecord *record)
         record->bolt_class = Bolt_Class_Number(BoltClass::Bc_4_6);
         std::snprintf(e.bolt_grade, sizeof e.bolt_grade, "%s", "4.6");
     }
-    record->steel_grade = page.steel_choice == 1 ? 2 : 0;
+    // The entry's position is the grade index (S 235, S 275, S 355); the
+    // fourth is the file's own grade, kept as it is.
+    if (page.steel_choice >= 0 && page.steel_choice < 3)
+        record->steel_grade = page.steel_choice;
+    else if (page.steel_choice == 3 && page.steel_grade_kept >= 0)
+        record->steel_grade = page.steel_grade_kept;
     record->type = page.type_choice;
     if (page.type_choice >= 0 && page.type_choice < 4)
         std::snprintf(e.type_code, sizeof e.type_code, "%s", type_texts[page.type_choice]);
@@ -165,7 +195,12 @@ void Copy_Typverb_To_Sheet(TypverbRecord *record)
         page.bolt_class_kept = record->bolt_class;
         page.bolt_choice = 2;
     }
-    page.steel_choice = record->steel_grade == 2 ? 1 : 0;
+    if (record->steel_grade >= 0 && record->steel_grade < 3) {
+        page.steel_choice = record->steel_grade;
+    } else {
+        page.steel_grade_kept = record->steel_grade;
+        page.steel_choice = 3;
+    }
     page.type_choice = record->type >= 0 && record->type < 4 ? record->type : 0;
     // The page shows its own choice for the file's dimension it calculated with.
     record->entry.chosen = Chosen_Dimension_On_Page(record->entry.chosen);
@@ -197,6 +232,8 @@ void Draw_Typverb_Page(TypverbRecord *record, int area, int x0, int y0, int x1, 
     Reset_Field_Id_Ring();
     int *on = Take_Field_Id_Cell(1);
     const int bolt_count = fill_lists();
+    int steel_width = 4;
+    const int steel_count = fill_steel_list(p.black, &steel_width);
 
     Add_Text_to_View_Area(area, x1 - 90, y0 + 10, "7K-MV415", p.font_small, p.dark_grey, 0);
 
@@ -206,7 +243,8 @@ void Draw_Typverb_Page(TypverbRecord *record, int area, int x0, int y0, int x1, 
     Add_Choice_List_to_View_Area(area, cx, y, type_entries, p.font_normal, 2, 4, &page.type_choice, on);
     y += 22;
     Add_Text_to_View_Area(area, lx, y, "Stahlfestigkeit", p.font_normal, p.black, 0);
-    Add_Choice_List_to_View_Area(area, cx, y, steel_entries, p.font_normal, 4, 2, &page.steel_choice, on);
+    Add_Choice_List_to_View_Area(area, cx, y, steel_entries, p.font_normal, steel_width, steel_count,
+                                 &page.steel_choice, on);
     y += 22;
     if (page.type_choice != TYPVERB_IK) {
         Add_Text_to_View_Area(area, lx, y, "Schraubenfestigkeit", p.font_normal, p.black, 0);
@@ -277,8 +315,19 @@ void Draw_Gelenklasten_Page(TypverbRecord *record, int area, int x0, int y0, int
     GelenklastenTable &t = record->loads;
     GelenklastenRequests &req = *Get_Gelenklasten_Requests();
 
-    const int y = y0 + 20;
+    int y = y0 + 20;
     const int bold = p.font_normal | VA_FONT_BOLD;
+    // Forces at the reference point, as a file may hold them, are offered
+    // (and calculated, shown and edited) for the rest of the run once the
+    // table held them.
+    if (t.mode == GELENKLASTEN_MODE_REFERENCE)
+        page.reference_offered = 1;
+    if (page.reference_offered) {
+        Add_Option_to_View_Area(area, x0 + 30, y, TYPPAGE_REFERENCE_OPTION_TEXT,
+                                t.mode == GELENKLASTEN_MODE_REFERENCE ? bold : p.font_normal, p.black,
+                                GELENKLASTEN_MODE_REFERENCE, &t.mode, on);
+        y += 18;
+    }
     Add_Option_to_View_Area(area, x0 + 30, y, "Schnittgrößen im Gelenk", t.mode == 1 ? bold : p.font_normal, p.black,
                             1, &t.mode, on);
     Add_Option_to_View_Area(area, x0 + 30, y + 18, "keine Schnittgrößen, nur Tragfähigkeiten ermitteln",
@@ -287,9 +336,11 @@ void Draw_Gelenklasten_Page(TypverbRecord *record, int area, int x0, int y0, int
         req.import_component = req.import_text = 0;
         return;
     }
+    // The rows below move down by the extra option.
+    y0 += y - (y0 + 20);
 
     int ye;
-    if (page.tool_available > 0) {
+    if (page.tool_available > 0 && t.mode == GELENKLASTEN_MODE_HINGE) {
         const int yr = y0 + 68;
         Add_Text_to_View_Area(area, x0 + 10, yr, "Schnittgrößen aus       Bauteil importieren", p.font_normal, p.black,
                               0);
@@ -310,7 +361,7 @@ void Draw_Gelenklasten_Page(TypverbRecord *record, int area, int x0, int y0, int
         Add_Action_Button(area, x0 + 425, yr, "Tabelle löschen", 0, &req.clear_table);
         ye = yr;
     }
-    if (t.mode != 1)
+    if (t.mode != GELENKLASTEN_MODE_HINGE && t.mode != GELENKLASTEN_MODE_REFERENCE)
         return;
 
     int ey = ye + 10;
@@ -335,12 +386,13 @@ void Draw_Gelenklasten_Page(TypverbRecord *record, int area, int x0, int y0, int
         // A pass whose verdict is not complete is never drawn as a plain one.
         const TypverbNotes notes = Get_Typverb_Notes(record);
         const int pass_colour = notes.incomplete ? Typverb_Notes_Colour() : p.green;
-        if (notes.incomplete) {
-            // Right of the list's head.
+        if (const char *head = Typverb_Notes_Head(notes)) {
+            // Right of the list's head: the verdict of the print list.
             int head_width = 0;
             (void)Gelenklasten_Header_Picture(GELENKLASTEN_SIDES_RIGHT, 0, 0, &head_width);
-            Add_Text_to_View_Area(area, lx + head_width + 10, ye + 65, TYPVERB_INCOMPLETE_TEXT " (s. Seite Typ)",
-                                  bold, pass_colour, 0);
+            const std::string text = std::string(head) + " (s. Seite Typ)";
+            Add_Text_to_View_Area(area, lx + head_width + 10, ye + 65, text.c_str(), bold,
+                                  notes.failed ? p.red : pass_colour, 0);
         }
         // Each U beside its own force (the results keep the user's
         // combination numbers): "Fehler" for a combination whose result is
@@ -355,8 +407,12 @@ void Draw_Gelenklasten_Page(TypverbRecord *record, int area, int x0, int y0, int
                 Add_Text_to_View_Area(area, ux, ye + 90 + 22 * i, "  Fehler", p.font_normal, p.red, 0);
                 continue;
             }
+            // Every failing U is red; the governing one of a pass is green
+            // (violet while a check stays open).
             int colour = p.black;
-            if (record->governing_index >= 1 && std::fabs(load_utils[i] - record->governing) <= 0.001)
+            if (load_utils[i] >= UTILISATION_LIMIT)
+                colour = p.red;
+            else if (record->governing_index >= 1 && std::fabs(load_utils[i] - record->governing) <= 0.001)
                 colour = record->governing >= UTILISATION_LIMIT ? p.red : pass_colour;
             char format[16];
             Add_Float_to_View_Area(area, ux, ye + 90 + 22 * i, &load_utils[i],

@@ -16,7 +16,11 @@
 // The page variables (one set for the run).
 struct TypverbPageState {
     int type_choice;  // 0..3: "IS", "IW", "IG", "IK"
-    int steel_choice; // 0 "S 235", 1 "S 355"
+    int steel_choice; // 0 "S 235", 1 "S 275", 2 "S 355" (the grade index), 3 the file's own grade
+    // A steel grade of the file the three entries cannot show (the reader
+    // takes every grade of the grade table): shown as a fourth entry and
+    // kept as it is; -1 none. Set by Copy_Typverb_To_Sheet, kept for the run.
+    int steel_grade_kept;
     int bolt_choice;  // 0 "4.6 ", 1 "10.9", 2 the record's own class (bolt_class_kept)
     // A bolt class the two entries cannot show (the record's default 8.8 and
     // any other but 4.6 and 10.9): shown as a third entry and kept as it is;
@@ -27,6 +31,9 @@ struct TypverbPageState {
     // The load page's buttons set the requests of the load-table editor
     // (Get_Gelenklasten_Requests), whose event handler consumes them.
     int tool_available; // -1 not yet known, else Check_Force_Selection_Tool's answer
+    // 1 once the load table held forces at the reference point (load mode 0,
+    // as a file may hold them): the load page offers that mode for the run.
+    int reference_offered;
 };
 
 // The one set of page variables.
@@ -59,7 +66,12 @@ void Apply_Sheet_Edit(TypverbRecord *record);
 // row numbers stand right aligned before it, inside the area).
 enum { TYPPAGE_PICTURE_X = 600, TYPPAGE_LOAD_TABLE_X = 24 };
 
-// Page 10001 and page 10004 into the view area (see above).
+// The load page's option of forces at the reference point.
+#define TYPPAGE_REFERENCE_OPTION_TEXT "Schnittgrößen im Bezugspunkt (Schnittpunkt der Trägerachsen)"
+
+// Page 10001 and page 10004 into the view area (see above). The load page
+// shows the rows of the array the calculation takes: at the hinge, or at the
+// reference point (without the imports, which bring forces at the hinge).
 void Draw_Typverb_Page(TypverbRecord *record, int area, int x0, int y0, int x1, int y1);
 void Draw_Gelenklasten_Page(TypverbRecord *record, int area, int x0, int y0, int x1, int y1);
 // The empty pages: they build nothing.

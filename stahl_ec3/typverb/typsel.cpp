@@ -820,7 +820,7 @@ int Get_Typverb_Result_Order(const TypverbRecord *record, int order[], int max)
         return 0;
     const GelenklastenTable &t = record->loads;
     const int n = t.count < record->result_count ? t.count : record->result_count;
-    if (!t.rows_b || n <= 0)
+    if (!(t.mode == GELENKLASTEN_MODE_REFERENCE ? t.rows_a : t.rows_b) || n <= 0)
         return 0;
     const bool ik = Get_Typverb_Type_Code(&record->entry) == TYPVERB_IK;
     auto util = [&](int i) { return ik ? record->results[i].section_util : record->results[i].util; };

@@ -353,7 +353,11 @@ void Draw_Typverb_Results(TypverbRecord *record, int area, int x, int *y, int ro
         const TypverbResult &res = record->results[i];
         double *cell = &result_cells[static_cast<size_t>(r) * 6];
         cell[0] = i + 1;
-        cell[1] = 0.001 * std::fabs(record->loads.rows_b[i].V1z);
+        // The force the combination was calculated with: at the hinge, or at
+        // the reference point when the table holds its forces there.
+        const GelenklastenRow *rows =
+            record->loads.mode == GELENKLASTEN_MODE_REFERENCE ? record->loads.rows_a : record->loads.rows_b;
+        cell[1] = rows ? 0.001 * std::fabs(rows[i].V1z) : 0.0;
         const double u = ik ? res.section_util : res.util;
         Add_Float_to_View_Area(area, x + 5, yr, &cell[0], "%3.0f", font, p.black, off);
         char format[16];

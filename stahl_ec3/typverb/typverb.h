@@ -45,7 +45,7 @@ struct TypverbResult {
 
 struct TypverbRecord {
     int bolt_class;          // BoltClass number (fasttab.h): the page sets 4.6 or 10.9
-    int steel_grade;         // 0 = S 235, 2 = S 355
+    int steel_grade;         // index of the grade table: 0 = S 235, 1 = S 275, 2 = S 355
     int type;                // TYPVERB_IS, _IW, _IG, _IK
     int result_view;         // 0 the option "Lk", 1 the option "U"
     int mirrored;            // 1: top and bottom swapped against the catalogue's drawing

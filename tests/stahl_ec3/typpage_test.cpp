@@ -120,12 +120,16 @@ TEST_F(Pages, RecordAndPageExchangeRoundTrips)
     };
     const Case cases[] = {
         {0, 0, TYPVERB_IS, 0, 0, 0, 0, 0, "IS", "4.6"},
-        {6, 2, TYPVERB_IW, 1, 1, 1, 6, 2, "IW", "10.9"},
+        {6, 2, TYPVERB_IW, 1, 2, 1, 6, 2, "IW", "10.9"},
+        // S 275 is the list's second entry.
+        {6, 1, TYPVERB_IS, 1, 1, 0, 6, 1, "IS", "10.9"},
         // The default 8.8 and any other class stay what they are.
         {5, 0, TYPVERB_IK, 2, 0, 3, 5, 0, "IK", nullptr},
-        {1, 2, TYPVERB_IG, 2, 1, 2, 1, 2, "IG", nullptr},
-        // A steel grade the page cannot show reads as S 235.
-        {0, 3, TYPVERB_IS, 0, 0, 0, 0, 0, "IS", "4.6"},
+        {1, 2, TYPVERB_IG, 2, 2, 2, 1, 2, "IG", nullptr},
+        // A grade of the table the three entries cannot show (S450, S 460 Q)
+        // is the fourth entry and stays what it is.
+        {0, 3, TYPVERB_IS, 0, 3, 0, 0, 3, "IS", "4.6"},
+        {0, 14, TYPVERB_IS, 0, 3, 0, 0, 14, "IS", "4.6"},
     };
     for (const Case &c : cases) {
         Reset_Typverb_Page_State();

@@ -436,6 +436,54 @@ TEST_F(ImportPage, BadTextFilesChangeNothing)
     EXPECT_EQ(Rows().size(), 1u);
 }
 
+// A file of the earlier layout, one number a line (the shear force of each
+// combination), is refused naming the layout the page reads, bare or named;
+// the present layout, one combination a line, is read. With N and V_z shown
+// the bare "120 80 40 60" would otherwise be two combinations with the shear
+// forces as normal forces.
+TEST_F(ImportPage, AFileOfTheEarlierOneValueLayoutIsRefused)
+{
+    struct Case {
+        const char *file;
+        int vy_hidden;
+        std::vector<double> n, vz; // the rows after the import (the page's own first)
+        const char *message;       // null: the reader's own
+    } cases[] = {
+        {"#S\n120\n80\n40\n60\n", 1, {0}, {4},
+         "Die Datei enthält je Zeile nur einen Wert (wie das frühere Format mit einer Querkraft je\n"
+         "Kombination). Erwartet werden je Kombination 2 Werte in einer Zeile: N, Vz.\n"
+         "Es wurden keine Daten übernommen."},
+        {"#S\n120\n80\n40\n", 0, {0}, {4},
+         "Die Datei enthält je Zeile nur einen Wert (wie das frühere Format mit einer Querkraft je\n"
+         "Kombination). Erwartet werden je Kombination 3 Werte in einer Zeile: N, Vz, Vy.\n"
+         "Es wurden keine Daten übernommen."},
+        {"#S\n120 Eigengewicht\n80 Schnee\n", 1, {0}, {4}, nullptr},
+        {"#S\n0 120 Eigengewicht\n5;80 Schnee\n", 1, {0, 0, 5}, {4, 120, 80}, ""},
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.file);
+        Reset_Gelenklasten_Page_State();
+        Reset_Row_Table_State();
+        Set_Gelenklasten_Hide_Vy(c.vy_hidden);
+        Page({4}, GELENKLASTEN_SIDES_RIGHT, 0, 0);
+        Host_Clear_Messages();
+        EXPECT_EQ(Text_Import(Write("alt.txt", c.file)), -1);
+        if (!c.message)
+            EXPECT_EQ(Host_Message_Count(), 1) << "the reader says why";
+        else if (!*c.message)
+            EXPECT_EQ(Host_Message_Count(), 0) << Last_Message();
+        else
+            EXPECT_EQ(Last_Message(), c.message);
+        auto rows = Rows();
+        ASSERT_EQ(rows.size(), c.vz.size());
+        for (size_t i = 0; i < rows.size(); i++) {
+            EXPECT_EQ(rows[i].N1, c.n[i]) << i;
+            EXPECT_EQ(rows[i].V1z, c.vz[i]) << i;
+        }
+    }
+    Set_Gelenklasten_Hide_Vy(1);
+}
+
 // 10001 records give 9999 rows (the reader keeps a record's room spare and
 // says that it stopped); the list then takes one more row up to 10000 and
 // says what it left out.

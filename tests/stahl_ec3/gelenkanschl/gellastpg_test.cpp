@@ -104,6 +104,9 @@ struct LoadPage : ::testing::Test {
 // not show survives the round trip.
 TEST_F(LoadPage, ListShowsKilonewtonsAndStoresNewtons)
 {
+    // A row at the reference point, as a file may hold one.
+    std::snprintf(table.rows_a[1].name, GELENKLASTEN_NAME_SIZE, "Bezug");
+    table.rows_a[1].V1z = 8000.0;
     Pass();
     const int list = Get_Gelenklasten_List_B();
     ASSERT_GE(list, 0);
@@ -136,11 +139,12 @@ TEST_F(LoadPage, ListShowsKilonewtonsAndStoresNewtons)
     EXPECT_EQ(table.rows_b[0].N1, 4000.0);
     EXPECT_EQ(table.rows_b[1].V1z, -3250.0);
     EXPECT_EQ(Trimmed(table.rows_b[1].name), "Wind");
-    // list A does not exist in this layout: rows_a is blank, row for row
-    for (int i = 0; i < 2; i++) {
-        EXPECT_EQ(std::string(table.rows_a[i].name), std::string(40, ' '));
-        EXPECT_EQ(table.rows_a[i].N1, 0.0);
-    }
+    // list A does not exist in this layout: rows_a keeps its rows as they
+    // were, never blanked unseen
+    EXPECT_EQ(Trimmed(table.rows_a[0].name), "");
+    EXPECT_EQ(table.rows_a[0].V1z, 0.0);
+    EXPECT_EQ(Trimmed(table.rows_a[1].name), "Bezug");
+    EXPECT_EQ(table.rows_a[1].V1z, 8000.0);
     // The stored table writes and reads back as it is.
     FILE *f = std::tmpfile();
     ASSERT_NE(f, nullptr);
