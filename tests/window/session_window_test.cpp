@@ -292,7 +292,8 @@ TEST(WindowPerson, DoneOnlyOnceTheLastActionIsOver)
 }
 
 // Keys pressed while the pointer rests on the page go to the sheet or are
-// dropped; they never answer a later question. The close of the window is
+// dropped (F2 is no key of the sheet's; F1 shows the page's help); they
+// never answer a later question. The close of the window is
 // answered at once, also while the pointer rests on the page (nothing moves
 // it after the close, and no wait runs out), and the first "j" answers it.
 TEST_F(WindowFocus, KeysOnThePageNeverAnswerALaterQuestion)
@@ -301,7 +302,7 @@ TEST_F(WindowFocus, KeysOnThePageNeverAnswerALaterQuestion)
     close_on_the_page(
         *this,
         {[] { wintest::Push_Key(SDLK_ESCAPE); }, [] { wintest::Push_Key(SDLK_ESCAPE); },
-         [] { wintest::Push_Key(SDLK_TAB); }, [] { wintest::Push_Key(SDLK_F1); }},
+         [] { wintest::Push_Key(SDLK_TAB); }, [] { wintest::Push_Key(SDLK_F2); }},
         [] { wintest::Push_Close(); }, [] { push_text("j"); }, 1);
     EXPECT_EQ(Run_Steps(), STAHL_EXIT_NOT_SAVED) << err;
 }
