@@ -26,6 +26,16 @@ static long timer_start = 0;
 static int close_request = 0;
 static int key_mask = 0;
 
+// The last left press taken: where, whether it was the second of a double
+// click, and when the sheet editor first waited after it (-1: not yet).
+struct LastPress {
+    int taken = 0;
+    int x = 0, y = 0;
+    int is_double = 0;
+    long waiting_since = -1;
+};
+static LastPress last_press;
+
 void Host_Script_Event(const HostEvent *ev)
 {
     if (ev)
@@ -112,6 +122,7 @@ void Host_Clear_Script(void)
     LAST_SHEET_EDIT_KEY = 0;
     close_request = 0;
     key_mask = 0;
+    last_press = LastPress{};
 }
 
 void Host_Reset_Event_State(void)
@@ -146,6 +157,8 @@ int Host_Next_Event(HostEvent *ev)
         return 0;
     if (ev)
         *ev = script_queue.front();
+    if (script_queue.front().kind == HOST_EV_KEY)
+        last_press = LastPress{}; // a key between two presses: no double click
     script_queue.pop_front();
     idle_reads = 0;
     return 1;
@@ -163,12 +176,34 @@ void Host_Note_Idle(void)
     }
 }
 
+// A left press taken: the second of a double click or not (see the header).
+static void note_press(int x, int y)
+{
+    const LastPress &before = last_press;
+    const long now = Host_Clock_Ms();
+    const int near = before.taken && std::abs(x - before.x) <= HOST_DOUBLE_CLICK_PIXELS &&
+                     std::abs(y - before.y) <= HOST_DOUBLE_CLICK_PIXELS;
+    const int in_time = before.waiting_since < 0 || now - before.waiting_since < HOST_DOUBLE_CLICK_MS;
+    const int is_double = Host_Window_Is_Open() && near && in_time;
+    last_press = LastPress{1, x, y, is_double, -1};
+}
+
+int Host_Press_Is_Double_Click(void) { return last_press.is_double; }
+
+void Host_Note_Sheet_Waiting(void)
+{
+    if (last_press.taken && last_press.waiting_since < 0)
+        last_press.waiting_since = Host_Clock_Ms();
+}
+
 void Host_Apply_Event(const HostEvent *ev)
 {
     switch (ev->kind) {
     case HOST_EV_PRESS:
     case HOST_EV_RELEASE: {
         int down = ev->kind == HOST_EV_PRESS;
+        if (down && ev->value == 1)
+            note_press(ev->x, ev->y);
         M_XPOS = ev->x;
         M_YPOS = ev->y;
         if (ev->value == 2)

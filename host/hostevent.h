@@ -151,6 +151,21 @@ void Host_Note_Idle(void);
 // Applies an event to the mouse and key state (used by the sheet editor).
 void Host_Apply_Event(const HostEvent *ev);
 
+// Double clicks of the window. A left press is the second of a double click
+// when it comes within HOST_DOUBLE_CLICK_PIXELS of the left press before it
+// and the person made it within HOST_DOUBLE_CLICK_MS of that one: while the
+// program was still busy with the first press (the second waited in the
+// queue until the sheet editor waited again), or within that time after the
+// sheet editor began to wait again. Presses are taken when the program gets
+// to them, not when they were made: the time the program spent on the first
+// press does not count. A key taken between the two ends the double click.
+// Scripted presses (no window) never are.
+enum { HOST_DOUBLE_CLICK_MS = 500, HOST_DOUBLE_CLICK_PIXELS = 4 };
+// 1 when the last left press taken was the second of a double click.
+int Host_Press_Is_Double_Click(void);
+// The sheet editor begins to wait for the user (Edit_Prop_Sheet calls it).
+void Host_Note_Sheet_Waiting(void);
+
 // --- host calls ---
 void InitVYRMessage(VYRMessage *rec);
 // Takes events until one in the mask arrives and returns its bit; a key event

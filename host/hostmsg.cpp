@@ -169,6 +169,11 @@ static BoxRect draw_box(const char *title, const char *text, int buttons, int ma
         start = nl + 1;
     }
     int fg = pxQFgc();
+    // A box stands over whatever it interrupts (a field or a text being
+    // edited clips the drawing to itself): the whole screen is its own.
+    int vx1, vy1, vx2, vy2;
+    pxQVwp(&vx1, &vy1, &vx2, &vy2);
+    pxView(0, 0, NPIXEL_X - 1, NPIXEL_Y - 1);
     Pop_RFont(0x1000);
     int w = std::max(260, box_text_width(title) + 2 * BOX_MARGIN);
     for (const std::string &l : lines)
@@ -214,6 +219,7 @@ static BoxRect draw_box(const char *title, const char *text, int buttons, int ma
     }
     Push_RFont();
     pxFgc(fg);
+    pxView(vx1, vy1, vx2, vy2);
     // In a window smaller than the screen the box comes into view.
     Host_Window_Show_Rect(b.x1, b.y1, b.x2, b.y2);
     Host_Window_Present();

@@ -382,6 +382,14 @@ void Set_Windows_Break_Button(int code)
     }
 }
 
+void Set_Windows_Help_Button(int code)
+{
+    if (Sheet *s = current_sheet()) {
+        s->help_code = code;
+        s->has_help = 1;
+    }
+}
+
 void Set_ClickOutsideEvent_to_PS(int code)
 {
     if (Sheet *s = current_sheet()) {

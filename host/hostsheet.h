@@ -11,7 +11,8 @@
 //   (the last element added wins where elements overlap; fields are edited
 //   first from the key events that follow, see Short_Edit_Text);
 // - a click on a help key, or F1 on a sheet with one, shows its topic
-//   (Helpview) and goes on;
+//   (Helpview) and goes on; F1 on a sheet without one returns the code of
+//   Set_Windows_Help_Button, when it has one;
 // - a mouse move into an escape area that reacts to movement returns its code;
 // - Enter and Esc return the codes set by Set_Windows_OK_Button and
 //   Set_Windows_Break_Button; other keys are kept for getkey (and stored in
@@ -87,6 +88,9 @@ void Set_Windows_OK_Button(int code);
 // The frame that marks a default button, 2 to 3 pixels outside its rectangle.
 void Host_Mark_Default_Button(int x1, int y1, int x2, int y2);
 void Set_Windows_Break_Button(int code);
+// F1 on a sheet without a help key returns the code (the caller shows the
+// help it chooses, as a sheet's "?" would).
+void Set_Windows_Help_Button(int code);
 void Set_ClickOutsideEvent_to_PS(int code);
 void Set_Prop_Sheet_Edit_Float_Auto_Mode(int on);
 // Called on every event while a sheet is edited (null removes it).

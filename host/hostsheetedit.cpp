@@ -142,8 +142,9 @@ static std::optional<int> answer_press(Sheet *s, const HostEvent &ev)
 }
 
 // A key pressed: Enter and Esc answer with the sheet's ok and break codes,
-// F1 shows the sheet's first help topic, an escape region under the mouse
-// takes any other key; none when the wait goes on.
+// F1 shows the sheet's first help topic (without one, it answers with the
+// sheet's help code), an escape region under the mouse takes any other key;
+// none when the wait goes on.
 static std::optional<int> answer_key(Sheet *s, const HostEvent &ev)
 {
     LAST_SHEET_EDIT_KEY = ev.value;
@@ -170,6 +171,10 @@ static std::optional<int> answer_key(Sheet *s, const HostEvent &ev)
             getkey();
             Helpview(help->topic.c_str());
             return std::nullopt;
+        }
+        if (s->has_help) { // the caller's help for what the sheet shows
+            getkey();
+            return s->help_code;
         }
     }
     Element *e = hit(M_XPOS, M_YPOS, KIND(EL_ESCAPE));
@@ -230,6 +235,7 @@ int Edit_Prop_Sheet(void)
     // Keys pressed before this wait that nobody took are gone: they belonged
     // to what had the focus then.
     Host_Drop_Pending_Keys();
+    Host_Note_Sheet_Waiting(); // a press from now on is the person's next
     for (;;) {
         if (call_always && call_always_on)
             call_always();

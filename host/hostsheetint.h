@@ -58,6 +58,7 @@ struct Sheet {
     std::string title;
     int ok_code, break_code, outside_code;
     int has_ok, has_break, has_outside;
+    int help_code, has_help; // F1 on a sheet without a help key
     int *dx, *dy;       // the caller's displacement, kept up to date
     int moved_x, moved_y; // displacement so far
     // A framed sheet: the screen under it, saved when it is defined (and

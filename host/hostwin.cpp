@@ -177,9 +177,14 @@ int Host_Sdl_Show_Rect_Clear_Of_Pin(HostSdlInput *in, int x1, int y1, int x2, in
     const HostSdlView &v = in->view;
     const int pin_right = px + pinned->x2 - pinned->x1, below = py + pinned->y2 - pinned->y1 + 1;
     const int wx1 = x1 + v.offset_x, wx2 = x2 + v.offset_x, wy1 = y1 + v.offset_y;
-    if (wx2 >= px && wx1 <= pin_right && wy1 < below &&
-        (y2 - y1 + 1 <= v.shown_h - below || y2 - y1 + 1 > v.shown_h))
+    if (wx2 < px || wx1 > pin_right || wy1 >= below)
+        return moved;
+    if (y2 - y1 + 1 <= v.shown_h - below || y2 - y1 + 1 > v.shown_h)
         moved = Host_Sdl_Show_Rect(in, x1, y1 - below, x2, y2) || moved;
+    else if (x2 - x1 + 1 <= px)
+        // It fits the window's height only where the pin is, but it fits
+        // left of the pin: scrolled so that its right edge stands there.
+        moved = Host_Sdl_Show_Rect(in, x1, y1, x2 + v.shown_w - px, y2) || moved;
     return moved;
 }
 

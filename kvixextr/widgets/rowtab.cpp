@@ -10,6 +10,7 @@
 #include "vyrlib/vyrmem.h"
 
 #include <cmath>
+#include <cstdlib>
 #include <cstdio>
 #include <cstring>
 #include <initializer_list>
@@ -25,6 +26,15 @@ int menu_column = 0;
 
 // Centre of the fill dialog (0, 0: not yet placed).
 int fill_cx = 0, fill_cy = 0, fill_placed = 0;
+
+// Where the last click on an append button ("+") was released (screen): the
+// row it appended now lies there, so the second click of a double click on
+// "+" lands on that row's buttons; it is taken as "+" once more.
+struct AppendClick {
+    int valid = 0;
+    int x = 0, y = 0;
+};
+AppendClick last_append;
 
 const char *DEFAULT_FORMAT = "%14.8f";
 const int BUTTON_CURSOR = 18;
@@ -480,6 +490,24 @@ static void open_column_menu(int table, int column)
     menu_column = 0;
 }
 
+// A new row, a copy of the template (without one, zeroed), after the last.
+static void append_template_row(RowTable *t)
+{
+    RowTableRow *row = new_row(t, t->template_row ? t->template_row->record : nullptr);
+    if (row)
+        link_after(t, t->last, row);
+}
+
+// The press is the second of a double click on the table's "+" (see
+// last_append).
+static int repeats_append(const RowTable *t)
+{
+    return last_append.valid && Host_Press_Is_Double_Click() &&
+           std::abs(M_XPOS - last_append.x) <= HOST_DOUBLE_CLICK_PIXELS &&
+           std::abs(M_YPOS - last_append.y) <= HOST_DOUBLE_CLICK_PIXELS && t->append_button.enabled &&
+           duplicates_offered(t);
+}
+
 int Handle_Row_Table_Requests(int table)
 {
     RowTable *t = Get_Row_Table(table);
@@ -507,10 +535,8 @@ int Handle_Row_Table_Requests(int table)
     }
     if (t->append_request && t->append_button.enabled) {
         t->append_request = 0;
-        // Without a template the new row starts zeroed.
-        RowTableRow *row = new_row(t, t->template_row ? t->template_row->record : nullptr);
-        if (row)
-            link_after(t, t->last, row);
+        append_template_row(t);
+        last_append = AppendClick{1, M_XPOS, M_YPOS};
         return ROW_EDIT_ROWS;
     }
     if (t->clicked_column && t->first_column) {
@@ -533,6 +559,12 @@ int Edit_Row_Table(int table)
         if (!M_LEFT)
             return ROW_EDIT_NOTHING;
     }
+    if (repeats_append(t)) {
+        wait_release();
+        append_template_row(t);
+        return ROW_EDIT_ROWS;
+    }
+    last_append.valid = 0;
     for (;;) {
         int ax, ay, ox = 0, oy = 0, vw = 0, vh = 0;
         Get_View_Area_Position(t->area, &ax, &ay);
@@ -778,4 +810,5 @@ void Reset_Row_Table_State(void)
     menu_table = -1;
     menu_column = 0;
     fill_cx = fill_cy = fill_placed = 0;
+    last_append = AppendClick{};
 }

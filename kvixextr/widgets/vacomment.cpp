@@ -13,6 +13,7 @@
 
 #include <algorithm>
 #include <cstring>
+#include <string>
 
 static int comment_ready = 0;
 static int centre_x = 0, centre_y = 0;
@@ -105,6 +106,9 @@ char *Edit_User_Comment(char *text, const char *title)
     char *buffer = Alloc_Text_Copy(text, n);
     if (!buffer) // no memory: the comment stays as it is
         return text;
+    // The text as the editor opens it (no comment opens as one empty line):
+    // leaving it unchanged loses nothing and asks nothing.
+    const std::string opened(buffer);
     if (Define_Prop_Sheet(x1, y1, x2, y2, 1, 0, title ? title : "", 10, 1) < 0) {
         Free_Text(buffer);
         return text;
@@ -161,7 +165,7 @@ char *Edit_User_Comment(char *text, const char *title)
             done = 1;
         } else if (action == 1) {
             // Typed text is not dropped without a question ("Nein" by default).
-            done = !std::strcmp(buffer, text ? text : "") || ask_to_drop_text();
+            done = opened == buffer || ask_to_drop_text();
         }
     }
     Free_Text(buffer);

@@ -294,12 +294,27 @@ void Draw_Typverb_Picture(int x1, int y1, int x2, int y2, void *user)
     if (!record)
         return;
     Copy_Sheet_To_Typverb(record);
-    if (Convert_Typverb_To_Gelenkanschl(record, &picture) == TYPVERB_CONVERT_OK) {
+    const int converted = Convert_Typverb_To_Gelenkanschl(record, &picture);
+    if (converted == TYPVERB_CONVERT_OK) {
         Draw_Gelenkanschl_View(x1, y1, x2, y2, &picture.model);
         return;
     }
+    // Why there is nothing to draw, as the page above it and the print
+    // list say it: a choice the catalogue holds no entry for is no missing
+    // profile.
+    const char *why = "Profil nicht verfügbar";
+    if (converted == TYPVERB_CONVERT_NO_CONNECTION || !record->entry.profile[0])
+        why = "Kein typisierter Anschluss gewählt";
+    else if (record->entry.number == 0) // the choices stand, with no catalogue values
+        why = "Kein Katalogeintrag für diese Auswahl";
+    else if (converted == TYPVERB_CONVERT_DATA_ERROR)
+        why = "Fehler beim Datencheck des Anschlusses";
     Fill_Gelenkanschl_View_Box(x1, y1, x2, y2);
-    Draw_Screen_Text((x1 + x2) / 2 - 80, (y1 + y2) / 2, "Profil nicht verfügbar", 0, Screen_Palette.red, 2);
+    Pop_RFont(4097); // the font of Draw_Screen_Text's kind 2
+    int tx1 = 0, ty1 = 0, tx2 = 0, ty2 = 0;
+    pxQTxX(why, -1, &tx1, &ty1, &tx2, &ty2);
+    Push_RFont();
+    Draw_Screen_Text((x1 + x2) / 2 - (tx2 - tx1) / 2, (y1 + y2) / 2, why, 0, Screen_Palette.red, 2);
 }
 
 void Draw_Gelenklasten_Page(TypverbRecord *record, int area, int x0, int y0, int x1, int y1)

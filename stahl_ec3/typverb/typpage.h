@@ -81,8 +81,10 @@ void Draw_Empty_Page_5(TypverbRecord *record, int area, int x0, int y0, int x1, 
 
 // The draw callback of page 10001's picture box (a ViewAreaDrawFct): the
 // screen rectangle of the box and the typed record as user data. Draws the
-// connection, or "Profil nicht verfügbar" on a grey box when the record
-// cannot be converted.
+// connection, or on a grey box why it cannot: "Kein Katalogeintrag für diese
+// Auswahl" (the page's choices match no catalogue entry), "Profil nicht
+// verfügbar" (the library lacks the beam or the cleat), "Fehler beim
+// Datencheck des Anschlusses" or "Kein typisierter Anschluss gewählt".
 void Draw_Typverb_Picture(int x1, int y1, int x2, int y2, void *record);
 
 // "Daten exportieren": the record exported for the hinged-connection program

@@ -22,6 +22,43 @@ char change_note[200];
 // The line about the chosen dimension, empty for none.
 char dimension_note[200];
 
+// The engineer's choices as the page shows them after the last narrowing
+// (Build_Typverb_Candidates). An edit that leaves them as they were (a list
+// opened and left with Esc, a load or the mirroring changed) narrows nothing
+// anew: what the last narrowing changed still holds, and its note stays.
+struct ShownChoices {
+    int valid;
+    char type[3], grade[5];
+    int series, height, subtype, bolt, rows, width, notch_length, notch_depth, selected;
+};
+ShownChoices shown_choices;
+
+ShownChoices choices_of(const TypverbEntry &entry)
+{
+    ShownChoices c{};
+    c.valid = 1;
+    std::snprintf(c.type, sizeof c.type, "%.2s", entry.type_code);
+    std::snprintf(c.grade, sizeof c.grade, "%.4s", entry.bolt_grade);
+    c.series = state.series;
+    c.height = state.height;
+    c.subtype = state.subtype;
+    c.bolt = state.bolt;
+    c.rows = state.rows;
+    c.width = state.width;
+    c.notch_length = state.notch_length;
+    c.notch_depth = state.notch_depth;
+    c.selected = state.selected;
+    return c;
+}
+
+bool same_choices(const ShownChoices &a, const ShownChoices &b)
+{
+    return a.valid && b.valid && !std::strcmp(a.type, b.type) && !std::strcmp(a.grade, b.grade) &&
+           a.series == b.series && a.height == b.height && a.subtype == b.subtype && a.bolt == b.bolt &&
+           a.rows == b.rows && a.width == b.width && a.notch_length == b.notch_length &&
+           a.notch_depth == b.notch_depth && a.selected == b.selected;
+}
+
 const char *const series_texts[TYPSEL_SERIES_COUNT] = {"IPE", "IPEa", "IPEo", "IPEv", "HEAA", "HEA", "HEB", "HEM"};
 // The series as they begin a profile name.
 const char *const series_names[TYPSEL_SERIES_COUNT] = {"IPE", "IPEA", "IPEO", "IPEV", "HEAA", "HEA", "HEB", "HEM"};
@@ -527,6 +564,7 @@ void Build_Typverb_Candidates(TypverbEntry *entry)
             state.selected = i;
             break;
         }
+    shown_choices = choices_of(*entry);
 }
 
 void Take_Typverb_Candidate(TypverbEntry *entry)
@@ -752,12 +790,8 @@ void blacken_entry_choices(const TypverbEntry *entry, int type)
         colour_one(TYPSEL_LIST_ROWS_IW, r - 1, p.black);
 }
 
-} // namespace
-
-int Update_Typverb_Choice(TypverbEntry *entry)
+int update_choice(TypverbEntry *entry)
 {
-    if (!entry)
-        return 1;
     make_lists();
     change_note[0] = '\0';
     const int type = Get_Typverb_Type_Code(entry);
@@ -796,6 +830,21 @@ int Update_Typverb_Choice(TypverbEntry *entry)
         entry->chosen = chosen;
     note_changes(choices, *entry, type);
     blacken_entry_choices(entry, type);
+    return result;
+}
+
+} // namespace
+
+int Update_Typverb_Choice(TypverbEntry *entry)
+{
+    if (!entry)
+        return 1;
+    const bool unchanged = same_choices(choices_of(*entry), shown_choices);
+    char kept[sizeof change_note];
+    std::memcpy(kept, change_note, sizeof kept);
+    const int result = update_choice(entry);
+    if (unchanged && !change_note[0])
+        std::memcpy(change_note, kept, sizeof change_note);
     return result;
 }
 
@@ -869,4 +918,5 @@ void Reset_Typverb_Select_State(void)
     change_note[0] = '\0';
     dimension_note[0] = '\0';
     off_list_value = -1.0;
+    shown_choices = ShownChoices{};
 }

@@ -108,6 +108,7 @@ void setup_sheet(void)
 
     Set_NoFrameFlag_to_Next_PropSheet();
     (void)Define_Prop_Sheet(0, 0, w - 1, h - 1, 0, 0, "", 120, 1);
+    Set_Windows_Help_Button(TYPSHEET_CODE_HELP);
     pxFgc(GetVYRColor(-1));
     pxRect(0, 0, w - 1, h - 1);
     (void)pxDrawPartialTransparentDIB("Buttons.bmp", 0, 0, -1, -1, 6, 7, 557, 54, 201, -1, 219, 213, 203);
@@ -315,9 +316,18 @@ int run_loop(void)
             }
             sheet.page = next;
         } else if (code == TYPSHEET_CODE_TOOLBAR) {
-            const int result = Do_Typverb_Sheet_Action(Track_Toolbar(&sheet.bar));
+            const int action = Track_Toolbar(&sheet.bar);
+            // The second click of a double click on preview, print or plot
+            // would start the viewer, the printer or the plan tool again:
+            // the first click's start is the one.
+            if ((action == TYPSHEET_PREVIEW || action == TYPSHEET_PRINT || action == TYPSHEET_PLOT) &&
+                Host_Press_Is_Double_Click())
+                continue;
+            const int result = Do_Typverb_Sheet_Action(action);
             if (result != TYPSHEET_GO_ON)
                 return result;
+        } else if (code == TYPSHEET_CODE_HELP) {
+            (void)Do_Typverb_Sheet_Action(TYPSHEET_HELP); // the help goes on
         } else if (code == TYPSHEET_CODE_CONTENT) {
             content_event(rec);
         } else if (user_gone()) {

@@ -17,6 +17,10 @@
 //   and the loop goes on (it never ends with "saved" when nothing was saved);
 // - a print list that cannot be written is reported in a box and no viewer,
 //   printer or plan tool is started on the old one;
+// - F1 shows the page's help, as the toolbar's "Hilfe" does;
+// - preview, print and plot act once on a double click: its second click,
+//   which would start the viewer, the printer or the plan tool again, is
+//   not taken (Host_Press_Is_Double_Click);
 // - when the host's sheet editor comes back because nobody is left at the
 //   screen (headless with the script used up, or a window whose wait limit
 //   ran out) and the close handler did not end the run, the loop ends
@@ -42,7 +46,8 @@ enum {
     TYPSHEET_PAGE_TYPVERB = 10001,
     TYPSHEET_PAGE_LOADS = 10004,
     TYPSHEET_CODE_TOOLBAR = 1,
-    TYPSHEET_CODE_CONTENT = 100
+    TYPSHEET_CODE_CONTENT = 100,
+    TYPSHEET_CODE_HELP = 200 // F1: the page's help, as the toolbar's "Hilfe"
 };
 
 // Sprite columns of the online button.

@@ -3,8 +3,13 @@
 
 #include <gtest/gtest.h>
 
+#include <cairo.h>
+
 #include <cstdlib>
+#include <filesystem>
 #include <string>
+
+#include "tests/testutil.h"
 
 // The test programs are compiled a folder at a time: this file's names stay its own.
 namespace msg_test { namespace {
@@ -160,6 +165,48 @@ TEST_F(MsgTest, LongTextsAreCutNotOverrun)
     ASSERT_EQ(Host_Message_Count(), 2);
     EXPECT_EQ(strlen(Host_Get_Message(0)->text), (size_t)HOST_MSG_TEXT_SIZE - 1);
     EXPECT_EQ(strlen(Host_Get_Message(1)->text), (size_t)HOST_MSG_TEXT_SIZE - 1);
+}
+
+// A box stands whole over what it interrupts: a field or a text being
+// edited clips the drawing to itself, yet the box (as the screen shows it
+// while it waits) reaches beyond that clip on both sides, and the clip is
+// the field's again after it.
+TEST_F(MsgTest, ABoxIsNotClippedToTheFieldItInterrupts)
+{
+    testutil::TempDir shots{"boxshots"};
+    testutil::EnvGuard saved{"STAHL_EC3_SCREENSHOTS", shots.path.c_str()};
+    const int cx = NPIXEL_X / 2;
+    pxView(cx - 40, 0, cx + 40, NPIXEL_Y - 1); // a narrow field being edited
+    Host_Set_Message_Wait(1);
+    PrintMessage("%s", std::string(60, 'W').c_str()); // far wider than the field
+    Host_Set_Message_Wait(0);
+    int x1 = 0, y1 = 0, x2 = 0, y2 = 0;
+    pxQVwp(&x1, &y1, &x2, &y2);
+    EXPECT_EQ(x1, cx - 40) << "the field's clip is back";
+    EXPECT_EQ(x2, cx + 40);
+    pxView(0, 0, NPIXEL_X - 1, NPIXEL_Y - 1);
+
+    std::string png;
+    for (const auto &e : std::filesystem::directory_iterator(shots.path))
+        png = e.path().string();
+    ASSERT_FALSE(png.empty()) << "the screen was saved while the box waited";
+    cairo_surface_t *s = cairo_image_surface_create_from_png(png.c_str());
+    ASSERT_EQ(cairo_surface_status(s), CAIRO_STATUS_SUCCESS);
+    const unsigned char *data = cairo_image_surface_get_data(s);
+    const int stride = cairo_image_surface_get_stride(s);
+    // The title bar (host colour 1) of a box of one line, 110 pixels high at
+    // the screen's centre, 10 pixels into it, 100 pixels either side of the
+    // centre: beyond the field's clip.
+    int r = 0, g = 0, b = 0;
+    pxQCR(1, &r, &g, &b);
+    const int row = (NPIXEL_Y - 110) / 2 + 10;
+    for (const int x : {cx - 100, cx, cx + 100}) {
+        const uint32_t px = *reinterpret_cast<const uint32_t *>(data + (size_t)row * stride + (size_t)x * 4);
+        EXPECT_EQ((int)((px >> 16) & 0xff), r) << x;
+        EXPECT_EQ((int)((px >> 8) & 0xff), g) << x;
+        EXPECT_EQ((int)(px & 0xff), b) << x;
+    }
+    cairo_surface_destroy(s);
 }
 
 TEST(CurrentObject, ApplicationNumberAndPrivatePath)

@@ -252,29 +252,42 @@ TEST(SdlTranslate, MouseButtonsWheelAndAWindowSmallerThanTheScreen)
 // right: a dialog scrolled into view at its top comes down below the
 // toolbar, so that its title is not covered, when both fit one above the
 // other or the dialog is taller than the window anyway; one that fits the
-// window only where the toolbar is stays whole.
+// window only where the toolbar is stands left of the toolbar when it fits
+// there, else it stays whole.
 TEST(SdlTranslate, ShownRectangleComesBelowThePinnedToolbar)
 {
     const HostScreenRect toolbar = {1280 - 428 - 4, 0, 1279, 48};
     const struct {
         const char *what;
+        int window_w, window_h;
         HostScreenRect dialog;
         int scroll_y; // after showing it
+        int beside;   // its right edge left of the toolbar
     } cases[] = {
-        {"fits below the toolbar", {700, 400, 1000, 700}, 400 - 49},
-        {"fits the window only beside the toolbar", {700, 400, 1000, 400 + 560}, 400},
-        {"taller than the window (the print options)", {700, 400, 1000, 400 + 700}, 400 - 49},
-        {"clear of the toolbar's columns", {0, 400, 150, 700}, 400},
+        {"fits below the toolbar", 640, 600, {700, 400, 1000, 700}, 400 - 49, 0},
+        {"fits the window only beside the toolbar", 640, 600, {700, 400, 1000, 400 + 560}, 400, 0},
+        {"taller than the window (the print options)", 640, 600, {700, 400, 1000, 400 + 700}, 400 - 49, 0},
+        {"clear of the toolbar's columns", 640, 600, {0, 400, 150, 700}, 400, 0},
+        // 822 x 612 beside the bars: 390 pixels left of the toolbar, and the
+        // print options (370 x 585, centred) fit there, not below it.
+        {"the print options in an 839 x 629 window", 839, 629, {455, 220, 824, 804}, 220, 1},
     };
     for (const auto &c : cases) {
         SCOPED_TRACE(c.what);
         HostSdlInput in;
-        Host_Sdl_Input_Init(&in, 1280, 1024, 640, 600);
+        Host_Sdl_Input_Init(&in, 1280, 1024, c.window_w, c.window_h);
         Host_Sdl_Show_Rect(&in, 0, 1000, 10, 1023); // scrolled down
         Host_Sdl_Show_Rect_Clear_Of_Pin(&in, c.dialog.x1, c.dialog.y1, c.dialog.x2, c.dialog.y2, &toolbar);
         EXPECT_EQ(in.scroll_y, c.scroll_y);
         if (c.dialog.y2 - c.dialog.y1 < in.view.shown_h) {
             EXPECT_LE(c.dialog.y2 - in.scroll_y, in.view.shown_h - 1) << "the dialog's bottom stays in view";
+        }
+        EXPECT_GE(c.dialog.x1 - in.scroll_x, 0) << "its left edge in view";
+        int px = 0, py = 0;
+        if (c.beside && Host_Sdl_Pin_Place(&toolbar, &in.view, &px, &py)) {
+            EXPECT_EQ(c.dialog.x2 - in.scroll_x, px - 1) << "its title clear of the toolbar, right beside it";
+        } else if (c.beside) {
+            ADD_FAILURE() << "the toolbar is pinned in such a window";
         }
     }
     // Without a pin it is shown as before.

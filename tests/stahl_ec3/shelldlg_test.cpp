@@ -406,6 +406,22 @@ TEST(OwnHelp, TopicsOfTheProgramAndTheKeysOfTheReadme)
                                 "drucken", "plotten", "Hilfe", "Ende"})
         EXPECT_NE(typ_page.find(tooltip), std::string::npos) << tooltip;
 
+    // The load page's help is true to the page: its columns in the order of
+    // the list's head (N, V_z, the name), no import buttons (the page shows
+    // them only with the host's force selection tool); both pages say what
+    // violet means.
+    std::string load_page;
+    for (const std::string &l : Read_Help_Topic(file.c_str(), "mv415_register2"))
+        load_page += l + "\n";
+    const size_t n = load_page.find("N1,Ed"), v = load_page.find("V1z,Ed", n == std::string::npos ? 0 : n);
+    EXPECT_TRUE(n != std::string::npos && v != std::string::npos &&
+                load_page.find("Bezeichnung", v) != std::string::npos)
+        << load_page;
+    EXPECT_EQ(load_page.find("mport"), std::string::npos) << load_page;
+    for (const std::string *page : {&typ_page, &load_page}) {
+        EXPECT_NE(page->find("iolett"), std::string::npos) << *page;
+    }
+
     // The description of the window, and the keys it names as the help names them.
     const std::string window = testutil::File_Text(STAHL_SOURCE_DIR "/docs/window.md");
     ASSERT_NE(window.find("Ctrl+"), std::string::npos);
@@ -416,10 +432,13 @@ TEST(OwnHelp, TopicsOfTheProgramAndTheKeysOfTheReadme)
         {"Ctrl+X", "Strg+X"},          {"Ctrl+V", "Strg+V"},    {"Ctrl+Home", "Strg+Pos1"}, {"Ctrl+Enter", "Strg+Enter"},
         {"Home", "Pos1"},              {"End", "Ende"},         {"Del", "Entf"},            {"Backspace", "Rücktaste"},
         {"Enter", "Enter"},            {"Esc", "Esc"},          {"Up and Down", "Pfeil auf und ab"},
+        {"F1", "F1"},
     };
-    for (const auto &k : keys)
-        if (window.find(k.readme) != std::string::npos)
+    for (const auto &k : keys) {
+        if (window.find(k.readme) != std::string::npos) {
             EXPECT_NE(all.find(k.help), std::string::npos) << "docs/window.md names " << k.readme;
+        }
+    }
     // A Ctrl key the description names that the list above does not know fails
     // here, until the help (and the list) follow.
     for (size_t at = window.find("Ctrl+"); at != std::string::npos; at = window.find("Ctrl+", at + 1)) {

@@ -300,6 +300,31 @@ TEST_F(Session, HelpTopicFollowsThePageAndNothingElseHappens)
     EXPECT_EQ(Project_Files(), std::vector<std::string>{"B001_01.INP"});
 }
 
+// F1 on the sheet shows the page's help as the toolbar's "Hilfe" does,
+// wherever the mouse is (over the page, the tabs or nothing of the sheet).
+TEST_F(Session, F1ShowsTheHelpOfThePage)
+{
+    const struct {
+        int page, x, y;
+        const char *topic, *heading;
+    } cases[] = {
+        {TYPSHEET_PAGE_LOADS, 300, 600, "mv415_register2", "Seite \"Schnittgrößen im Gelenk\""},
+        {TYPSHEET_PAGE_TYPVERB, 200, 30, "mv415_register1", "Seite \"Typisierter Anschluss\""},
+    };
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.topic);
+        Reset_All_For_Next_Run();
+        Write_Input({{"LK 1", 40.0}});
+        Register_Click(c.page);
+        User().move(c.x, c.y);
+        User().key(HOST_KEY_F1);
+        End_Without_Saving();
+        EXPECT_EQ(Run_Interactive(), STAHL_EXIT_NOT_SAVED);
+        EXPECT_STREQ(Host_Get_Help_Topic(), c.topic);
+        EXPECT_TRUE(Message_Holds(c.heading)) << "the program's own help of the page";
+    }
+}
+
 TEST_F(Session, FrameTitleWithAndWithoutPositionFile)
 {
     End_Without_Saving();

@@ -327,9 +327,10 @@ TEST_F(Session, TheEndButtonsTooltipIsShownWhole)
     EXPECT_EQ(Run_Steps(), STAHL_EXIT_NOT_SAVED) << err;
 }
 
-// "?" of each page shows the program's own help for that page, from the
-// help file it ships, never the box saying that no help can be shown.
-TEST_F(Session, TheHelpButtonShowsTheProgramsOwnHelpOfThePage)
+// "?" of each page, and F1 anywhere on it, shows the program's own help for
+// that page, from the help file it ships, never the box saying that no help
+// can be shown.
+TEST_F(Session, TheHelpButtonAndF1ShowTheProgramsOwnHelpOfThePage)
 {
     Write_Input({{"LK 1", 40.0}});
     const struct {
@@ -337,33 +338,49 @@ TEST_F(Session, TheHelpButtonShowsTheProgramsOwnHelpOfThePage)
         const char *topic, *heading;
     } pages[] = {{TYPSHEET_PAGE_TYPVERB, "mv415_register1", "Seite \"Typisierter Anschluss\""},
                  {TYPSHEET_PAGE_LOADS, "mv415_register2", "Seite \"Schnittgrößen im Gelenk\""}};
-    static int shown[2];
-    for (int i = 0; i < 2; i++) {
-        const auto &c = pages[i];
-        winsteps::steps.push_back([c] { typsession::Register_Click(c.page); });
-        winsteps::steps.push_back([this, c, i] {
-            Act({{0, [] { winsteps::toolbar_click(TYPSHEET_HELP); }},
-                 {1000, [c, i] {
-                      int area = -1;
-                      shown[i] = find_in_areas(
-                                     [&](const ViewAreaItem *it) {
-                                         return it->kind == VA_TEXT && !std::strcmp(it->text, c.heading);
-                                     },
-                                     &area) != nullptr;
-                      if (i == 0) {
-                          const std::string dir = std::string(STAHL_BINARY_DIR) + "/gallery";
-                          std::filesystem::create_directories(dir);
-                          EXPECT_EQ(Host_Save_PNG((dir + "/help_typ_page.png").c_str()), 1);
-                      }
-                      wintest::Push_Key(SDLK_ESCAPE);
-                  }}});
-        });
-        winsteps::steps.push_back([c, i] {
-            EXPECT_STREQ(Host_Get_Help_Topic(), c.topic);
-            EXPECT_EQ(shown[i], 1) << c.topic << ": the help's heading was shown";
-            winsteps::move(300, 900); // the sheet gets an event after the box
-        });
-    }
+    const struct {
+        const char *what;
+        void (*ask)(void);
+    } ways[] = {{"the toolbar's \"Hilfe\"", [] { winsteps::toolbar_click(TYPSHEET_HELP); }},
+                {"F1 over the page", [] {
+                     winsteps::move(300, 600);
+                     wintest::Push_Key(SDLK_F1);
+                 }},
+                {"F1 over the tabs", [] {
+                     winsteps::move(200, 30);
+                     wintest::Push_Key(SDLK_F1);
+                 }}};
+    // The pages in turn for each way: each help asked for is the other
+    // page's than the one asked for before it.
+    static int shown[2][3];
+    for (int w = 0; w < 3; w++)
+        for (int i = 0; i < 2; i++) {
+            const auto &c = pages[i];
+            const auto &way = ways[w];
+            winsteps::steps.push_back([c] { typsession::Register_Click(c.page); });
+            winsteps::steps.push_back([this, c, i, w, way] {
+                Act({{0, way.ask},
+                     {1000, [c, i, w] {
+                          int area = -1;
+                          shown[i][w] = find_in_areas(
+                                            [&](const ViewAreaItem *it) {
+                                                return it->kind == VA_TEXT && !std::strcmp(it->text, c.heading);
+                                            },
+                                            &area) != nullptr;
+                          if (i == 0 && w == 0) {
+                              const std::string dir = std::string(STAHL_BINARY_DIR) + "/gallery";
+                              std::filesystem::create_directories(dir);
+                              EXPECT_EQ(Host_Save_PNG((dir + "/help_typ_page.png").c_str()), 1);
+                          }
+                          wintest::Push_Key(SDLK_ESCAPE);
+                      }}});
+            });
+            winsteps::steps.push_back([c, i, w, way] {
+                EXPECT_STREQ(Host_Get_Help_Topic(), c.topic) << way.what;
+                EXPECT_EQ(shown[i][w], 1) << c.topic << ", " << way.what << ": the help's heading was shown";
+                winsteps::move(300, 900); // the sheet gets an event after the box
+            });
+        }
     winsteps::steps.push_back([] { winsteps::end_without_saving(); });
     EXPECT_EQ(Run_Steps(), STAHL_EXIT_NOT_SAVED) << err;
     EXPECT_FALSE(Message_Holds("kann nicht angezeigt werden"));

@@ -292,7 +292,8 @@ TEST(WindowPerson, DoneOnlyOnceTheLastActionIsOver)
 }
 
 // Keys pressed while the pointer rests on the page go to the sheet or are
-// dropped; they never answer a later question. The close of the window is
+// dropped (F2 is no key of the sheet's; F1 shows the page's help); they
+// never answer a later question. The close of the window is
 // answered at once, also while the pointer rests on the page (nothing moves
 // it after the close, and no wait runs out), and the first "j" answers it.
 TEST_F(WindowFocus, KeysOnThePageNeverAnswerALaterQuestion)
@@ -301,7 +302,7 @@ TEST_F(WindowFocus, KeysOnThePageNeverAnswerALaterQuestion)
     close_on_the_page(
         *this,
         {[] { wintest::Push_Key(SDLK_ESCAPE); }, [] { wintest::Push_Key(SDLK_ESCAPE); },
-         [] { wintest::Push_Key(SDLK_TAB); }, [] { wintest::Push_Key(SDLK_F1); }},
+         [] { wintest::Push_Key(SDLK_TAB); }, [] { wintest::Push_Key(SDLK_F2); }},
         [] { wintest::Push_Close(); }, [] { push_text("j"); }, 1);
     EXPECT_EQ(Run_Steps(), STAHL_EXIT_NOT_SAVED) << err;
 }
@@ -785,29 +786,42 @@ TEST_F(WindowFocus, TheToolbarStaysInViewInASmallWindow)
 }
 
 // The print options opened in a window smaller than the sheet come into
-// view with their title below the toolbar the window keeps at its top.
+// view with their title clear of the toolbar the window keeps at its top:
+// below it, or, where the window's height holds the dialog only at the
+// toolbar's rows, left of it.
 TEST_F(WindowFocus, ThePrintOptionsTitleIsNotCoveredInASmallWindow)
 {
     Write_Input({{"LK 1", 40.0}});
-    person_steps.push_back([] {
-        ASSERT_EQ(Host_Window_Set_Size(700, 500), 1);
-        for (int i = 0; i < 5 && Host_Window_Pump(50) >= 0; i++) {
-        }
-        toolbar_click(TYPSHEET_PRINT_OPTIONS);
-    });
-    person_steps.push_back([] {
-        const int dx1 = NPIXEL_X / 2 - 185, dy1 = NPIXEL_Y / 2 - 292;
-        int px1 = 0, py1 = 0, px2 = -1, py2 = -1;
-        ASSERT_EQ(Host_Window_Pinned_Rect(&px1, &py1, &px2, &py2), 1);
-        // The title row across the dialog's width lies below the toolbar.
-        for (int x = dx1 + 10; x < dx1 + 360; x += 50) {
-            int wx = -1, wy = -1;
-            ASSERT_TRUE(Host_Window_From_Screen(x, dy1 + 10, &wx, &wy)) << x;
-            EXPECT_GT(wy, py2 - py1) << x;
-        }
-        save_window_gallery("print_options_700x500.png");
-        wintest::Push_Key(SDLK_ESCAPE); // nothing changed: it closes
-    });
+    const struct {
+        int w, h;
+        const char *shot;
+    } windows[] = {{700, 500, "print_options_700x500.png"}, {839, 629, "print_options_839x629.png"}};
+    for (const auto &c : windows) {
+        person_steps.push_back([c] {
+            ASSERT_EQ(Host_Window_Set_Size(c.w, c.h), 1);
+            for (int i = 0; i < 5 && Host_Window_Pump(50) >= 0; i++) {
+            }
+            toolbar_click(TYPSHEET_PRINT_OPTIONS);
+        });
+        person_steps.push_back([c] {
+            SCOPED_TRACE(std::to_string(c.w) + " x " + std::to_string(c.h));
+            const int dx1 = NPIXEL_X / 2 - 185, dy1 = NPIXEL_Y / 2 - 292;
+            int px1 = 0, py1 = 0, px2 = -1, py2 = -1;
+            ASSERT_EQ(Host_Window_Pinned_Rect(&px1, &py1, &px2, &py2), 1);
+            // Where the window shows the toolbar (its top left, as it shows it).
+            int tx = -1, ty = -1;
+            ASSERT_TRUE(Host_Window_From_Screen(px1, py1, &tx, &ty));
+            // The title row across the dialog's width, from its left edge to
+            // its right, lies below the toolbar or left of it.
+            for (int x = dx1 + 2; x <= dx1 + 369; x += 367 / 8) {
+                int wx = -1, wy = -1;
+                ASSERT_TRUE(Host_Window_From_Screen(x, dy1 + 10, &wx, &wy)) << x;
+                EXPECT_TRUE(wy > ty + py2 - py1 || wx < tx) << x << ": shown at " << wx << ", " << wy;
+            }
+            save_window_gallery(c.shot);
+            wintest::Push_Key(SDLK_ESCAPE); // nothing changed: it closes
+        });
+    }
     person_steps.push_back([] { end_without_saving(); });
     EXPECT_EQ(Run_Steps(), STAHL_EXIT_NOT_SAVED) << err;
 }

@@ -109,7 +109,7 @@ TEST_F(Window, EventsOfTheWindowReachTheSheetEditor)
         int handle, code;
     } targets[] = {{s.member2, 10004}, {s.member1, 10001}, {s.button1, 7}, {s.button2, 9}, {s.escape, 100}};
     for (const auto &t : targets) {
-        int x, y;
+        int x = 0, y = 0;
         centre(t.handle, &x, &y);
         push_click(x, y);
         EXPECT_EQ(Edit_Prop_Sheet(), t.code) << "element " << t.handle;

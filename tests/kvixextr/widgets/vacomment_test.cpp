@@ -106,20 +106,28 @@ TEST_F(Comment, EscAsksBeforeDroppingAndCtrlEnterConfirms)
         }
         Free_Text(result);
         EXPECT_EQ(Host_Message_Count(), c.asked) << c.what;
-        if (Host_Message_Count() > 0)
+        if (Host_Message_Count() > 0) {
             EXPECT_STREQ(Host_Get_Message(0)->text, "Aktuelle Bearbeitung abbrechen?") << c.what;
+        }
         EXPECT_EQ(Host_Script_Pending(), 0) << c.what << ": every event was taken";
         Host_Clear_Script();
         Host_Clear_Answers();
     }
-    // Unchanged, Esc leaves at once, without a question.
-    Host_Clear_Messages();
-    char *text = Alloc_Text_Copy("Alt\n", 4);
-    Host_Script_Click(130, 150);
-    Host_Script_Key(HOST_KEY_ESC);
-    EXPECT_EQ(Edit_User_Comment(text, "Anmerkungen"), text);
-    EXPECT_EQ(Host_Message_Count(), 0);
-    Free_Text(text);
+    // Unchanged, Esc leaves at once, without a question: a comment as it
+    // came, or none at all (the editor opens it as one empty line), with Esc
+    // in the text or on the sheet.
+    for (const char *start : {"Alt\n", static_cast<const char *>(nullptr)})
+        for (const bool in_text : {true, false}) {
+            Host_Clear_Messages();
+            char *text = start ? Alloc_Text_Copy(start, (int)std::strlen(start)) : nullptr;
+            if (in_text)
+                Host_Script_Click(130, 150);
+            Host_Script_Key(HOST_KEY_ESC);
+            EXPECT_EQ(Edit_User_Comment(text, "Anmerkungen"), text);
+            EXPECT_EQ(Host_Message_Count(), 0) << (start ? "a comment" : "none") << (in_text ? ", in the text" : "");
+            EXPECT_EQ(Host_Script_Pending(), 0);
+            Free_Text(text);
+        }
 }
 
 int width(const char *text)
