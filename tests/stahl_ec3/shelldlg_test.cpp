@@ -418,8 +418,9 @@ TEST(OwnHelp, TopicsOfTheProgramAndTheKeysOfTheReadme)
         {"Enter", "Enter"},            {"Esc", "Esc"},          {"Up and Down", "Pfeil auf und ab"},
     };
     for (const auto &k : keys)
-        if (window.find(k.readme) != std::string::npos)
+        if (window.find(k.readme) != std::string::npos) {
             EXPECT_NE(all.find(k.help), std::string::npos) << "docs/window.md names " << k.readme;
+        }
     // A Ctrl key the description names that the list above does not know fails
     // here, until the help (and the list) follow.
     for (size_t at = window.find("Ctrl+"); at != std::string::npos; at = window.find("Ctrl+", at + 1)) {

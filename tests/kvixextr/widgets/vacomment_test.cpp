@@ -106,8 +106,9 @@ TEST_F(Comment, EscAsksBeforeDroppingAndCtrlEnterConfirms)
         }
         Free_Text(result);
         EXPECT_EQ(Host_Message_Count(), c.asked) << c.what;
-        if (Host_Message_Count() > 0)
+        if (Host_Message_Count() > 0) {
             EXPECT_STREQ(Host_Get_Message(0)->text, "Aktuelle Bearbeitung abbrechen?") << c.what;
+        }
         EXPECT_EQ(Host_Script_Pending(), 0) << c.what << ": every event was taken";
         Host_Clear_Script();
         Host_Clear_Answers();
