@@ -429,155 +429,184 @@ std::vector<double> fitted_tabs(const std::vector<double> &tabs, double width)
     return t;
 }
 
-// Lays one line of text out between the block's margins, breaking it where
-// it is too long: at a separation between parts of the line where there is
-// one, else between words that do not hold a value together. A broken line
-// goes on under the text after its lead (the first part of the line), or at
-// the second indent where the format gives one, and stays on one page when
-// it fits there.
-void lay_line(Layout &L, const LineStyle &ls, const ParaFormat &pf, const std::vector<double> &tabs,
-              const std::vector<Frag> &frags, int *emitted)
+namespace {
+
+// One line while it is laid: what it is laid with and where.
+struct LineLay {
+    Layout &L;
+    const LineStyle &ls;
+    const ParaFormat &pf;
+    const std::vector<double> &tabs;
+    const std::vector<Frag> &frags;
+    LineLists &lists;
+    double blank; // the width of a blank
+    double first; // x of the line's start
+    double right; // x of the block's right margin
+};
+
+// The line's words (runs of word fragments, each with the blanks or the tab
+// before it and its width), the widths of its fragments and of the blanks
+// before each word, and its marks (fills and rules).
+void collect_words(LineLay &c)
 {
-    Fonts &fonts = *L.fonts;
-    double first = L.left + pf.indent;
-    double right = L.right;
-    double blank = fonts.width(ls.font, ls.pt, " ");
-    // the lists of a line are kept from one line to the next (a line lays
-    // no other line while it is laid)
-    static thread_local LineLists lists;
-    std::vector<LineWord> &words = lists.words;
-    std::vector<const Frag *> &marks = lists.marks;
-    std::vector<double> &small_blank = lists.small_blank; // the width of each blank of a word's gap
-    std::vector<double> &frag_w = lists.frag_w;           // the width of each word fragment, measured once
-    words.clear();
-    marks.clear();
-    small_blank.clear();
-    frag_w.assign(frags.size(), 0.0);
-    {
-        LineWord pending{0, 0, 0, false, 0, {}};
-        for (size_t i = 0; i < frags.size();) {
-            const Frag &f = frags[i];
-            if (f.kind == Frag::BLANK) {
-                pending.blanks += f.blanks;
+    Fonts &fonts = *c.L.fonts;
+    const std::vector<Frag> &frags = c.frags;
+    LineLists &lists = c.lists;
+    lists.words.clear();
+    lists.marks.clear();
+    lists.small_blank.clear();
+    lists.frag_w.assign(frags.size(), 0.0);
+    LineWord pending{0, 0, 0, false, 0, {}};
+    for (size_t i = 0; i < frags.size();) {
+        const Frag &f = frags[i];
+        if (f.kind == Frag::BLANK) {
+            pending.blanks += f.blanks;
+            i++;
+        } else if (f.kind == Frag::TAB) {
+            pending.tab = true;
+            pending.blanks = 0;
+            i++;
+        } else if (f.kind != Frag::WORD) {
+            lists.marks.push_back(&f);
+            i++;
+        } else {
+            LineWord w = pending;
+            w.from = i;
+            while (i < frags.size() && frags[i].kind == Frag::WORD) {
+                lists.frag_w[i] =
+                    fonts.width(c.ls.font | frags[i].span.font, frag_points(c.ls, frags[i]), frags[i].text);
+                w.w += lists.frag_w[i];
                 i++;
-            } else if (f.kind == Frag::TAB) {
-                pending.tab = true;
-                pending.blanks = 0;
-                i++;
-            } else if (f.kind != Frag::WORD) {
-                marks.push_back(&f);
-                i++;
-            } else {
-                LineWord w = pending;
-                w.from = i;
-                while (i < frags.size() && frags[i].kind == Frag::WORD) {
-                    frag_w[i] = fonts.width(ls.font | frags[i].span.font, frag_points(ls, frags[i]), frags[i].text);
-                    w.w += frag_w[i];
-                    i++;
-                }
-                w.to = i;
-                small_blank.push_back(f.span.shift || f.span.small ? blank * 0.8 : blank);
-                words.push_back(std::move(w));
-                pending = LineWord{0, 0, 0, false, 0, {}};
             }
+            w.to = i;
+            lists.small_blank.push_back(f.span.shift || f.span.small ? c.blank * 0.8 : c.blank);
+            lists.words.push_back(std::move(w));
+            pending = LineWord{0, 0, 0, false, 0, {}};
         }
     }
-    // the text of word k
-    auto plain = [&](size_t k) -> const std::string & {
-        LineWord &w = words[k];
-        if (w.to - w.from == 1)
-            return frags[w.from].text;
-        if (w.plain.empty())
-            for (size_t j = w.from; j < w.to; ++j)
-                w.plain += frags[j].text;
-        return w.plain;
-    };
-    // x of word k when a line starts at word s at x0
-    auto advance = [&](size_t k, double x, bool line_start) {
-        const LineWord &w = words[k];
-        if (line_start)
-            return x;
-        if (w.tab) {
-            double rel = x - L.left, next = -1;
-            for (double s : tabs)
-                if (s > rel + 0.01 && (next < 0 || s < next))
-                    next = s;
-            if (next < 0 && pf.step > 0.01)
-                next = (floor(rel / pf.step + 1e-9) + 1.0) * pf.step;
-            return next >= 0 ? L.left + next : x + blank;
+}
+
+// The text of word k.
+const std::string &word_text(LineLay &c, size_t k)
+{
+    LineWord &w = c.lists.words[k];
+    if (w.to - w.from == 1)
+        return c.frags[w.from].text;
+    if (w.plain.empty())
+        for (size_t j = w.from; j < w.to; ++j)
+            w.plain += c.frags[j].text;
+    return w.plain;
+}
+
+// x of word k after a word that ends at x: at the next tab stop (of the
+// paragraph, else of its step) after a tab, else after its blanks.
+double word_x(const LineLay &c, size_t k, double x)
+{
+    const LineWord &w = c.lists.words[k];
+    if (w.tab) {
+        double rel = x - c.L.left, next = -1;
+        for (double s : c.tabs)
+            if (s > rel + 0.01 && (next < 0 || s < next))
+                next = s;
+        if (next < 0 && c.pf.step > 0.01)
+            next = (floor(rel / c.pf.step + 1e-9) + 1.0) * c.pf.step;
+        return next >= 0 ? c.L.left + next : x + c.blank;
+    }
+    return x + w.blanks * c.lists.small_blank[k];
+}
+
+// x of the first word: leading blanks and tabs of the first line stand as
+// they are.
+double first_word_x(const LineLay &c)
+{
+    if (c.lists.words.empty())
+        return c.first;
+    const LineWord &w = c.lists.words[0];
+    if (w.tab)
+        return word_x(c, 0, c.first);
+    return c.first + w.blanks * c.lists.small_blank[0];
+}
+
+// The break of a row that starts with word s at row_start and holds the
+// words before k (at the x of xs): before word b, s < b <= k. A separation
+// between parts of the line past 40 % of the row comes first, then any gap
+// between words that do not hold a value together, else the break before k.
+size_t choose_break(LineLay &c, size_t s, size_t k, double row_start)
+{
+    const std::vector<LineWord> &words = c.lists.words;
+    const std::vector<double> &xs = c.lists.xs;
+    for (size_t b = k; b > s; --b)
+        if (strong_gap(word_text(c, b - 1), words[b]) && may_break_between(word_text(c, b - 1), word_text(c, b)) &&
+            xs[b - s - 1] + words[b - 1].w > row_start + 0.4 * (c.right - row_start))
+            return b;
+    for (size_t b = k; b > s; --b)
+        if (may_break_between(word_text(c, b - 1), word_text(c, b)))
+            return b;
+    return k;
+}
+
+// Where the rows after the first start when the format gives no second
+// indent: under the text after the first row's lead, when that leaves room.
+double continuation_x(LineLay &c, size_t b, double x_first)
+{
+    const std::vector<double> &xs = c.lists.xs;
+    double cont = x_first + 0.6;
+    for (size_t k = 1; k < b; ++k)
+        if (lead_gap(c.lists.words[k])) {
+            if (xs[k] <= x_first + 0.45 * (c.right - x_first))
+                cont = xs[k];
+            break;
         }
-        return x + w.blanks * small_blank[k];
-    };
-    std::vector<LineRow> &rows = lists.rows;
+    return fmin(cont, c.first + 0.45 * (c.right - c.first));
+}
+
+// The line's words broken into rows that fit between the margins.
+void break_into_rows(LineLay &c)
+{
+    const std::vector<LineWord> &words = c.lists.words;
+    std::vector<LineRow> &rows = c.lists.rows;
     rows.clear();
-    double cont = first + pf.indent2;
+    double cont = c.first + c.pf.indent2;
     size_t s = 0;
-    double x0 = first;
-    // leading blanks and tabs of the first line stand as they are
-    double x_first = first;
-    if (!words.empty()) {
-        double x = first;
-        const LineWord &w = words[0];
-        if (w.tab)
-            x = advance(0, first, false);
-        else
-            x = first + w.blanks * small_blank[0];
-        x_first = x;
-    }
+    double x0 = c.first;
+    const double x_first = first_word_x(c);
     while (s < words.size()) {
         double x = s == 0 ? x_first : x0;
         size_t k = s;
-        std::vector<double> &xs = lists.xs;
+        std::vector<double> &xs = c.lists.xs;
         xs.clear();
         for (; k < words.size(); ++k) {
-            double at = k == s ? x : advance(k, x, false);
-            if (k > s && at + words[k].w > right + 1e-9)
+            double at = k == s ? x : word_x(c, k, x);
+            if (k > s && at + words[k].w > c.right + 1e-9)
                 break;
             xs.push_back(at);
             x = at + words[k].w;
         }
+        const double row_start = s == 0 ? x_first : x0;
         if (k >= words.size()) {
-            rows.push_back(LineRow{s, k, s == 0 ? x_first : x0});
+            rows.push_back(LineRow{s, k, row_start});
             break;
         }
-        // choose the break before word b, s < b <= k
-        double row_start = s == 0 ? x_first : x0;
-        size_t b = 0;
-        for (size_t c = k; c > s; --c)
-            if (strong_gap(plain(c - 1), words[c]) && may_break_between(plain(c - 1), plain(c)) &&
-                xs[c - s - 1] + words[c - 1].w > row_start + 0.4 * (right - row_start)) {
-                b = c;
-                break;
-            }
-        if (!b)
-            for (size_t c = k; c > s; --c)
-                if (may_break_between(plain(c - 1), plain(c))) {
-                    b = c;
-                    break;
-                }
-        if (!b)
-            b = k;
-        rows.push_back(LineRow{s, b, s == 0 ? x_first : x0});
-        if (s == 0 && pf.indent2 <= 0) {
-            // under the text after the line's lead, when that leaves room
-            cont = x_first + 0.6;
-            for (size_t c = 1; c < b; ++c)
-                if (lead_gap(words[c])) {
-                    if (xs[c] <= x_first + 0.45 * (right - x_first))
-                        cont = xs[c];
-                    break;
-                }
-            cont = fmin(cont, first + 0.45 * (right - first));
-        }
+        const size_t b = choose_break(c, s, k, row_start);
+        rows.push_back(LineRow{s, b, row_start});
+        if (s == 0 && c.pf.indent2 <= 0)
+            cont = continuation_x(c, b, x_first);
         s = b;
         x0 = cont;
     }
-    if (rows.size() > 1 && rows.size() <= 8)
-        ensure(L, ls.height * (double)rows.size());
-    std::vector<Placed> &placed = lists.placed;
+}
+
+// The rows placed and drawn, the line's marks with the first; a line
+// without words is drawn with its marks alone.
+void emit_rows(LineLay &c, int *emitted)
+{
+    Layout &L = c.L;
+    const std::vector<LineRow> &rows = c.lists.rows;
+    const std::vector<LineWord> &words = c.lists.words;
+    std::vector<Placed> &placed = c.lists.placed;
     placed.clear();
     if (rows.empty()) {
-        emit_line(L, ls, placed, marks, L.left, L.right, ls.height);
+        emit_line(L, c.ls, placed, c.lists.marks, L.left, L.right, c.ls.height);
         if (emitted)
             ++*emitted;
         return;
@@ -588,18 +617,40 @@ void lay_line(Layout &L, const LineStyle &ls, const ParaFormat &pf, const std::v
         double x = rows[r].x0;
         for (size_t k = rows[r].from; k < rows[r].to; ++k) {
             if (k > rows[r].from)
-                x = advance(k, x, false);
+                x = word_x(c, k, x);
             for (size_t j = words[k].from; j < words[k].to; ++j) {
-                double pt = frag_points(ls, frags[j]);
-                int font = ls.font | frags[j].span.font;
-                placed.push_back(Placed{&frags[j], x, frag_w[j], pt, font});
-                x += frag_w[j];
+                double pt = frag_points(c.ls, c.frags[j]);
+                int font = c.ls.font | c.frags[j].span.font;
+                placed.push_back(Placed{&c.frags[j], x, c.lists.frag_w[j], pt, font});
+                x += c.lists.frag_w[j];
             }
         }
-        emit_line(L, ls, placed, r == 0 ? marks : no_marks, L.left, L.right, ls.height);
+        emit_line(L, c.ls, placed, r == 0 ? c.lists.marks : no_marks, L.left, L.right, c.ls.height);
         if (emitted)
             ++*emitted;
     }
+}
+
+} // namespace
+
+// Lays one line of text out between the block's margins, breaking it where
+// it is too long: at a separation between parts of the line where there is
+// one, else between words that do not hold a value together. A broken line
+// goes on under the text after its lead (the first part of the line), or at
+// the second indent where the format gives one, and stays on one page when
+// it fits there.
+void lay_line(Layout &L, const LineStyle &ls, const ParaFormat &pf, const std::vector<double> &tabs,
+              const std::vector<Frag> &frags, int *emitted)
+{
+    // the lists of a line are kept from one line to the next (a line lays
+    // no other line while it is laid)
+    static thread_local LineLists lists;
+    LineLay c{L, ls, pf, tabs, frags, lists, L.fonts->width(ls.font, ls.pt, " "), L.left + pf.indent, L.right};
+    collect_words(c);
+    break_into_rows(c);
+    if (lists.rows.size() > 1 && lists.rows.size() <= 8)
+        ensure(L, ls.height * (double)lists.rows.size());
+    emit_rows(c, emitted);
 }
 
 LineStyle para_style(const ParaFormat &pf)

@@ -296,6 +296,7 @@ void reset_vyrlib()
     Reset_Busy_State(); // before the screen: the animation draws on it
     Reset_Error_List_State();
     Reset_File_Prefix_State();
+    Reset_No_Memory_Exit();
 }
 
 // The host layer: windows, pixels, sheets, events, messages, print list, processes, environment,

@@ -5,6 +5,7 @@
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
+#include <new>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -17,6 +18,7 @@
 #include "host/hosttext.h"
 #include "host/hostwin.h"
 #include "itools/ioli/verdict.h"
+#include "itools/ubro/ubro.h"
 #include "nad/nadedit.h"
 #include "nad/nadleg.h"
 #include "nad/nadseldlg.h"
@@ -28,6 +30,7 @@
 #include "stahl_ec3/typverb/typpage.h"
 #include "vyrlib/vyrerror.h"
 #include "vyrlib/vyrfile.h"
+#include "vyrlib/vyrmem.h"
 #include "vyrlib/vyrstdio.h"
 
 namespace {
@@ -49,6 +52,15 @@ struct StartupState {
 StartupState state;
 TypverbRecord typed; // the one typed record of the run
 
+// What a refresh that runs out of memory removes and says, made before the
+// run needs it: the stop has no memory to make it with.
+struct NoMemoryStop {
+    char list[FILE_NAME_MAX + 1]; // the print list as the system names it; empty once written
+    char pdf[FILE_NAME_MAX + 1];  // the PDF beside it
+    char text[1200];              // the message, UTF-8, with its line end
+};
+NoMemoryStop no_memory;
+
 } // namespace
 
 void Reset_Startup_State(void)
@@ -56,6 +68,8 @@ void Reset_Startup_State(void)
     Free_Typverb(&typed);
     std::memset(&typed, 0, sizeof typed);
     std::memset(&state, 0, sizeof state);
+    std::memset(&no_memory, 0, sizeof no_memory);
+    std::set_new_handler(nullptr);
 }
 
 TypverbRecord *Get_Typverb_Record(void) { return &typed; }
@@ -349,6 +363,48 @@ static void name_missing_input(void)
                   Get_Prefixed_File_Name(state.suffix[0]), folder);
 }
 
+// The refresh's end when memory runs out: the unfinished print list and plot
+// files are dropped, and no older print list, nor a PDF, stays in place of
+// the one the refresh did not write.
+static void remove_unfinished_print_list(void)
+{
+    Abandon_Tracked_Files();
+    if (no_memory.list[0])
+        (void)unlink(no_memory.list);
+    if (no_memory.pdf[0])
+        (void)unlink(no_memory.pdf);
+    (void)std::fputs(no_memory.text, stderr);
+}
+
+// Sets the refresh's end for a stop for want of memory: before the print list
+// is written, exit code 4 and no list; after it, the run's own code and no PDF
+// (the list stays).
+static void prepare_no_memory_stop(int list_written, int code)
+{
+    char list[FILE_NAME_MAX + 1], pdf[FILE_NAME_MAX + 1];
+    no_memory = NoMemoryStop{};
+    if (Copy_Prefixed_File_Name(list, state.suffix[1], (int)sizeof list) &&
+        Host_OLI_PDF_Name(list, pdf, (int)sizeof pdf)) {
+        if (!list_written)
+            (void)Host_Resolve_Path(list, no_memory.list, (int)sizeof no_memory.list);
+        (void)Host_Resolve_Path(pdf, no_memory.pdf, (int)sizeof no_memory.pdf);
+    }
+    char text[FILE_NAME_MAX + 300], utf8[sizeof no_memory.text - 20];
+    if (!list_written)
+        std::snprintf(text, sizeof text,
+                      "Die Ausgabeliste %s kann nicht geschrieben werden: der Speicher reicht nicht aus. "
+                      "Eine ältere Ausgabeliste und ihr PDF sind gelöscht.",
+                      Get_Prefixed_File_Name(state.suffix[1]));
+    else
+        std::snprintf(text, sizeof text,
+                      "Die Ausgabeliste %s wurde neu geschrieben. Ihr PDF ließ sich nicht neu erstellen "
+                      "(der Speicher reicht nicht aus) und wurde gelöscht: die Vorschau erstellt es neu.",
+                      Get_Prefixed_File_Name(state.suffix[1]));
+    Host_CP850_To_UTF8(text, -1, utf8, sizeof utf8);
+    std::snprintf(no_memory.text, sizeof no_memory.text, "stahl_ec3: %s\n", utf8);
+    Set_No_Memory_Exit(code, remove_unfinished_print_list);
+}
+
 static int refresh(void)
 {
     const int input = Read_Input_File();
@@ -367,6 +423,7 @@ static int refresh(void)
         report(text);
         return STAHL_EXIT_PRINT_LIST_FAILED;
     }
+    prepare_no_memory_stop(1, typed.error != TYPVERB_CALC_OK ? STAHL_EXIT_NOT_CALCULATED : STAHL_EXIT_OK);
     // A PDF beside the list (a preview of an earlier one) follows it.
     char pdf_line[400];
     if (Follow_Print_List_With_PDF(pdf_line, (int)sizeof pdf_line) >= LIST_PDF_REMOVED) {
@@ -384,6 +441,12 @@ static int refresh(void)
 
 int Run_Stahl_Ec3(int argc, char **argv)
 {
+    // Out of memory, the run time's allocations stop the run as the library's
+    // do; a refresh ends with its own code, and once its print list has a
+    // name, without an older list in its place.
+    std::set_new_handler([] { Exit_Out_Of_Memory(); });
+    if (argc > 5 && std::strcmp(argv[5], "-refresh") == 0)
+        Set_No_Memory_Exit(STAHL_EXIT_PRINT_LIST_FAILED, nullptr);
     if (argc < 5) {
         std::printf("usage: %s Bauteilkennung Icon-Id File-Id Pos-Id\n", argc > 0 && argv[0] ? argv[0] : "stahl_ec3");
         return STAHL_EXIT_NOT_SAVED;
@@ -397,6 +460,8 @@ int Run_Stahl_Ec3(int argc, char **argv)
     (void)Set_File_Prefix(state.code);
     Set_OLI_File_Number(state.file_number);
     compose_file_names();
+    if (state.refresh)
+        prepare_no_memory_stop(0, STAHL_EXIT_PRINT_LIST_FAILED);
     (void)Read_Position_Title(state.code, state.file_number); // no file: number and title stay empty
 
     const char *exec = VYRGetEnv("EXEC");

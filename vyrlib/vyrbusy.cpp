@@ -13,6 +13,7 @@
 #include "host/hostmsg.h"
 #include "host/hostpx.h"
 #include "host/hostsheet.h"
+#include "vyrlib/vyrmem.h"
 
 namespace {
 
@@ -389,8 +390,7 @@ void Abort_Session_No_Memory(void)
     Fill_Message("vom Rechner zur Zeit nicht zur Verfügung gestellt");
     Fill_Message("wird. Die Sitzung muß leider abgebrochen werden.");
     Draw_Message();
-    fflush(stdout);
-    exit(0);
+    Exit_No_Memory();
 }
 
 void Reset_Busy_State(void)

@@ -48,6 +48,8 @@ int Is_Point_Near_Segment(int x1, int y1, int x2, int y2, int px, int py);
 void Show_Picture_Box(const char *title, const char *bitmap, int width, int height);
 void Deactivate_Sheet_Button(int button, int redraw, const char *comment);
 int Sign_Of_Double(double x);
+// The session's stop when memory runs out: its box, then Exit_No_Memory
+// (vyrmem.h).
 [[noreturn]] void Abort_Session_No_Memory(void);
 
 // The start of a run: the animation stopped, the clocks, progress bars, saved

@@ -93,7 +93,7 @@ static int read_row_text(FILE *fp, char **out)
         int c;
         do
             c = fgetc(fp);
-        while (c != EOF && c != (unsigned char)'»');
+        while (c != EOF && c != Quote_Close_Char);
     }
     *out = copy_or_none(text);
     return 1;

@@ -405,6 +405,16 @@ FILE *Replace_File_Open_Tracked(const char *path)
     return nullptr;
 }
 
+void Abandon_Tracked_Files(void)
+{
+    for (FileReplace &r : g_tracked)
+        if (r.f) {
+            (void)fclose(r.f);
+            r.f = nullptr;
+            (void)unlink(r.temp);
+        }
+}
+
 WriteResult Close_Tracked_File(FILE *f, int ok)
 {
     if (!f)

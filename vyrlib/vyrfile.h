@@ -67,6 +67,10 @@ FILE *Replace_File_Open_Tracked(const char *path);
 // write succeeded, else removed, the old file kept); any other stream is
 // closed. WRITE_OK when the file was written whole, WRITE_OK without a stream.
 [[nodiscard]] WriteResult Close_Tracked_File(FILE *f, int ok);
+// Closes every stream of Replace_File_Open_Tracked still open and removes its
+// temporary file, the old files kept: for a run that ends before it could
+// finish them. It allocates nothing.
+void Abandon_Tracked_Files(void);
 
 // Readers of number lines. Read_Double_Line and Read_Int_Line read one line
 // of at most 199 bytes and convert up to count numbers from it; conversion

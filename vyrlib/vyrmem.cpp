@@ -2,6 +2,7 @@
 #include "vyrlib/vyrmem.h"
 
 #include <cstdint>
+#include <cstdio>
 #include <cstdlib>
 #include <cstring>
 
@@ -10,6 +11,8 @@
 
 namespace {
 int g_fail_after = -1;
+int g_no_memory_code = 0;
+void (*g_no_memory_cleanup)(void) = nullptr;
 
 // True when the test hook asks this allocation to fail.
 bool Injected_Failure()
@@ -24,6 +27,28 @@ bool Injected_Failure()
     return false;
 }
 } // namespace
+
+void Set_No_Memory_Exit(int code, void (*cleanup)(void))
+{
+    g_no_memory_code = code;
+    g_no_memory_cleanup = cleanup;
+}
+
+void Exit_No_Memory(void)
+{
+    void (*cleanup)(void) = g_no_memory_cleanup;
+    g_no_memory_cleanup = nullptr; // once, also when it runs out again
+    if (cleanup)
+        cleanup();
+    std::fflush(stdout);
+    std::fflush(stderr);
+    std::exit(g_no_memory_code);
+}
+
+void Reset_No_Memory_Exit(void)
+{
+    Set_No_Memory_Exit(0, nullptr);
+}
 
 void Vyr_Set_Alloc_Failure(int n)
 {

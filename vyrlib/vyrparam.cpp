@@ -159,7 +159,7 @@ ReadResult Read_Export_Object_Header(FILE *fp, VYRExportObject *obj)
     if (fscanf(fp, " %31[-+0-9a-fA-FxX]", type_text) != 1 || fscanf(fp, " %31[-+0-9]", id_text) != 1)
         return READ_FAILED;
     char name[HEADER_NAME_SIZE];
-    if (Read_Delimited_String(fp, name, (int)sizeof name, (unsigned char)'«', (unsigned char)'»') < 0)
+    if (Read_Delimited_String(fp, name, (int)sizeof name, Quote_Open_Char, Quote_Close_Char) < 0)
         name[0] = '\0';
     char rest[HEADER_REST_SIZE];
     if (Read_Line(fp, rest, (int)sizeof rest) <= 0)

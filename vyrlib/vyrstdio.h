@@ -28,6 +28,11 @@ int Stdio_Resolve_Path(const char *name, char *out, size_t size);
 int Stdio_Vfprintf(FILE *fp, const char *format, va_list ap);
 int Stdio_Fprintf(FILE *fp, const char *format, ...) __attribute__((format(printf, 2, 3)));
 
+// The quotes around the texts of the files, « and », as the bytes of the
+// code page (a character literal of them would hold the source's bytes).
+inline constexpr unsigned char Quote_Open_Char = (unsigned char)"«"[0];
+inline constexpr unsigned char Quote_Close_Char = (unsigned char)"»"[0];
+
 // Quoted strings and text-file routines.
 int Skip_Stream_Blanks(FILE *fp);
 // The text between « and » after blanks (at most 99 characters) into buf; its

@@ -179,12 +179,12 @@ static void remove_file(const char *name)
 // fits the field is kept.
 static void read_field(FILE *fp, char *field, int size)
 {
-    if (Skip_Blanks(fp) != (unsigned char)'«')
+    if (Skip_Blanks(fp) != Quote_Open_Char)
         return;
     int n = 0;
     for (int k = 0; k < HOST_TOOL_TEXT_MAX; k++) {
         int c = fgetc(fp);
-        if (c == EOF || c == (unsigned char)'»')
+        if (c == EOF || c == Quote_Close_Char)
             break;
         if (n < size - 1)
             field[n++] = (char)c;

@@ -59,9 +59,7 @@ void Exit_Out_Of_Memory(void)
         fputs(text, stderr);
         fputc('\n', stderr);
     }
-    fflush(stdout);
-    fflush(stderr);
-    exit(0);
+    Exit_No_Memory();
 }
 
 void *Check_Alloc(void *p)

@@ -1,7 +1,8 @@
 // Tools library: memory layer and formatted output.
 // Every allocation of the tools library goes through these wrappers: they add a
 // configurable reserve to each request, count the blocks handed out and stop the
-// program ("Speicher nicht aussreichend!", exit code 0) when memory runs out, so
+// program ("Speicher nicht aussreichend!", then Exit_No_Memory of vyrmem.h: exit
+// code 0 unless the run set another) when memory runs out, so
 // that no caller ever sees a null block for a non-zero request.
 #pragma once
 #include <cstdio>

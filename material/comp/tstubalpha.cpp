@@ -14,8 +14,6 @@ namespace {
 const int CHART_ROWS = 15;
 const int CHART_COLUMNS = 9;
 const double Chart_Alpha[CHART_COLUMNS] = {8.0, 7.0, 6.2832, 6.0, 5.5, 5.0, 4.75, 4.5, 4.45};
-const double Chart_Lambda2[CHART_ROWS] = {0.0, 0.1, 0.2, 0.3, 0.4, 0.5, 0.6, 0.7,
-                                          0.8, 0.9, 1.0, 1.1, 1.2, 1.3, 1.4};
 const double Chart_Lambda1[CHART_ROWS][CHART_COLUMNS] = {
     {-1, -1, -1, -1, -1, -1, -1, -1, -1},
     {0.58, 0.68, 0.75, 0.82, 0.84, 0.88, -1, -1, -1},

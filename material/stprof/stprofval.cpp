@@ -515,6 +515,43 @@ int widen_trapezoid_top(SteelProfile *p)
     return 0;
 }
 
+// The trapezoid's webs, each t_w / cos α wide across, must not overlap at its
+// bottom (under the top plate the widening keeps them apart): the bottom
+// width must hold both. 1 when it does; the limit 2 t_w / cos α in *limit.
+int trapezoid_webs_apart(const SteelProfile &p, double *limit)
+{
+    *limit = 2.0 * p.t_w / std::cos(Get_Profile_Web_Angle(&p));
+    return !(p.b_fu < *limit - MIN_DIM);
+}
+
+// The refusal of a trapezoid whose webs overlap, with its reason: the bottom
+// width rounded down and the limit rounded up, with the digits (1 to 3) that
+// show the one below the other.
+void report_webs_overlap(const SteelProfile &p, double limit, FILE *file, int message, const char *prefix)
+{
+    int digits = 1;
+    double width = 0.0, bound = 0.0;
+    for (; digits <= 3; ++digits) {
+        const double scale = std::pow(10.0, digits);
+        width = std::floor(p.b_fu * scale + 1e-9) / scale;
+        bound = std::ceil(limit * scale - 1e-9) / scale;
+        if (width < bound)
+            break;
+    }
+    digits = std::min(digits, 3);
+    if (file) {
+        (void)Print_OLI_Text(file, "%s%sFehler bei der Querschnittsbeschreibung %s\n", OLI_Line_Prefix, prefix,
+                             Get_OLI_Alert());
+        (void)Print_OLI_Text(file,
+                             "%s%sdie Stege überschneiden sich: b╬\\fu╬r = %.*lf mm < 2%st╬\\w╬r / cos(║) = %.*lf mm\n",
+                             OLI_Line_Prefix, prefix, digits, width, OLI_Mult_Dot, digits, bound);
+    }
+    if (message)
+        PrintMessage("%sFehler bei der Querschnittsbeschreibung: die Stege überschneiden sich, "
+                     "b_fu = %.*f mm < 2 t_w / cos(Stegneigung) = %.*f mm",
+                     prefix, digits, width, digits, bound);
+}
+
 // Step 3 of the calculation: repairs by type, then 1 when the dimensions are
 // consistent.
 int repair_dimensions(SteelProfile *profile)
@@ -977,6 +1014,11 @@ CheckResult calc_values(SteelProfile *profile, FILE *file, int message, const ch
 
     if (check_finite_dimensions(p, file, message, prefix) != CHECK_PASSED || !repair_dimensions(&p)) {
         report_error("Fehler bei der Querschnittsbeschreibung", file, message, prefix);
+        return CHECK_FAILED;
+    }
+    double webs_limit = 0.0;
+    if (p.type == PROFILE_TRAPEZOID && !trapezoid_webs_apart(p, &webs_limit)) {
+        report_webs_overlap(p, webs_limit, file, message, prefix);
         return CHECK_FAILED;
     }
 

@@ -33,7 +33,10 @@ constexpr double PROFILE_MIN_THROAT = 3.0;
 // Computes the section values. CHECK_PASSED when they were computed, and
 // when there is nothing to compute (null profile, imported profile, type 0);
 // CHECK_FAILED for a library name of fewer than 3 characters, dimensions that
-// are missing, inconsistent, negative or not finite, a type code outside the
+// are missing, inconsistent, negative or not finite (also a trapezoid whose
+// webs overlap at its bottom, b_fu below 2 t_w / cos α: its plates would not
+// make the outline whose values the closed forms give; the print list and the
+// box say so with both widths), a type code outside the
 // table, or a material error. Warnings and errors go to the print list with a
 // file, errors also to a message box with message set; prefix (none: empty)
 // starts each of them. The repairs of the dimensions stay in the record also

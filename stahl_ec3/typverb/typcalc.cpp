@@ -964,7 +964,8 @@ static int check_bolt_class(const TypverbRecord &rec, FILE *file)
 {
     const TypverbEntry &e = rec.entry;
     const char *cls = Get_Bolt_Class_Name(rec.bolt_class);
-    if (!e.bolt_grade[0] || std::strcmp(cls, e.bolt_grade) == 0)
+    const std::optional<BoltClass> bolt_class = Bolt_Class_From_Number(rec.bolt_class);
+    if (!e.bolt_grade[0] || (bolt_class && bolt_class == Bolt_Class_From_Name(e.bolt_grade)))
         return 0;
     set_calc_error("Datencheck: die Festigkeitsklasse der Schrauben %s der Eingabe ist nicht die des Eintrags %d "
                    "(%s %s)",

@@ -11,6 +11,7 @@
 #include <cstdlib>
 #include <cstring>
 #include <string>
+#include <string_view>
 
 #include "host/hostenv.h"
 #include "host/hostnum.h"
@@ -329,14 +330,22 @@ TypverbEntry *Clear_Typverb_Entry(TypverbEntry *entry)
     return entry;
 }
 
-// The nominal diameter of a bolt size "M16": the two characters after the
-// leading M; 0 without it.
-static int bolt_diameter(const char *bolt_size)
+std::optional<BoltSize> Typverb_Bolt_Size(const char *bolt_size)
 {
-    if (!bolt_size || bolt_size[0] != 'M' || !std::isdigit((unsigned char)bolt_size[1]) ||
-        !std::isdigit((unsigned char)bolt_size[2]))
-        return 0;
-    return (bolt_size[1] - '0') * 10 + (bolt_size[2] - '0');
+    if (!bolt_size || bolt_size[0] != 'M' || !bolt_size[1] || !bolt_size[2])
+        return std::nullopt;
+    const std::optional<BoltSize> s = Bolt_Size_From_Name(std::string_view(bolt_size, 3));
+    if (!s || *s < BoltSize::M12 || *s > BoltSize::M30)
+        return std::nullopt;
+    return s;
+}
+
+std::optional<BoltClass> Typverb_Bolt_Grade(const char *bolt_grade)
+{
+    const std::optional<BoltClass> c = bolt_grade ? Bolt_Class_From_Name(bolt_grade) : std::nullopt;
+    if (c != BoltClass::Bc_4_6 && c != BoltClass::Bc_10_9)
+        return std::nullopt;
+    return c;
 }
 
 const char *Get_Typverb_Cleat_Name(int type, int subtype, const char *bolt_size)
@@ -347,16 +356,14 @@ const char *Get_Typverb_Cleat_Name(int type, int subtype, const char *bolt_size)
         return "";
     static const char *const cleats[2][3] = {{"L90X9", "L100X10", "L120X12"},
                                              {"L150X75X9", "L180X90X10", "L200X100X12"}};
-    switch (bolt_diameter(bolt_size)) {
-    case 16:
+    const std::optional<BoltSize> size = Typverb_Bolt_Size(bolt_size);
+    if (size == BoltSize::M16)
         return cleats[subtype - 1][0];
-    case 20:
+    if (size == BoltSize::M20)
         return cleats[subtype - 1][1];
-    case 24:
+    if (size == BoltSize::M24)
         return cleats[subtype - 1][2];
-    default:
-        return "";
-    }
+    return "";
 }
 
 int Fill_Typverb_Entry(TypverbEntry *entry)
@@ -417,43 +424,46 @@ const int *Find_Typverb_Entries(const TypverbEntry *filter, int flags)
 namespace {
 
 struct LayoutRow {
-    int grade;   // 46 or 109
-    int subtype; // 0: any
-    int diameter;
+    std::optional<BoltClass> grade; // none: both grades
+    int subtype;                    // 0: any
+    BoltSize size;
     double v[TV_LAYOUT_COUNT];
 };
+
+constexpr BoltClass G46 = BoltClass::Bc_4_6;
+constexpr BoltClass G109 = BoltClass::Bc_10_9;
+constexpr BoltSize M12 = BoltSize::M12, M16 = BoltSize::M16, M20 = BoltSize::M20, M24 = BoltSize::M24;
 
 // clang-format off
 // End plates: e_z, p_z, e_x; the plate thickness is set in Calc_Typverb_Bolt_Layout.
 const LayoutRow is_rows[] = {
-    {46, 0, 16, {35, 50, 30}},  {46, 0, 20, {40, 70, 40}},   {46, 0, 24, {50, 80, 50}},
-    {109, 0, 16, {50, 100, 30}}, {109, 0, 20, {60, 120, 40}}, {109, 0, 24, {75, 150, 50}},
+    {G46, 0, M16, {35, 50, 30}},   {G46, 0, M20, {40, 70, 40}},   {G46, 0, M24, {50, 80, 50}},
+    {G109, 0, M16, {50, 100, 30}}, {G109, 0, M20, {60, 120, 40}}, {G109, 0, M24, {75, 150, 50}},
 };
 
 const LayoutRow iw_rows[] = {
-    {46, 1, 16, {35, 50, 40, 35, 50, 40, 0}},      {46, 1, 20, {40, 70, 40, 40, 70, 40, 0}},
-    {46, 1, 24, {50, 80, 50, 50, 80, 50, 0}},      {46, 2, 16, {35, 50, 25, 35, 50, 40, 60}},
-    {46, 2, 20, {40, 70, 30, 40, 70, 50, 70}},     {46, 2, 24, {50, 80, 40, 50, 80, 50, 80}},
-    {109, 1, 16, {50, 100, 40, 50, 100, 40, 0}},   {109, 1, 20, {60, 120, 40, 60, 120, 40, 0}},
-    {109, 1, 24, {75, 150, 50, 75, 150, 50, 0}},   {109, 2, 16, {50, 0, 25, 50, 0, 40, 60}},
-    {109, 2, 20, {60, 0, 30, 60, 0, 50, 70}},      {109, 2, 24, {75, 0, 40, 75, 0, 50, 80}},
+    {G46, 1, M16, {35, 50, 40, 35, 50, 40, 0}},     {G46, 1, M20, {40, 70, 40, 40, 70, 40, 0}},
+    {G46, 1, M24, {50, 80, 50, 50, 80, 50, 0}},     {G46, 2, M16, {35, 50, 25, 35, 50, 40, 60}},
+    {G46, 2, M20, {40, 70, 30, 40, 70, 50, 70}},    {G46, 2, M24, {50, 80, 40, 50, 80, 50, 80}},
+    {G109, 1, M16, {50, 100, 40, 50, 100, 40, 0}},  {G109, 1, M20, {60, 120, 40, 60, 120, 40, 0}},
+    {G109, 1, M24, {75, 150, 50, 75, 150, 50, 0}},  {G109, 2, M16, {50, 0, 25, 50, 0, 40, 60}},
+    {G109, 2, M20, {60, 0, 30, 60, 0, 50, 70}},     {G109, 2, M24, {75, 0, 40, 75, 0, 50, 80}},
 };
 
 // Both grades; e_x,HT is set by the subtype.
 const LayoutRow ig_rows[] = {
-    {0, 0, 12, {25, 45, 0, 25, 45, 50, 0}},
-    {0, 0, 16, {35, 50, 0, 35, 50, 50, 0}},
-    {0, 0, 20, {40, 70, 0, 40, 70, 50, 0}},
-    {0, 0, 24, {50, 80, 0, 50, 80, 50, 0}},
+    {std::nullopt, 0, M12, {25, 45, 0, 25, 45, 50, 0}},
+    {std::nullopt, 0, M16, {35, 50, 0, 35, 50, 50, 0}},
+    {std::nullopt, 0, M20, {40, 70, 0, 40, 70, 50, 0}},
+    {std::nullopt, 0, M24, {50, 80, 0, 50, 80, 50, 0}},
 };
 // clang-format on
 
 template <size_t N>
-const LayoutRow *find_row(const LayoutRow (&rows)[N], int grade, int subtype, int diameter)
+const LayoutRow *find_row(const LayoutRow (&rows)[N], BoltClass grade, int subtype, std::optional<BoltSize> size)
 {
     for (const LayoutRow &row : rows)
-        if ((row.grade == 0 || row.grade == grade) && (row.subtype == 0 || row.subtype == subtype) &&
-            row.diameter == diameter)
+        if ((!row.grade || row.grade == grade) && (row.subtype == 0 || row.subtype == subtype) && row.size == size)
             return &row;
     return nullptr;
 }
@@ -465,28 +475,28 @@ int Calc_Typverb_Bolt_Layout(TypverbEntry *entry)
     if (!entry)
         return 0;
     TypverbEntry &e = *entry;
-    const int grade = std::strcmp(e.bolt_grade, "4.6") == 0 ? 46 : std::strcmp(e.bolt_grade, "10.9") == 0 ? 109 : 0;
+    const std::optional<BoltClass> grade = Typverb_Bolt_Grade(e.bolt_grade);
     const int type = Get_Typverb_Type_Code(&e);
-    if (grade == 0 || type < 0 || type == TYPVERB_IK)
+    if (!grade || type < 0 || type == TYPVERB_IK)
         return 0;
-    const int diameter = bolt_diameter(e.bolt_size);
+    const std::optional<BoltSize> size = Typverb_Bolt_Size(e.bolt_size);
     const LayoutRow *row = nullptr;
     int rows = e.bolt_rows;
     switch (type) {
     case TYPVERB_IS:
-        row = find_row(is_rows, grade, 0, diameter);
-        if (grade == 46)
+        row = find_row(is_rows, *grade, 0, size);
+        if (grade == G46)
             e.plate_t = 10.0;
         else if (row)
-            e.plate_t = diameter == 24 ? 12.0 : 10.0;
+            e.plate_t = size == M24 ? 12.0 : 10.0;
         rows = e.bolt_rows / 2;
         break;
     case TYPVERB_IW:
-        row = find_row(iw_rows, grade, e.subtype, diameter);
+        row = find_row(iw_rows, *grade, e.subtype, size);
         break;
     case TYPVERB_IG:
         if (e.subtype == 1 || e.subtype == 2)
-            row = find_row(ig_rows, grade, 0, diameter);
+            row = find_row(ig_rows, *grade, 0, size);
         break;
     }
     if (!row)

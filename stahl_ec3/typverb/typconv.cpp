@@ -4,7 +4,6 @@
 #include <cstdio>
 #include <cstring>
 #include <optional>
-#include <string_view>
 
 #include "material/bolt/fasttab.h"
 #include "material/stprof/stprofdef.h"
@@ -13,13 +12,8 @@
 
 int Get_Typverb_Bolt_Size_Index(const char *bolt_size)
 {
-    // The catalogue's sizes, M12 to M30, named by the "M" and two digits.
-    if (!bolt_size || bolt_size[0] != 'M' || !bolt_size[1] || !bolt_size[2])
-        return -1;
-    const std::optional<BoltSize> s = Bolt_Size_From_Name(std::string_view(bolt_size, 3));
-    if (!s || *s < BoltSize::M12 || *s > BoltSize::M30)
-        return -1;
-    return Bolt_Size_Number(*s);
+    const std::optional<BoltSize> s = Typverb_Bolt_Size(bolt_size);
+    return s ? Bolt_Size_Number(*s) : -1;
 }
 
 // The profile named by the library, looked up through the entry's set; 0

@@ -44,11 +44,13 @@ GelenkanschlRecord picture;
 const char *const type_texts[4] = {"IS", "IW", "IG", "IK"};
 // The grades the catalogue's connections are made of, by their grade index.
 const char *const steel_texts[3] = {"S 235", "S 275", "S 355"};
-const char *const bolt_texts[2] = {"4.6 ", "10.9"};
+// The bolt grades of the catalogue, as the page lists them.
+const BoltClass bolt_grades[2] = {BoltClass::Bc_4_6, BoltClass::Bc_10_9};
 
 ChoiceListEntry type_entries[4];
 ChoiceListEntry steel_entries[4];
 ChoiceListEntry bolt_entries[3];
+char bolt_texts[2][8];
 char kept_class_text[8];
 char kept_grade_text[24];
 
@@ -98,8 +100,10 @@ int fill_lists(void)
     const int black = Screen_Palette.black;
     for (int i = 0; i < 4; ++i)
         type_entries[i] = {black, type_texts[i]};
-    for (int i = 0; i < 2; ++i)
+    for (int i = 0; i < 2; ++i) {
+        std::snprintf(bolt_texts[i], sizeof bolt_texts[i], "%-4s", Bolt_Class_Name(bolt_grades[i]));
         bolt_entries[i] = {black, bolt_texts[i]};
+    }
     if (!Bolt_Class_From_Number(page.bolt_class_kept))
         return 2;
     std::snprintf(kept_class_text, sizeof kept_class_text, "%-4s", Get_Bolt_Class_Name(page.bolt_class_kept));
@@ -159,15 +163,15 @@ void Copy_Sheet_To_Typverb(TypverbRecord *record)
         // record keeps its class and the entry its empty grade, as the
         // catalogue and the input file have them.
     } else if (page.bolt_choice == 1) {
-        record->bolt_class = Bolt_Class_Number(BoltClass::Bc_10_9);
-        std::snprintf(e.bolt_grade, sizeof e.bolt_grade, "%s", "10.9");
+        record->bolt_class = Bolt_Class_Number(bolt_grades[1]);
+        std::snprintf(e.bolt_grade, sizeof e.bolt_grade, "%s", Bolt_Class_Name(bolt_grades[1]));
     } else if (page.bolt_choice == 2 && Bolt_Class_From_Number(page.bolt_class_kept)) {
         // A class of its own (8.8 by default) stays; the catalogue's grade
         // text of the entry is left for the search.
         record->bolt_class = page.bolt_class_kept;
     } else {
-        record->bolt_class = Bolt_Class_Number(BoltClass::Bc_4_6);
-        std::snprintf(e.bolt_grade, sizeof e.bolt_grade, "%s", "4.6");
+        record->bolt_class = Bolt_Class_Number(bolt_grades[0]);
+        std::snprintf(e.bolt_grade, sizeof e.bolt_grade, "%s", Bolt_Class_Name(bolt_grades[0]));
     }
     // The entry's position is the grade index (S 235, S 275, S 355); the
     // fourth is the file's own grade, kept as it is.
@@ -187,9 +191,9 @@ void Copy_Typverb_To_Sheet(TypverbRecord *record)
     if (!record)
         return;
     const std::optional<BoltClass> bolt_class = Bolt_Class_From_Number(record->bolt_class);
-    if (bolt_class == BoltClass::Bc_10_9) {
+    if (bolt_class == bolt_grades[1]) {
         page.bolt_choice = 1;
-    } else if (bolt_class == BoltClass::Bc_4_6) {
+    } else if (bolt_class == bolt_grades[0]) {
         page.bolt_choice = 0;
     } else {
         page.bolt_class_kept = record->bolt_class;

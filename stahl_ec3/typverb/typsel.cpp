@@ -6,10 +6,12 @@
 #include "itools/screen/scrpal.h"
 #include "material/stprof/stprof.h"
 
+#include <cctype>
 #include <cmath>
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
+#include <optional>
 #include <vector>
 
 namespace {
@@ -64,13 +66,15 @@ const char *const series_texts[TYPSEL_SERIES_COUNT] = {"IPE", "IPEa", "IPEo", "I
 const char *const series_names[TYPSEL_SERIES_COUNT] = {"IPE", "IPEA", "IPEO", "IPEV", "HEAA", "HEA", "HEB", "HEM"};
 const int height_values[TYPSEL_HEIGHT_COUNT] = {100, 120, 140, 160, 180, 200, 220, 240, 260, 270, 280, 300, 320,
                                                 330, 340, 360, 400, 450, 500, 550, 600, 650, 700, 800, 900, 1000};
-const int bolt_values[] = {12, 16, 20, 22, 24, 27, 30};
+// The bolt list: the catalogue's sizes, M12 to M30 of the fastener table.
+constexpr BoltSize first_bolt = BoltSize::M12;
+constexpr BoltSize last_bolt = BoltSize::M30;
 const double gauge_values[] = {60, 80, 100, 120, 150, 200};
 const double notch_length_values[] = {40, 60, 80, 100, 120, 150};
 const double notch_depth_values[] = {20, 25, 30, 35, 40, 45, 50, 55, 60, 65, 70};
 
 enum {
-    BOLT_COUNT = sizeof bolt_values / sizeof bolt_values[0],
+    BOLT_COUNT = static_cast<int>(last_bolt) - static_cast<int>(first_bolt) + 1,
     GAUGE_COUNT = sizeof gauge_values / sizeof gauge_values[0],
     NOTCH_A_COUNT = sizeof notch_length_values / sizeof notch_length_values[0],
     NOTCH_E_COUNT = sizeof notch_depth_values / sizeof notch_depth_values[0],
@@ -141,7 +145,7 @@ void make_lists(void)
                 colour = height_colour(height_values[i]);
                 break;
             case TYPSEL_LIST_BOLT:
-                std::snprintf(t, TEXT_SIZE, "M %2d", bolt_values[i]);
+                std::snprintf(t, TEXT_SIZE, "M %2d", Get_Typverb_Bolt_Value(i));
                 break;
             case TYPSEL_LIST_GAUGE:
                 std::snprintf(t, TEXT_SIZE, "%-3.0lf", gauge_values[i]);
@@ -211,15 +215,33 @@ int height_index(int height)
     return -1;
 }
 
+// The bolt list's size of an index; none outside the list.
+std::optional<BoltSize> bolt_of_index(int index)
+{
+    if (index < 0 || index >= BOLT_COUNT)
+        return std::nullopt;
+    return Bolt_Size_From_Number(Bolt_Size_Number(first_bolt) + index);
+}
+
+// The bolt list's index of a size; -1 for none.
+int bolt_list_index(std::optional<BoltSize> size)
+{
+    if (!size || *size < first_bolt || *size > last_bolt)
+        return -1;
+    return Bolt_Size_Number(*size) - Bolt_Size_Number(first_bolt);
+}
+
+// The bolt list's index of an entry's bolt size (Typverb_Bolt_Size; the
+// page takes the file's text in either case); -1 for none.
 int bolt_index(const char *bolt_size)
 {
-    if (!bolt_size || (bolt_size[0] != 'M' && bolt_size[0] != 'm'))
-        return -1;
-    const int d = std::atoi(bolt_size + 1);
-    for (int i = 0; i < BOLT_COUNT; ++i)
-        if (bolt_values[i] == d)
-            return i;
-    return -1;
+    char upper[8] = "";
+    if (bolt_size) {
+        std::snprintf(upper, sizeof upper, "%s", bolt_size);
+        for (char &c : upper)
+            c = (char)std::toupper((unsigned char)c);
+    }
+    return bolt_list_index(Typverb_Bolt_Size(upper));
 }
 
 // The height digits at the start of text: the number, -1 when there are none.
@@ -308,36 +330,30 @@ unsigned allowed_gauges(const TypverbEntry &e)
 {
     // Bits: 60, 80, 100, 120, 150, 200.
     enum : unsigned { G60 = 1, G80 = 2, G100 = 4, G120 = 8, G150 = 16, G200 = 32 };
-    const bool g46 = std::strcmp(e.bolt_grade, "4.6") == 0;
-    const bool g109 = std::strcmp(e.bolt_grade, "10.9") == 0;
-    const int size = bolt_index(e.bolt_size) >= 0 ? bolt_values[bolt_index(e.bolt_size)] : 0;
+    const std::optional<BoltClass> grade = Typverb_Bolt_Grade(e.bolt_grade);
+    const std::optional<BoltSize> size = bolt_of_index(bolt_index(e.bolt_size));
     const int n = e.bolt_rows;
     const int band = n <= 2 ? 0 : n <= 4 ? 1 : 2;
-    if (g46) {
-        switch (size) {
-        case 16:
+    if (grade == BoltClass::Bc_4_6) {
+        if (size == BoltSize::M16) {
             if (band == 0)
                 return n == 2 ? G60 | G80 | G100 : G80 | G100;
             return G80 | G100 | G120;
-        case 20:
+        }
+        if (size == BoltSize::M20)
             return band == 0 ? G80 | G100 : G80 | G100 | G120 | G150;
-        case 24:
+        if (size == BoltSize::M24)
             return band == 0 ? G100 : band == 1 ? G100 | G120 | G150 : G100 | G120 | G150 | G200;
-        default:
-            return 0;
-        }
+        return 0;
     }
-    if (g109) {
-        switch (size) {
-        case 16:
+    if (grade == BoltClass::Bc_10_9) {
+        if (size == BoltSize::M16)
             return band == 0 ? G60 | G80 | G100 : G60 | G80 | G100 | G120;
-        case 20:
+        if (size == BoltSize::M20)
             return band == 0 ? G80 | G100 : band == 1 ? G80 | G100 | G120 : G80 | G100 | G120 | G150;
-        case 24:
+        if (size == BoltSize::M24)
             return band == 0 ? G100 | G120 : band == 1 ? G100 | G120 | G150 : G100 | G120 | G150 | G200;
-        default:
-            return 0;
-        }
+        return 0;
     }
     return 0;
 }
@@ -500,7 +516,8 @@ int Get_Typverb_Height_Value(int index)
 }
 int Get_Typverb_Bolt_Value(int index)
 {
-    return index >= 0 && index < BOLT_COUNT ? bolt_values[index] : 0;
+    const std::optional<BoltSize> size = bolt_of_index(index);
+    return size ? (int)Bolt_Size_Row(*size).d : 0;
 }
 double Get_Typverb_Gauge_Value(int index)
 {
@@ -632,7 +649,8 @@ void write_choices(TypverbEntry *entry, int type)
         entry->dim1 = notch_depth_values[state.notch_depth];
     } else {
         entry->bolt_rows = type == TYPVERB_IS ? 2 * (state.rows + 1) : state.rows + 1;
-        std::snprintf(entry->bolt_size, sizeof entry->bolt_size, "M%2d", bolt_values[state.bolt]);
+        if (const std::optional<BoltSize> bolt = bolt_of_index(state.bolt))
+            std::snprintf(entry->bolt_size, sizeof entry->bolt_size, "%s", Bolt_Size_Name(*bolt));
         if (type == TYPVERB_IG) {
             colour_one(TYPSEL_LIST_HEIGHT, height_index(100), p.red);
             colour_one(TYPSEL_LIST_HEIGHT, height_index(120), p.red);
@@ -659,9 +677,10 @@ void colour_subtypes_and_bolts(const TypverbEntry *entry, int type, int *found)
     n = search(entry, 1, found);
     colour_all(TYPSEL_LIST_BOLT, p.red); // none for these choices: none black
     for (int i = 0; i < n; ++i) {
-        const int b = bolt_index(Get_Typverb_Catalog_Entry(found[i])->bolt_size);
-        if (b >= 0 && (bolt_values[b] == 12 || bolt_values[b] == 16 || bolt_values[b] == 20 || bolt_values[b] == 24))
-            colour_one(TYPSEL_LIST_BOLT, b, p.black);
+        // the sizes the bolt layouts know
+        const std::optional<BoltSize> b = Typverb_Bolt_Size(Get_Typverb_Catalog_Entry(found[i])->bolt_size);
+        if (b == BoltSize::M12 || b == BoltSize::M16 || b == BoltSize::M20 || b == BoltSize::M24)
+            colour_one(TYPSEL_LIST_BOLT, bolt_list_index(b), p.black);
     }
 }
 

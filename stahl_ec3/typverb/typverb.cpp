@@ -104,7 +104,7 @@ static void set_default_connection(TypverbRecord *record)
 
 int Get_Typverb_Grade_Class(const char *bolt_grade)
 {
-    const bool high = bolt_grade && Bolt_Class_From_Name(bolt_grade) == BoltClass::Bc_10_9;
+    const bool high = Typverb_Bolt_Grade(bolt_grade) == BoltClass::Bc_10_9;
     return Bolt_Class_Number(high ? BoltClass::Bc_10_9 : BoltClass::Bc_4_6);
 }
 

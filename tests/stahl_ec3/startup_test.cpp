@@ -4,6 +4,9 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <cstdint>
+#include <cstdlib>
+#include <new>
 #include <filesystem>
 #include <string>
 #include <unistd.h>
@@ -22,6 +25,7 @@
 #include "stahl_ec3/typverb/typsheet.h"
 #include "tests/stahl_ec3/typsession.h"
 #include "tests/testutil.h"
+#include "vyrlib/vyrmem.h"
 
 // The test programs are compiled a folder at a time: this file's names stay its own.
 namespace startup_test { namespace {
@@ -355,6 +359,68 @@ TEST_F(Startup, OldInputFileCalculatesWithItsOwnAnnexValues)
                   std::string(c.annex).find("lokale") != std::string::npos)
             << tip;
     }
+}
+
+// A refresh that runs out of memory: exit code 4 (the print list cannot be
+// written), the reason on standard error, and neither the print list of an
+// earlier run nor its PDF nor a temporary file left standing in the place of
+// the list it did not write. After the list was written whole, the list
+// stays, the run keeps its own code and only the PDF, which could not follow
+// it, goes.
+using RefreshNoMemoryDeathTest = Startup;
+
+TEST_F(RefreshNoMemoryDeathTest, LeavesNoOlderListInPlaceOfTheNewOne)
+{
+    GTEST_FLAG_SET(death_test_style, "fast"); // the child's files are the test's
+    ASSERT_EQ(Read_Typverb_Catalog_File(STAHL_BINARY_DIR "/data/EC3_TypVIS.dat"), 0);
+    write_input(project.File("B001_01.INP"), TYPVERB_DEFAULT_ENTRY, 150.0, 100.0, 0.0, true);
+    ASSERT_EQ(Run({"B001", "1", "1", "1", "-refresh"}), STAHL_EXIT_OK) << err;
+    const std::string input = File("B001_01.INP");
+    const std::string old_list = File("B001_01.OLI");
+    ASSERT_NE(old_list.find("Endergebnis"), std::string::npos);
+    auto refresh = [] {
+        char *argv[] = {(char *)"stahl_ec3", (char *)"B001", (char *)"1", (char *)"1", (char *)"1",
+                        (char *)"-refresh", nullptr};
+        std::exit(100 + Run_Stahl_Ec3(6, argv)); // a run that ends is no stop
+    };
+    // The first allocation of the library's memory layer, and one while the
+    // input is read. (The allocations of the calculation, which are the run
+    // time's, are failed by the out-of-memory harness of tests/host.)
+    for (int after : {0, 5}) {
+        SCOPED_TRACE(after);
+        Write("B001_01.OLI", old_list);
+        Write("B001_01.pdf", "%PDF-1.4 of the older list\n");
+        EXPECT_EXIT(
+            {
+                Vyr_Set_Alloc_Failure(after);
+                refresh();
+            },
+            ::testing::ExitedWithCode(STAHL_EXIT_PRINT_LIST_FAILED),
+            "Die Ausgabeliste B001_01.OLI kann nicht geschrieben werden: der Speicher reicht nicht aus");
+        // the input and the plot files of the run before (and the folder of
+        // the user's annex sets) stay; no list, no PDF, no temporary file
+        for (const auto &f : std::filesystem::directory_iterator(project.path)) {
+            const std::string name = f.path().filename().string();
+            EXPECT_TRUE(name == "B001_01.INP" || name == "NADS" || f.path().extension() == ".SPF") << name;
+        }
+        EXPECT_EQ(File("B001_01.INP"), input);
+    }
+
+    // Written whole: a failing allocation of the run time (the renderer's)
+    // after the list keeps the list and removes the PDF.
+    Write("B001_01.pdf", "%PDF-1.4 of the older list\n");
+    auto refresh_then_fail = [] {
+        char *argv[] = {(char *)"stahl_ec3", (char *)"B001", (char *)"1", (char *)"1", (char *)"1",
+                        (char *)"-refresh", nullptr};
+        if (Run_Stahl_Ec3(6, argv) != STAHL_EXIT_OK)
+            std::exit(99);
+        void *p = ::operator new(PTRDIFF_MAX); // more than any machine gives
+        std::exit(p ? 98 : 97);
+    };
+    EXPECT_EXIT(refresh_then_fail(), ::testing::ExitedWithCode(STAHL_EXIT_OK),
+                "Die Ausgabeliste B001_01.OLI wurde neu geschrieben. Ihr PDF lie.+ sich nicht neu erstellen");
+    EXPECT_NE(File("B001_01.OLI").find("Endergebnis"), std::string::npos);
+    EXPECT_FALSE(std::filesystem::exists(project.File("B001_01.pdf")));
 }
 
 } // namespace

@@ -189,6 +189,47 @@ TEST(ProfileValues, ErrorsAreReportedAndRefused)
     EXPECT_EQ(imported.h, -5.0);
 }
 
+// A trapezoid 300 high with 10 mm webs narrowing from 300 to its bottom
+// width: each web is t_w / cos α wide across, α = atan(((300 - b_fu) / 2) /
+// 300), so both fit into the bottom only from b_fu = 2 t_w / cos α on
+// (15: 22.14 mm; 22: 22.04 mm; 23: 22.03 mm). Below it the plates would
+// overlap and the closed forms give the solid outline's values; the check
+// refuses it, naming both widths (the bottom one rounded down, the limit up).
+TEST(ProfileValues, TrapezoidWhoseWebsOverlapIsRefused)
+{
+    struct Case {
+        double b_fu;
+        const char *line; // none: passes
+    } cases[] = {
+        {15.0, "NT: die Stege überschneiden sich: b╬\\fu╬r = 15.0 mm < 2╬/.╬rt╬\\w╬r / cos(║) = 22.2 mm"},
+        {22.0, "NT: die Stege überschneiden sich: b╬\\fu╬r = 22.0 mm < 2╬/.╬rt╬\\w╬r / cos(║) = 22.1 mm"},
+        {22.05, nullptr},
+        {23.0, nullptr},
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.b_fu);
+        Host_Reset_Message_State();
+        SteelProfile p = Parametric_Profile(PROFILE_TRAPEZOID, 300, 10, 300, 10, c.b_fu);
+        p.A = 1234;
+        testutil::Capture out;
+        const CheckResult r = Calc_Profile_Values(&p, out.f, 1, "NT: ");
+        if (!c.line) {
+            EXPECT_EQ(r, CHECK_PASSED) << out.text();
+            EXPECT_EQ(out.text().find("Stege"), std::string::npos);
+            continue;
+        }
+        EXPECT_EQ(r, CHECK_FAILED);
+        EXPECT_NE(out.text().find("NT: Fehler bei der Querschnittsbeschreibung"), std::string::npos) << out.text();
+        EXPECT_NE(out.text().find(c.line), std::string::npos) << out.text();
+        EXPECT_EQ(p.A, 1234.0) << "no values of the solid outline";
+        ASSERT_EQ(Host_Message_Count(), 1);
+        EXPECT_NE(std::string(Host_Get_Message(0)->text).find("NT: Fehler bei der Querschnittsbeschreibung: die Stege "
+                                                              "überschneiden sich, b_fu = "),
+                  std::string::npos)
+            << Host_Get_Message(0)->text;
+    }
+}
+
 TEST(ProfileValues, HotFinishedFromTheLibraryName)
 {
     struct Case {

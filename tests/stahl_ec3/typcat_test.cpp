@@ -10,6 +10,7 @@
 #include <cstring>
 #include <fstream>
 #include <iterator>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -381,6 +382,9 @@ TEST(BoltLayout, TablesByTypeGradeSubtypeAndSize)
         {"IG", "M24", "4.6", 2, 2, {50, 80, 40, 50, 80, 50, 0}, 0, 0},
         {"IG", "M24", "4.6", 3, 2, {}, 0, 0},
         {"IK", "M24", "4.6", 1, 2, {}, 0, 0},
+        {"IS", "m16", "4.6", 1, 4, {}, 10, 0},                      // lower case: no size of the table
+        {"IW", "M16X", "4.6", 1, 3, {35, 50, 40, 35, 50, 40, 0}, 0, 0}, // the two characters after the M
+        {"IS", "M16", "4.6 ", 1, 4, {}, 0, 0},                      // a grade is its exact name
     };
     for (const auto &c : cases) {
         TypverbEntry e{};
@@ -394,6 +398,33 @@ TEST(BoltLayout, TablesByTypeGradeSubtypeAndSize)
             EXPECT_EQ(e.layout[i], c.layout[i]) << c.type << c.size << c.grade << c.subtype << " " << i;
         EXPECT_EQ(e.plate_t, c.plate_t) << c.type << c.size << c.grade;
     }
+}
+
+// The catalogue's bolt texts become the fastener table's sizes and classes
+// in one way: the M and the two characters after it, case-sensitive, M12 to
+// M30; the grades 4.6 and 10.9 by their exact names.
+TEST(BoltTexts, SizesAndGradesOfTheFastenerTable)
+{
+    const struct {
+        const char *text;
+        std::optional<BoltSize> size;
+    } sizes[] = {{"M12", BoltSize::M12}, {"M16", BoltSize::M16}, {"M22", BoltSize::M22}, {"M30", BoltSize::M30},
+                 {"M20X", BoltSize::M20}, {"M10", std::nullopt}, {"M36", std::nullopt}, {"M8", std::nullopt},
+                 {"m20", std::nullopt},   {"M 20", std::nullopt}, {"20", std::nullopt},  {"", std::nullopt},
+                 {nullptr, std::nullopt}};
+    for (const auto &c : sizes)
+        EXPECT_EQ(Typverb_Bolt_Size(c.text), c.size) << (c.text ? c.text : "(none)");
+    const struct {
+        const char *text;
+        std::optional<BoltClass> grade;
+    } grades[] = {{"4.6", BoltClass::Bc_4_6}, {"10.9", BoltClass::Bc_10_9}, {"8.8", std::nullopt},
+                  {"4.6 ", std::nullopt},     {"", std::nullopt},            {nullptr, std::nullopt}};
+    for (const auto &c : grades)
+        EXPECT_EQ(Typverb_Bolt_Grade(c.text), c.grade) << (c.text ? c.text : "(none)");
+    // The cleats follow the same sizes.
+    EXPECT_STREQ(Get_Typverb_Cleat_Name(TYPVERB_IW, 2, "M20X"), "L180X90X10");
+    EXPECT_STREQ(Get_Typverb_Cleat_Name(TYPVERB_IW, 2, "M22"), "");
+    EXPECT_STREQ(Get_Typverb_Cleat_Name(TYPVERB_IW, 1, "m16"), "");
 }
 
 TEST(Gauge, RoundsHalvesUpByFiveNinths)
