@@ -176,8 +176,9 @@ TEST_F(FileSession, EveryGradeOfTheFileIsShownCalculatedAndSavedUnchanged)
         ASSERT_EQ(Refresh(input, &batch, &governing), STAHL_EXIT_OK) << err;
         if (grade == 0)
             u235 = governing;
-        if (grade == 1)
+        if (grade == 1) {
             EXPECT_NEAR(governing, u235 * 235.0 / 275.0, 0.0005) << "S275: f_y 275 in place of 235";
+        }
         std::string name = Get_Steel_Grade_Name(0, grade);
         name = "S " + name.substr(1);
         std::string shown;
