@@ -554,9 +554,10 @@ CheckResult Check_Notched_Beam(GelenkanschlResult *result, FILE *file, int level
                     sketch_section(file, cut ? checked : p, sec.mirrored, level);
                 // The moment at the section with its levers at every level:
                 // the stress check below names only its value.
-                if (level >= 2)
+                const bool moment = level > 0 && std::fabs(f.My) > 0.001 && record->loads_verified;
+                if (level >= 2 || moment) // clear of the section's sketch above
                     Add_OLI_Space_Before(0.3);
-                if (level > 0 && std::fabs(f.My) > 0.001 && record->loads_verified)
+                if (moment)
                     print_moment(file, s, T, f, dx, sec.dz);
             }
             if (sec.mirrored) {
