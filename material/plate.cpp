@@ -154,13 +154,13 @@ double shear_resistance(double fy, double fu, double Av, double Av_net, double g
     const char *dot = OLI_Mult_Dot;
     auto print_pl = [&] {
         Print_OLI_Text(file, " = (A╬\\v╬r%sf╬\\y╬r) / (3╬/1/2╬r%s└╬\\M0╬r) = %.2lf kN", dot, dot, Vpl * 0.001);
-        if (level >= 2)
+        if (level >= 1) // the area with its inputs wherever the formula stands
             pl_detail();
         Print_OLI_Text(file, "\n");
     };
     auto print_u = [&] {
         Print_OLI_Text(file, " = (A╬\\v,net╬r%sf╬\\u╬r) / (3╬/1/2╬r%s└╬\\M2╬r) = %.2lf kN", dot, dot, Vu * 0.001);
-        if (level >= 2)
+        if (level >= 1)
             u_detail();
         Print_OLI_Text(file, "\n");
     };

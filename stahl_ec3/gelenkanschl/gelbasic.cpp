@@ -332,3 +332,30 @@ double Gelenkanschl_Capacity_kN(double n)
 {
     return Round_Down_To_Decimals(n * 0.001, 1);
 }
+
+void Print_Gelenkanschl_Quotient(FILE *file, double load, double u)
+{
+    const char *text = Format_Gelenkanschl_Quotient(load, u);
+    if (file && *text)
+        Print_OLI_Text(file, " = %s", text);
+}
+
+const char *Format_Gelenkanschl_Quotient(double load, double u)
+{
+    static char text[64];
+    text[0] = 0;
+    if (!(u > 0.0) || !std::isfinite(load) || !std::isfinite(u))
+        return text;
+    const double a = std::fabs(load) * 0.001, shown = Gelenkanschl_Capacity_kN(std::fabs(load) / u);
+    int da = 2, du = 4;
+    for (int step = 0; step < 6; ++step) {
+        const double pa = std::round(a * std::pow(10.0, da)) / std::pow(10.0, da);
+        const double pu = std::round(u * std::pow(10.0, du)) / std::pow(10.0, du);
+        if (pu > 0.0 && Round_Down_To_Decimals(pa / pu, 1) == shown)
+            break;
+        ++da;
+        ++du;
+    }
+    std::snprintf(text, sizeof text, "%.*lf / %.*lf", da, a, du, u);
+    return text;
+}

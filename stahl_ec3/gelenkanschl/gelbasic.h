@@ -108,5 +108,15 @@ void Calc_Contact_Bolt_Forces(int n, double vy, double vz, double yf, double zf,
 // prints 207.5). The calculation keeps the value as it is.
 double Gelenkanschl_Capacity_kN(double n);
 
+// " = a / b": the two numbers of a resistance worked out as a force over a
+// utilisation (load in N, u the utilisation, resistance = load / u), each
+// with the decimals (two and four at least) with which their quotient,
+// rounded down as Gelenkanschl_Capacity_kN prints it, gives the printed
+// resistance. Nothing without a file or for u not above 0.
+void Print_Gelenkanschl_Quotient(FILE *file, double load, double u);
+// The same "a / b" as a text (empty for u not above 0), in a buffer of its
+// own that the next call overwrites.
+const char *Format_Gelenkanschl_Quotient(double load, double u);
+
 // The start of a run: the bolt-group coordinates cleared, the heading level 1.
 void Reset_Gelenkanschl_Basic_State(void);

@@ -112,7 +112,7 @@ struct GelenkanschlSide {
     // that acts with a shear force (γ_M2 of the model, f_y/γ_M0; worked out
     // only when a combination carries both).
     GelenkanschlTension ht_tension[2];
-    double f_v_rd_ht;            // F_v,Rd of one bolt at the main beam (end plate)
+    double f_v_rd_ht;            // F_v,Rd of one bolt at the main beam
     double v_rd_nt;              // V_Rd of the parts at the secondary beam
     double n_rd_nt;              // N_Rd of the parts at the secondary beam
     double side_extra_results[4];  // [3]: main beam in bearing, n·F_b,Rd
@@ -158,6 +158,20 @@ struct GelenkanschlModel {
                                  // gauge w, as the typed input does (not stored)
 };
 
+// The governing bolt, or net section or block, of the secondary beam under N
+// and V together, with the numbers of its utilisation for a print that shows
+// no line of the checks: what governs (0 nothing, 1 the bolt in shear, 2
+// bearing of the connecting part, 3 bearing of the web, 4 a net section, 5 a
+// block), the number of legs n that share the bolt, the forces (shear: t_z
+// the resultant T; sections: t_z = N_Ed, t_y = V_Ed) and the resistances
+// (shear: f_z = F_v,Rd of one leg; bearing: F_b,z,Rd and F_b,y,Rd of one leg
+// or the web; sections: f_z = N_Rd, f_y = V_Rd), in N.
+struct GelenkanschlBoltRatio {
+    int kind;
+    int legs;
+    double t_z, t_y, f_z, f_y;
+};
+
 // One load combination's results; pairs hold side 0 first.
 struct GelenkanschlResult {
     double n_ed[2];
@@ -172,8 +186,10 @@ struct GelenkanschlResult {
     double u_shear_tension[2];   // U_v + U_t/1.4 of the main-beam bolts
     double u_nt_bolts[2];        // the secondary beam's bolts under N and V together (ECCS cleats): the
                                  // governing bolt's U in shear or bearing of the cleat or the web
+    GelenkanschlBoltRatio nt_bolt_ratio[2]; // the governing bolt of u_nt_bolts
     double u_nt_sections[2];     // their net sections and blocks of the cleat and the web under N and V
                                  // together (ECCS cleats): the governing U
+    GelenkanschlBoltRatio nt_section_ratio[2]; // the governing section of u_nt_sections
     double u_weld[2];
     double u_weld_hollow[2];     // weld of the tee at a hollow secondary beam
     double u_side[2];            // governing utilisation of the side; -1 when its check failed

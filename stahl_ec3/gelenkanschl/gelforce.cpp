@@ -17,6 +17,7 @@
 #include "stahl_ec3/gelenkanschl/geltwoside.h"
 
 #include <cmath>
+#include <cstdio>
 
 static const char *const SIDE_NAMES[2] = {"rechts", "links"};
 
@@ -353,15 +354,18 @@ static void check_web_under_n_and_v(const GelenkanschlModel &m, GelenkanschlResu
     if (!file)
         return;
     const char *P = OLI_Line_Prefix, *D = OLI_Mult_Dot;
-    if (level > 1)
+    if (level > 0)
         Print_OLI_Text(file,
                        "%sTrägersteg (NT) neben der Schweißnaht:  ╠ = N╬\\Ed╬r/(l╬\\p╬r%st╬\\w╬r) = %.1lf N/mm²,  Í = "
                        "V╬\\Ed╬r/(l╬\\p╬r%st╬\\w╬r) = %.1lf N/mm²,  l╬\\p╬r = %.1lf mm,  t╬\\w╬r = %.1lf mm\n",
                        P, D, sigma, D, tau, l, t_w);
     if (level > 0)
         Print_OLI_Text(file, "%sSteg mit N und V: ╬t", P);
-    Print_OLI_Text(file, "(╠² + 3%sÍ²)╬/1/2╬r / (f╬\\y╬r/└╬\\M0╬r) = %.1lf / %.1lf = %s  %s\n", D,
-                   std::sqrt(sigma * sigma + 3.0 * tau * tau), f_d, Get_OLI_Relation_To_One(u).c_str(), verdict(u));
+    Print_OLI_Text(file, "(╠² + 3%sÍ²)╬/1/2╬r / (f╬\\y╬r/└╬\\M0╬r) = ", D);
+    if (u >= 0.0) // σ and τ of the web, so that the root can be worked out again
+        Print_OLI_Text(file, "(%.1lf² + 3%s%.1lf²)╬/1/2╬r / %.1lf = ", sigma, OLI_Value_Dot, tau, f_d);
+    Print_OLI_Text(file, "%.1lf / %.1lf = %s  %s\n", std::sqrt(sigma * sigma + 3.0 * tau * tau), f_d,
+                   Get_OLI_Relation_To_One(u).c_str(), verdict(u));
 }
 
 // An ECCS side whose combination holds a tension and a shear force.
@@ -540,6 +544,36 @@ static bool cleat_bolt_tension(const GelenkanschlModel &m, GelenkanschlResult *r
     return true;
 }
 
+// The numbers of the governing bolt's or section's U under N and V, where no
+// line of their checks is printed: T/(n·F_v,Rd) in shear, the resultant of
+// T_z/(n·F_b,z,Rd) and T_y/(n·F_b,y,Rd) in bearing (n the legs, left out for
+// the web), the resultant or the sum of N_Ed/N_Rd and V_Ed/V_Rd of a net
+// section or a block.
+static void print_bolt_ratio(FILE *file, const GelenkanschlBoltRatio &b)
+{
+    const char *X = OLI_Mult_Dot, *V = OLI_Value_Dot;
+    // "(2·F)" for the legs of two cleats, "F" alone for one part.
+    char n[24] = "", v[24] = "";
+    const char *o = b.legs > 1 ? "(" : "", *c = b.legs > 1 ? ")" : "";
+    if (b.legs > 1) {
+        std::snprintf(n, sizeof n, "%d%s", b.legs, X);
+        std::snprintf(v, sizeof v, "%d%s", b.legs, V);
+    }
+    if (b.kind == 1 && b.f_z > 0.001)
+        Print_OLI_Text(file, "T/%s%sF╬\\v,Rd╬r%s = %.2lf/%s%s%.2lf%s = ", o, n, c, b.t_z * 0.001, o, v, b.f_z * 0.001, c);
+    else if ((b.kind == 2 || b.kind == 3) && b.f_z > 0.001 && b.f_y > 0.001)
+        Print_OLI_Text(file,
+                       "((T╬\\z╬r/%s%sF╬\\b,z,Rd╬r%s)² + (T╬\\y╬r/%s%sF╬\\b,y,Rd╬r%s)²)╬/1/2╬r = ((%.2lf/%s%s%.2lf%s)² + "
+                       "(%.2lf/%s%s%.2lf%s)²)╬/1/2╬r = ",
+                       o, n, c, o, n, c, b.t_z * 0.001, o, v, b.f_z * 0.001, c, b.t_y * 0.001, o, v, b.f_y * 0.001, c);
+    else if (b.kind == 4 && b.f_z > 0.001 && b.f_y > 0.001)
+        Print_OLI_Text(file, "((N╬\\Ed╬r/N╬\\Rd╬r)² + (V╬\\Ed╬r/V╬\\Rd╬r)²)╬/1/2╬r = ((%.1lf/%.1lf)² + (%.1lf/%.1lf)²)╬/1/2╬r = ",
+                       b.t_z * 0.001, b.f_z * 0.001, b.t_y * 0.001, b.f_y * 0.001);
+    else if (b.kind == 5 && b.f_z > 0.001 && b.f_y > 0.001)
+        Print_OLI_Text(file, "N╬\\Ed╬r/N╬\\Rd╬r + V╬\\Ed╬r/V╬\\Rd╬r = %.1lf/%.1lf + %.1lf/%.1lf = ", b.t_z * 0.001,
+                       b.f_z * 0.001, b.t_y * 0.001, b.f_y * 0.001);
+}
+
 // The secondary beam's bolts, net sections and blocks under N and V together
 // (ECCS cleats); a U of 0 is a check that was not made (none of the sections
 // carries both).
@@ -554,8 +588,10 @@ static void print_cleat_bolts_n_and_v(const GelenkanschlResult &r, int s, FILE *
         if (!(c.u > 0.001 || c.u < -0.1))
             continue;
         // Named at every level: a bare "max U" would not say what it is.
-        Print_OLI_Text(file, "%s%s: %smax U = %s  %s\n", OLI_Line_Prefix, c.name, level > 0 ? "╬t" : "",
-                       Get_OLI_Relation_To_One(c.u).c_str(), verdict(c.u));
+        Print_OLI_Text(file, "%s%s: %smax U = ", OLI_Line_Prefix, c.name, level > 0 ? "╬t" : "");
+        if (level == 0)
+            print_bolt_ratio(file, &c == &checks[0] ? r.nt_bolt_ratio[s] : r.nt_section_ratio[s]);
+        Print_OLI_Text(file, "%s  %s\n", Get_OLI_Relation_To_One(c.u).c_str(), verdict(c.u));
     }
 }
 
@@ -597,7 +633,15 @@ static void check_side_forces(GelenkanschlRecord *w, GelenkanschlResult *r, int 
         if (file) {
             if (level > 0)
                 Print_OLI_Text(file, "%sAbscheren mit Zug: ╬t", OLI_Line_Prefix);
-            Print_OLI_Text(file, "U╬\\v╬r + U╬\\t╬r/1.4 = %.3lf + %.3lf/1.4", uv, ut);
+            Print_OLI_Text(file, "U╬\\v╬r + U╬\\t╬r/1.4 = ");
+            // The lowest level prints no line of the bolts: the two numbers of
+            // each ratio, F_v,Ed/F_v,Rd and F_t,Ed/F_t,Rd, stand here.
+            const double f_v = m.side[s].f_v_rd_ht;
+            const double f_t = m.side[s].ht_tension[n_with_v ? 1 : 0].f_t_rd;
+            if (level == 0 && f_v > 0.001 && f_t > 0.001 && std::isfinite(f_v) && std::isfinite(f_t))
+                Print_OLI_Text(file, "%.2lf/%.2lf + %.2lf/%.2lf/1.4 = ", uv * f_v * 0.001, f_v * 0.001,
+                               ut * f_t * 0.001, f_t * 0.001);
+            Print_OLI_Text(file, "%.3lf + %.3lf/1.4", uv, ut);
             Print_OLI_Text(file, " = %s  %s\n", Get_OLI_Relation_To_One(u).c_str(), verdict(u));
         }
     }

@@ -431,13 +431,14 @@ void analyse_contact(HtCheck *c, bool print)
 }
 
 // The bolt forces under the design forces (printed per bolt with the
-// intermediate results); a moment the group cannot carry sets the torsion
-// flag.
+// intermediate results, after the group's reference point, I_p' and M_x' at
+// every level, so that each T_i can be worked out again); a moment the group
+// cannot carry sets the torsion flag.
 void analyse_bolt_forces(HtCheck *c, bool print)
 {
     for (int i = 0; i < c->n; ++i) {
         FILE *f = print ? c->file : nullptr;
-        int lv = print && i == 0 && c->level > 1 ? 1 : 0;
+        int lv = print && i == 0 ? 1 : 0;
         double ty = 0.0, tz = 0.0, rest = 0.0;
         if (c->contact)
             (void)Calc_Contact_Bolt_Group(c->n, i, c->V_y, c->V_z, c->y_F, c->z_F, c->y_0, c->h_D / 2.0, f, lv, &ty,
@@ -517,8 +518,7 @@ void calc_bolts_in_shear(HtCheck *c)
     } else if (std::isfinite(f_v) && f_v >= 0.001) {
         c->F_v = f_v;
     }
-    if (c->part == HT_PART_END_PLATE)
-        c->sd->f_v_rd_ht = c->F_v;
+    c->sd->f_v_rd_ht = c->F_v;
 
     double v_rd = 0.0;
     if (plate_form) {
@@ -536,7 +536,14 @@ void calc_bolts_in_shear(HtCheck *c)
         Print_OLI_Text(out, "%sQuerkrafttragfähigkeit gesamt:  V╬\\Rd,%d╬r = ", P, k);
         if (c->eccs)
             Print_OLI_Text(out, "%.1lf%s", c->k_b, D);
-        Print_OLI_Text(out, "n%sF╬\\v,Rd╬r = %.1lf kN\n", D, Gelenkanschl_Capacity_kN(v_rd));
+        Print_OLI_Text(out, "n%sF╬\\v,Rd╬r", D);
+        if (v_rd > 0.001) { // its inputs: k_b, the number of bolts and F_v,Rd
+            Print_OLI_Text(out, " = ");
+            if (c->eccs)
+                Print_OLI_Text(out, "%.1lf%s", c->k_b, OLI_Value_Dot);
+            Print_OLI_Text(out, "%d%s%.2lf", c->n_z * c->n_x, OLI_Value_Dot, c->F_v * 0.001);
+        }
+        Print_OLI_Text(out, " = %.1lf kN\n", Gelenkanschl_Capacity_kN(v_rd));
         return;
     }
 
@@ -605,8 +612,10 @@ void calc_bolts_in_shear(HtCheck *c)
         Print_OLI_Text(out, "%s", HT_NO_SHEAR_RESISTANCE_TEXT);
         return;
     }
-    if (c->level > 1)
-        Print_OLI_Text(out, " = V╬\\%d,Ed╬r / %s U╬\\i╬r", c->digit, label);
+    // The rule with its two numbers at every level.
+    Print_OLI_Text(out, " = V╬\\%d,Ed╬r / %s U╬\\i╬r", c->digit, label);
+    if (v_rd > 0.0)
+        Print_Gelenkanschl_Quotient(out, c->V_Ed, u);
     Print_OLI_Text(out, " = %.1lf kN\n", Gelenkanschl_Capacity_kN(v_rd));
 }
 
@@ -633,7 +642,8 @@ CheckResult Calc_HT_Bolted_Resistance(GelenkanschlModel *model, GelenkanschlResu
     // verification for the check of shear with tension.
     if (!required_mode)
         sd->ht_tension[0] = GelenkanschlTension{};
-    sd->f_v_rd_ht = 0.0;
+    if (!required_mode) // and F_v,Rd, which it does not work out
+        sd->f_v_rd_ht = 0.0;
 
     HtCheck c = start_check(model, result, sd, side, file, level, intermediate);
     c.required_mode = required_mode;

@@ -124,8 +124,11 @@ void bolts_in_tension(HtCheck *c, Normal *r)
         tension_record(c).f_t_rd = b.result;
     }
     int k = add_normal(c, r, n);
-    Print_OLI_Text(out, "%s%s gesamt:  N╬\\Rd,%d╬r = n%sF╬\\t,Rd╬r = %.1lf kN\n", P,
-                   c->eccs ? "Zugtragfähigkeit" : "Normalkrafttragfähigkeit", k, D, Gelenkanschl_Capacity_kN(n));
+    Print_OLI_Text(out, "%s%s gesamt:  N╬\\Rd,%d╬r = n%sF╬\\t,Rd╬r", P,
+                   c->eccs ? "Zugtragfähigkeit" : "Normalkrafttragfähigkeit", k, D);
+    if (n > 0.001) // its inputs: the number of bolts and F_t,Rd of one
+        Print_OLI_Text(out, " = %d%s%.2lf", c->n_z * c->n_x, OLI_Value_Dot, b.result * 0.001);
+    Print_OLI_Text(out, " = %.1lf kN\n", Gelenkanschl_Capacity_kN(n));
     // Cleats under N with V: their bolts take N with the prying of the legs
     // (below), U_t follows in the verification of the connection.
     if (c->result && !c->with_shear) {
@@ -530,6 +533,11 @@ void part_bending(HtCheck *c, Normal *r)
         return;
     }
     Print_OLI_Text(out, c->n_z > 1 ? " = ▓F╬\\t,ep,Rd,i╬r" : " = F╬\\t,ep,Rd╬r");
+    if (s->n > 1) { // the rows' shares that the sum adds up
+        Print_OLI_Text(out, " =");
+        for (int i = 0; i < s->n; ++i)
+            Print_OLI_Text(out, i ? " + %.2lf" : " %.2lf", s->limited[i] * 0.001);
+    }
     Print_OLI_Text(out, " = %.1lf kN\n", Gelenkanschl_Capacity_kN(n));
     if (c->n_z < 2 || !out)
         return;

@@ -223,8 +223,9 @@ double finish_bolt_by_bolt(HtCheck *c, double max_u)
         Print_OLI_Text(c->out, "%s", HT_NO_SHEAR_RESISTANCE_TEXT);
         return v;
     }
-    if (c->level > 1)
-        Print_OLI_Text(c->out, " = V╬\\%d,Ed╬r / max U╬\\i╬r", c->digit);
+    // The rule with its two numbers at every level.
+    Print_OLI_Text(c->out, " = V╬\\%d,Ed╬r / max U╬\\i╬r", c->digit);
+    Print_Gelenkanschl_Quotient(c->out, c->V_Ed, max_u);
     Print_OLI_Text(c->out, " = %.1lf kN\n", Gelenkanschl_Capacity_kN(v));
     return v;
 }
@@ -267,8 +268,11 @@ int bearing_all_bolts(HtCheck *c, const PlateRecord *plate, double e1, double p1
         c->failed = 1;
     *v = c->n_z * c->n_x * fb;
     int k = Add_HT_Shear_Resistance(c, *v);
-    Print_OLI_Text(c->out, "%sQuerkrafttragfähigkeit gesamt:  V╬\\Rd,%d╬r = n%sF╬\\b,Rd╬r = %.1lf kN\n", OLI_Line_Prefix, k,
-                   OLI_Mult_Dot, Gelenkanschl_Capacity_kN(*v));
+    Print_OLI_Text(c->out, "%sQuerkrafttragfähigkeit gesamt:  V╬\\Rd,%d╬r = n%sF╬\\b,Rd╬r", OLI_Line_Prefix, k,
+                   OLI_Mult_Dot);
+    if (*v > 0.001) // its inputs: the number of bolts and F_b,Rd of one
+        Print_OLI_Text(c->out, " = %d%s%.2lf", c->n_z * c->n_x, OLI_Value_Dot, fb * 0.001);
+    Print_OLI_Text(c->out, " = %.1lf kN\n", Gelenkanschl_Capacity_kN(*v));
     if (c->part == HT_PART_END_PLATE && Has_HT_Transverse_Force(c))
         bearing_with_transverse(c, plate, e1, p1, e2, p2, *v, k);
     return k;

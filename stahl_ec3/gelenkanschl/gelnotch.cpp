@@ -552,11 +552,13 @@ CheckResult Check_Notched_Beam(GelenkanschlResult *result, FILE *file, int level
                     print_section_values(file, checked);
                 if (draw && valid)
                     sketch_section(file, cut ? checked : p, sec.mirrored, level);
-                if (level >= 2) {
+                // The moment at the section with its levers at every level:
+                // the stress check below names only its value.
+                const bool moment = level > 0 && std::fabs(f.My) > 0.001 && record->loads_verified;
+                if (level >= 2 || moment) // clear of the section's sketch above
                     Add_OLI_Space_Before(0.3);
-                    if (std::fabs(f.My) > 0.001 && record->loads_verified)
-                        print_moment(file, s, T, f, dx, sec.dz);
-                }
+                if (moment)
+                    print_moment(file, s, T, f, dx, sec.dz);
             }
             if (sec.mirrored) {
                 f = NotchForces{f.N, -f.My, -f.Mz, -f.Vy, -f.Vz};

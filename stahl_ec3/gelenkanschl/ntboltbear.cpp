@@ -264,7 +264,12 @@ BoltResistance bearing(NtCheck &c, bool web, const GroupLoad &g, double load, bo
     // fin plate as for cleats.
     const bool root = c.eccs;
     if (c.det) {
-        Print_OLI_Text(c.file, "%s U╬\\z,i╬r = T╬\\z,i╬r / F╬\\b,z,Rd╬r,  U╬\\y,i╬r = T╬\\y,i╬r / F╬\\b,y,Rd╬r,   ", D);
+        // The legs of two cleats bear together: the rule names the factor
+        // the utilisations are worked out with.
+        const char *two = web ? "" : times_n(c);
+        const char *open = *two ? "(" : "", *close = *two ? ")" : "";
+        Print_OLI_Text(c.file, "%s U╬\\z,i╬r = T╬\\z,i╬r / %s%sF╬\\b,z,Rd╬r%s,  ", D, open, two, close);
+        Print_OLI_Text(c.file, "U╬\\y,i╬r = T╬\\y,i╬r / %s%sF╬\\b,y,Rd╬r%s,   ", open, two, close);
         if (root)
             Print_OLI_Text(c.file, "max U╬\\i╬r = max (U╬\\z,i╬r² + U╬\\y,i╬r²)╬/1/2╬r,  ");
         else
@@ -351,7 +356,7 @@ BoltResistance bearing(NtCheck &c, bool web, const GroupLoad &g, double load, bo
         r.v = c.nx > 1 ? (uz_gov > 0.0 ? load / uz_gov : -1.0) : 0.0;
     }
     raise_util(util, r.value < 0.0 ? -1.0 : u_max);
-    print_bolt_total(c, normal, k, r);
+    print_bolt_total(c, normal, k, r, load, u_max);
     return r;
 }
 

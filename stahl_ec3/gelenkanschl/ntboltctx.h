@@ -107,7 +107,7 @@ void print_datacheck(const NtCheck &c);
 void begin_check(const NtCheck &c, const char *format, const char *arg1, const char *arg2 = "");
 void print_total(const NtCheck &c, bool normal, int k, const char *expr, double value);
 const char *times_n(const NtCheck &c);
-void print_bolt_total(const NtCheck &c, bool normal, int k, const BoltResistance &r);
+void print_bolt_total(const NtCheck &c, bool normal, int k, const BoltResistance &r, double load, double u_max);
 BoltForce bolt_force(const NtCheck &c, const GroupLoad &g, int i, int mode, FILE *file = nullptr, int level = 0);
 bool first_pass(NtCheck &c, const GroupLoad &g);
 

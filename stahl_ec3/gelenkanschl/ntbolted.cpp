@@ -92,9 +92,10 @@ const char *times_n(const NtCheck &c)
     return buf;
 }
 
-// The total line of a bolt or bearing check: V_Rd,k = V_Ed / max U_i, with
-// the ECCS rules followed by its horizontal and vertical parts.
-void print_bolt_total(const NtCheck &c, bool normal, int k, const BoltResistance &r)
+// The total line of a bolt or bearing check: V_Rd,k = V_Ed / max U_i with
+// the two numbers (the force of the combination and the governing bolt's U),
+// with the ECCS rules followed by its horizontal and vertical parts.
+void print_bolt_total(const NtCheck &c, bool normal, int k, const BoltResistance &r, double load, double u_max)
 {
     if (!c.head)
         return;
@@ -105,8 +106,8 @@ void print_bolt_total(const NtCheck &c, bool normal, int k, const BoltResistance
         (void)Print_OLI_Red_Note(c.file, " nicht ermittelbar");
         return;
     }
-    if (!c.brief)
-        Print_OLI_Text(c.file, " = %s╬\\%d,Ed╬r / max U╬\\i╬r", sym, c.digit);
+    Print_OLI_Text(c.file, " = %s╬\\%d,Ed╬r / max U╬\\i╬r", sym, c.digit);
+    Print_Gelenkanschl_Quotient(c.file, load, u_max);
     Print_OLI_Text(c.file, " = %.1lf kN", Gelenkanschl_Capacity_kN(r.value));
     if (c.eccs && !normal) {
         // Without a horizontal force the horizontal part is not limited.

@@ -164,9 +164,9 @@ bool bolts_under_normal(NtCheck &c, const ShearList &S, const GroupLoad &g, Norm
     // Bolts in shear.
     if (!c.eccs && S.b1.value != 0.0 && with_vz) {
         begin_check(c, "%sSchrauben mit Abscheren", "");
-        double n1 = -1.0;
+        double n1 = -1.0, u = 0.0;
         if (S.b1.value > 0.0) {
-            double u = Round_Utilisation(std::fabs(vz) / S.b1.value);
+            u = Round_Utilisation(std::fabs(vz) / S.b1.value);
             n1 = u > 0.0 ? NA / u : -1.0;
             raise_util(u_normal, u);
         } else {
@@ -175,7 +175,12 @@ bool bolts_under_normal(NtCheck &c, const ShearList &S, const GroupLoad &g, Norm
         if (c.head)
             Print_OLI_Text(c.file, "%sBerechnung der Abschertragfähigkeit s. Querkrafttragfähigkeit\n", D);
         int kk = take(n1);
-        print_total(c, true, kk, c.brief ? "" : Format_Static_Text("N╬\\%d,Ed╬r / max U╬\\i╬r", c.digit), n1);
+        // The rule with its two numbers at every level.
+        print_total(c, true, kk,
+                    u > 0.0 ? Format_Static_Text("N╬\\%d,Ed╬r / max U╬\\i╬r = %s", c.digit,
+                                                 Format_Gelenkanschl_Quotient(NA, u))
+                            : Format_Static_Text("N╬\\%d,Ed╬r / max U╬\\i╬r", c.digit),
+                    n1);
     } else {
         take(0.0);
         take.L.v[1] = bolts_in_shear(c, g, NA, true, u_normal).value;

@@ -59,12 +59,12 @@ void print_combined_bearing(const NtCheck &c, bool web, const CombinedBolt &r)
         (void)Print_OLI_Red_Note(c.file, "nicht ermittelbar");
         return;
     }
-    if (c.level > 1)
-        Print_OLI_Text(c.file,
-                       "U╬\\z╬r = T╬\\z╬r/(%sF╬\\b,z,Rd╬r) = %.2lf/(%s%.2lf) = %.3lf,  U╬\\y╬r = T╬\\y╬r/(%sF╬\\b,y,Rd╬r) = "
-                       "%.2lf/(%s%.2lf) = %.3lf,  ",
-                       fac, kn(std::fabs(r.f.tz)), fac, kn(std::max(r.fbz[w], 0.0)), r.uz[w], fac, kn(std::fabs(r.f.ty)),
-                       fac, kn(std::max(r.fby[w], 0.0)), r.uy[w]);
+    // U_z and U_y with their forces and resistances at every level.
+    Print_OLI_Text(c.file,
+                   "U╬\\z╬r = T╬\\z╬r/(%sF╬\\b,z,Rd╬r) = %.2lf/(%s%.2lf) = %.3lf,  U╬\\y╬r = T╬\\y╬r/(%sF╬\\b,y,Rd╬r) = "
+                   "%.2lf/(%s%.2lf) = %.3lf,  ",
+                   fac, kn(std::fabs(r.f.tz)), fac, kn(std::max(r.fbz[w], 0.0)), r.uz[w], fac, kn(std::fabs(r.f.ty)),
+                   fac, kn(std::max(r.fby[w], 0.0)), r.uy[w]);
     Print_OLI_Text(c.file, "U = (U╬\\z╬r² + U╬\\y╬r²)╬/1/2╬r = (%.3lf² + %.3lf²)╬/1/2╬r = %s  %s\n", r.uz[w], r.uy[w],
                    Get_OLI_Relation_To_One(r.ub[w]).c_str(), r.ub[w] > 1.0 ? Get_OLI_Not_Ok() : Get_OLI_Ok());
 }
@@ -141,6 +141,16 @@ void bolts_under_n_and_v(NtCheck &c)
     }
     const double u = undetermined ? -1.0 : gov.bolt < 0 ? 0.0 : gov.u;
     raise_util(stored, u);
+    GelenkanschlBoltRatio &ratio = res->nt_bolt_ratio[c.side];
+    ratio = GelenkanschlBoltRatio{};
+    if (u > 0.0 && stored == u) { // the numbers of the governing bolt's U
+        if (gov.uv == u)
+            ratio = GelenkanschlBoltRatio{1, c.n, gov.f.t, 0.0, fv, 0.0};
+        for (int w = 0; w < 2 && ratio.kind == 0; ++w)
+            if (gov.ub[w] == u)
+                ratio = GelenkanschlBoltRatio{2 + w, w ? 1 : c.n, std::fabs(gov.f.tz), std::fabs(gov.f.ty),
+                                              std::max(gov.fbz[w], 0.0), std::max(gov.fby[w], 0.0)};
+    }
     if (!c.head)
         return;
     if (gov.bolt < 0) {
@@ -197,6 +207,8 @@ void sections_under_n_and_v(NtCheck &c, const ShearList &S)
     };
     double u_max = 0.0;
     bool any = false;
+    GelenkanschlBoltRatio &ratio = res->nt_section_ratio[c.side];
+    ratio = GelenkanschlBoltRatio{};
     for (const auto &p : pairs) {
         const double v_rd = p.v_k <= S.last ? S.v[p.v_k] : 0.0;
         const bool unknown = p.n_rd < -0.1 || v_rd < -0.1;
@@ -204,6 +216,8 @@ void sections_under_n_and_v(NtCheck &c, const ShearList &S)
             continue;
         const double u_n = unknown ? -1.0 : N / p.n_rd, u_v = unknown ? -1.0 : V / v_rd;
         const double u = unknown ? -1.0 : Round_Utilisation(p.block ? u_n + u_v : std::hypot(u_n, u_v));
+        if (u > u_max && u_max >= 0.0) // the numbers of the governing pair
+            ratio = GelenkanschlBoltRatio{p.block ? 5 : 4, 1, N, V, p.n_rd, v_rd};
         raise_util(u_max, u);
         if (!c.head)
             continue;
@@ -241,6 +255,8 @@ void sections_under_n_and_v(NtCheck &c, const ShearList &S)
         Print_OLI_Text(c.file, " = %s  %s\n", Get_OLI_Relation_To_One(u).c_str(),
                        u > 1.0 ? Get_OLI_Not_Ok() : Get_OLI_Ok());
     }
+    if (!(u_max > 0.0))
+        ratio = GelenkanschlBoltRatio{};
     raise_util(res->u_nt_sections[c.side], u_max);
     if (c.head && any)
         Print_OLI_Text(c.file, "%s╬BNettoquerschnitte und Blockversagen mit N und V: max U = %s╬r  %s\n", D,

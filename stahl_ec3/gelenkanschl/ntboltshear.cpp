@@ -270,7 +270,7 @@ BoltResistance bolts_in_shear(NtCheck &c, const GroupLoad &g, double load, bool 
         r.v = c.nx > 1 ? (uz > 0.0 ? load / uz : -1.0) : 0.0;
     }
     raise_util(util, r.value < 0.0 ? -1.0 : u_max);
-    print_bolt_total(c, normal, 1, r);
+    print_bolt_total(c, normal, 1, r, load, u_max);
     return r;
 }
 

@@ -165,6 +165,26 @@ void print_elastic_detail(FILE *file, int level, int with_points, const SectionS
     Clear_OLI_Tab_Stops();
 }
 
+// The two numbers of an elastic stress utilisation where no other line of
+// the print gives them: the governing stress and its design value
+// ("σ_v/σ_v,Rd = 274.37/355.00 = "); nothing when no stress gives it.
+void print_stress_ratio(FILE *file, const SectionStressResult &r)
+{
+    const double sx = std::max(std::fabs(r.s_min.sigma), std::fabs(r.s_max.sigma));
+    const double tx = std::max(std::fabs(r.t_min.tau), std::fabs(r.t_max.tau));
+    const struct {
+        double u, stress, design;
+        const char *text;
+    } ratios[] = {{r.u_sv, r.v_max.sigma_v, r.sv_rd, "╠╬\\v╬r/╠╬\\v,Rd╬r"},
+                  {r.u_sx, sx, r.sx_rd, "|╠╬\\x╬r|/╠╬\\x,Rd╬r"},
+                  {r.u_tau, tx, r.tau_rd, "Í/Í╬\\Rd╬r"}};
+    for (const auto &q : ratios)
+        if (q.u > 0.001 && std::fabs(q.u - r.u_stress) < 0.0005 && q.design > 0.001) {
+            Print_OLI_Text(file, "%s = %.2lf/%.2lf = ", q.text, q.stress, q.design);
+            return;
+        }
+}
+
 void print_ct_lines(FILE *file, int level, int tube, const SectionStressResult &r)
 {
     set_tab(10.0);
@@ -507,9 +527,12 @@ int Check_Section_Stress(const SectionDefinition *definition, const StressCheckC
             print_ct_lines(file, level, tube, res);
     } else if (res.u_stress > 0.001 || res.u_ct > 0.001) {
         Print_OLI_Text(file, "%s", OLI_Line_Prefix);
-        if (res.u_stress > 0.001)
-            Print_OLI_Text(file, "U╬\\╠╬r = %s  %s╬r", Get_OLI_Relation_To_One(res.u_stress).c_str(),
-                           verdict_of(res.u_stress));
+        if (res.u_stress > 0.001) {
+            Print_OLI_Text(file, "U╬\\╠╬r = ");
+            if (!partial && !(answer & SECTION_CHECK_PLASTIC_RESULT))
+                print_stress_ratio(file, res);
+            Print_OLI_Text(file, "%s  %s╬r", Get_OLI_Relation_To_One(res.u_stress).c_str(), verdict_of(res.u_stress));
+        }
         if (res.u_stress > 0.001 && res.u_ct > 0.001)
             Print_OLI_Text(file, ",  ");
         if (res.u_ct > 0.001)

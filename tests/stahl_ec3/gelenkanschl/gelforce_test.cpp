@@ -153,8 +153,8 @@ TEST_F(TypedEndPlate, TensionWithShearIsNotATyingForce)
     for (double gamma : {1.10, 1.25}) {
         char bolts[80];
         // 513.81 and 452.16 kN, printed cut down to their decimal.
-        std::snprintf(bolts, sizeof bolts, "N╬\\Rd,1╬r = n╬/.╬rF╬\\t,Rd╬r = %.1f kN",
-                      std::floor(4 * 0.9 * 1000 * 157 / gamma * 0.01 + 1e-9) / 10);
+        std::snprintf(bolts, sizeof bolts, "N╬\\Rd,1╬r = n╬/.╬rF╬\\t,Rd╬r = 4 ╬/.╬r %.2f = %.1f kN",
+                      0.9 * 1000 * 157 / gamma * 0.001, std::floor(4 * 0.9 * 1000 * 157 / gamma * 0.01 + 1e-9) / 10);
         EXPECT_NE(text.find(bolts), std::string::npos) << bolts << "\n" << text;
     }
     // Only the combination with both forces checks the bolts for shear with tension.

@@ -10,6 +10,9 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstdio>
+#include <cstdlib>
+#include <cstring>
 
 // The test programs are compiled a folder at a time: this file's names stay its own.
 namespace gelht_test { namespace {
@@ -32,6 +35,36 @@ struct HtFixture : GelenkSideFixture {
 };
 
 const double SQ3 = std::sqrt(3.0);
+
+// Whether a line reads "N_Rd,2 = ΣF_t,ep,Rd,i = a + b + ... = total kN" with
+// the rows' shares that add up (to their two decimals) to the total, which is
+// the one given.
+bool Has_Row_Sum(const std::vector<std::string> &lines, double total)
+{
+    const std::string head = "Normalkrafttragfähigkeit gesamt:  N\xCE\\Rd,2\xCEr = \xB2" "F\xCE\\t,ep,Rd,i\xCEr = ";
+    char tail[32];
+    std::snprintf(tail, sizeof tail, " = %.1lf kN", total);
+    for (const std::string &l : lines) {
+        if (l.rfind(head, 0) != 0 || l.size() < head.size() + std::strlen(tail) ||
+            l.compare(l.size() - std::strlen(tail), std::string::npos, tail) != 0)
+            continue;
+        const std::string terms = l.substr(head.size(), l.size() - head.size() - std::strlen(tail));
+        double sum = 0.0;
+        int count = 0;
+        for (const char *c = terms.c_str(); *c;) {
+            char *end = nullptr;
+            sum += std::strtod(c, &end);
+            ++count;
+            if (end == c)
+                return false;
+            c = end;
+            while (*c == ' ' || *c == '+')
+                ++c;
+        }
+        return count >= 2 && std::fabs(sum - total) < 0.1 + 0.005 * count;
+    }
+    return false;
+}
 
 // F_b,Rd = k_1·α_b·f_u·d·t/γM2 of one M20 bolt (d = 20) on S235 (f_u = 360).
 double Bearing(double k1, double alpha_b, double t)
@@ -458,11 +491,8 @@ TEST_F(HtFixture, EndPlateRowsLimitedByEveryGroup)
         SetUp();
         ASSERT_EQ(End_Plate_Rows(k.rows, k.p, k.l_p), CHECK_PASSED);
         const std::vector<std::string> lines = Lines();
-        char text[120];
-        std::snprintf(text, sizeof text,
-                      "Normalkrafttragfähigkeit gesamt:  N\xCE\\Rd,2\xCEr = \xB2" "F\xCE\\t,ep,Rd,i\xCEr = %.1lf kN",
-                      Printed_Down(k.total * 0.001));
-        EXPECT_TRUE(Has(lines, text)) << text << "\n" << Joined(lines);
+        // The total with the rows' shares it adds up.
+        EXPECT_TRUE(Has_Row_Sum(lines, Printed_Down(k.total * 0.001))) << k.total << "\n" << Joined(lines);
         bool found = false;
         for (const std::string &l : lines)
             found = found || l.find(k.governs) != std::string::npos;
@@ -493,13 +523,13 @@ TEST_F(HtFixture, EndPlatePrintLines)
     Load(0, 50000, 200000);
     ASSERT_EQ(Calc_HT_Bolted_Resistance(&m, &r, 0, 0, out.f, 1, 0, 0), CHECK_PASSED);
     const std::vector<std::string> lines = Lines();
-    const std::string D = OLI_Mult_Dot;
+    const std::string D = OLI_Mult_Dot, V = OLI_Value_Dot;
     const std::string expected[] = {
         "\xCE" "HSchrauben mit Abscheren\xCEr",
         "für Abscheren mit Zug:  U\xCE\\v\xCEr = V\xCE\\z,Ed\xCEr / V\xCE\\Rd,1\xCEr = 200.0 / 282.2 = 0.709",
-        "Querkrafttragfähigkeit gesamt:  V\xCE\\Rd,1\xCEr = n" + D + "F\xCE\\v,Rd\xCEr = 282.2 kN",
+        "Querkrafttragfähigkeit gesamt:  V\xCE\\Rd,1\xCEr = n" + D + "F\xCE\\v,Rd\xCEr = 6" + V + "47.04 = 282.2 kN",
         "\xCE" "HStirnplatte mit Lochleibung\xCEr",
-        "Querkrafttragfähigkeit gesamt:  V\xCE\\Rd,2\xCEr = n" + D + "F\xCE\\b,Rd\xCEr = 523.6 kN",
+        "Querkrafttragfähigkeit gesamt:  V\xCE\\Rd,2\xCEr = n" + D + "F\xCE\\b,Rd\xCEr = 6" + V + "87.27 = 523.6 kN",
         "\xCE" "HTrägersteg (HT) mit Lochleibung\xCEr",
         "\xCE" "HStirnplatte mit Zug und Schub (Blockversagen)\xCEr",
         "Querkrafttragfähigkeit gesamt:  V\xCE\\Rd,4\xCEr = 2" + D + "V\xCE\\eff,Rd\xCEr = 423.1 kN",
@@ -510,7 +540,7 @@ TEST_F(HtFixture, EndPlatePrintLines)
         "Querkrafttragfähigkeit gesamt:  V\xCE\\Rd,6\xCEr = 192.6 kN",
         "\xCE" "BQuerkrafttragfähigkeit: min V\xCE\\Rd,p\xCEr\xCE" "B = V\xCE\\Rd,6\xCEr\xCE" "B = 192.6 kN\xCEr",
         "\xCE" "HSchrauben mit Zug\xCEr",
-        "Normalkrafttragfähigkeit gesamt:  N\xCE\\Rd,1\xCEr = n" + D + "F\xCE\\t,Rd\xCEr = 423.3 kN",
+        "Normalkrafttragfähigkeit gesamt:  N\xCE\\Rd,1\xCEr = n" + D + "F\xCE\\t,Rd\xCEr = 6" + V + "70.56 = 423.3 kN",
         "für Abscheren mit Zug:  U\xCE\\t\xCEr = N\xCE\\Ed\xCEr / N\xCE\\Rd,1\xCEr = 50.0 / 423.4 = 0.118",
         "\xCE" "HStirnplatte mit Biegung\xCEr",
         "\xCE" "HTrägersteg (NT) mit Zug\xCEr",
@@ -616,11 +646,7 @@ TEST_F(HtFixture, EndPlateInTensionIsATStubWithFreeEnds)
     ASSERT_EQ(t.size(), 3u) << Joined(lines);
     EXPECT_DOUBLE_EQ(t[0], Printed_Down(6 * f_t * 0.001));
     EXPECT_DOUBLE_EQ(t[1], Printed_Down(group * 0.001)) << Joined(lines);
-    char total[120];
-    std::snprintf(total, sizeof total,
-                  "Normalkrafttragfähigkeit gesamt:  N\xCE\\Rd,2\xCEr = \xB2" "F\xCE\\t,ep,Rd,i\xCEr = %.1lf kN",
-                  Printed_Down(group * 0.001));
-    EXPECT_TRUE(Has(lines, total)) << total << "\n" << Joined(lines);
+    EXPECT_TRUE(Has_Row_Sum(lines, Printed_Down(group * 0.001))) << group << "\n" << Joined(lines);
     char end_row[160];
     std::snprintf(end_row, sizeof end_row,
                   "\xB2l\xCE\\eff,1\xCEr = l\xCE\\eff,1\xCEr = min(l\xCE\\eff,nc\xCEr, l\xCE\\eff,cp\xCEr) = %.1lf mm", l_end);
