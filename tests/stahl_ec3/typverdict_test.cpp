@@ -761,9 +761,9 @@ TEST_F(TypedVerdict, CleatBoltsPrintTheRuleTheirResistanceComesFrom)
 
 // Entry 123 at the edge of a declared tolerance: the web under N and V
 // governs (see above), at N 15 / V 209.45 kN 1.00984, at 209.50 kN 1.01008;
-// alone in shear at 208.5 kN 208.5 / 207.59 = 1.0044. "max U" takes the
-// digits that show the side of 1 + tolerance, and the tolerance is named as
-// declared.
+// alone in shear at 208.5 kN 208.5 / 207.59 = 1.0044. "max U" states the
+// relation the verdict uses, against 1 + tolerance, with the digits that
+// show its side, and the tolerance is named as declared.
 TEST_F(TypedVerdict, TheToleranceEdgeShowsItsDigitsAndTheDeclaredTolerance)
 {
     const struct {
@@ -771,9 +771,9 @@ TEST_F(TypedVerdict, TheToleranceEdgeShowsItsDigitsAndTheDeclaredTolerance)
         const char *max_u;
         const char *passed; // the tolerance note, or none when it fails
     } cases[] = {
-        {15, 209.45, 1.0, "max U = 1.0098  >  1", "Nachweis erbracht╬{C 768}╬r  (1% Toleranz)"},
-        {15, 209.50, 1.0, "max U = 1.0101  >  1", nullptr},
-        {0, 208.5, 0.5, "max U = 1.004  >  1", "Nachweis erbracht╬{C 768}╬r  (0.5% Toleranz)"},
+        {15, 209.45, 1.0, "max U = 1.0098  <  1.01", "Nachweis erbracht╬{C 768}╬r  (1% Toleranz)"},
+        {15, 209.50, 1.0, "max U = 1.0101  >  1.01", nullptr},
+        {0, 208.5, 0.5, "max U = 1.004  <  1.005", "Nachweis erbracht╬{C 768}╬r  (0.5% Toleranz)"},
     };
     for (const auto &c : cases) {
         SCOPED_TRACE(testing::Message() << c.n << " / " << c.v << " at " << c.tolerance << " %");
@@ -781,7 +781,11 @@ TEST_F(TypedVerdict, TheToleranceEdgeShowsItsDigitsAndTheDeclaredTolerance)
                   STAHL_EXIT_OK)
             << err;
         EXPECT_TRUE(Has(c.max_u)) << c.max_u << "\n" << list;
+        const std::string max_line = line_of(list, c.max_u);
+        // the line's own verdict is the one the final result gives
+        EXPECT_EQ(max_line.find("nicht ok") == std::string::npos, c.passed != nullptr) << max_line;
         if (c.passed) {
+            EXPECT_NE(max_line.find(c.passed + std::string(c.passed).find("  (")), std::string::npos) << max_line;
             EXPECT_TRUE(Has(c.passed)) << list;
         } else {
             EXPECT_TRUE(Has("Tragfähigkeit nicht gewährleistet")) << list;
