@@ -704,7 +704,7 @@ void Print_Max_Utilisation(FILE *file, int level, int name_combinations)
             std::snprintf(text, sizeof text, "%.*f  %s  %.*f", d, u, sign, pd + 2, limit);
             relation = text;
             if (ok)
-                std::snprintf(note, sizeof note, "  (%.*lf%% Toleranz)", pd, percent);
+                std::snprintf(note, sizeof note, "╬r  (%.*lf%% Toleranz)", pd, percent);
         }
         Print_OLI_Text(file, ":╬r ╬tTragfähigkeit  ╬tmax U = %s  %s%s\n", relation.c_str(),
                        ok ? Get_OLI_Ok() : Get_OLI_Not_Ok(), note);
