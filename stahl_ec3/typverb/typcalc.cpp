@@ -688,17 +688,8 @@ static void print_final_result(FILE *file, const TypverbRecord &rec)
     if (rec.capacity > 0.001) {
         Print_OLI_Text(file, "%s%sQuerkrafttragfähigkeit:╬r ╬t", p, "");
         // Printed on its safe side: run back as a load, the printed
-        // capacity is carried. Beside the force of the calculation (the
-        // page's V_Ed, which it carries) it takes the digits that show it
-        // is not below that force (116.57 beside 116.56, never 116.5).
-        const GelenklastenRow *rows = active_rows(calc_record.loads);
-        const double force = rows && calc_record.loads.count > 0 ? std::fabs(rows[0].V1z) * 0.001 : 0.0;
-        const int fd = Gelenkanschl_Force_Decimals(force, 2);
-        int d = 1;
-        while (d < 4 && force > 0.0 &&
-               Get_OLI_Printed_Relation(force, fd, Round_Down_To_Decimals(rec.capacity, d), d) == '>')
-            ++d;
-        Print_OLI_Text(file, "V╬\\j,Rd╬r ╬t= %.*lf kN", d, Round_Down_To_Decimals(rec.capacity, d));
+        // capacity is carried.
+        Print_OLI_Text(file, "V╬\\j,Rd╬r ╬t= %.1lf kN", Round_Down_To_Decimals(rec.capacity, 1));
         Print_OLI_Text(file, "\n");
     }
     if (rec.weld_a > 0.001) {
