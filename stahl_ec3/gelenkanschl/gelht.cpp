@@ -547,12 +547,12 @@ void calc_bolts_in_shear(HtCheck *c)
             double u = Round_HT_Utilisation(c->V_Ed / v_rd);
             c->result->u_bolt_shear[c->side] = u;
             Update_HT_Utilisation(&c->result->u_shear[c->side], u);
-            // V_Rd,k as its total line prints it, V_Ed with the digits
-            // that give the printed ratio
-            const double b = Gelenkanschl_Capacity_kN(v_rd);
-            Print_OLI_Text(out, "%sfür Abscheren mit Zug:  U╬\\v╬r = %s / V╬\\Rd,%d╬r = %.*lf / %.1lf = %.3lf\n", P,
+            // V_Rd,k rounded down as its total line prints it, both with
+            // the digits that give the printed ratio
+            const OliRatioDigits d = Get_OLI_Ratio_Digits(c->V_Ed * 0.001, v_rd * 0.001, u, 3, 1, 5, true);
+            Print_OLI_Text(out, "%sfür Abscheren mit Zug:  U╬\\v╬r = %s / V╬\\Rd,%d╬r = %.*lf / %.*lf = %.3lf\n", P,
                            Has_HT_Transverse_Force(c) ? "(V╬\\z,Ed╬r² + V╬\\y,Ed╬r²)╬/1/2╬r" : "V╬\\z,Ed╬r", k,
-                           Get_OLI_Numerator_Decimals(c->V_Ed * 0.001, b, u, 3, 1, 5), c->V_Ed * 0.001, b, u);
+                           d.a_decimals, c->V_Ed * 0.001, d.b_decimals, d.b_printed, u);
         }
         Print_OLI_Text(out, "%sQuerkrafttragfähigkeit gesamt:  V╬\\Rd,%d╬r = ", P, k);
         if (c->eccs)
