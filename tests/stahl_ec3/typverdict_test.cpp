@@ -222,10 +222,10 @@ TEST_F(TypedVerdict, AnOverloadFailsAsComputedUnlessTheUserDeclaresATolerance)
         double v, tolerance;
         const char *check, *result;
     } cases[] = {
-        {208.5, 0.0, "V╬\\Ed╬r / min V╬\\Rd╬r = 208.5/207.5 = 1.004  >  1  ", "Tragfähigkeit nicht gewährleistet"},
-        {207.0, 0.0, "V╬\\Ed╬r / min V╬\\Rd╬r = 207.0/207.5 = 0.997  <  1  ", "Nachweis erbracht"},
-        {208.5, 1.0, "V╬\\Ed╬r / min V╬\\Rd╬r = 208.5/207.5 = 1.004  >  1  ", "Nachweis erbracht╬{C 768}╬r  (1% Toleranz)"},
-        {1.01 * v_rd, 0.0, "V╬\\Ed╬r / min V╬\\Rd╬r = 209.7/207.5 = 1.010  >  1  ", "Tragfähigkeit nicht gewährleistet"},
+        {208.5, 0.0, "V╬\\Ed╬r / min V╬\\Rd╬r = 208.5/207.58 = 1.004  >  1  ", "Tragfähigkeit nicht gewährleistet"},
+        {207.0, 0.0, "V╬\\Ed╬r / min V╬\\Rd╬r = 207.0/207.58 = 0.997  <  1  ", "Nachweis erbracht"},
+        {208.5, 1.0, "V╬\\Ed╬r / min V╬\\Rd╬r = 208.5/207.58 = 1.004  >  1  ", "Nachweis erbracht╬{C 768}╬r  (1% Toleranz)"},
+        {1.01 * v_rd, 0.0, "V╬\\Ed╬r / min V╬\\Rd╬r = 209.66/207.58 = 1.010  >  1  ", "Tragfähigkeit nicht gewährleistet"},
     };
     for (const auto &c : cases) {
         SCOPED_TRACE(c.v);
@@ -285,8 +285,8 @@ TEST_F(TypedVerdict, NoUndeclaredBandAboveOne)
         const char *web_line, *result;
         bool fails;
     } cases[] = {
-        {15, 0.0, "= 235.1 / 235.0 = 1.0005  >  1  ", "Tragfähigkeit nicht gewährleistet", true},
-        {15, 1.0, "= 235.1 / 235.0 = 1.0005  >  1  ", "Nachweis erbracht╬{C 768}╬r  (1% Toleranz)", false},
+        {15, 0.0, "= 235.11 / 235.0 = 1.0005  >  1  ", "Tragfähigkeit nicht gewährleistet", true},
+        {15, 1.0, "= 235.11 / 235.0 = 1.0005  >  1  ", "Nachweis erbracht╬{C 768}╬r  (1% Toleranz)", false},
         {0, 0.0, nullptr, "Nachweis erbracht", false},
     };
     for (const auto &c : cases) {
@@ -305,7 +305,9 @@ TEST_F(TypedVerdict, NoUndeclaredBandAboveOne)
         EXPECT_TRUE(Has(c.result)) << c.result << "\n" << list;
         EXPECT_EQ(Has("Tragfähigkeit nicht gewährleistet"), c.fails);
         char max_u[64];
-        std::snprintf(max_u, sizeof max_u, "max U = %.4f  %s  1", u, u > 1.0 ? ">" : "<");
+        // within the declared tolerance: the relation to 1 + tolerance
+        std::snprintf(max_u, sizeof max_u, "max U = %.4f  %s", u,
+                      u > 1.0 ? (c.tolerance > 0.0 ? "<  1.01" : ">  1") : "<  1");
         EXPECT_TRUE(Has(max_u)) << max_u << "\n" << list;
         EXPECT_FALSE(Has("1.000  ¾  1")) << list;
         expect_true_relations(list);

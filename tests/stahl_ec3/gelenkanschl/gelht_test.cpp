@@ -511,7 +511,7 @@ TEST_F(HtFixture, EndPlatePrintLines)
         "\xCE" "BQuerkrafttragfähigkeit: min V\xCE\\Rd,p\xCEr\xCE" "B = V\xCE\\Rd,6\xCEr\xCE" "B = 192.6 kN\xCEr",
         "\xCE" "HSchrauben mit Zug\xCEr",
         "Normalkrafttragfähigkeit gesamt:  N\xCE\\Rd,1\xCEr = n" + D + "F\xCE\\t,Rd\xCEr = 423.3 kN",
-        "für Abscheren mit Zug:  U\xCE\\t\xCEr = N\xCE\\Ed\xCEr / N\xCE\\Rd,1\xCEr = 50.0 / 423.4 = 0.118",
+        "für Abscheren mit Zug:  U\xCE\\t\xCEr = N\xCE\\Ed\xCEr / N\xCE\\Rd,1\xCEr = 50.0 / 423.3 = 0.118",
         "\xCE" "HStirnplatte mit Biegung\xCEr",
         "\xCE" "HTrägersteg (NT) mit Zug\xCEr",
     };
