@@ -2,6 +2,7 @@
 #include "itools/ioli/iolicmp.h"
 
 #include "itools/ioli/ioliwrtln.h"
+#include "itools/ubro/ubrosafe.h"
 #include "itools/ubro/ubrosort.h"
 
 #include <algorithm>
@@ -84,6 +85,72 @@ std::string Get_OLI_Relation_To_One(double u)
     char text[64];
     std::snprintf(text, sizeof text, "%.*f  %s  1", d, u, u > 1.0 ? ">" : Get_OLI_Printed_Sign_Le(u, d, 1.0, 0));
     return text;
+}
+
+int Get_OLI_Utilisation_Decimals(double u)
+{
+    return Get_OLI_Relation_Decimals(u, 1.0, 3, 9);
+}
+
+// b as printed with the decimals: rounded down, or to the nearest.
+static double printed_b(double b, int decimals, bool down)
+{
+    return down ? Round_Down_To_Decimals(b, decimals) : printed_value(b, decimals);
+}
+
+OliRatioDigits Get_OLI_Ratio_Digits(double a, double b, double u, int u_decimals, int least, int most, bool b_down)
+{
+    least = clamp_decimals(least);
+    most = std::max(least, clamp_decimals(most));
+    OliRatioDigits out{least, least, printed_b(b, least, b_down)};
+    if (!std::isfinite(a) || !std::isfinite(b) || !std::isfinite(u) || u < 0.0)
+        return out;
+    // the relation the verdict gives the two numbers
+    const int wanted = u > 1.0 ? '>' : u < 1.0 ? '<' : '=';
+    auto agrees = [&](int d) {
+        const double pb = printed_b(b, d, b_down);
+        const int relation = Get_OLI_Printed_Relation(a, d, pb, d);
+        if (relation != wanted && !(wanted == '=' && relation == '<'))
+            return false;
+        if (u_decimals < 0)
+            return true;
+        const double pa = printed_value(a, d);
+        return pb > 0.0 && Get_OLI_Printed_Relation(pa / pb, u_decimals, u, u_decimals) == '=';
+    };
+    int d = least;
+    while (d < most && !agrees(d))
+        ++d;
+    out.b_printed = printed_b(b, d, b_down);
+    // both without the zeros their last places add (never below least)
+    const double pa = printed_value(a, d);
+    int da = d, db = d;
+    while (da > least && Get_OLI_Printed_Relation(pa, da - 1, pa, d) == '=')
+        --da;
+    while (db > least && Get_OLI_Printed_Relation(out.b_printed, db - 1, out.b_printed, d) == '=')
+        --db;
+    out.a_decimals = da;
+    out.b_decimals = db;
+    return out;
+}
+
+int Get_OLI_Numerator_Decimals(double a, double b_printed, double u, int u_decimals, int least, int most)
+{
+    least = clamp_decimals(least);
+    most = std::max(least, clamp_decimals(most));
+    if (!std::isfinite(a) || !std::isfinite(u) || !(b_printed > 0.0) || !std::isfinite(b_printed))
+        return least;
+    for (int d = least; d < most; ++d)
+        if (Get_OLI_Printed_Relation(printed_value(a, d) / b_printed, u_decimals, u, u_decimals) == '=')
+            return d;
+    return most;
+}
+
+const char *Get_OLI_Verdict_Sign_Le(double a, const OliRatioDigits &digits, double u)
+{
+    if (u > 1.0)
+        return ">";
+    // a check that holds never reads ">", whatever its last places
+    return Get_OLI_Printed_Relation(a, digits.a_decimals, digits.b_printed, 9) == '<' ? "<" : "¾";
 }
 
 const char *Get_OLI_Printed_Sign_Ge(double a, int decimals_a, double b, int decimals_b)

@@ -56,6 +56,39 @@ int Get_OLI_Relation_Decimals(double a, double b, int least, int most);
 // "1.0004  >  1", "1.0000002  >  1"; a value above 1 always takes ">", as
 // the verdicts judge it.
 std::string Get_OLI_Relation_To_One(double u);
+// How the two numbers a and b of a check are printed beside the utilisation
+// u that judges them (normally a/b): a to the nearest with a_decimals, b as
+// the value b_printed (rounded down at the decimals when it is a resistance)
+// with b_decimals.
+struct OliRatioDigits {
+    int a_decimals;
+    int b_decimals;
+    double b_printed;
+};
+// The digits, from least up to most, with which a check's two numbers a and b
+// are printed so that they show the relation its verdict u gives them: the
+// printed a above the printed b when u exceeds 1, below it when u is below 1
+// (equal only when neither shows otherwise at most). With u_decimals of 0 or
+// more the line prints "a/b = u" with u at those decimals, and the printed
+// numbers also give the printed u in its last digit (80/58.1 = 1.377, so a
+// U of 1.376 takes 80.0/58.12, and 151.4146/151.4206 gives 0.99996 where
+// 151.4/151.4 gives 1). b_down rounds b down, as a resistance is printed.
+// Each number keeps fewer decimals where it reads the same with them (355.00,
+// not 355.0000), never fewer than least. most when no decimals up to it
+// agree; least for values that are not numbers.
+OliRatioDigits Get_OLI_Ratio_Digits(double a, double b, double u, int u_decimals, int least, int most, bool b_down);
+// The decimals, from least up to most, with which a is printed in a ratio
+// "a/b = u" whose b stands as b_printed, so that the printed ratio reads as
+// u printed with u_decimals (10.04 / 86.86 = 0.116, where 10.0 would give
+// 0.115). most when none does; least for values that are not numbers.
+int Get_OLI_Numerator_Decimals(double a, double b_printed, double u, int u_decimals, int least, int most);
+// The sign of a check a <= b printed with those digits, as its verdict u
+// judges it: ">" when u exceeds 1 (the check fails), else "<" where the
+// printed a is below the printed b, otherwise the print font's less-or-equal
+// (0xF3).
+const char *Get_OLI_Verdict_Sign_Le(double a, const OliRatioDigits &digits, double u);
+// The decimals Get_OLI_Relation_To_One prints a utilisation with.
+int Get_OLI_Utilisation_Decimals(double u);
 // The fewest decimals, from least to most, that print x as it reads with most
 // decimals (3.9 and 4.0 take least = 1, 3.92 takes 2): a required value is
 // printed so that it never reads smaller than it is. least for no number.

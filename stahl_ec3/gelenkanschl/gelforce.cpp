@@ -269,6 +269,12 @@ static double utilisation(double ed, double rd)
     return round_band(std::fabs(ed) / rd);
 }
 
+// A resistance in N as "%.2lf" prints it in kN, read back.
+static double printed_kn(double n, int decimals)
+{
+    return std::round(n * 0.001 * std::pow(10.0, decimals)) / std::pow(10.0, decimals);
+}
+
 static const char *verdict(double u)
 {
     return (u < -0.1 || u > 1.0) ? Get_OLI_Not_Ok() : Get_OLI_Ok();
@@ -317,17 +323,20 @@ static bool verify_sides(GelenkanschlRecord *w, GelenkanschlResult *result, FILE
 // The lines of one force against its minimum resistance, with the two
 // numbers of the ratio (no other line of the lowest print level gives them).
 // The resistance is printed rounded down, as the capacities are, and both
-// numbers with the decimals that show their relation (207.57/207.59, never
-// 207.6/207.5 for a ratio below 1).
+// numbers with the decimals that show their relation and give the printed
+// ratio (207.57/207.59, never 207.6/207.5 for a ratio below 1; at a capacity
+// 151.4146/151.4206 = 0.99996, never 151.4/151.4).
 static void print_force_check(FILE *file, int level, const char *symbol, double ed, double rd, double u)
 {
     const double e = std::fabs(ed) * 0.001, r = rd * 0.001;
-    const int d = Get_OLI_Relation_Decimals(e, r, 1, 3);
+    const bool ratio = u >= 0.0 && rd > 0.001 && rd < 1e20;
+    const OliRatioDigits d =
+        ratio ? Get_OLI_Ratio_Digits(e, r, u, Get_OLI_Utilisation_Decimals(u), 1, 6, true) : OliRatioDigits{1, 1, r};
     if (level > 0)
-        Print_OLI_Text(file, "%s%s╬\\Ed╬r = %.*lf kN: ╬t", OLI_Line_Prefix, symbol, d, e);
+        Print_OLI_Text(file, "%s%s╬\\Ed╬r = %.*lf kN: ╬t", OLI_Line_Prefix, symbol, d.a_decimals, e);
     Print_OLI_Text(file, "%s╬\\Ed╬r / min %s╬\\Rd╬r = ", symbol, symbol);
-    if (u >= 0.0 && rd > 0.001 && rd < 1e20)
-        Print_OLI_Text(file, "%.*lf/%.*lf = ", d, e, d, Round_Down_To_Decimals(r, d));
+    if (ratio)
+        Print_OLI_Text(file, "%.*lf/%.*lf = ", d.a_decimals, e, d.b_decimals, d.b_printed);
     Print_OLI_Text(file, "%s  %s\n", Get_OLI_Relation_To_One(u).c_str(), verdict(u));
 }
 
@@ -361,10 +370,14 @@ static void check_web_under_n_and_v(const GelenkanschlModel &m, GelenkanschlResu
                        P, D, sigma, D, tau, l, t_w);
     if (level > 0)
         Print_OLI_Text(file, "%sSteg mit N und V: ╬t", P);
+    // the strength rounded down, both with the digits that give the ratio
+    const double s_v = std::sqrt(sigma * sigma + 3.0 * tau * tau);
+    const OliRatioDigits d = Get_OLI_Ratio_Digits(s_v, f_d, u, Get_OLI_Utilisation_Decimals(u), 1, 6, true);
     Print_OLI_Text(file, "(╠² + 3%sÍ²)╬/1/2╬r / (f╬\\y╬r/└╬\\M0╬r) = ", D);
     if (u >= 0.0) // σ and τ of the web, so that the root can be worked out again
-        Print_OLI_Text(file, "(%.1lf² + 3%s%.1lf²)╬/1/2╬r / %.1lf = ", sigma, OLI_Value_Dot, tau, f_d);
-    Print_OLI_Text(file, "%.1lf / %.1lf = %s  %s\n", std::sqrt(sigma * sigma + 3.0 * tau * tau), f_d,
+        Print_OLI_Text(file, "(%.1lf² + 3%s%.1lf²)╬/1/2╬r / %.*lf = ", sigma, OLI_Value_Dot, tau, d.b_decimals,
+                       d.b_printed);
+    Print_OLI_Text(file, "%.*lf / %.*lf = %s  %s\n", d.a_decimals, s_v, d.b_decimals, d.b_printed,
                    Get_OLI_Relation_To_One(u).c_str(), verdict(u));
 }
 
@@ -482,16 +495,19 @@ static bool eccs_bolt_utilisations(const GelenkanschlModel &m, GelenkanschlResul
     r->u_bolt_tension[s] = f_t_ed / t.f_t_rd;
     if (file && level > 0) {
         const char *P = OLI_Line_Prefix, *D = OLI_Mult_Dot;
+        // the forces with the digits that give the printed ratios
+        const int dv = Get_OLI_Numerator_Decimals(f_v_ed * 0.001, printed_kn(f_v, 2), r->u_bolt_shear[s], 3, 1, 5);
+        const int dt = Get_OLI_Numerator_Decimals(f_t_ed * 0.001, printed_kn(t.f_t_rd, 2), r->u_bolt_tension[s], 3, 1, 5);
         Print_OLI_Text(file,
-                       "%sSchrauben: ╬tF╬\\v,Ed╬r = V╬\\Ed╬r/%d = %.1lf kN,  U╬\\v╬r = F╬\\v,Ed╬r/F╬\\v,Rd╬r = %.1lf / "
+                       "%sSchrauben: ╬tF╬\\v,Ed╬r = V╬\\Ed╬r/%d = %.*lf kN,  U╬\\v╬r = F╬\\v,Ed╬r/F╬\\v,Rd╬r = %.*lf / "
                        "%.2lf = %.3lf\n",
-                       P, n, f_v_ed * 0.001, f_v_ed * 0.001, f_v * 0.001, r->u_bolt_shear[s]);
+                       P, n, dv, f_v_ed * 0.001, dv, f_v_ed * 0.001, f_v * 0.001, r->u_bolt_shear[s]);
         const int row = t.share_row + 1;
         Print_OLI_Text(file,
                        "%s╬tF╬\\t,Ed╬r = k╬\\Q╬r%sN╬\\Ed╬r%sl╬\\R%d╬r/▓l╬\\R╬r/%d = %.3lf%s%.1lf%s%.1lf/%.1lf/%d = "
-                       "%.1lf kN,  U╬\\t╬r = %.1lf / %.2lf = %.3lf\n",
+                       "%.*lf kN,  U╬\\t╬r = %.*lf / %.2lf = %.3lf\n",
                        P, D, D, row, per_row, t.prying, OLI_Value_Dot, nt * 0.001, OLI_Value_Dot, t.row_length, t.rows_length, per_row,
-                       f_t_ed * 0.001, f_t_ed * 0.001, t.f_t_rd * 0.001, r->u_bolt_tension[s]);
+                       dt, f_t_ed * 0.001, dt, f_t_ed * 0.001, t.f_t_rd * 0.001, r->u_bolt_tension[s]);
         if (level > 1)
             Print_OLI_Text(file,
                            "%s╬tl╬\\R%d╬r: Einzugslänge der Schraubenreihe %d mit dem größten Anteil an N "
@@ -534,10 +550,11 @@ static bool cleat_bolt_tension(const GelenkanschlModel &m, GelenkanschlResult *r
     r->u_bolt_tension[s] = Round_Utilisation(f_t_ed / t.f_t_rd);
     if (file && level > 0) {
         const char *P = OLI_Line_Prefix, *D = OLI_Mult_Dot;
+        const int dt = Get_OLI_Numerator_Decimals(f_t_ed * 0.001, printed_kn(t.f_t_rd, 2), r->u_bolt_tension[s], 3, 1, 5);
         Print_OLI_Text(file,
-                       "%sSchrauben (HT) mit Zug: ╬tF╬\\t,Ed╬r = k╬\\Q╬r%sN╬\\Ed╬r/%d = %.3lf%s%.1lf/%d = %.1lf kN,  "
-                       "U╬\\t╬r = F╬\\t,Ed╬r/F╬\\t,Rd╬r = %.1lf / %.2lf = %.3lf  (└╬\\M2╬r = %.2lf)\n",
-                       P, D, t.bolts, t.prying, D, nt * 0.001, t.bolts, f_t_ed * 0.001, f_t_ed * 0.001,
+                       "%sSchrauben (HT) mit Zug: ╬tF╬\\t,Ed╬r = k╬\\Q╬r%sN╬\\Ed╬r/%d = %.3lf%s%.1lf/%d = %.*lf kN,  "
+                       "U╬\\t╬r = F╬\\t,Ed╬r/F╬\\t,Rd╬r = %.*lf / %.2lf = %.3lf  (└╬\\M2╬r = %.2lf)\n",
+                       P, D, t.bolts, t.prying, D, nt * 0.001, t.bolts, dt, f_t_ed * 0.001, dt, f_t_ed * 0.001,
                        t.f_t_rd * 0.001, r->u_bolt_tension[s], m.partial_factors.gamma_M2);
         print_prying_formula(file, t);
     }

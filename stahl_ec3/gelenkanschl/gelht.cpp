@@ -395,11 +395,28 @@ void analyse_contact(HtCheck *c, bool print)
     Print_OLI_Text(f, "%s╬_Kontaktpressung╬r\n", P);
     if (b_d > 0.001) {
         const double a_d = b_d * c->h_D;
+        // A_D and f_yd with the digits with which the check's printed
+        // numbers give its printed ratio (39.34 / (1.4322·27.5) = 0.999, not
+        // 1.43, which gives 1.0004)
+        int a_dec = 2, f_dec = 1;
+        if (ratio > 0.001 && std::isfinite(ratio)) {
+            const int u_dec = Get_OLI_Utilisation_Decimals(ratio);
+            for (int k = 0; k <= 4; ++k) {
+                a_dec = 2 + k;
+                f_dec = Get_OLI_Value_Decimals(f_yd * 0.1, 1, 1 + k);
+                char text[96];
+                std::snprintf(text, sizeof text, "%.2f %.*f %.*f", d * 0.001, a_dec, a_d * 0.01, f_dec, f_yd * 0.1);
+                double pd = 0.0, pa = 0.0, pf = 0.0;
+                if (std::sscanf(text, "%lf %lf %lf", &pd, &pa, &pf) == 3 && pa * pf > 0.0 &&
+                    Get_OLI_Printed_Relation(pd / (pa * pf), u_dec, ratio, u_dec) == '=')
+                    break;
+            }
+        }
         Print_OLI_Text(f, "%sAbmessungen der Kontaktfläche b╬\\D╬r = %.2lf mm, h╬\\D╬r = %.1lf mm", P, b_d, c->h_D);
         if (c->level == 1) {
             Print_OLI_Text(f, ",  Druckkraft auf die Kontaktfläche D = %.2lf kN\n", d * 0.001);
         } else {
-            Print_OLI_Text(f, ",  A╬\\D╬r = b╬\\D╬r%sh╬\\D╬r = %.2lf cm²\n", D, a_d * 0.01);
+            Print_OLI_Text(f, ",  A╬\\D╬r = b╬\\D╬r%sh╬\\D╬r = %.*lf cm²\n", D, a_dec, a_d * 0.01);
             Print_OLI_Text(f,
                            "%s  mit b╬\\D╬r = t╬\\2╬r + t╬\\1╬r/tan(║) + r%s(1-1/sin(║)+1/tan(║)) - s = %.2lf + %.2lf + "
                            "%.2lf - %.2lf = %.2lf mm (║ = %.0lf°)\n",
@@ -412,7 +429,8 @@ void analyse_contact(HtCheck *c, bool print)
         if (checked) {
             Print_OLI_Text(f, "%sKontrolle: D / (A╬\\D╬r%sf╬\\yd╬r)", P, D);
             if (c->level > 1)
-                Print_OLI_Text(f, " = %.2lf / (%.2lf%s%.1lf)", d * 0.001, a_d * 0.01, OLI_Value_Dot, f_yd * 0.1);
+                Print_OLI_Text(f, " = %.2lf / (%.*lf%s%.*lf)", d * 0.001, a_dec, a_d * 0.01, OLI_Value_Dot, f_dec,
+                               f_yd * 0.1);
             Print_OLI_Text(f, " = %s  %s", Get_OLI_Relation_To_One(ratio).c_str(),
                            ratio > 1.0 ? Get_OLI_Not_Ok() : Get_OLI_Ok());
         } else {
@@ -529,9 +547,12 @@ void calc_bolts_in_shear(HtCheck *c)
             double u = Round_HT_Utilisation(c->V_Ed / v_rd);
             c->result->u_bolt_shear[c->side] = u;
             Update_HT_Utilisation(&c->result->u_shear[c->side], u);
-            Print_OLI_Text(out, "%sfür Abscheren mit Zug:  U╬\\v╬r = %s / V╬\\Rd,%d╬r = %.1lf / %.1lf = %.3lf\n", P,
+            // V_Rd,k rounded down as its total line prints it, both with
+            // the digits that give the printed ratio
+            const OliRatioDigits d = Get_OLI_Ratio_Digits(c->V_Ed * 0.001, v_rd * 0.001, u, 3, 1, 5, true);
+            Print_OLI_Text(out, "%sfür Abscheren mit Zug:  U╬\\v╬r = %s / V╬\\Rd,%d╬r = %.*lf / %.*lf = %.3lf\n", P,
                            Has_HT_Transverse_Force(c) ? "(V╬\\z,Ed╬r² + V╬\\y,Ed╬r²)╬/1/2╬r" : "V╬\\z,Ed╬r", k,
-                           c->V_Ed * 0.001, v_rd * 0.001, u);
+                           d.a_decimals, c->V_Ed * 0.001, d.b_decimals, d.b_printed, u);
         }
         Print_OLI_Text(out, "%sQuerkrafttragfähigkeit gesamt:  V╬\\Rd,%d╬r = ", P, k);
         if (c->eccs)
@@ -549,7 +570,8 @@ void calc_bolts_in_shear(HtCheck *c)
 
     // A tee or angle legs under load: bolt by bolt under V_z and V_y.
     if (c->level == 1 && c->inter)
-        Print_OLI_Text(out, "%sBeanspruchung V╬\\%d,Ed╬r = %.1lf kN\n", P, c->digit, c->V_Ed * 0.001);
+        Print_OLI_Text(out, "%sBeanspruchung V╬\\%d,Ed╬r = %.*lf kN\n", P, c->digit,
+                       Get_OLI_Value_Decimals(c->V_Ed * 0.001, 1, 2), c->V_Ed * 0.001);
     double u_sum = 0.0, u_max = 0.0;
     int counted = 0;
     if (c->F_v > 0.0) {

@@ -2,6 +2,7 @@
 // web, the bolts in tension, bending of the end plate or the angle legs, the
 // column flange, the secondary beam's web in tension, and the governing N_Rd.
 #include "host/consts.h"
+#include "itools/ioli/iolicmp.h"
 #include "host/hostoli.h"
 #include "itools/ioli/ioliwrt.h"
 #include "itools/ioli/ioliwrthd.h"
@@ -135,9 +136,11 @@ void bolts_in_tension(HtCheck *c, Normal *r)
         const double n_ed = c->result->n_ed[c->side];
         const double u = n > 0.001 ? Round_HT_Utilisation(n_ed / n) : -1.0;
         c->result->u_bolt_tension[c->side] = u;
-        if (n > 0.001)
-            Print_OLI_Text(out, "%sfür Abscheren mit Zug:  U╬\\t╬r = N╬\\Ed╬r / N╬\\Rd,%d╬r = %.1lf / %.1lf = %.3lf\n", P,
-                           k, n_ed * 0.001, n * 0.001, u);
+        if (n > 0.001) {
+            const OliRatioDigits d = Get_OLI_Ratio_Digits(n_ed * 0.001, n * 0.001, u, 3, 1, 5, true);
+            Print_OLI_Text(out, "%sfür Abscheren mit Zug:  U╬\\t╬r = N╬\\Ed╬r / N╬\\Rd,%d╬r = %.*lf / %.*lf = %.3lf\n", P,
+                           k, d.a_decimals, n_ed * 0.001, d.b_decimals, d.b_printed, u);
+        }
     }
 }
 

@@ -736,18 +736,26 @@ void Print_Max_Utilisation(FILE *file, int level, int name_combinations)
         // With the digits that show on which side of 1 the value lies, and the
         // sign true of the printed numbers (a capacity's 0.9998 never reads
         // "1.000 < 1").
-        // Above 1 with a declared tolerance, the digits show the side of
-        // 1 + tolerance as well (1.00995 passes with 1 %, 1.01003 fails).
+        // Above 1 with a declared tolerance the line states the relation the
+        // verdict uses, against 1 + tolerance, with the digits that show its
+        // side (1.0098 ¾ 1.01 ok with 1 %, 1.0101 > 1.01 fails).
         std::string relation = Get_OLI_Relation_To_One(u);
-        if (tolerance > 0.0 && u > 1.0 && std::isfinite(u)) {
-            const int d =
-                std::max(Get_OLI_Relation_Decimals(u, 1.0, 3, 9), Get_OLI_Relation_Decimals(u, 1.0 + tolerance, 3, 9));
+        bool ok = u <= 1.0;
+        char note[40] = "";
+        if (tolerance > 0.0 && u > 1.0 && std::isfinite(u) && !w->input_error && !refused) {
+            const double limit = 1.0 + tolerance, percent = w->print_options.tolerance;
+            const int pd = Get_OLI_Value_Decimals(percent, 0, 3);
+            const int d = std::max(Get_OLI_Relation_Decimals(u, 1.0, 3, 9), Get_OLI_Relation_Decimals(u, limit, 3, 9));
+            ok = u < limit;
+            const char *sign = u > limit ? ">" : !ok ? "‗" : Get_OLI_Printed_Sign_Le(u, d, limit, pd + 2);
             char text[64];
-            std::snprintf(text, sizeof text, "%.*f  >  1", d, u);
+            std::snprintf(text, sizeof text, "%.*f  %s  %.*f", d, u, sign, pd + 2, limit);
             relation = text;
+            if (ok)
+                std::snprintf(note, sizeof note, "╬r  (%.*lf%% Toleranz)", pd, percent);
         }
-        Print_OLI_Text(file, ":╬r ╬tTragfähigkeit  ╬tmax U = %s  %s\n", relation.c_str(),
-                       u <= 1.0 ? Get_OLI_Ok() : Get_OLI_Not_Ok());
+        Print_OLI_Text(file, ":╬r ╬tTragfähigkeit  ╬tmax U = %s  %s%s\n", relation.c_str(),
+                       ok ? Get_OLI_Ok() : Get_OLI_Not_Ok(), note);
         const double ct = w->max_ct_util;
         if (ct > TOL_PRESENT)
             Print_OLI_Text(file, "%s╬tc/t-Verhältnis ╬tmax U = %s  %s\n", P, Get_OLI_Relation_To_One(ct).c_str(),
@@ -932,7 +940,14 @@ void Print_Result_Table(FILE *file)
     print_table_end(file);
 
     int item = 0;
-    if (v_cols)
+    // V_j,Rd is the shear resistance the connection has without a normal
+    // force (its N and V are verified apart, and together where U_j names
+    // it): beside an N it is named as that, never as what the row with its
+    // N can take (V_j,Ed/U_j would overstate that where U_j exceeds 1).
+    if (v_cols && n_col && !by_section)
+        Print_OLI_List_Separator(file, item++, 3,
+                                 "V╬\\j,Ed╬r: einwirkende Querkraft,  V╬\\j,Rd╬r: aufnehmbare Querkraft bei N = 0");
+    else if (v_cols)
         Print_OLI_List_Separator(file, item++, 3, "V╬\\j,Ed╬r: einwirkende Querkraft,  V╬\\j,Rd╬r: aufnehmbare Querkraft");
     if (n_col)
         Print_OLI_List_Separator(file, item++, 3, "N╬\\Ed╬r: einwirkende Normalkraft");

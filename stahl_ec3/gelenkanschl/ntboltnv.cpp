@@ -244,14 +244,16 @@ void sections_under_n_and_v(NtCheck &c, const ShearList &S)
             continue;
         }
         const int d = c.digit;
+        // the resistances rounded down, as their sections print them
+        const double n_rd = Gelenkanschl_Capacity_kN(p.n_rd), v_rd_kn = Gelenkanschl_Capacity_kN(v_rd);
         if (p.block)
             Print_OLI_Text(c.file, "U = N╬\\%d,Ed╬r/N╬\\Rd,%d╬r + V╬\\%d,Ed╬r/V╬\\Rd,%d╬r = %.1lf/%.1lf + %.1lf/%.1lf",
-                           d, p.n_k, d, p.v_k, kn(N), kn(p.n_rd), kn(V), kn(v_rd));
+                           d, p.n_k, d, p.v_k, kn(N), n_rd, kn(V), v_rd_kn);
         else
             Print_OLI_Text(c.file,
                            "U = ((N╬\\%d,Ed╬r/N╬\\Rd,%d╬r)² + (V╬\\%d,Ed╬r/V╬\\Rd,%d╬r)²)╬/1/2╬r = ((%.1lf/%.1lf)² + "
                            "(%.1lf/%.1lf)²)╬/1/2╬r",
-                           d, p.n_k, d, p.v_k, kn(N), kn(p.n_rd), kn(V), kn(v_rd));
+                           d, p.n_k, d, p.v_k, kn(N), n_rd, kn(V), v_rd_kn);
         Print_OLI_Text(c.file, " = %s  %s\n", Get_OLI_Relation_To_One(u).c_str(),
                        u > 1.0 ? Get_OLI_Not_Ok() : Get_OLI_Ok());
     }

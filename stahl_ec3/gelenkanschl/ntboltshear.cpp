@@ -5,6 +5,7 @@
 #include "stahl_ec3/gelenkanschl/ntboltctx.h"
 
 #include "host/consts.h"
+#include "itools/ioli/iolicmp.h"
 #include "itools/ioli/ioliwrt.h"
 #include "itools/ioli/ioliwrthd.h"
 #include "itools/ioli/ioliwrtpic.h"
@@ -239,7 +240,8 @@ BoltResistance bolts_in_shear(NtCheck &c, const GroupLoad &g, double load, bool 
         Print_OLI_Text(c.file, "\n");
     }
     if (c.head)
-        Print_OLI_Text(c.file, "%sBeanspruchung %s╬\\%d,Ed╬r = %.1lf kN\n", D, sym, c.digit, kn(load));
+        Print_OLI_Text(c.file, "%sBeanspruchung %s╬\\%d,Ed╬r = %.*lf kN\n", D, sym, c.digit,
+                       Get_OLI_Value_Decimals(kn(load), 1, 2), kn(load));
     double nf = c.n * fv;
     double u_max = 0.0, uy = 0.0, uz = 0.0;
     for (int i = 0; i < c.count; i++) {
@@ -249,8 +251,9 @@ BoltResistance bolts_in_shear(NtCheck &c, const GroupLoad &g, double load, bool 
         double u = Round_Utilisation(b.t / nf);
         if (c.det) {
             if (c.brief)
+                // each bolt's V_Rd,i rounded down, as the total beside it
                 Print_OLI_Text(c.file, "%sSchraube %d: ╬tU╬\\%d╬r = %.3lf╬t%s╬\\Rd,%d╬r = %.1lf kN\n", D, i + 1, i + 1,
-                               u, sym, i + 1, u > 0.0 ? kn(load / u) : 0.0);
+                               u, sym, i + 1, u > 0.0 ? Gelenkanschl_Capacity_kN(load / u) : 0.0);
             else
                 Print_OLI_Text(
                     c.file, "%sSchraube %d: ╬tU╬\\%d╬r = T╬\\%d╬r / (%d%sF╬\\v,Rd╬r) = %.3lf,  T╬\\%d╬r = %.2lf kN\n",

@@ -134,9 +134,11 @@ void print_closed_form_check(FILE *file, int level, int check, const ClosedForm 
     Print_OLI_Text(file, "%s", OLI_Line_Prefix);
     if (level >= 1)
         Print_OLI_Text(file, "Nachweis: ╬t");
-    Print_OLI_Text(file, "╠╬\\v╬r = %.2lf N/mm²  %s  ╠╬\\v,Rd╬r = %.2lf N/mm²  ê  U%s = %s  %s\n", c.sigma_v,
-                   Get_OLI_Printed_Sign_Le(c.sigma_v, 2, c.sigma_rd, 2), c.sigma_rd, level > 1 ? "╬\\╠v╬r" : "",
-                   Get_OLI_Relation_To_One(c.u_sigma).c_str(), verdict_of(c.u_sigma));
+    // one comparison: the sign is the verdict's, the digits show it
+    const OliRatioDigits d = Get_OLI_Ratio_Digits(c.sigma_v, c.sigma_rd, c.u_sigma, -1, 2, 9, false);
+    Print_OLI_Text(file, "╠╬\\v╬r = %.*lf N/mm²  %s  ╠╬\\v,Rd╬r = %.*lf N/mm²  ê  U%s = %s  %s\n", d.a_decimals,
+                   c.sigma_v, Get_OLI_Verdict_Sign_Le(c.sigma_v, d, c.u_sigma), d.b_decimals, d.b_printed,
+                   level > 1 ? "╬\\╠v╬r" : "", Get_OLI_Relation_To_One(c.u_sigma).c_str(), verdict_of(c.u_sigma));
     if (c.u_sigma > 0.001 && c.u_ct > 0.001) {
         Print_OLI_Text(file, "%s", OLI_Line_Prefix);
         if (level > 0) {

@@ -138,27 +138,31 @@ void print_elastic_detail(FILE *file, int level, int with_points, const SectionS
         Print_OLI_Text(file, "╠╬\\v,Rd╬r = %.1lf N/mm²\n", r.sv_rd);
         set_tab(8.0);
         Print_OLI_Text(file, "%sNachweis: ", OLI_Line_Prefix);
+        // each relation with its verdict's sign and the digits that show it
         if (r.u_sx > 0.001) {
+            const OliRatioDigits d = Get_OLI_Ratio_Digits(sx, r.sx_rd, r.u_sx, -1, 2, 9, false);
             Print_OLI_Text(file,
-                           "╬tmax |╠╬\\x╬r| = %.2lf N/mm²  %s  ╠╬\\x,Rd╬r = %.2lf N/mm²  ê  U╬\\╠x╬r = %s  "
+                           "╬tmax |╠╬\\x╬r| = %.*lf N/mm²  %s  ╠╬\\x,Rd╬r = %.*lf N/mm²  ê  U╬\\╠x╬r = %s  "
                            "%s\n",
-                           sx, Get_OLI_Printed_Sign_Le(sx, 2, r.sx_rd, 2), r.sx_rd,
+                           d.a_decimals, sx, Get_OLI_Verdict_Sign_Le(sx, d, r.u_sx), d.b_decimals, d.b_printed,
                            Get_OLI_Relation_To_One(r.u_sx).c_str(),
                            verdict_of(r.u_sx));
             ab = true;
         }
         if (r.u_tau > 0.001) {
+            const OliRatioDigits d = Get_OLI_Ratio_Digits(tx, r.tau_rd, r.u_tau, -1, 2, 9, false);
             Print_OLI_Text(file,
-                           "╬tmax Í = %.2lf N/mm²  %s  Í╬\\Rd╬r = %.2lf N/mm²  ê  U╬\\Í╬r = %s  %s\n", tx,
-                           Get_OLI_Printed_Sign_Le(tx, 2, r.tau_rd, 2), r.tau_rd,
+                           "╬tmax Í = %.*lf N/mm²  %s  Í╬\\Rd╬r = %.*lf N/mm²  ê  U╬\\Í╬r = %s  %s\n", d.a_decimals,
+                           tx, Get_OLI_Verdict_Sign_Le(tx, d, r.u_tau), d.b_decimals, d.b_printed,
                            Get_OLI_Relation_To_One(r.u_tau).c_str(),
                            verdict_of(r.u_tau));
             ab = true;
         }
     }
-    Print_OLI_Text(file, "╬t╠╬\\v╬r = %.2lf N/mm²  %s  ╠╬\\v,Rd╬r = %.2lf N/mm²  ê  U╬\\╠%s╬r = %s  %s\n",
-                   r.v_max.sigma_v, Get_OLI_Printed_Sign_Le(r.v_max.sigma_v, 2, r.sv_rd, 2), r.sv_rd,
-                   ab ? "v" : "", Get_OLI_Relation_To_One(r.u_sv).c_str(), verdict_of(r.u_sv));
+    const OliRatioDigits d = Get_OLI_Ratio_Digits(r.v_max.sigma_v, r.sv_rd, r.u_sv, -1, 2, 9, false);
+    Print_OLI_Text(file, "╬t╠╬\\v╬r = %.*lf N/mm²  %s  ╠╬\\v,Rd╬r = %.*lf N/mm²  ê  U╬\\╠%s╬r = %s  %s\n",
+                   d.a_decimals, r.v_max.sigma_v, Get_OLI_Verdict_Sign_Le(r.v_max.sigma_v, d, r.u_sv), d.b_decimals,
+                   d.b_printed, ab ? "v" : "", Get_OLI_Relation_To_One(r.u_sv).c_str(), verdict_of(r.u_sv));
     if (ab)
         Print_OLI_Text(file, "╬tGesamt: U╬\\╠╬r = %s  %s\n", Get_OLI_Relation_To_One(r.u_sigma).c_str(),
                        verdict_of(r.u_sigma));

@@ -611,14 +611,14 @@ TEST_F(TypedCalc, CapacityIsVerifiedAtItsOwnForce)
         const char *verdict;
     } cases[] = {
         {"IS IPEA270 M16 10.9", " 1\n 1 IPEA270  1 M16 10.9  4    0.0  200.0 IS 0 0\n", 100.0, 6,
-         200.0 * 5.5 * 235.0 / std::sqrt(3.0) * 0.001, 0.05, "V╬\\Ed╬r / min V╬\\Rd╬r = 149.2/149.2 = 0.9999",
+         200.0 * 5.5 * 235.0 / std::sqrt(3.0) * 0.001, 0.05, "V╬\\Ed╬r / min V╬\\Rd╬r = 149.24/149.245 = 0.99997",
          "Nachweis erbracht"},
         // At its capacity the tee's stem is beyond class 3, but the notch lies
         // within its limits (cut 28.5 x 88.5 mm, h = 120 mm): a plain pass.
         {"IK IPE120 a = 80 mm", " 1\n 1 IPE120   1 -   -     0   20.0  100.0 IK 0 0\n", 80.0, 0,
          notch_capacity_kn(80.0), 0.015, "U╬\\╠╬r = 0.999", "Nachweis erbracht"},
         {"IS HE300A M24 4.6 (default)", "", 100.0, 0, 180.0 * 8.5 * 235.0 / std::sqrt(3.0) * 0.001, 0.05,
-         "V╬\\Ed╬r / min V╬\\Rd╬r = 207.57/207.58 = 0.9999", "Nachweis erbracht"},
+         "V╬\\Ed╬r / min V╬\\Rd╬r = 207.57/207.586 = 0.9999", "Nachweis erbracht"},
     };
     for (const Case &c : cases) {
         SCOPED_TRACE(c.what);
@@ -883,7 +883,7 @@ TEST_F(TypedCalc, NormalAndShearForceTogetherLoadTheWebBesideTheWeld)
     const size_t at = text.find("(╠² + 3");
     ASSERT_NE(at, std::string::npos) << text;
     const std::string line = text.substr(at, text.find('\n', at) - at);
-    EXPECT_NE(line.find("= 261.4 / 235.0 = 1.11"), std::string::npos) << line;
+    EXPECT_NE(line.find("= 261.44 / 235.0 = 1.113"), std::string::npos) << line;
     EXPECT_NE(line.find(Get_OLI_Not_Ok()), std::string::npos) << line;
     EXPECT_EQ(text.find("Nachweis erbracht"), std::string::npos);
 

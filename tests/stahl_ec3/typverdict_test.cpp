@@ -222,10 +222,10 @@ TEST_F(TypedVerdict, AnOverloadFailsAsComputedUnlessTheUserDeclaresATolerance)
         double v, tolerance;
         const char *check, *result;
     } cases[] = {
-        {208.5, 0.0, "V╬\\Ed╬r / min V╬\\Rd╬r = 208.5/207.5 = 1.004  >  1  ", "Tragfähigkeit nicht gewährleistet"},
-        {207.0, 0.0, "V╬\\Ed╬r / min V╬\\Rd╬r = 207.0/207.5 = 0.997  <  1  ", "Nachweis erbracht"},
-        {208.5, 1.0, "V╬\\Ed╬r / min V╬\\Rd╬r = 208.5/207.5 = 1.004  >  1  ", "Nachweis erbracht╬{C 768}╬r  (1% Toleranz)"},
-        {1.01 * v_rd, 0.0, "V╬\\Ed╬r / min V╬\\Rd╬r = 209.7/207.5 = 1.010  >  1  ", "Tragfähigkeit nicht gewährleistet"},
+        {208.5, 0.0, "V╬\\Ed╬r / min V╬\\Rd╬r = 208.5/207.58 = 1.004  >  1  ", "Tragfähigkeit nicht gewährleistet"},
+        {207.0, 0.0, "V╬\\Ed╬r / min V╬\\Rd╬r = 207.0/207.58 = 0.997  <  1  ", "Nachweis erbracht"},
+        {208.5, 1.0, "V╬\\Ed╬r / min V╬\\Rd╬r = 208.5/207.58 = 1.004  >  1  ", "Nachweis erbracht╬{C 768}╬r  (1% Toleranz)"},
+        {1.01 * v_rd, 0.0, "V╬\\Ed╬r / min V╬\\Rd╬r = 209.66/207.58 = 1.010  >  1  ", "Tragfähigkeit nicht gewährleistet"},
     };
     for (const auto &c : cases) {
         SCOPED_TRACE(c.v);
@@ -285,8 +285,8 @@ TEST_F(TypedVerdict, NoUndeclaredBandAboveOne)
         const char *web_line, *result;
         bool fails;
     } cases[] = {
-        {15, 0.0, "= 235.1 / 235.0 = 1.0005  >  1  ", "Tragfähigkeit nicht gewährleistet", true},
-        {15, 1.0, "= 235.1 / 235.0 = 1.0005  >  1  ", "Nachweis erbracht╬{C 768}╬r  (1% Toleranz)", false},
+        {15, 0.0, "= 235.11 / 235.0 = 1.0005  >  1  ", "Tragfähigkeit nicht gewährleistet", true},
+        {15, 1.0, "= 235.11 / 235.0 = 1.0005  >  1  ", "Nachweis erbracht╬{C 768}╬r  (1% Toleranz)", false},
         {0, 0.0, nullptr, "Nachweis erbracht", false},
     };
     for (const auto &c : cases) {
@@ -305,7 +305,9 @@ TEST_F(TypedVerdict, NoUndeclaredBandAboveOne)
         EXPECT_TRUE(Has(c.result)) << c.result << "\n" << list;
         EXPECT_EQ(Has("Tragfähigkeit nicht gewährleistet"), c.fails);
         char max_u[64];
-        std::snprintf(max_u, sizeof max_u, "max U = %.4f  %s  1", u, u > 1.0 ? ">" : "<");
+        // within the declared tolerance: the relation to 1 + tolerance
+        std::snprintf(max_u, sizeof max_u, "max U = %.4f  %s", u,
+                      u > 1.0 ? (c.tolerance > 0.0 ? "<  1.01" : ">  1") : "<  1");
         EXPECT_TRUE(Has(max_u)) << max_u << "\n" << list;
         EXPECT_FALSE(Has("1.000  ¾  1")) << list;
         expect_true_relations(list);
@@ -761,9 +763,9 @@ TEST_F(TypedVerdict, CleatBoltsPrintTheRuleTheirResistanceComesFrom)
 
 // Entry 123 at the edge of a declared tolerance: the web under N and V
 // governs (see above), at N 15 / V 209.45 kN 1.00984, at 209.50 kN 1.01008;
-// alone in shear at 208.5 kN 208.5 / 207.59 = 1.0044. "max U" takes the
-// digits that show the side of 1 + tolerance, and the tolerance is named as
-// declared.
+// alone in shear at 208.5 kN 208.5 / 207.59 = 1.0044. "max U" states the
+// relation the verdict uses, against 1 + tolerance, with the digits that
+// show its side, and the tolerance is named as declared.
 TEST_F(TypedVerdict, TheToleranceEdgeShowsItsDigitsAndTheDeclaredTolerance)
 {
     const struct {
@@ -771,9 +773,9 @@ TEST_F(TypedVerdict, TheToleranceEdgeShowsItsDigitsAndTheDeclaredTolerance)
         const char *max_u;
         const char *passed; // the tolerance note, or none when it fails
     } cases[] = {
-        {15, 209.45, 1.0, "max U = 1.0098  >  1", "Nachweis erbracht╬{C 768}╬r  (1% Toleranz)"},
-        {15, 209.50, 1.0, "max U = 1.0101  >  1", nullptr},
-        {0, 208.5, 0.5, "max U = 1.004  >  1", "Nachweis erbracht╬{C 768}╬r  (0.5% Toleranz)"},
+        {15, 209.45, 1.0, "max U = 1.0098  <  1.01", "Nachweis erbracht╬{C 768}╬r  (1% Toleranz)"},
+        {15, 209.50, 1.0, "max U = 1.0101  >  1.01", nullptr},
+        {0, 208.5, 0.5, "max U = 1.004  <  1.005", "Nachweis erbracht╬{C 768}╬r  (0.5% Toleranz)"},
     };
     for (const auto &c : cases) {
         SCOPED_TRACE(testing::Message() << c.n << " / " << c.v << " at " << c.tolerance << " %");
@@ -781,7 +783,11 @@ TEST_F(TypedVerdict, TheToleranceEdgeShowsItsDigitsAndTheDeclaredTolerance)
                   STAHL_EXIT_OK)
             << err;
         EXPECT_TRUE(Has(c.max_u)) << c.max_u << "\n" << list;
+        const std::string max_line = line_of(list, c.max_u);
+        // the line's own verdict is the one the final result gives
+        EXPECT_EQ(max_line.find("nicht ok") == std::string::npos, c.passed != nullptr) << max_line;
         if (c.passed) {
+            EXPECT_NE(max_line.find(c.passed + std::string(c.passed).find("  (")), std::string::npos) << max_line;
             EXPECT_TRUE(Has(c.passed)) << list;
         } else {
             EXPECT_TRUE(Has("Tragfähigkeit nicht gewährleistet")) << list;

@@ -6,6 +6,7 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <cstdio>
 #include <string>
 
 // The test programs are compiled a folder at a time: this file's names stay its own.
@@ -130,6 +131,76 @@ TEST(PrintedRelations, UtilisationAgainstOneReadsAsItIs)
                  {1.0 - 2e-7, "0.9999998  <  1"}};
     for (const auto &c : cases)
         EXPECT_EQ(Get_OLI_Relation_To_One(c.u), c.text) << c.u;
+}
+
+// A ratio "a/b = u" prints its numbers with the digits that give u in its
+// last digit and stand in u's relation to 1; b, a resistance, rounded down.
+TEST(PrintedRelations, RatioDigitsGiveThePrintedRatio)
+{
+    const struct {
+        double a, b;   // the numbers as computed
+        int least;
+        const char *text; // "a/b = u" as printed
+    } cases[] = {
+        // 80/58.1 = 1.3769 where U = 80/58.12 = 1.376
+        {80.0, 58.12, 1, "80.0/58.12 = 1.376"},
+        // 80/207.5 = 0.3855, but U = 80/207.59 = 0.385
+        {80.0, 207.5946, 1, "80.0/207.59 = 0.385"},
+        // at a capacity: never 151.4/151.4 (1.0000) for 0.99996
+        {151.4146, 151.4206, 1, "151.4146/151.4206 = 0.99996"},
+        // a plain ratio keeps its digits
+        {40.0, 200.0, 1, "40.0/200.0 = 0.200"},
+        // above 1 the printed a exceeds the printed b
+        {100.05, 100.0, 1, "100.05/100.0 = 1.0005"},
+    };
+    for (const auto &c : cases) {
+        const double u = c.a / c.b;
+        const int ud = Get_OLI_Utilisation_Decimals(u);
+        const OliRatioDigits d = Get_OLI_Ratio_Digits(c.a, c.b, u, ud, c.least, 6, true);
+        char text[96];
+        std::snprintf(text, sizeof text, "%.*f/%.*f = %.*f", d.a_decimals, c.a, d.b_decimals, d.b_printed, ud, u);
+        EXPECT_STREQ(text, c.text) << c.a << "/" << c.b;
+        EXPECT_LE(d.b_printed, c.b) << "rounded down";
+    }
+    // not a number: the least digits
+    EXPECT_EQ(Get_OLI_Ratio_Digits(NAN, 1.0, 1.0, 3, 2, 6, true).a_decimals, 2);
+}
+
+// A relation "a  sign  b" whose verdict is u takes the verdict's sign and
+// the digits that show it: σ_v = 355.0001065 against 355 (U = 1.0000003)
+// never reads "355.00 ¾ 355.00".
+TEST(PrintedRelations, RelationDigitsShowTheVerdictsSide)
+{
+    const struct {
+        double a, b;
+        const char *text;
+    } cases[] = {
+        {355.0001065, 355.0, "355.0001 > 355.00"},
+        {354.99989, 355.0, "354.9999 < 355.00"},
+        {355.0, 355.0, "355.00 ¾ 355.00"},
+        {200.0, 355.0, "200.00 < 355.00"},
+        {213.637, 235.0 / 1.1, "213.637 > 213.636"},
+    };
+    for (const auto &c : cases) {
+        const double u = c.a / c.b;
+        const OliRatioDigits d = Get_OLI_Ratio_Digits(c.a, c.b, u, -1, 2, 9, false);
+        char text[96];
+        std::snprintf(text, sizeof text, "%.*f %s %.*f", d.a_decimals, c.a, Get_OLI_Verdict_Sign_Le(c.a, d, u),
+                      d.b_decimals, d.b_printed);
+        EXPECT_STREQ(text, c.text) << c.a << " against " << c.b;
+    }
+    // a verdict above 1 reads ">" whatever the digits
+    const OliRatioDigits d = Get_OLI_Ratio_Digits(355.0, 355.0, 1.0 + 1e-6, -1, 2, 2, false);
+    EXPECT_STREQ(Get_OLI_Verdict_Sign_Le(355.0, d, 1.0 + 1e-6), ">");
+}
+
+// A numerator printed beside a fixed denominator with the digits that give
+// the printed ratio: 10.04/86.86 = 0.1156 prints 0.116, which 10.0 gives not.
+TEST(PrintedRelations, NumeratorDecimalsGiveThePrintedRatio)
+{
+    EXPECT_EQ(Get_OLI_Numerator_Decimals(10.04, 86.86, 10.04 / 86.86, 3, 1, 5), 2);
+    EXPECT_EQ(Get_OLI_Numerator_Decimals(10.0, 86.86, 10.0 / 86.86, 3, 1, 5), 1);
+    EXPECT_EQ(Get_OLI_Numerator_Decimals(NAN, 86.86, 0.1, 3, 1, 5), 1);
 }
 
 TEST(PrintedRelations, ValueDecimalsKeepTheHundredths)

@@ -568,7 +568,7 @@ TEST_F(GelForce, UtilisationsAboveTheBandOfOneFail)
         // 1 passes; beyond the arithmetic's noise an overload fails as
         // computed, with the digits that show it above 1.
         {100000.0, 0.0, 1.0, "= 1.000  ¾  1", true, "= 100.0/100.0 "},
-        {100050.0, 0.0, 1.0005, "= 1.0005  >  1", false, "= 100.05/100.00 "},
+        {100050.0, 0.0, 1.0005, "= 1.0005  >  1", false, "= 100.05/100.0 "},
         {100200.0, 0.0, 1.002, "= 1.002  >  1", false, "= 100.2/100.0 "},
         {100500.0, 0.0, 1.005, "= 1.005  >  1", false, "= 100.5/100.0 "},
         {101000.0, 0.0, 1.01, "= 1.010  >  1", false, "= 101.0/100.0 "},

@@ -541,7 +541,7 @@ TEST_F(HtFixture, EndPlatePrintLines)
         "\xCE" "BQuerkrafttragfähigkeit: min V\xCE\\Rd,p\xCEr\xCE" "B = V\xCE\\Rd,6\xCEr\xCE" "B = 192.6 kN\xCEr",
         "\xCE" "HSchrauben mit Zug\xCEr",
         "Normalkrafttragfähigkeit gesamt:  N\xCE\\Rd,1\xCEr = n" + D + "F\xCE\\t,Rd\xCEr = 6" + V + "70.56 = 423.3 kN",
-        "für Abscheren mit Zug:  U\xCE\\t\xCEr = N\xCE\\Ed\xCEr / N\xCE\\Rd,1\xCEr = 50.0 / 423.4 = 0.118",
+        "für Abscheren mit Zug:  U\xCE\\t\xCEr = N\xCE\\Ed\xCEr / N\xCE\\Rd,1\xCEr = 50.0 / 423.3 = 0.118",
         "\xCE" "HStirnplatte mit Biegung\xCEr",
         "\xCE" "HTrägersteg (NT) mit Zug\xCEr",
     };
@@ -590,7 +590,8 @@ TEST_F(HtFixture, TransverseForceEntersTheEndPlateBolts)
     (void)Calc_HT_Bolted_Resistance(&m, &r, 0, 0, out.f, 1, 0, 0);
     lines = Lines();
     EXPECT_NEAR(r.u_bolt_shear[0], 300000 / v_rd1, 1e-9);
-    EXPECT_TRUE(Has(lines, "U\xCE\\v\xCEr = V\xCE\\z,Ed\xCEr / V\xCE\\Rd,1\xCEr = 300.0 / 347.4 = 0.863"))
+    // V_Rd,1 rounded down with the digits that give the ratio: 300/347.4 would give 0.864
+    EXPECT_TRUE(Has(lines, "U\xCE\\v\xCEr = V\xCE\\z,Ed\xCEr / V\xCE\\Rd,1\xCEr = 300.0 / 347.43 = 0.863"))
         << Joined(lines);
     EXPECT_FALSE(Has(lines, "mit V\xCE\\y,Ed")) << Joined(lines);
 }

@@ -276,13 +276,13 @@ TEST(GelPrint, MaxUtilisationVerdicts)
     } cases[] = {
         {0.8, 0, 0, 0, "Tragfähigkeit  \xCEtmax U = 0.800  <  1  ", done, nullptr},
         {1.0, 0, 0, 0, "max U = 1.000  \xF3  1  ", done, nullptr},
-        {1.02, 3, 0, 0, "max U = 1.020  >  1  ", done, "\xCEr  (3% Toleranz)"},
-        {1.05, 3, 0, 0, "max U = 1.050  >  1  ", failed, nullptr},
+        {1.02, 3, 0, 0, "max U = 1.020  <  1.03  ", done, "\xCEr  (3% Toleranz)"},
+        {1.05, 3, 0, 0, "max U = 1.050  >  1.03  ", failed, nullptr},
         // At the tolerance's edge the digits show the side of 1 + tolerance,
         // and the tolerance is named as declared.
-        {1.00994, 1, 0, 0, "max U = 1.0099  >  1  ", done, "\xCEr  (1% Toleranz)"},
-        {1.01003, 1, 0, 0, "max U = 1.01003  >  1  ", failed, nullptr},
-        {1.004, 0.5, 0, 0, "max U = 1.004  >  1  ", done, "\xCEr  (0.5% Toleranz)"},
+        {1.00994, 1, 0, 0, "max U = 1.0099  <  1.01  ", done, "\xCEr  (1% Toleranz)"},
+        {1.01003, 1, 0, 0, "max U = 1.01003  >  1.01  ", failed, nullptr},
+        {1.004, 0.5, 0, 0, "max U = 1.004  <  1.005  ", done, "\xCEr  (0.5% Toleranz)"},
         {0.5, 0, 1, 0, "max U = 0.500  <  1  ", failed, nullptr},
         // A refused combination stops the summary with 0: never passed.
         {0.0, 0, 0, GELENKANSCHL_RESULT_WELD_OVER_PLATE, "", failed, "Lk 2: Die Tragfähigkeit der Schweißnaht"},
@@ -302,7 +302,8 @@ TEST(GelPrint, MaxUtilisationVerdicts)
         if (*c.first) {
             EXPECT_EQ(lines[0].rfind("\xCEHMaximale Ausnutzung [Lk 2]:\xCEr \xCEt", 0), 0u) << lines[0];
             EXPECT_NE(lines[0].find(c.first), std::string::npos) << lines[0];
-            const std::string &verdict = c.u <= 1.0 ? Get_OLI_Ok() : Get_OLI_Not_Ok();
+            // within a declared tolerance the line's own verdict passes
+            const std::string &verdict = c.u <= 1.0 || c.verdict == done ? Get_OLI_Ok() : Get_OLI_Not_Ok();
             EXPECT_NE(lines[0].find(verdict), std::string::npos) << lines[0];
         } else {
             EXPECT_FALSE(Has_Line(lines, "Maximale Ausnutzung [")) << c.u;

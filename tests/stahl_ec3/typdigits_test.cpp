@@ -1,0 +1,255 @@
+// Whole batch refreshes of the four kinds of typed connection, read as a
+// checking engineer reads them: every ratio "a/b = c" gives its printed
+// result from its printed numbers in the last digit, and every relation
+// ("u  <  1  ok", "σ_v = ... > σ_v,Rd = ...  ⇒  U = ...  nicht ok") reads
+// the way its verdict judges it, at every print level, with loads (N and V)
+// and at the capacity, with and without a declared tolerance.
+#include <gtest/gtest-spi.h>
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <cstdio>
+#include <cstdlib>
+#include <regex>
+#include <sstream>
+#include <string>
+#include <utility>
+#include <vector>
+
+#include "stahl_ec3/gelenkanschl/gelenklast.h"
+#include "stahl_ec3/oliprops.h"
+#include "stahl_ec3/startup.h"
+#include "stahl_ec3/typverb/typcat.h"
+#include "stahl_ec3/typverb/typverb.h"
+#include "tests/stahl_ec3/typsession.h"
+#include "tests/testutil.h"
+
+// The test programs are compiled a folder at a time: this file's names stay its own.
+namespace typdigits_test { namespace {
+
+// The text lines of a print list as a reader sees them: the paragraph and
+// table lines without the mark-up (a brace group, or the mark-up byte and
+// the letter after it), the graphics' records left out.
+std::vector<std::string> page_lines(const std::string &list)
+{
+    std::vector<std::string> out;
+    std::istringstream in(list);
+    bool graphic = false;
+    for (std::string line; std::getline(in, line);) {
+        if (line.rfind("#SHOWGRAFIC", 0) == 0)
+            graphic = true;
+        else if (line.rfind("#SHOWPARA", 0) == 0 || line.rfind("#SHOWTABLE", 0) == 0)
+            graphic = false;
+        if (graphic || line.empty() || line[0] != ' ')
+            continue;
+        std::string text;
+        for (size_t i = 0; i < line.size(); ++i) {
+            if ((unsigned char)line[i] != 0xCE) {
+                text += line[i];
+                continue;
+            }
+            if (i + 1 < line.size() && line[i + 1] == '{') {
+                const size_t end = line.find('}', i);
+                i = end == std::string::npos ? line.size() : end;
+            } else {
+                ++i; // the letter of a one-letter mark-up
+            }
+        }
+        out.push_back(text);
+    }
+    return out;
+}
+
+int decimals_of(const std::string &number)
+{
+    const size_t dot = number.find('.');
+    return dot == std::string::npos ? 0 : (int)(number.size() - dot - 1);
+}
+
+// c as the printed a/b gives it at c's decimals.
+bool ratio_agrees(const std::string &a, const std::string &b, const std::string &c)
+{
+    const double pb = std::strtod(b.c_str(), nullptr);
+    if (pb == 0.0)
+        return true;
+    const double q = std::strtod(a.c_str(), nullptr) / pb, unit = std::pow(10.0, -decimals_of(c));
+    return std::fabs(q - std::strtod(c.c_str(), nullptr)) <= 0.5 * unit * (1.0 + 1e-9);
+}
+
+// The verdict that judges the relation ending at `from`: "nicht ok" or
+// "ok", whichever comes first after it; none: "".
+std::string verdict_after(const std::string &line, size_t from)
+{
+    const size_t fail = line.find("nicht ok", from);
+    size_t ok = line.find("ok", from);
+    while (ok != std::string::npos && ok >= 6 && line.compare(ok - 6, 6, "nicht ") == 0)
+        ok = line.find("ok", ok + 2);
+    if (fail == std::string::npos && ok == std::string::npos)
+        return "";
+    return fail < ok ? "nicht ok" : "ok";
+}
+
+// The sign of a check a <= b true of the two printed numbers and of its
+// verdict: "<" and "¾" (less-or-equal) pass, ">" fails.
+void expect_sign(const std::string &where, const std::string &a, const std::string &sign, const std::string &b,
+                 const std::string &verdict)
+{
+    const double x = std::strtod(a.c_str(), nullptr), y = std::strtod(b.c_str(), nullptr);
+    if (sign == "<") {
+        EXPECT_LT(x, y) << where;
+    } else if (sign == ">") {
+        EXPECT_GT(x, y) << where;
+    } else {
+        EXPECT_LE(x, y) << where;
+    }
+    if (!verdict.empty()) {
+        EXPECT_EQ(verdict, sign == ">" ? "nicht ok" : "ok") << where;
+    }
+}
+
+// Every ratio and every judged relation of the list; the count of those read.
+int expect_digits_agree(const std::string &list)
+{
+    static const std::string num = "(-?[0-9]+(?:\\.[0-9]+)?)";
+    // a ratio that is the whole expression between "=" (or ":") and "="
+    static const std::regex ratio("(?:^|[=:] )" + num + " ?/ ?" + num + " = " + num + "(?![0-9.(/])");
+    // a utilisation against its limit, with its verdict after it
+    static const std::regex against("= " + num + "  (<|>|¾)  " + num + "(?![0-9.])");
+    // a value against its design value before "⇒ U = ..."
+    static const std::regex before_u("= " + num + " ?[^ ]*  (<|>|¾)  [^ ]+ = " + num + " ?[^ ]*  ê");
+    int read = 0;
+    for (const std::string &line : page_lines(list)) {
+        for (auto it = std::sregex_iterator(line.begin(), line.end(), ratio); it != std::sregex_iterator(); ++it) {
+            EXPECT_TRUE(ratio_agrees((*it)[1], (*it)[2], (*it)[3])) << line;
+            ++read;
+        }
+        for (auto it = std::sregex_iterator(line.begin(), line.end(), against); it != std::sregex_iterator(); ++it) {
+            expect_sign(line, (*it)[1], (*it)[2], (*it)[3], verdict_after(line, it->position() + it->length()));
+            ++read;
+        }
+        for (auto it = std::sregex_iterator(line.begin(), line.end(), before_u); it != std::sregex_iterator(); ++it) {
+            expect_sign(line, (*it)[1], (*it)[2], (*it)[3], verdict_after(line, it->position() + it->length()));
+            ++read;
+        }
+    }
+    return read;
+}
+
+// One refresh: the entry, the page's dimension, the steel grade index (0
+// S235, 2 S355), the combinations (N, V) in kN at the hinge (none: the
+// capacity search), the results mode and the declared tolerance in %.
+struct RunInput {
+    int entry;
+    double chosen;
+    int steel;
+    std::vector<std::pair<double, double>> loads;
+    double tolerance;
+};
+
+class TypedDigits : public typsession::Project_Run {
+protected:
+    TypedDigits() : Project_Run("typdigits")
+    {
+        EXPECT_EQ(Read_Typverb_Catalog_File(STAHL_BINARY_DIR "/data/EC3_TypVIS.dat"), 0);
+    }
+
+    // The print list of the refresh, empty when it did not end with 1.
+    std::string Refresh(const RunInput &in, int mode)
+    {
+        TypverbRecord rec{};
+        Init_Typverb(&rec);
+        rec.entry.number = in.entry;
+        EXPECT_EQ(Fill_Typverb_Entry(&rec.entry), 0) << in.entry;
+        rec.type = Get_Typverb_Type_Code(&rec.entry);
+        rec.entry.chosen = in.chosen;
+        rec.bolt_class = Get_Typverb_Grade_Class(rec.entry.bolt_grade);
+        rec.steel_grade = in.steel;
+        rec.props.results_mode = mode;
+        rec.props.intermediate_results = 1;
+        rec.props.tolerance = in.tolerance;
+        if (!in.loads.empty()) {
+            Alloc_Gelenklasten(&rec.loads, (int)in.loads.size(), GELENKLASTEN_MODE_HINGE);
+            int i = 0;
+            for (const auto &[n, v] : in.loads) {
+                rec.loads.rows_b[i].N1 = n * 1000.0;
+                rec.loads.rows_b[i++].V1z = v * 1000.0;
+            }
+        }
+        FILE *f = std::fopen(project.File("B001_01.INP").c_str(), "w");
+        EXPECT_NE(f, nullptr);
+        if (f) {
+            EXPECT_EQ(Write_Typverb(f, &rec), IO_OK);
+            std::fclose(f);
+        }
+        Free_Typverb(&rec);
+        std::remove(project.File("B001_01.OLI").c_str());
+        if (typsession::Run_Program({"B001", "1", "1", "1", "-refresh"}, &err) != STAHL_EXIT_OK)
+            return "";
+        return testutil::File_Text(project.File("B001_01.OLI"));
+    }
+};
+
+// The scanner itself: it reads a disagreeing ratio, a relation whose sign
+// its numbers contradict and a sign against its verdict, through mark-up.
+TEST(TypedDigitsScanner, FindsEveryKindOfDisagreement)
+{
+    const struct {
+        const char *list;
+        int failures;
+    } cases[] = {
+        {" V\xCE\\Ed\xCEr / min V\xCE\\Rd\xCEr = 80.0/207.5 = 0.385  <  1  ok\n", 1},  // 80/207.5 = 0.3855
+        {" V\xCE\\Ed\xCEr / min V\xCE\\Rd\xCEr = 80.0/207.59 = 0.385  <  1  ok\n", 0},
+        {" = 151.4/151.4 = 0.99996  <  1  ok\n", 1},
+        {" max U = 1.0098  >  1  \xCE{C 1 230 0 0}nicht ok !!\xCE{C 768}\n", 0},
+        {" max U = 1.0098  ¾  1.01  ok\n", 0},
+        {" max U = 1.0098  ¾  1  ok\n", 1},
+        {" = 0.9998  <  1  nicht ok !!\n", 1},
+        {" \xCE\x74\xA0\xCE\\v\xCEr = 355.00 N/mm²  ¾  \xA0\xCE\\v,Rd\xCEr = 355.00 N/mm²  ê  U = 1.0000003  >  1  "
+         "nicht ok !!\n",
+         1},
+        {" \xA0v = 355.0001 N/mm²  >  \xA0v,Rd = 355.00 N/mm²  ê  U = 1.0000003  >  1  nicht ok !!\n", 0},
+    };
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.list);
+        testing::TestPartResultArray failures;
+        {
+            testing::ScopedFakeTestPartResultReporter reporter(
+                testing::ScopedFakeTestPartResultReporter::INTERCEPT_ONLY_CURRENT_THREAD, &failures);
+            EXPECT_GT(expect_digits_agree(std::string("#SHOWPARA\n-1\n") + c.list), 0);
+        }
+        EXPECT_EQ(failures.size(), c.failures);
+    }
+}
+
+// IS 123 (IPE 240, M24), IW 155 and 93, IG 299 and IK 322 (a = 80 mm) in
+// S235 and S355, with a combination of V alone and one of N with V, at the
+// capacity, and one at the edge of a declared tolerance of 1 %, each at
+// every results mode.
+TEST_F(TypedDigits, EveryRatioAndRelationAgreesWithItsPrintedNumbers)
+{
+    const RunInput runs[] = {
+        {TYPVERB_DEFAULT_ENTRY, 100.0, 0, {{0.0, 80.0}, {15.0, 209.45}}, 1.0},
+        {TYPVERB_DEFAULT_ENTRY, 100.0, 2, {{0.0, 150.0}, {30.0, 250.0}}, 0.0},
+        {TYPVERB_DEFAULT_ENTRY, 100.0, 0, {}, 0.0},
+        {155, 0.0, 0, {{0.0, 100.0}, {100.0, 100.0}}, 0.0},
+        {155, 0.0, 2, {}, 0.0},
+        {93, 0.0, 0, {{37.0, 120.0}}, 0.0},
+        {299, 0.0, 2, {{20.0, 80.0}, {0.0, 150.0}}, 0.0},
+        {299, 0.0, 0, {}, 0.0},
+        {322, 80.0, 2, {{0.0, 247.4001}, {10.0, 100.0}}, 0.0},
+        {322, 80.0, 0, {}, 0.0},
+    };
+    const int modes[] = {OLI_RESULTS_MINIMAL, OLI_RESULTS_STANDARD, OLI_RESULTS_DETAILED, OLI_RESULTS_TABULAR,
+                         OLI_RESULTS_GOVERNING};
+    for (const RunInput &r : runs) {
+        for (int mode : modes) {
+            SCOPED_TRACE(testing::Message() << "entry " << r.entry << ", steel " << r.steel << ", "
+                                            << r.loads.size() << " combinations, mode " << mode);
+            const std::string list = Refresh(r, mode);
+            ASSERT_FALSE(list.empty()) << err;
+            EXPECT_GT(expect_digits_agree(list), 0);
+        }
+    }
+}
+
+} } // namespace typdigits_test
