@@ -428,6 +428,14 @@ void analyse_contact(HtCheck *c, bool print)
     }
     Add_OLI_Space_Before(0.3);
     Print_OLI_Text(f, "%sPunktequerschnitt:\n", P);
+    // where the coordinates and the load point F of the lever are measured
+    // from, before the lines that use them
+    if (c->part == HT_PART_CLEATS)
+        Print_OLI_Text(f,
+                       "%sKoordinaten y ab der Mitte des Nebenträgerstegs, z ab der Oberkante des Winkels;  F: "
+                       "Lastangriffspunkt an der Stegfläche, y╬\\F╬r = t╬\\w,NT╬r/2 = %.2lf mm,  z╬\\F╬r = %.2lf mm "
+                       "(Schwerachse des Nebenträgers)\n",
+                       P, c->y_F, c->z_F);
 }
 
 // The bolt forces under the design forces (printed per bolt with the
