@@ -436,6 +436,37 @@ TEST(GelPrint, ResultTableGivesTheResistanceOfEveryCombination)
     (void)blue;
 }
 
+// The t_u column prints its values with one number of decimals, the most
+// that one of them needs (4.21 keeps its second decimal, so 4.2 reads 4.20
+// beside it), never one rounded down; a column of values of one decimal
+// keeps one.
+TEST(GelPrint, ResultTableRequirementsShareTheirColumnsDecimals)
+{
+    const struct {
+        double t[3];
+        const char *cells[3];
+    } cases[] = {
+        {{4.2, 4.21, 3.0}, {" 4.20 ", " 4.21 ", " 3.00 "}},
+        {{4.2, 6.5, 3.0}, {"  4.2 ", "  6.5 ", "  3.0 "}},
+        {{3.917, 4.2, 0.0}, {" 3.92 ", " 4.20 ", "   -- "}},
+    };
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.t[1]);
+        GelenkanschlRecord *w = Work_Record(3);
+        w->model.required_thickness_mode = 1;
+        w->model.side[0].a_w = 0; // no a column
+        for (int i = 0; i < 3; ++i) {
+            w->loads.rows_b[i].V1z = 50000;
+            w->results[i].u_section[0] = 0.5;
+            w->results[i].t_req[0] = c.t[i];
+        }
+        const auto table = Table_Lines(Printed([](FILE *f) { Print_Result_Table(f); }));
+        ASSERT_EQ(table.size(), 8u);
+        for (int i = 0; i < 3; ++i)
+            EXPECT_EQ(table[5 + (size_t)i].substr(21, 6), c.cells[i]) << table[5 + (size_t)i];
+    }
+}
+
 // The star goes to the highest utilisation only: 0.9996 prints below the
 // 1.0005 beside it and is no governing value, though within 0.001 of it.
 // V_j,Rd = V_j,Ed / U rounded down: 100 / 0.9996 = 100.04, 100 / 1.0005 = 99.95.
