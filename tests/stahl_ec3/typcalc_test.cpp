@@ -8,6 +8,7 @@
 #include <cstring>
 #include <filesystem>
 #include <regex>
+#include <sstream>
 #include <vector>
 
 #include "stahl_ec3/typverb/typcalc.h"
@@ -1274,6 +1275,79 @@ TEST_F(TypedCalc, SymbolsAreDefinedWithTheDigitsTheirProductsNeed)
                 EXPECT_EQ(text.find("▓U╬\\i╬r / (k╬\\b╬r"), std::string::npos) << text;
             }
         }
+    }
+}
+
+// The texts of a drawing block of a print list that `is_wanted` takes: each
+// record " 9 x y x2 y2 align «text»" as its box in cm (set in the height of
+// 0.25 cm, 0.2 cm a character, by its alignment: 200 + 1 left, 2 centred, 4
+// right, + 0 above, 8 about, 24 below its point; y runs down), its vertical
+// code and its text.
+struct DrawnText {
+    double x1, y1, x2, y2;
+    int vertical;
+    std::string text;
+};
+std::vector<DrawnText> drawn_texts(const std::string &block, bool (*is_wanted)(const std::string &))
+{
+    std::vector<DrawnText> out;
+    std::istringstream in(block);
+    std::string rec;
+    while (std::getline(in, rec)) {
+        double x = 0, y = 0, x2 = 0, y2 = 0;
+        int align = 0;
+        const size_t a = rec.find('\xAE'), e = rec.rfind('\xAF');
+        if (a == std::string::npos || e == std::string::npos || e < a ||
+            sscanf(rec.c_str(), " 9 %lf %lf %lf %lf %d", &x, &y, &x2, &y2, &align) != 5)
+            continue;
+        const std::string text = rec.substr(a + 1, e - a - 1);
+        if (!is_wanted(text))
+            continue;
+        const int h = (align - 200) & 7, v = (align - 200) & ~7;
+        const double w = 0.2 * (double)text.size();
+        const double left = h == 1 ? x : h == 2 ? x - w / 2 : x - w, top = v == 0 ? y - 0.25 : v == 8 ? y - 0.125 : y;
+        out.push_back({left, top, left + w, top + 0.25, v, text});
+    }
+    return out;
+}
+
+// IG-260, six rows of bolts in its cleats: in section B-B every bolt's
+// number stands at its bolt's height (never halfway to the next row), and
+// none under a row label "R<n>" of the bolts at the secondary beam, at every
+// level that draws the section; the sketch's legend says where its hinge
+// lies when the mark had to leave the beam's axis.
+TEST_F(TypedCalc, LargeGapCleatsNumberTheirBoltsBesideThemAndNameTheirHinge)
+{
+    Sample_Catalog();
+    for (int mode : {OLI_RESULTS_STANDARD, OLI_RESULTS_GOVERNING}) {
+        SCOPED_TRACE(mode);
+        Use(260, 100.0);
+        rec.bolt_class = Get_Typverb_Grade_Class(rec.entry.bolt_grade);
+        rec.props.results_mode = mode;
+        const std::string text = Print();
+        ASSERT_EQ(rec.error, TYPVERB_CALC_OK) << Get_Typverb_Calc_Error();
+        const size_t bb = text.find("Schnitt B-B:");
+        ASSERT_NE(bb, std::string::npos);
+        const std::string block = text.substr(bb, text.find("\n -1\n", bb) - bb);
+        const auto numbers = drawn_texts(block, [](const std::string &t) {
+            return !t.empty() && t.find_first_not_of("0123456789") == std::string::npos;
+        });
+        const auto labels = drawn_texts(block, [](const std::string &t) {
+            return t.size() >= 2 && t[0] == 'R' && t.find_first_not_of("0123456789", 1) == std::string::npos;
+        });
+        ASSERT_EQ(labels.size(), 6u);
+        int bolts = 0;
+        for (const DrawnText &n : numbers) {
+            if (std::stoi(n.text) < 1 || std::stoi(n.text) > 12)
+                continue; // a dimension
+            ++bolts;
+            EXPECT_EQ(n.vertical, 8) << "bolt " << n.text << " not at its bolt's height";
+            for (const DrawnText &l : labels)
+                EXPECT_FALSE(n.x1 < l.x2 && l.x1 < n.x2 && n.y1 < l.y2 && l.y1 < n.y2)
+                    << "bolt " << n.text << " under " << l.text;
+        }
+        EXPECT_GE(bolts, 12);
+        EXPECT_NE(text.find("Gelenk (liegt in der Trägerachse)"), std::string::npos);
     }
 }
 
