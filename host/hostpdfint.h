@@ -27,9 +27,6 @@ namespace oli_pdf {
 constexpr double PAGE_WIDTH = 21.0, PAGE_HEIGHT = 29.7;
 constexpr double TEXT_LEFT = 2.5, TEXT_WIDTH = 17.0; // the text width of the print-list writer
 constexpr double BODY_TOP = 2.2, BODY_BOTTOM = 27.6; // between header and footer
-// A section is laid again from a new page only where the room it leaves
-// empty below its beginning is at most this share of the page's body.
-constexpr double SECTION_MOVE_ROOM = 0.25;
 constexpr double HEADER_BASELINE = 1.45, HEADER_RULE = 1.65, FOOTER_BASELINE = 28.5;
 
 inline double page_width(bool landscape)

@@ -244,19 +244,14 @@ void layout_record(Layout &L, const std::string &line);
 // it began (it went on to the next page, or was carried there whole, or ran
 // below the foot) but fits on a page, and something stood on its page
 // before it, the layout is to go back to its mark and lay it from a new page
-// (L.replay), but only where that leaves no more than a quarter of the page
-// empty: a section that begins higher goes on to the next page where it
-// breaks (its heading keeps its first lines, a check its verdict, by the
-// rules of the lines). A section longer than two pages stays where it is.
+// (L.replay). A section longer than two pages stays where it is.
 void close_section(Layout &L)
 {
     Layout::Section &s = L.section;
     if (s.on && L.section_mark.on && !s.begin_empty && (L.page == s.page || L.page == s.page + 1) &&
         !L.laid_again.count(s.line)) {
         const double height = L.page == s.page ? L.y - s.top : (s.foot - s.top) + (L.y - BODY_TOP);
-        const double page_height = s.begin_bottom - BODY_TOP;
-        if (s.begin + height > s.begin_bottom + 1e-6 && height <= page_height &&
-            s.begin_bottom - s.begin <= SECTION_MOVE_ROOM * page_height + 1e-6) {
+        if (s.begin + height > s.begin_bottom + 1e-6 && height <= s.begin_bottom - BODY_TOP) {
             L.replay = true;
             L.laid_again.insert(s.line);
         }
