@@ -939,8 +939,11 @@ ObstaclesBC bc_obstacles(const ViewBC &v, const double xs[], const double ys[], 
 // corners (the outer ones first), beyond the outer edge a little above or
 // below it, and only last right below or above the bolt, where it would
 // stand halfway to the next row and read as that row's as well; else on
-// the side asked for. The number's box joins the obstacles; returns it.
-BoxBC bc_number(int number, double x, double y, double r, double u, bool right, double x_out, ObstaclesBC &o)
+// the side asked for. An end plate's numbers (at_height false) take below
+// and above before the corners and the outer edge, as its label expects.
+// The number's box joins the obstacles; returns it.
+BoxBC bc_number(int number, double x, double y, double r, double u, bool right, double x_out, ObstaclesBC &o,
+                bool at_height = true)
 {
     char text[16];
     snprintf(text, sizeof text, "%d", number);
@@ -970,12 +973,17 @@ BoxBC bc_number(int number, double x, double y, double r, double u, bool right, 
         double y1 = p.v == V_TOP ? p.y : p.v == V_BOTTOM ? p.y - h : p.y - h / 2.0;
         p.box = {x1, y1, x1 + w, y1 + h};
     }
+    // an end plate's numbers keep the order of before: beside, on the other
+    // side, below or above, at the corners, then beyond the edge
+    static const int plate_order[11] = {0, 1, 9, 10, 3, 4, 5, 6, 2, 7, 8};
     const Place *at = &places[0];
-    for (const Place &p : places)
+    for (int k = 0; k < 11; ++k) {
+        const Place &p = places[at_height ? k : plate_order[k]];
         if (!o.meets(p.box)) {
             at = &p;
             break;
         }
+    }
     o.add(at->box.x1, at->box.y1, at->box.x2, at->box.y2);
     bc_gap(at->box, u);
     Set_Plot_Colour_Slot(Plot_Colour_Table.green);
@@ -1031,7 +1039,8 @@ void bc_ht_bolts(const ViewBC &v, std::vector<BoxBC> &numbers)
     // the numbers in turn, each clear of those before it
     for (int i = 0; i < count; ++i) {
         double x_out = v.xm + (bx[i] < v.xm ? -1.0 : 1.0) * (v.w + 0.1 * v.u);
-        numbers.push_back(bc_number(i + 1, bx[i], by[i], f.dp / 2.0, v.u, bright[i], x_out, o));
+        numbers.push_back(bc_number(i + 1, bx[i], by[i], f.dp / 2.0, v.u, bright[i], x_out, o,
+                                    kind != GELENKANSCHL_END_PLATE));
     }
 }
 

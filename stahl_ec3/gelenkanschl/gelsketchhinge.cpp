@@ -179,7 +179,7 @@ void draw_hinges(Sk &k)
         Print_To_File(Get_Graphic_File(), " 13 %lf\n", GELENKANSCHL_LEGEND_HEIGHT);
         Set_Plot_Colour_Slot(t.red);
         Plot_Aligned_Text(k.X(k.F() + s.s + k.cm(0.7)), y, V_MIDDLE, k.h(H_LEFT), "%s",
-                          moved ? "Gelenk (liegt in der Trägerachse)" : "Gelenk");
+                          moved ? "Gelenk (in Achse)" : "Gelenk");
         Print_To_File(Get_Graphic_File(), " 7 %d\n", 9);
         Restore_Plot_State();
         Set_Plot_Colour_Slot(t.black);
