@@ -90,13 +90,41 @@ static void print_force_line(FILE *file, const char *symbol, int digit, const ch
                    Gelenkanschl_Force_Decimals(kn, 2), kn);
 }
 
-// One moment line: M_{s..,Ed} = V_{s..,Ed}·e_{sx} = M kNm,  e_{sx} = e mm.
-static void print_moment_line(FILE *file, int digit, const char *m_axis, const char *v_axis, double m, double e_x)
+// What e_sx is: the hinge at the main beam's face lies half the web (or
+// plate) thickness, or half the column's depth, off its axis; a fin plate's
+// hinge at its bolts lies where its bolt group does.
+static const char *eccentricity_rule(const GelenkanschlModel &m, int s)
+{
+    if (std::fabs(m.side[s].ecc[0] - m.face_distance) > 1e-6)
+        return " (Abstand des Gelenks von der Achse des Hauptträgers)";
+    if (m.ht_support == GELENKANSCHL_HT_FLANGE)
+        return " = -h╬\\HT╬r/2";
+    return " = -t╬\\w,HT╬r/2";
+}
+
+// The decimals of e_sx in a moment line: those that print it as it is (t_w/2
+// of 6.7 mm is 3.35 mm), and more where V·e of the printed e would not give
+// the printed moment.
+static int eccentricity_decimals(double v, double e_x, int moment_decimals)
+{
+    int d = Get_OLI_Value_Decimals(e_x, 1, 2);
+    const double scale = std::pow(10.0, d);
+    const double printed = std::round(e_x * scale) / scale;
+    if (Get_OLI_Printed_Relation(v * printed * 1e-6, moment_decimals, v * e_x * 1e-6, moment_decimals) != '=')
+        d = std::max(d, Get_OLI_Factor_Decimals(v * 1e-6, e_x, moment_decimals));
+    return d;
+}
+
+// One moment line: M_{s..,Ed} = V_{s..,Ed}·e_{sx} = M kNm,  e_{sx} = rule = e mm.
+static void print_moment_line(FILE *file, int digit, const char *m_axis, const char *v_axis, double m, double v,
+                              double e_x, const char *rule)
 {
     const double knm = m * 1e-6;
-    Print_OLI_Text(file, "%sM╬\\%d%s,Ed╬r ╬t= V╬\\%d%s,Ed╬r%se╬\\%dx╬r = %.*lf kNm,  e╬\\%dx╬r = %.1lf mm\n",
-                   OLI_Line_Prefix, digit, m_axis, digit, v_axis, OLI_Mult_Dot, digit,
-                   Gelenkanschl_Force_Decimals(knm, 2), knm, digit, e_x);
+    const int dm = Gelenkanschl_Force_Decimals(knm, 2);
+    const bool words = rule[1] == '(';
+    Print_OLI_Text(file, "%sM╬\\%d%s,Ed╬r ╬t= V╬\\%d%s,Ed╬r%se╬\\%dx╬r = %.*lf kNm,  e╬\\%dx╬r%s = %.*lf mm%s\n",
+                   OLI_Line_Prefix, digit, m_axis, digit, v_axis, OLI_Mult_Dot, digit, dm, knm, digit,
+                   words ? "" : rule, eccentricity_decimals(v, e_x, dm), e_x, words ? rule : "");
 }
 
 static void print_transformation_side(FILE *file, const GelenkanschlModel &m, const GelenkanschlResult &r, int s,
@@ -106,6 +134,7 @@ static void print_transformation_side(FILE *file, const GelenkanschlModel &m, co
     if (!present_value(n) && !present_value(vz) && !present_value(my) && !present_value(vy) && !present_value(mz))
         return;
     const int digit = s + 1;
+    const char *rule = eccentricity_rule(m, s);
     if (both_sides(m))
         Print_Gelenkanschl_Side_Header(file, s, level >= 2);
     if (present_value(n))
@@ -114,7 +143,7 @@ static void print_transformation_side(FILE *file, const GelenkanschlModel &m, co
         if (present_value(vz))
             print_force_line(file, "V", digit, "", vz);
         if (moment_shows(my))
-            print_moment_line(file, digit, "", "", my, e_x);
+            print_moment_line(file, digit, "", "", my, vz, e_x, rule);
         // a V_y the design does not take is listed all the same (the line
         // after the design values says that it is ignored), its symbols
         // at the wider tab of the transverse forces
@@ -123,16 +152,16 @@ static void print_transformation_side(FILE *file, const GelenkanschlModel &m, co
         if (present_value(vy))
             print_force_line(file, "V", digit, "y", vy);
         if (moment_shows(mz))
-            print_moment_line(file, digit, "z", "y", mz, e_x);
+            print_moment_line(file, digit, "z", "y", mz, vy, e_x, rule);
     } else {
         if (present_value(vz))
             print_force_line(file, "V", digit, "z", vz);
         if (moment_shows(my))
-            print_moment_line(file, digit, "y", "z", my, e_x);
+            print_moment_line(file, digit, "y", "z", my, vz, e_x, rule);
         if (present_value(vy))
             print_force_line(file, "V", digit, "y", vy);
         if (moment_shows(mz))
-            print_moment_line(file, digit, "z", "y", mz, e_x);
+            print_moment_line(file, digit, "z", "y", mz, vy, e_x, rule);
     }
     Add_OLI_Space_Before(0.3);
 }

@@ -446,6 +446,14 @@ void analyse_contact(HtCheck *c, bool print)
     }
     Add_OLI_Space_Before(0.3);
     Print_OLI_Text(f, "%sPunktequerschnitt:\n", P);
+    // where the coordinates and the load point F of the lever are measured
+    // from, before the lines that use them
+    if (c->part == HT_PART_CLEATS)
+        Print_OLI_Text(f,
+                       "%sKoordinaten y ab der Mitte des Nebenträgerstegs, z ab der Oberkante des Winkels;  F: "
+                       "Lastangriffspunkt an der Stegfläche, y╬\\F╬r = t╬\\w,NT╬r/2 = %.2lf mm,  z╬\\F╬r = %.2lf mm "
+                       "(Schwerachse des Nebenträgers)\n",
+                       P, c->y_F, c->z_F);
 }
 
 // The bolt forces under the design forces (printed per bolt with the
@@ -476,7 +484,10 @@ void print_shear_formula_line(const HtCheck *c)
                    c->digit);
     // V_Rd is V_Ed over the bolts' mean utilisation reduced by k_b, not
     // k_b times the mean of the V_Rd,i.
-    if (c->eccs)
+    // One bolt has no mean to take: its U alone over k_b.
+    if (c->eccs && c->n == 1)
+        Print_OLI_Text(c->out, ",  V╬\\Rd╬r = V╬\\%d,Ed╬r / (U╬\\1╬r/k╬\\b╬r),  k╬\\b╬r = %.1lf\n", c->digit, c->k_b);
+    else if (c->eccs)
         Print_OLI_Text(c->out, ",  V╬\\Rd╬r = V╬\\%d,Ed╬r / (▓U╬\\i╬r/(k╬\\b╬r%sn)),  k╬\\b╬r = %.1lf\n", c->digit, D,
                        c->k_b);
     else
@@ -573,6 +584,7 @@ void calc_bolts_in_shear(HtCheck *c)
         Print_OLI_Text(out, "%sBeanspruchung V╬\\%d,Ed╬r = %.*lf kN\n", P, c->digit,
                        Get_OLI_Value_Decimals(c->V_Ed * 0.001, 1, 2), c->V_Ed * 0.001);
     double u_sum = 0.0, u_max = 0.0;
+    int last = 0; // the number of the last bolt counted
     int counted = 0;
     if (c->F_v > 0.0) {
         for (int i = 0; i < c->n; ++i) {
@@ -582,6 +594,7 @@ void calc_bolts_in_shear(HtCheck *c)
                 continue;
             double u = Round_HT_Utilisation(t / c->F_v);
             ++counted;
+            last = i + 1;
             u_sum += u;
             if (u > u_max)
                 u_max = u;
@@ -610,16 +623,24 @@ void calc_bolts_in_shear(HtCheck *c)
         Update_HT_Utilisation(&c->result->u_shear[c->side], u);
         if (c->level > 1 && c->inter) {
             Print_OLI_Text(out, "%sGesamt: ╬t%s U╬\\i╬r", P, label);
-            if (c->eccs)
+            if (c->eccs && counted == 1)
+                Print_OLI_Text(out, " = U╬\\%d╬r / k╬\\b╬r = %.3lf,  k╬\\b╬r = %.1lf\n", last, u, c->k_b);
+            else if (c->eccs)
                 Print_OLI_Text(out, " = ▓U╬\\i╬r / (k╬\\b╬r%sn) = %.3lf,  k╬\\b╬r = %.1lf\n", D, u, c->k_b);
             else
                 Print_OLI_Text(out, " = %.3lf\n", u);
         }
         // The U_v that shear with tension takes, only where N acts with V.
         if (c->result->n_ed[c->side] > 0.01 && c->V_Ed > 0.01) {
-            if (u_v != u)
+            if (u_v != u && counted == 1)
+                Print_OLI_Text(out, "%sfür Abscheren mit Zug:  U╬\\v╬r = U╬\\%d╬r = %.3lf  (ohne k╬\\b╬r = %.1lf)\n", P,
+                               last, u_v, c->k_b);
+            else if (u_v != u)
                 Print_OLI_Text(out, "%sfür Abscheren mit Zug:  U╬\\v╬r = ▓U╬\\i╬r / n = %.3lf  (ohne k╬\\b╬r = %.1lf)\n", P,
                                u_v, c->k_b);
+            else if (c->eccs && counted == 1)
+                Print_OLI_Text(out, "%sfür Abscheren mit Zug:  U╬\\v╬r = U╬\\%d╬r / k╬\\b╬r = %.3lf,  k╬\\b╬r = %.1lf\n", P,
+                               last, u, c->k_b);
             else if (c->eccs)
                 Print_OLI_Text(out, "%sfür Abscheren mit Zug:  U╬\\v╬r = ▓U╬\\i╬r / (k╬\\b╬r%sn) = %.3lf,  k╬\\b╬r = %.1lf\n",
                                P, D, u, c->k_b);

@@ -8,6 +8,7 @@
 #include "itools/ioli/ioliwrthd.h"
 #include "itools/ioli/ioliwrtpic.h"
 #include "itools/ioli/verdict.h"
+#include "itools/ubro/ubrosafe.h"
 #include "material/bolt/boltres.h"
 #include "material/bolt/fasttab.h"
 #include "material/plate.h"
@@ -530,7 +531,7 @@ void Calc_HT_Shear_Resistances(HtCheck *c)
 
 void Calc_HT_Required_Thickness(HtCheck *c)
 {
-    const char *P = OLI_Line_Prefix, *D = OLI_Mult_Dot;
+    const char *P = OLI_Line_Prefix;
     FILE *out = c->out;
     PlateRecord plate;
     main_beam_plate(c, &plate);
@@ -544,18 +545,41 @@ void Calc_HT_Required_Thickness(HtCheck *c)
     c->result->t_req[c->side] = t_calc < 3.0 ? 3.0 : t_calc;
     if (!out)
         return;
+    // The web's bearing at the thickness t its bolts' F_b,Rd took, at every
+    // level; the requirement from its share per mm of thickness, so that it
+    // does not read as t from itself where that bearing is the minimum.
+    const int dt = Get_OLI_Value_Decimals(plate.t, 1, 3);
     Print_OLI_Text(out, "%sLochleibungstragfähigkeit:  V╬\\Rd╬r", P);
     if (c->level > 1)
         Print_OLI_Text(out, " = V╬\\%d,Ed╬r / max U╬\\i╬r", c->digit);
-    Print_OLI_Text(out, " = %.1lf kN\n", v_b * 0.001);
-    // With the decimals every line that states the requirement prints.
+    Print_OLI_Text(out, " = %.1lf kN  bei t = %.*lf mm (Stegdicke in F╬\\b,Rd╬r)\n", v_b * 0.001, dt, plate.t);
+    // With the decimals every line that states the requirement prints, and
+    // the two numbers of the quotient with the digits that give it.
     const int dc = Get_OLI_Value_Decimals(t_calc, 1, 2);
-    Print_OLI_Text(out, "%serf t╬\\u╬r = min V╬\\Rd╬r %s t / V╬\\Rd╬r = %.*lf mm", P, D, dc, t_calc);
+    Print_OLI_Text(out, "%serf t╬\\u╬r = min V╬\\Rd╬r / (V╬\\Rd╬r/t)", P);
+    if (v_b > 0.0 && plate.t > 0.001) {
+        const double per_mm = v_b * 0.001 / plate.t, min_kn = min_v * 0.001;
+        int dm = 1, dq = 2;
+        bool agrees = false;
+        for (dm = 1; dm <= 3 && !agrees; ++dm)
+            for (dq = 2; dq <= 4 && !agrees; ++dq) {
+                const double mp = Round_Down_To_Decimals(min_kn, dm);
+                const double qp = std::round(per_mm * std::pow(10.0, dq)) / std::pow(10.0, dq);
+                agrees = qp > 0.0 && Get_OLI_Printed_Relation(mp / qp, dc, t_calc, dc) == '=';
+            }
+        if (agrees) {
+            --dm;
+            --dq;
+        } else {
+            dm = 3;
+            dq = 4;
+        }
+        Print_OLI_Text(out, " = %.*lf kN / %.*lf kN/mm", dm, Round_Down_To_Decimals(min_kn, dm), dq, per_mm);
+    }
+    Print_OLI_Text(out, " = %.*lf mm", dc, t_calc);
     // The minimum is named only where the printed value lies below it.
     if (t_calc > 0.001 && Get_OLI_Printed_Relation(t_calc, dc, 3.0, 1) == '<')
         Print_OLI_Text(out, "  < 3.0 mm  ê  erf t╬\\u╬r = 3.0 mm");
-    if (c->level > 1)
-        Print_OLI_Text(out, ",  min V╬\\Rd╬r = %.1lf kN", Gelenkanschl_Capacity_kN(min_v));
     Print_OLI_Text(out, "\n");
     // The main beam's profile is not given: its web is what its bearing
     // needs, a requirement the engineer has to show, not a check of the web

@@ -837,6 +837,47 @@ struct ObstaclesBC {
     }
 };
 
+// The rows of a bolt line: the first at e, then one per pitch; at most the
+// pitches the record holds.
+int bolt_row_count(int n)
+{
+    return std::clamp(n, 0, GELENKANSCHL_MAX_PITCHES + 1);
+}
+
+// The place of the label "R<row>" of the bolt rows at the secondary beam
+// (cleats and fin plates): beyond the cleats' outer legs (or the bolts'
+// nuts) at each row's height, right-aligned in B-B, left-aligned in C-C;
+// the anchor's x, and its alignment in *ha.
+double bc_row_label_x(const ViewBC &v, int *ha)
+{
+    const GelenkanschlSide &s = *v.s;
+    const SteelProfile &cl = s.cleat_profile;
+    const FastenerRecord &f = s.nt_fastener;
+    const bool cleats = v.rec->model.kind == GELENKANSCHL_CLEATS_BOLTED, c_c = v.index == 1;
+    const double tw = s.nt_profile.t_w / 2.0, xm = v.xm;
+    double x1, x2;
+    if (cleats) {
+        x1 = xm + tw + cl.t_w;
+        x2 = xm - tw - cl.t_w;
+    } else if (c_c) {
+        x1 = xm + tw + s.fin_plate.t;
+        x2 = xm - tw;
+    } else {
+        x1 = xm + tw;
+        x2 = xm - tw - s.fin_plate.t;
+    }
+    double reach = cleats ? std::max(2.0 * f.tk, cl.b_fo - cl.t_w + 0.2 * v.u) : 2.0 * f.tk;
+    // cleats bolted to the main beam: room beside the outer leg for the
+    // numbers of its bolts at their height, so that the label stands
+    // beyond them and a number never stands halfway to the next row
+    if (cleats && s.ht_n_z > 0) {
+        const int bolts = bolt_row_count(s.ht_n_z) * std::clamp(s.ht_n_x, 0, 4);
+        reach += 0.9 * GELENKANSCHL_TEXT_HEIGHT * (bolts >= 10 ? 2 : 1) * v.u + 0.1 * v.u;
+    }
+    *ha = c_c ? H_LEFT : H_RIGHT;
+    return c_c ? x1 + reach : x2 - reach;
+}
+
 ObstaclesBC bc_obstacles(const ViewBC &v, const double xs[], const double ys[], int bolts)
 {
     const GelenkanschlSide &s = *v.s;
@@ -873,16 +914,36 @@ ObstaclesBC bc_obstacles(const ViewBC &v, const double xs[], const double ys[], 
     double r = s.ht_fastener.dp / 2.0 + e;
     for (int i = 0; i < bolts; ++i)
         o.add_disc(xs[i], ys[i], r);
+    // the row labels of the bolts at the secondary beam, drawn later, so
+    // that no bolt's number stands under one ("R6" over "12")
+    if (!is_hollow(s) &&
+        (v.rec->model.kind == GELENKANSCHL_CLEATS_BOLTED || v.rec->model.kind == GELENKANSCHL_FIN_PLATE)) {
+        int ha = H_RIGHT;
+        const double x = bc_row_label_x(v, &ha);
+        double y = v.y1 + s.nt_e_z0;
+        for (int row = 0; row < bolt_row_count(s.nt_n_z); ++row) {
+            if (row > 0)
+                y += s.nt_p_z[row - 1];
+            char label[16];
+            snprintf(label, sizeof label, "R%d", row + 1);
+            const BoxBC b = bc_text_box(x, y, V_MIDDLE, ha, label, v.u);
+            o.add(b.x1 - e, b.y1, b.x2 + e, b.y2);
+        }
+    }
     return o;
 }
 
-// A bolt's number beside its washer: on the side asked for where it stands
-// clear of the obstacles, else on the other side, below or above the bolt, or
-// at one of its corners (the outer ones first); on a plate too crowded for
-// it, beyond the part's outer edge x_out on the bolt's side at the bolt's
-// height, or a little above or below it; else on the side asked for. The
-// number's box joins the obstacles; returns it.
-BoxBC bc_number(int number, double x, double y, double r, double u, bool right, double x_out, ObstaclesBC &o)
+// A bolt's number beside its washer, at its height: on the side asked for
+// where it stands clear of the obstacles, else on the other side, else
+// beyond the part's outer edge x_out on the bolt's side; then at one of its
+// corners (the outer ones first), beyond the outer edge a little above or
+// below it, and only last right below or above the bolt, where it would
+// stand halfway to the next row and read as that row's as well; else on
+// the side asked for. An end plate's numbers (at_height false) take below
+// and above before the corners and the outer edge, as its label expects.
+// The number's box joins the obstacles; returns it.
+BoxBC bc_number(int number, double x, double y, double r, double u, bool right, double x_out, ObstaclesBC &o,
+                bool at_height = true)
 {
     char text[16];
     snprintf(text, sizeof text, "%d", number);
@@ -895,38 +956,40 @@ BoxBC bc_number(int number, double x, double y, double r, double u, bool right, 
         int v, hz;
         BoxBC box;
     } places[11] = {
-        {x + side * (r + g), y, V_MIDDLE, out, {}}, {x - side * (r + g), y, V_MIDDLE, in, {}},
-        {x, y + r + 0.8 * g, V_TOP, H_CENTRE, {}},  {x, y - r - 0.8 * g, V_BOTTOM, H_CENTRE, {}},
-        {x + side * c, y + c, V_TOP, out, {}},      {x + side * c, y - c, V_BOTTOM, out, {}},
-        {x - side * c, y + c, V_TOP, in, {}},       {x - side * c, y - c, V_BOTTOM, in, {}},
+        {x + side * (r + g), y, V_MIDDLE, out, {}},
+        {x - side * (r + g), y, V_MIDDLE, in, {}},
         {x_out, y, V_MIDDLE, x_out > x ? H_LEFT : H_RIGHT, {}},
+        {x + side * c, y + c, V_TOP, out, {}},
+        {x + side * c, y - c, V_BOTTOM, out, {}},
+        {x - side * c, y + c, V_TOP, in, {}},
+        {x - side * c, y - c, V_BOTTOM, in, {}},
         {x_out, y - 0.35 * u, V_MIDDLE, x_out > x ? H_LEFT : H_RIGHT, {}},
         {x_out, y + 0.35 * u, V_MIDDLE, x_out > x ? H_LEFT : H_RIGHT, {}},
+        {x, y + r + 0.8 * g, V_TOP, H_CENTRE, {}},
+        {x, y - r - 0.8 * g, V_BOTTOM, H_CENTRE, {}},
     };
     for (Place &p : places) {
         double x1 = p.hz == H_LEFT ? p.x : p.hz == H_RIGHT ? p.x - w : p.x - w / 2.0;
         double y1 = p.v == V_TOP ? p.y : p.v == V_BOTTOM ? p.y - h : p.y - h / 2.0;
         p.box = {x1, y1, x1 + w, y1 + h};
     }
+    // an end plate's numbers keep the order of before: beside, on the other
+    // side, below or above, at the corners, then beyond the edge
+    static const int plate_order[11] = {0, 1, 9, 10, 3, 4, 5, 6, 2, 7, 8};
     const Place *at = &places[0];
-    for (const Place &p : places)
+    for (int k = 0; k < 11; ++k) {
+        const Place &p = places[at_height ? k : plate_order[k]];
         if (!o.meets(p.box)) {
             at = &p;
             break;
         }
+    }
     o.add(at->box.x1, at->box.y1, at->box.x2, at->box.y2);
     bc_gap(at->box, u);
     Set_Plot_Colour_Slot(Plot_Colour_Table.green);
     Plot_Aligned_Text(at->x, at->y, at->v, at->hz, "%s", text);
     Set_Plot_Colour_Slot(black());
     return at->box;
-}
-
-// The rows of a bolt line: the first at e, then one per pitch; at most the
-// pitches the record holds.
-int bolt_row_count(int n)
-{
-    return std::clamp(n, 0, GELENKANSCHL_MAX_PITCHES + 1);
 }
 
 void bc_ht_bolts(const ViewBC &v, std::vector<BoxBC> &numbers)
@@ -976,7 +1039,8 @@ void bc_ht_bolts(const ViewBC &v, std::vector<BoxBC> &numbers)
     // the numbers in turn, each clear of those before it
     for (int i = 0; i < count; ++i) {
         double x_out = v.xm + (bx[i] < v.xm ? -1.0 : 1.0) * (v.w + 0.1 * v.u);
-        numbers.push_back(bc_number(i + 1, bx[i], by[i], f.dp / 2.0, v.u, bright[i], x_out, o));
+        numbers.push_back(bc_number(i + 1, bx[i], by[i], f.dp / 2.0, v.u, bright[i], x_out, o,
+                                    kind != GELENKANSCHL_END_PLATE));
     }
 }
 
@@ -1117,14 +1181,12 @@ void bc_inside(const ViewBC &v)
             Plot_Gelenkanschl_Bolt_Side(&f, x1, y, x2, y, c_c ? 0 : 2);
             Set_Plot_Colour_Slot(black());
             // the row's label beyond the cleats' outer legs, clear of the bolts
-            // at the main beam and their numbers
-            double reach = cleats ? std::max(2.0 * f.tk, cl.b_fo - cl.t_w + 0.2 * u) : 2.0 * f.tk;
+            // at the main beam, whose numbers keep clear of it
+            int ha = H_RIGHT;
+            const double at = bc_row_label_x(v, &ha);
             char label[16];
             snprintf(label, sizeof label, "R%d", row + 1);
-            if (c_c)
-                bc_text(v, x1 + reach, y, V_MIDDLE, H_LEFT, label);
-            else
-                bc_text(v, x2 - reach, y, V_MIDDLE, H_RIGHT, label);
+            bc_text(v, at, y, V_MIDDLE, ha, label);
         }
     }
     Set_Plot_Colour_Slot(black());

@@ -174,7 +174,8 @@ void trimmed_name(const GelenklastenRow *row, char (&name)[GELENKLASTEN_NAME_SIZ
     (void)Trim_Both_Ends(name); // an empty name stays empty
 }
 
-enum { COL_N1, COL_V1Z, COL_V1Y, COL_N2, COL_V2Z, COL_V2Y, LOAD_COLUMNS };
+// In the order of page 1: the shear force before the normal force.
+enum { COL_V1Z, COL_N1, COL_V1Y, COL_V2Z, COL_N2, COL_V2Y, LOAD_COLUMNS };
 
 double load_value(const GelenklastenRow *row, int column)
 {
@@ -190,7 +191,7 @@ double load_value(const GelenklastenRow *row, int column)
 
 bool column_side_present(const GelenkanschlModel *m, int column)
 {
-    return m->side[column < COL_N2 ? 0 : 1].present != 0;
+    return m->side[column < COL_V2Z ? 0 : 1].present != 0;
 }
 
 bool is_transverse_column(int column)
@@ -198,9 +199,10 @@ bool is_transverse_column(int column)
     return column == COL_V1Y || column == COL_V2Y;
 }
 
-// A row of the load table (" %-4d", " %8.2lf" for each column used, "  %s"
-// for a name, the line end) built in place, without reading a format;
-// false, with nothing written, for a row with a number too long for a line.
+// A row of the load table (" %-4d", " %8.2lf" for each column used, "---"
+// where the row carries no force in it, as page 1 prints it, "  %s" for a
+// name, the line end) built in place, without reading a format; false, with
+// nothing written, for a row with a number too long for a line.
 bool print_load_row(FILE *file, int number, const GelenklastenRow *row, const bool (&used)[LOAD_COLUMNS])
 {
     HostLine line;
@@ -214,7 +216,10 @@ bool print_load_row(FILE *file, int number, const GelenklastenRow *row, const bo
         if (std::fabs(kn) >= 1e15 && std::isfinite(kn))
             return false;
         HostLine value;
-        value.fixed(kn, Gelenkanschl_Force_Decimals(kn, 2));
+        if (Gelenkanschl_Force_Or_None(load_value(row, c)) == 0.0)
+            value.text("---", 3);
+        else
+            value.fixed(kn, Gelenkanschl_Force_Decimals(kn, 2));
         line.text(" ", 1);
         for (size_t k = value.size(); k < 8; ++k)
             line.text(" ", 1);
@@ -241,11 +246,18 @@ void print_load_table(const GelenkanschlRecord *record, FILE *file, bool transve
             used[c] = Check_Gelenklasten_Row(t, i) && Gelenkanschl_Force_Or_None(load_value(&rows[i], c)) != 0.0;
     }
     int side0_columns = 0;
-    for (int c = COL_N1; c < COL_N2; ++c)
+    for (int c = COL_V1Z; c < COL_V2Z; ++c)
         side0_columns += used[c];
+    // the names get their head, as on page 1
+    bool named = false;
+    for (int i = 0; i < t->count && !named; ++i) {
+        char name[GELENKLASTEN_NAME_SIZE];
+        trimmed_name(&rows[i], name);
+        named = *name || !Check_Gelenklasten_Row(t, i);
+    }
 
-    static const char *const heads[LOAD_COLUMNS] = {"    N╬\\1,Ed╬r", "   V╬\\1z,Ed╬r", "   V╬\\1y,Ed╬r",
-                                                    "    N╬\\2,Ed╬r", "   V╬\\2z,Ed╬r", "   V╬\\2y,Ed╬r"};
+    static const char *const heads[LOAD_COLUMNS] = {"   V╬\\1z,Ed╬r", "    N╬\\1,Ed╬r", "   V╬\\1y,Ed╬r",
+                                                    "   V╬\\2z,Ed╬r", "    N╬\\2,Ed╬r", "   V╬\\2y,Ed╬r"};
     End_OLI_Para(file);
     // The rules stand in the blanks: after Lk's four characters and after
     // the left side's columns of nine (a blank and eight), off the last digit.
@@ -261,6 +273,8 @@ void print_load_table(const GelenkanschlRecord *record, FILE *file, bool transve
         else
             Print_To_File(file, "%s", heads[c]);
     }
+    if (named)
+        Print_To_File(file, "  Bezeichnung");
     Print_To_File(file, "\n     ");
     for (int c = 0; c < LOAD_COLUMNS; ++c)
         if (used[c])
@@ -281,9 +295,14 @@ void print_load_table(const GelenkanschlRecord *record, FILE *file, bool transve
         if (print_load_row(file, i + 1, &rows[i], used))
             continue;
         Print_To_File(file, " %-4d", i + 1);
-        for (int c = 0; c < LOAD_COLUMNS; ++c)
-            if (used[c])
+        for (int c = 0; c < LOAD_COLUMNS; ++c) {
+            if (!used[c])
+                continue;
+            if (Gelenkanschl_Force_Or_None(load_value(&rows[i], c)) == 0.0)
+                Print_To_File(file, "      ---");
+            else
                 Print_To_File(file, " %8.2lf", load_value(&rows[i], c) * 0.001);
+        }
         char name[GELENKLASTEN_NAME_SIZE];
         trimmed_name(&rows[i], name);
         if (*name)
@@ -340,16 +359,17 @@ void print_load_list(const GelenkanschlRecord *record, FILE *file, int level, bo
         for (int s = 0; s < 2; ++s) {
             if (!m->side[s].present)
                 continue;
+            // V before N, as page 1 lists them
             const bool right = s == 0;
-            print_listed_force(file, right ? "N╬\\1,Ed╬r" : "N╬\\2,Ed╬r", right ? row->N1 : row->N2, &listed);
-            if (transverse) {
+            if (transverse)
                 print_listed_force(file, right ? "V╬\\1z,Ed╬r" : "V╬\\2z,Ed╬r", right ? row->V1z : row->V2z,
                                    &listed);
+            else
+                print_listed_force(file, right ? "V╬\\1,Ed╬r" : "V╬\\2,Ed╬r", right ? row->V1z : row->V2z, &listed);
+            print_listed_force(file, right ? "N╬\\1,Ed╬r" : "N╬\\2,Ed╬r", right ? row->N1 : row->N2, &listed);
+            if (transverse)
                 print_listed_force(file, right ? "V╬\\1y,Ed╬r" : "V╬\\2y,Ed╬r", right ? row->V1y : row->V2y,
                                    &listed);
-            } else {
-                print_listed_force(file, right ? "V╬\\1,Ed╬r" : "V╬\\2,Ed╬r", right ? row->V1z : row->V2z, &listed);
-            }
         }
         Print_OLI_Text(file, "\n");
     }
@@ -524,13 +544,14 @@ const char *governing_check(const GelenkanschlResult *r)
     return "";
 }
 
-// A required thickness of the result table in mm, "--" for none: with the
-// decimals the lines that state it print (never rounded down to one: 3.92
-// stays 3.92).
-void print_requirement_cell(FILE *file, double mm)
+// A required thickness of the result table in mm, "--" for none, with the
+// decimals of its column: the most that a value of the column needs where
+// the lines that state it print it (never rounded down to one: 3.92 stays
+// 3.92, and 4.2 beside it reads 4.20).
+void print_requirement_cell(FILE *file, double mm, int decimals)
 {
     if (mm > TOL_PRESENT)
-        Print_To_File(file, "%5.*lf ", Get_OLI_Value_Decimals(mm, 1, 2), mm);
+        Print_To_File(file, "%5.*lf ", decimals, mm);
     else
         Print_To_File(file, "   -- ");
 }
@@ -816,6 +837,10 @@ void Print_Result_Table(FILE *file)
     const bool by_section = any_above(w, n, &GelenkanschlResult::u_section, 0);
     const bool v_cols = by_section || any_above(w, n, &GelenkanschlResult::u_side, 0);
     const bool t_col = any_above(w, n, &GelenkanschlResult::t_req, 0);
+    int t_decimals = 1;
+    for (int i = 0; t_col && i < n; ++i)
+        if (!is_unloaded(w, i) && w->results[i].t_req[0] > TOL_PRESENT)
+            t_decimals = std::max(t_decimals, Get_OLI_Value_Decimals(w->results[i].t_req[0], 1, 2));
     const double a_w = w->model.side[0].a_w;
     const bool a_col = a_w != 0.0;
     // Every force the engineer gave stands in the table: N, and V_y where a
@@ -928,9 +953,9 @@ void Print_Result_Table(FILE *file)
         if (v_cols)
             print_capacity_cell(file, v_rd);
         if (t_col)
-            print_requirement_cell(file, r->t_req[0]);
+            print_requirement_cell(file, r->t_req[0], t_decimals);
         if (a_col)
-            print_requirement_cell(file, a_w);
+            print_requirement_cell(file, a_w, Get_OLI_Value_Decimals(a_w, 1, 2));
         if (v_cols)
             print_utilisation_cell(file, u, governing);
         if (check_col)

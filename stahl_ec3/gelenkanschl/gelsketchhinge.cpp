@@ -146,7 +146,8 @@ void draw_hinges(Sk &k)
     }
     Print_To_File(Get_Graphic_File(), " 4 %d\n", 2);
     double r = k.cm(0.1);
-    bool legend = false;
+    int legend_side = -1;
+    bool moved = false; // a mark stands off its beam's axis (the parts fill it there)
     double drawn[2] = {0.0, 0.0};
     bool one_drawn = false;
     for (int i = 0; i < 2; ++i) {
@@ -155,15 +156,21 @@ void draw_hinges(Sk &k)
             continue;
         k.select(i);
         const double xh = k.X(std::fabs(s.ecc[0])), yh = hinge_height(k, i, xh, r, one_drawn ? drawn : nullptr);
+        moved = moved || std::fabs(yh - (k.yt() + s.nt_profile.z_s)) > k.cm(0.05);
         k.select(i);
         Plot_Coloured_Circle(xh, yh, r, -1, 0, 2, t.red);
         drawn[0] = xh;
         drawn[1] = yh;
         one_drawn = true;
-        if (legend || (i == 1 && md.side[0].present))
-            continue;
-        legend = true;
-        // the top row of the legend band, its own row
+        if (legend_side < 0)
+            legend_side = i;
+    }
+    if (legend_side >= 0) {
+        const GelenkanschlSide &s = md.side[legend_side];
+        k.select(legend_side);
+        // the top row of the legend band, its own row; a mark moved off the
+        // axis (where the cleat and its bolts leave no room) says where the
+        // hinge lies
         double x = k.X(k.F() + s.s + k.cm(0.4)),
                y = legend_row_y(k, k.legend_rows - 1) - k.cm(0.5 * GELENKANSCHL_LEGEND_HEIGHT);
         Plot_Coloured_Circle(x, y, r, -1, 0, 2, t.red);
@@ -171,7 +178,8 @@ void draw_hinges(Sk &k)
         Print_To_File(Get_Graphic_File(), " 7 %d\n", 7);
         Print_To_File(Get_Graphic_File(), " 13 %lf\n", GELENKANSCHL_LEGEND_HEIGHT);
         Set_Plot_Colour_Slot(t.red);
-        Plot_Aligned_Text(k.X(k.F() + s.s + k.cm(0.7)), y, V_MIDDLE, k.h(H_LEFT), "%s", "Gelenk");
+        Plot_Aligned_Text(k.X(k.F() + s.s + k.cm(0.7)), y, V_MIDDLE, k.h(H_LEFT), "%s",
+                          moved ? "Gelenk (in Achse)" : "Gelenk");
         Print_To_File(Get_Graphic_File(), " 7 %d\n", 9);
         Restore_Plot_State();
         Set_Plot_Colour_Slot(t.black);

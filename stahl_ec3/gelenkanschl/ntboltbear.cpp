@@ -310,7 +310,7 @@ BoltResistance bearing(NtCheck &c, bool web, const GroupLoad &g, double load, bo
             if (c.brief) {
                 Print_OLI_Text(
                     c.file,
-                    "F╬\\b,z,%d╬r = %.2lf kN╬tU╬\\z,%d╬r = %.3lf╬tF╬\\b,y,%d╬r = %.2lf kN╬tU╬\\y,%d╬r = %.3lf╬t", i + 1,
+                    "F╬\\b,z,%d╬r = %.2lf kN,  ╬tU╬\\z,%d╬r = %.3lf,  ╬tF╬\\b,y,%d╬r = %.2lf kN,  ╬tU╬\\y,%d╬r = %.3lf,  ╬t", i + 1,
                     kn(std::max(fbz, 0.0)), i + 1, uz, i + 1, kn(std::max(fby, 0.0)), i + 1, uy);
                 Print_OLI_Text(c.file, "U╬\\%d╬r = %.3lf\n", i + 1, u);
             } else {

@@ -175,6 +175,17 @@ bool first_pass(NtCheck &c, const GroupLoad &g)
         return true;
     if (c.det)
         Print_OLI_Text(c.file, "%sPunktequerschnitt:\n", D);
+    // where the coordinates and the load point F of the moment's levers are
+    // measured from, before the lines that use them
+    if (c.det && c.level > 0) {
+        const double face = c.model->face_distance;
+        Print_OLI_Text(c.file,
+                       "%sKoordinaten y ab dem freien Ende von %s, z ab seiner Oberkante;  F: Lastangriffspunkt in "
+                       "der Achse des Hauptträgers, y╬\\F╬r = L╬\\x╬r + %s = %.2lf + %.2lf = %.2lf mm,  z╬\\F╬r = "
+                       "%.2lf mm (Schwerachse des Nebenträgers)\n",
+                       D, c.part, c.model->ht_support == GELENKANSCHL_HT_FLANGE ? "h╬\\HT╬r/2" : "t╬\\w,HT╬r/2",
+                       c.Lx, face, c.yref, c.zref);
+    }
     auto pass = [&](int mode) {
         bool loaded = false;
         for (int i = 0; i < c.count; i++) {

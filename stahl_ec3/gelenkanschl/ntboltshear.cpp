@@ -252,7 +252,7 @@ BoltResistance bolts_in_shear(NtCheck &c, const GroupLoad &g, double load, bool 
         if (c.det) {
             if (c.brief)
                 // each bolt's V_Rd,i rounded down, as the total beside it
-                Print_OLI_Text(c.file, "%sSchraube %d: ╬tU╬\\%d╬r = %.3lf╬t%s╬\\Rd,%d╬r = %.1lf kN\n", D, i + 1, i + 1,
+                Print_OLI_Text(c.file, "%sSchraube %d: ╬tU╬\\%d╬r = %.3lf,  ╬t%s╬\\Rd,%d╬r = %.1lf kN\n", D, i + 1, i + 1,
                                u, sym, i + 1, u > 0.0 ? Gelenkanschl_Capacity_kN(load / u) : 0.0);
             else
                 Print_OLI_Text(
@@ -408,8 +408,10 @@ void shear_part(NtCheck &c, ShearList &L)
                 Print_OLI_Text(c.file, "%s╬sNachweis neben dem Hauptträger╬r\n", D);
             Print_OLI_Text(c.file, "%sb╬\\F╬r = %.1lf mm %s 2.73%sz = %.1lf mm", D, c.hp,
                            Get_Sign_Le_Plain((float)c.hp, (float)(lim - 0.001)), OLI_Mult_Dot, lim);
-            if (c.level != 1)
-                Print_OLI_Text(c.file, ",  z = %.1lf mm", z);
+            // z at every level, named, with the digits that give the
+            // product as printed (2.73·58.25 = 159.0, not 2.73·58.3)
+            Print_OLI_Text(c.file, ",  z = %.*lf mm (Abstand des Schraubenschwerpunkts vom Hauptträger)",
+                           Get_OLI_Factor_Decimals(2.73, z, 1), z);
             Print_OLI_Text(c.file, ":\n");
         }
         double v6 = NOT_LIMITED;

@@ -160,10 +160,11 @@ TEST(CombinationRun, UserNumbersTinyLoadsAndEveryForceInTheReport)
          "IS-123",
          {{0, 100, 0}, {0, 0, 0}, {50, 150, 0}, {0, 50, 0}, {20, 120, 0}},
          3,
-         // the echo's table keeps the row without forces, as page 1 does
+         // the echo's table keeps the row without forces, as page 1 does, and
+         // its order: V before N, "---" for no force
          {" Lk      V╬\\j,Ed╬r      N╬\\Ed╬r  ", " 2        ---       ---    keine Schnittgrößen",
-          " 3      150.00     50.00 ", "N╬\\Ed╬r: Schnittgrößen im Gelenk", " 1        0.00   100.00\n",
-          " 2         ---      ---  keine Schnittgrößen\n", " 3       50.00   150.00",
+          " 3      150.00     50.00 ", "N╬\\Ed╬r: Schnittgrößen im Gelenk", " 1      100.00      ---\n",
+          " 2         ---      ---  keine Schnittgrößen\n", " 3      150.00    50.00",
           "V╬\\j,Ed╬r     N╬\\Ed╬r ", " 1     100.0    ---  ", "  " + u3(100 / v) + " ", " 3     150.0    50.0 ",
           " 5     120.0    20.0 ", "N╬\\Ed╬r: einwirkende Normalkraft", "Lk 2: keine Schnittgrößen"},
          {"\n 2     100.0", failed}},

@@ -8,6 +8,7 @@
 #include <cstring>
 #include <filesystem>
 #include <regex>
+#include <sstream>
 #include <vector>
 
 #include "stahl_ec3/typverb/typcalc.h"
@@ -1182,6 +1183,172 @@ TEST_F(TypedCalc, NotchedTeeTakesTheLeverOfNFromItsOwnCentroid)
     EXPECT_NE(text.find(" = -4.50 kNm,  úx = 112.5 mm,  úz = 45.0 mm"), std::string::npos) << text;
     EXPECT_NE(text.find("╬t╠╬\\v╬r = 298.6"), std::string::npos) << text;
     EXPECT_NE(text.find("U╬\\╠╬r = 1.271  >  1"), std::string::npos) << text;
+}
+
+// A number as printed and its count of decimals.
+struct Printed {
+    double value;
+    int decimals;
+};
+Printed printed(const std::string &text)
+{
+    const size_t dot = text.find('.');
+    return {std::stod(text), dot == std::string::npos ? 0 : (int)(text.size() - dot - 1)};
+}
+// x rounded to n decimals, as "%.*f" prints it.
+double rounded(double x, int n)
+{
+    char buf[64];
+    std::snprintf(buf, sizeof buf, "%.*f", n, x);
+    return std::stod(buf);
+}
+
+// Every symbol the checks' lines use is defined where it first stands, with
+// the digits that give its products and quotients as printed, at every level
+// that prints the line, in capacity runs of the cleats (IW-99: the web's
+// bearing is the minimum; IW-75: one bolt in the beam leg; IG-260: six rows):
+// the required web t_u from min V_Rd and the bearing per mm of the t its
+// F_b,Rd took, the hinge's e_1x = -t_w,HT/2 with V_1,Ed·e_1x = M_1,Ed, the
+// ECCS bending limit 2.73·z with z, the load point y_F = L_x + t_w,HT/2 of
+// the secondary beam's bolt group with its origin, and the mean of one bolt.
+TEST_F(TypedCalc, SymbolsAreDefinedWithTheDigitsTheirProductsNeed)
+{
+    Sample_Catalog();
+    static const std::regex erf("Lochleibungstragfähigkeit:  V╬\\\\Rd╬r[^\\n]{0,60} = ([0-9.]+) kN  bei t = ([0-9.]+) mm "
+                                "\\(Stegdicke in F╬\\\\b,Rd╬r\\)\\n ?"
+                                "erf t╬\\\\u╬r = min V╬\\\\Rd╬r / \\(V╬\\\\Rd╬r/t\\) = ([0-9.]+) kN / ([0-9.]+) kN/mm = "
+                                "([0-9.]+) mm");
+    static const std::regex moment("V╬\\\\1,Ed╬r ╬t= ([0-9.]+) kN\\n ?M╬\\\\1,Ed╬r ╬t= V╬\\\\1,Ed╬r[^=\\n]{0,12}e╬\\\\1x╬r = "
+                                   "(-[0-9.]+) kNm,  e╬\\\\1x╬r = -t╬\\\\w,HT╬r/2 = (-[0-9.]+) mm\\n");
+    static const std::regex bending("2\\.73[^z\\n]{0,12}z = ([0-9.]+) mm,  z = ([0-9.]+) mm \\(Abstand des "
+                                    "Schraubenschwerpunkts vom Hauptträger\\):");
+    static const std::regex load_point("y╬\\\\F╬r = L╬\\\\x╬r \\+ t╬\\\\w,HT╬r/2 = ([0-9.]+) \\+ ([0-9.]+) = "
+                                       "([0-9.]+) mm");
+    static const std::regex lever("V╬\\\\z╬r'[^(\\n]{0,12}\\(y╬\\\\F╬r - y╬\\\\s╬r'\\) = [^\\n]{0,80}\\(([0-9.]+) - ");
+    static const std::regex one_bolt("Schraube 1: ╬tU╬\\\\1╬r = T╬\\\\1╬r / F╬\\\\v,Rd╬r = ([0-9.]+)\\n ?"
+                                     "Gesamt: ╬tmid U╬\\\\i╬r = U╬\\\\1╬r / k╬\\\\b╬r = ([0-9.]+),  k╬\\\\b╬r = 0.8\\n");
+    for (int entry : {99, 75, 260}) {
+        for (int mode : {OLI_RESULTS_STANDARD, OLI_RESULTS_DETAILED, OLI_RESULTS_GOVERNING}) {
+            SCOPED_TRACE(testing::Message() << "entry " << entry << " mode " << mode);
+            Use(entry, 100.0);
+            rec.bolt_class = Get_Typverb_Grade_Class(rec.entry.bolt_grade);
+            rec.props.results_mode = mode;
+            rec.props.intermediate_results = 1;
+            const std::string text = Print();
+            ASSERT_EQ(rec.error, TYPVERB_CALC_OK) << Get_Typverb_Calc_Error();
+            std::smatch m;
+
+            ASSERT_TRUE(std::regex_search(text, m, erf)) << text;
+            const Printed v_rd = printed(m[1]), t = printed(m[2]), min_v = printed(m[3]), per_mm = printed(m[4]),
+                          t_u = printed(m[5]);
+            EXPECT_EQ(rounded(min_v.value / per_mm.value, t_u.decimals), t_u.value) << m[0];
+            EXPECT_NEAR(v_rd.value / t.value, per_mm.value, 0.05 / t.value + 0.5 * std::pow(10.0, -per_mm.decimals));
+            if (entry == 99) { // the bearing is the minimum: the requirement is the web it was worked at
+                EXPECT_EQ(rounded(t.value, t_u.decimals), t_u.value) << m[0];
+            }
+
+            ASSERT_TRUE(std::regex_search(text, m, moment)) << text;
+            const Printed v = printed(m[1]), mk = printed(m[2]), e = printed(m[3]);
+            EXPECT_EQ(rounded(v.value * e.value * 0.001, mk.decimals), mk.value) << m[0];
+            EXPECT_EQ(rounded(-t.value / 2.0, e.decimals), e.value) << m[0]; // -t_w,HT/2
+
+            ASSERT_TRUE(std::regex_search(text, m, bending)) << text;
+            const Printed limit = printed(m[1]), z = printed(m[2]);
+            EXPECT_EQ(rounded(2.73 * z.value, limit.decimals), limit.value) << m[0];
+
+            if (std::regex_search(text, m, load_point)) {
+                const Printed lx = printed(m[1]), half = printed(m[2]), y_f = printed(m[3]);
+                EXPECT_EQ(rounded(lx.value + half.value, y_f.decimals), y_f.value) << m[0];
+                EXPECT_EQ(rounded(t.value / 2.0, half.decimals), half.value) << m[0];
+                const std::string rest = m.suffix();
+                ASSERT_TRUE(std::regex_search(rest, m, lever)) << rest;
+                EXPECT_EQ(printed(m[1]).value, y_f.value) << m[0]; // the lever's y_F is the one defined
+            } else {
+                EXPECT_EQ(mode, OLI_RESULTS_GOVERNING) << "the bolt group's head without its load point";
+            }
+
+            if (entry == 75 && mode == OLI_RESULTS_DETAILED) {
+                ASSERT_TRUE(std::regex_search(text, m, one_bolt)) << text;
+                EXPECT_EQ(rounded(printed(m[1]).value / 0.8, 3), printed(m[2]).value) << m[0];
+            }
+            if (entry == 75) { // one bolt in the beam leg: no mean over n
+                EXPECT_EQ(text.find("▓U╬\\i╬r / (k╬\\b╬r"), std::string::npos) << text;
+            }
+        }
+    }
+}
+
+// The texts of a drawing block of a print list that `is_wanted` takes: each
+// record " 9 x y x2 y2 align «text»" as its box in cm (set in the height of
+// 0.25 cm, 0.2 cm a character, by its alignment: 200 + 1 left, 2 centred, 4
+// right, + 0 above, 8 about, 24 below its point; y runs down), its vertical
+// code and its text.
+struct DrawnText {
+    double x1, y1, x2, y2;
+    int vertical;
+    std::string text;
+};
+std::vector<DrawnText> drawn_texts(const std::string &block, bool (*is_wanted)(const std::string &))
+{
+    std::vector<DrawnText> out;
+    std::istringstream in(block);
+    std::string rec;
+    while (std::getline(in, rec)) {
+        double x = 0, y = 0, x2 = 0, y2 = 0;
+        int align = 0;
+        const size_t a = rec.find('\xAE'), e = rec.rfind('\xAF');
+        if (a == std::string::npos || e == std::string::npos || e < a ||
+            sscanf(rec.c_str(), " 9 %lf %lf %lf %lf %d", &x, &y, &x2, &y2, &align) != 5)
+            continue;
+        const std::string text = rec.substr(a + 1, e - a - 1);
+        if (!is_wanted(text))
+            continue;
+        const int h = (align - 200) & 7, v = (align - 200) & ~7;
+        const double w = 0.2 * (double)text.size();
+        const double left = h == 1 ? x : h == 2 ? x - w / 2 : x - w, top = v == 0 ? y - 0.25 : v == 8 ? y - 0.125 : y;
+        out.push_back({left, top, left + w, top + 0.25, v, text});
+    }
+    return out;
+}
+
+// IG-260, six rows of bolts in its cleats: in section B-B every bolt's
+// number stands at its bolt's height (never halfway to the next row), and
+// none under a row label "R<n>" of the bolts at the secondary beam, at every
+// level that draws the section; the sketch's legend says where its hinge
+// lies when the mark had to leave the beam's axis.
+TEST_F(TypedCalc, LargeGapCleatsNumberTheirBoltsBesideThemAndNameTheirHinge)
+{
+    Sample_Catalog();
+    for (int mode : {OLI_RESULTS_STANDARD, OLI_RESULTS_GOVERNING}) {
+        SCOPED_TRACE(mode);
+        Use(260, 100.0);
+        rec.bolt_class = Get_Typverb_Grade_Class(rec.entry.bolt_grade);
+        rec.props.results_mode = mode;
+        const std::string text = Print();
+        ASSERT_EQ(rec.error, TYPVERB_CALC_OK) << Get_Typverb_Calc_Error();
+        const size_t bb = text.find("Schnitt B-B:");
+        ASSERT_NE(bb, std::string::npos);
+        const std::string block = text.substr(bb, text.find("\n -1\n", bb) - bb);
+        const auto numbers = drawn_texts(block, [](const std::string &t) {
+            return !t.empty() && t.find_first_not_of("0123456789") == std::string::npos;
+        });
+        const auto labels = drawn_texts(block, [](const std::string &t) {
+            return t.size() >= 2 && t[0] == 'R' && t.find_first_not_of("0123456789", 1) == std::string::npos;
+        });
+        ASSERT_EQ(labels.size(), 6u);
+        int bolts = 0;
+        for (const DrawnText &n : numbers) {
+            if (std::stoi(n.text) < 1 || std::stoi(n.text) > 12)
+                continue; // a dimension
+            ++bolts;
+            EXPECT_EQ(n.vertical, 8) << "bolt " << n.text << " not at its bolt's height";
+            for (const DrawnText &l : labels)
+                EXPECT_FALSE(n.x1 < l.x2 && l.x1 < n.x2 && n.y1 < l.y2 && l.y1 < n.y2)
+                    << "bolt " << n.text << " under " << l.text;
+        }
+        EXPECT_GE(bolts, 12);
+        EXPECT_NE(text.find("Gelenk (in Achse)"), std::string::npos);
+    }
 }
 
 } // namespace

@@ -141,7 +141,8 @@ TEST(GelPrint, FourLoadCombinationsAreListed)
         "\xCEHSchnittgrößen im Gelenk\xCEr (in der Achse des Nebenträgers)",
         std::string("Lk 1: \xCEt") + Format_OLI_Grey("Eigengewicht"),
         " \xCEtV\xCE\\1,Ed\xCEr = 80.00 kN",
-        "Lk 2: \xCEtN\xCE\\1,Ed\xCEr = -12.00 kN,  V\xCE\\1,Ed\xCEr = 95.50 kN",
+        // V before N, as page 1 lists them
+        "Lk 2: \xCEtV\xCE\\1,Ed\xCEr = 95.50 kN,  N\xCE\\1,Ed\xCEr = -12.00 kN",
         std::string("Lk 3: \xCEt") + Format_OLI_Grey("leer"),
         " \xCEtkeine Schnittgrößen",
         std::string("Lk 4: \xCEt") + Format_OLI_Grey("Nur links"),
@@ -162,17 +163,19 @@ TEST(GelPrint, FiveLoadCombinationsFormATableOfTheLoadedColumns)
     t->rows_b[1].N1 = -5000;
     t->rows_b[3].V1z = 0; // no load: its row says so
     const std::string oli = Printed([&](FILE *f) { Print_Gelenklasten(&p.r, f, 1); });
+    // as page 1 prints its table: V before N, "---" where a row has no
+    // force, a head over the names
     const std::vector<std::string> expected = {
         "0 0 0",
         "1 1 -1 -1 2",
         "4.5 23.500000", // two columns of side 0: in the blank after " 50.00" (characters 5 to 22)
-        " Lk      N\xCE\\1,Ed\xCEr    V\xCE\\1,Ed\xCEr",
+        " Lk      V\xCE\\1,Ed\xCEr    N\xCE\\1,Ed\xCEr  Bezeichnung",
         "         kN       kN   ",
-        " 1        0.00    10.00",
-        " 2       -5.00    20.00",
-        " 3        0.00    30.00  LK 3",
+        " 1       10.00      ---",
+        " 2       20.00    -5.00",
+        " 3       30.00      ---  LK 3",
         " 4         ---      ---  keine Schnittgrößen",
-        " 5        0.00    50.00",
+        " 5       50.00      ---",
     };
     EXPECT_EQ(Table_Lines(oli), expected);
     EXPECT_NE(oli.find("#END_OF_TEXT\n#OLI_YPOS 1 -0.500"), std::string::npos);
@@ -180,9 +183,10 @@ TEST(GelPrint, FiveLoadCombinationsFormATableOfTheLoadedColumns)
 
 TEST(GelPrint, TableRowsOfAwkwardValuesAsTheCLibraryWritesThem)
 {
-    // Each row as " %-4d %8.2lf %8.2lf" and "  %s" of its name writes it:
-    // ties, negative zero, a value wider than its column, one too long for
-    // a built line, one that is not a number, and a name.
+    // Each row as " %-4d %8.2lf %8.2lf" (V, then N) and "  %s" of its name
+    // writes it: ties, a force within the no-load limit ("---"), a value
+    // wider than its column, one too long for a built line, one that is not
+    // a number, and a name.
     const struct {
         const char *name;
         double n1, v1z;
@@ -208,7 +212,16 @@ TEST(GelPrint, TableRowsOfAwkwardValuesAsTheCLibraryWritesThem)
         // place: 1 N reads 0.001 kN, 5 N 0.005 kN, not 0.00 or 0.01.
         const double n1 = rows[i].n1 * 0.001, v1z = rows[i].v1z * 0.001;
         const int dn = std::fabs(rows[i].n1) == 5.0 ? 3 : 2, dv = std::fabs(rows[i].v1z) == 1.0 ? 3 : 2;
-        std::snprintf(expected, sizeof expected, " %-4d %8.*lf %8.*lf%s%s", i + 1, dn, n1, dv, v1z,
+        char cells[2][64];
+        const double kn[2] = {v1z, n1}, force[2] = {rows[i].v1z, rows[i].n1};
+        const int d[2] = {dv, dn};
+        for (int c = 0; c < 2; ++c) {
+            if (std::fabs(force[c]) < 0.01)
+                std::snprintf(cells[c], sizeof cells[c], "%8s", "---");
+            else
+                std::snprintf(cells[c], sizeof cells[c], "%8.*lf", d[c], kn[c]);
+        }
+        std::snprintf(expected, sizeof expected, " %-4d %s %s%s%s", i + 1, cells[0], cells[1],
                       name.empty() ? "" : "  ", name.c_str());
         EXPECT_EQ(table[5 + i], expected) << i;
     }
@@ -422,6 +435,37 @@ TEST(GelPrint, ResultTableGivesTheResistanceOfEveryCombination)
     EXPECT_EQ(oli.find(" einwirkende Querkraft, V"), std::string::npos);
     EXPECT_EQ(oli.find("\xCEH!\xCEr)"), std::string::npos);
     (void)blue;
+}
+
+// The t_u column prints its values with one number of decimals, the most
+// that one of them needs (4.21 keeps its second decimal, so 4.2 reads 4.20
+// beside it), never one rounded down; a column of values of one decimal
+// keeps one.
+TEST(GelPrint, ResultTableRequirementsShareTheirColumnsDecimals)
+{
+    const struct {
+        double t[3];
+        const char *cells[3];
+    } cases[] = {
+        {{4.2, 4.21, 3.0}, {" 4.20 ", " 4.21 ", " 3.00 "}},
+        {{4.2, 6.5, 3.0}, {"  4.2 ", "  6.5 ", "  3.0 "}},
+        {{3.917, 4.2, 0.0}, {" 3.92 ", " 4.20 ", "   -- "}},
+    };
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.t[1]);
+        GelenkanschlRecord *w = Work_Record(3);
+        w->model.required_thickness_mode = 1;
+        w->model.side[0].a_w = 0; // no a column
+        for (int i = 0; i < 3; ++i) {
+            w->loads.rows_b[i].V1z = 50000;
+            w->results[i].u_section[0] = 0.5;
+            w->results[i].t_req[0] = c.t[i];
+        }
+        const auto table = Table_Lines(Printed([](FILE *f) { Print_Result_Table(f); }));
+        ASSERT_EQ(table.size(), 8u);
+        for (int i = 0; i < 3; ++i)
+            EXPECT_EQ(table[5 + (size_t)i].substr(21, 6), c.cells[i]) << table[5 + (size_t)i];
+    }
 }
 
 // The star goes to the highest utilisation only: 0.9996 prints below the
