@@ -184,7 +184,11 @@ void print_stress_ratio(FILE *file, const SectionStressResult &r)
                   {r.u_tau, tx, r.tau_rd, "Í/Í╬\\Rd╬r"}};
     for (const auto &q : ratios)
         if (q.u > 0.001 && std::fabs(q.u - r.u_stress) < 0.0005 && q.design > 0.001) {
-            Print_OLI_Text(file, "%s = %.2lf/%.2lf = ", q.text, q.stress, q.design);
+            // with the digits that give the printed U (at the decimals the
+            // relation to 1 prints it) and show its side of 1
+            const OliRatioDigits d = Get_OLI_Ratio_Digits(q.stress, q.design, r.u_stress,
+                                                          Get_OLI_Utilisation_Decimals(r.u_stress), 2, 9, false);
+            Print_OLI_Text(file, "%s = %.*lf/%.*lf = ", q.text, d.a_decimals, q.stress, d.b_decimals, d.b_printed);
             return;
         }
 }

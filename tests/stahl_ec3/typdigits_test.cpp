@@ -66,14 +66,18 @@ int decimals_of(const std::string &number)
     return dot == std::string::npos ? 0 : (int)(number.size() - dot - 1);
 }
 
-// c as the printed a/b gives it at c's decimals.
-bool ratio_agrees(const std::string &a, const std::string &b, const std::string &c)
+// c as the printed a/b gives it at c's decimals: to the nearest digit, or,
+// for a resistance (a force in kN, printed rounded down), down to it.
+bool ratio_agrees(const std::string &a, const std::string &b, const std::string &c, bool resistance = false)
 {
     const double pb = std::strtod(b.c_str(), nullptr);
     if (pb == 0.0)
         return true;
     const double q = std::strtod(a.c_str(), nullptr) / pb, unit = std::pow(10.0, -decimals_of(c));
-    return std::fabs(q - std::strtod(c.c_str(), nullptr)) <= 0.5 * unit * (1.0 + 1e-9);
+    const double pc = std::strtod(c.c_str(), nullptr);
+    if (resistance && pc <= q + 1e-9 * unit && q < pc + unit * (1.0 + 1e-9))
+        return true;
+    return std::fabs(q - pc) <= 0.5 * unit * (1.0 + 1e-9);
 }
 
 // The verdict that judges the relation ending at `from`: "nicht ok" or
@@ -120,7 +124,8 @@ int expect_digits_agree(const std::string &list)
     int read = 0;
     for (const std::string &line : page_lines(list)) {
         for (auto it = std::sregex_iterator(line.begin(), line.end(), ratio); it != std::sregex_iterator(); ++it) {
-            EXPECT_TRUE(ratio_agrees((*it)[1], (*it)[2], (*it)[3])) << line;
+            const bool in_kn = line.compare(it->position() + it->length(), 3, " kN") == 0;
+            EXPECT_TRUE(ratio_agrees((*it)[1], (*it)[2], (*it)[3], in_kn)) << line;
             ++read;
         }
         for (auto it = std::sregex_iterator(line.begin(), line.end(), against); it != std::sregex_iterator(); ++it) {

@@ -293,7 +293,7 @@ TEST_F(TypedTrace, TheLowestLevelsNumbersAgreeWithAHandCalculation)
     ASSERT_EQ(Refresh({123, 100.0, {{20.0, 40.0}}, OLI_RESULTS_MINIMAL, 0}), STAHL_EXIT_OK) << err;
     const double a = 180.0 * 8.5, sigma = 20e3 / a, tau = 40e3 / a;
     char web[160];
-    std::snprintf(web, sizeof web, "= (%.1f² + 3%s%.1f²)╬/1/2╬r / 235.0 = %.1f / 235.0 = %.3f  <  1", sigma,
+    std::snprintf(web, sizeof web, "= (%.1f² + 3%s%.1f²)╬/1/2╬r / 235.0 = %.2f / 235.0 = %.3f  <  1", sigma,
                   OLI_Value_Dot, tau, std::sqrt(sigma * sigma + 3 * tau * tau),
                   std::sqrt(sigma * sigma + 3 * tau * tau) / 235.0);
     EXPECT_NE(list.find(web), std::string::npos) << web << "\n" << list;
