@@ -416,6 +416,7 @@ TEST(OwnHelp, TopicsOfTheProgramAndTheKeysOfTheReadme)
         {"Ctrl+X", "Strg+X"},          {"Ctrl+V", "Strg+V"},    {"Ctrl+Home", "Strg+Pos1"}, {"Ctrl+Enter", "Strg+Enter"},
         {"Home", "Pos1"},              {"End", "Ende"},         {"Del", "Entf"},            {"Backspace", "Rücktaste"},
         {"Enter", "Enter"},            {"Esc", "Esc"},          {"Up and Down", "Pfeil auf und ab"},
+        {"Ctrl+PgDn", "Strg+Bild ab"}, {"Ctrl+PgUp", "Strg+Bild auf"},
     };
     for (const auto &k : keys)
         if (window.find(k.readme) != std::string::npos)
