@@ -291,54 +291,75 @@ struct CloseInside {
     const char *shot;
 };
 
-TEST_F(Session, TheWindowsCloseInsideADialogSaysItEndsTheProgram)
+// The steps of one dialog: opened, the window's close, "Nein" (Esc), then
+// out of the dialog by Esc.
+void close_inside(Session &s, const CloseInside &c)
 {
-    const int dx1 = NPIXEL_X / 2 - 185, dy1 = NPIXEL_Y / 2 - 292;
-    const int cx1 = NPIXEL_X / 2 - 300, cy1 = NPIXEL_Y / 2 - 200;
-    const int text_x = cx1 + 5 + 100, text_y = cy1 + 34 + 120;
-    const std::vector<CloseInside> cases = {
-        {"the print options", {[] { winsteps::toolbar_click(TYPSHEET_PRINT_OPTIONS); }}, nullptr,
-         "close_in_print_options.png"},
-        {"the annex selection", {[] { winsteps::toolbar_click(TYPSHEET_NAD); }}, nullptr, nullptr},
-        {"the preface editor",
-         {[] { winsteps::toolbar_click(TYPSHEET_PRINT_OPTIONS); },
-          [=] { winsteps::click(dx1 + 10 + 40, dy1 + 42 + 43); }}, // "Vorbemerkungen"
-         [=] { winsteps::click(text_x, text_y); },                  // the caret in the text
-         "close_in_preface_editor.png"},
-    };
-    Write_Input({{"LK 1", 40.0}});
     static int asked = 0;
-    for (const CloseInside &c : cases) {
-        for (const auto &step : c.open)
-            winsteps::steps.push_back(step);
-        winsteps::steps.push_back([this, &c] {
-            Host_Clear_Messages();
-            asked = 0;
-            const char *shot = c.shot;
-            const std::function<void()> inside = c.inside ? c.inside : std::function<void()>([] {});
-            Act({{0, inside},
-                 {500, [] { wintest::Push_Close(); }},
-                 {1200,
-                  [shot] {
-                      if (shot)
-                          gallery_copy(shot); // the question over the dialog
-                      wintest::Push_Key(SDLK_ESCAPE); // "Nein"
-                  }},
-                 // Still there: Esc leaves the editor (nothing typed) and the dialog.
-                 {600, [] { wintest::Push_Key(SDLK_ESCAPE); }},
-                 {600, [] { wintest::Push_Key(SDLK_ESCAPE); }},
-                 {600, [] { winsteps::move(300, 900); }}});
-        });
-        winsteps::steps.push_back([&c] {
-            // Each box is logged once it is answered.
-            for (int i = 0; i < Host_Message_Count(); i++)
-                asked += std::strcmp(Host_Get_Message(i)->text, "Programm ohne Speichern beenden?") == 0;
-            EXPECT_EQ(asked, 1) << c.what << ": the close asked once, saying it ends the program";
-            winsteps::move(305, 900);
-        });
-    }
-    winsteps::steps.push_back([] { winsteps::end_without_saving(); });
-    EXPECT_EQ(Run_Steps(), STAHL_EXIT_NOT_SAVED) << err;
+    static const CloseInside *now = nullptr;
+    now = &c;
+    s.Write_Input({{"LK 1", 40.0}});
+    for (const auto &step : c.open)
+        winsteps::steps.push_back(step);
+    winsteps::steps.push_back([&s] {
+        Host_Clear_Messages();
+        asked = 0;
+        const char *shot = now->shot;
+        const std::function<void()> inside = now->inside ? now->inside : std::function<void()>([] {});
+        std::vector<std::pair<int, std::function<void()>>> acts = {
+            {0, inside},
+            {500, [] { wintest::Push_Close(); }},
+            {1200, [shot] {
+                 if (shot)
+                     gallery_copy(shot); // the question over the dialog
+                 wintest::Push_Key(SDLK_ESCAPE); // "Nein"
+             }}};
+        // Still there: the preface editor is left by Ctrl+Enter (its text
+        // untouched), each dialog by Esc.
+        if (now->inside)
+            acts.push_back({700, [] { wintest::Push_Key(SDLK_RETURN, KMOD_LCTRL); }});
+        for (size_t k = now->inside ? 1 : 0; k < now->open.size(); k++)
+            acts.push_back({700, [] { wintest::Push_Key(SDLK_ESCAPE); }});
+        acts.push_back({700, [] { winsteps::move(300, 905); }});
+        s.Act(acts);
+    });
+    winsteps::steps.push_back([] {
+        // Each box is logged once it is answered.
+        for (int i = 0; i < Host_Message_Count(); i++)
+            asked += std::strcmp(Host_Get_Message(i)->text, "Programm ohne Speichern beenden?") == 0;
+        EXPECT_EQ(asked, 1) << now->what << ": the close asked once, saying it ends the program";
+        winsteps::end_without_saving();
+    });
+    EXPECT_EQ(s.Run_Steps(), STAHL_EXIT_NOT_SAVED) << s.err;
+}
+
+TEST_F(Session, TheWindowsCloseInThePrintOptionsSaysItEndsTheProgram)
+{
+    static const CloseInside c = {
+        "the print options", {[] { winsteps::toolbar_click(TYPSHEET_PRINT_OPTIONS); }}, nullptr,
+        "close_in_print_options.png"};
+    close_inside(*this, c);
+}
+
+TEST_F(Session, TheWindowsCloseInTheAnnexSelectionSaysItEndsTheProgram)
+{
+    static const CloseInside c = {
+        "the annex selection", {[] { winsteps::toolbar_click(TYPSHEET_NAD); }}, nullptr, nullptr};
+    close_inside(*this, c);
+}
+
+// Typing in the preface editor has a wait of its own: the close reaches it.
+TEST_F(Session, TheWindowsCloseInThePrefaceEditorSaysItEndsTheProgram)
+{
+    static const int dx1 = NPIXEL_X / 2 - 185, dy1 = NPIXEL_Y / 2 - 292;
+    static const int cx1 = NPIXEL_X / 2 - 300, cy1 = NPIXEL_Y / 2 - 200;
+    static const CloseInside c = {
+        "the preface editor",
+        {[] { winsteps::toolbar_click(TYPSHEET_PRINT_OPTIONS); },
+         [] { winsteps::click(dx1 + 10 + 40, dy1 + 42 + 43); }}, // "Vorbemerkungen"
+        [] { winsteps::click(cx1 + 5 + 100, cy1 + 34 + 120); }, // the caret in the text
+        "close_in_preface_editor.png"};
+    close_inside(*this, c);
 }
 
 } } // namespace keys_window_test
