@@ -212,7 +212,7 @@ TEST_F(Session, CtrlKeysSwitchPagesAndBringThePageBackToItsTop)
         Get_View_Area_Origin(Get_Typverb_Sheet_Area(), &ox, &oy);
         oy_scrolled = oy;
         ASSERT_GT(oy, 0) << "the page scrolled down";
-        gallery_copy("load_page_scrolled_pinned.png");
+        winsteps::gallery("load_page_scrolled_pinned.png");
         Act({{0, [] { wintest::Push_Key(SDLK_HOME, KMOD_LCTRL); }}, {500, [] { winsteps::move(320, 300); }}});
     });
     winsteps::steps.push_back([] {
@@ -221,7 +221,7 @@ TEST_F(Session, CtrlKeysSwitchPagesAndBringThePageBackToItsTop)
         EXPECT_EQ(oy, 0) << "Ctrl+Home: the page at its top (it was at " << oy_scrolled << ")";
         int wx = 0, wy = 0;
         EXPECT_TRUE(Host_Window_From_Screen(110, 30, &wx, &wy)) << "the tabs in view";
-        gallery_copy("ctrl_home_page_top.png");
+        winsteps::gallery("ctrl_home_page_top.png");
         winsteps::end_without_saving();
     });
     EXPECT_EQ(Run_Steps(), STAHL_EXIT_NOT_SAVED) << err;
@@ -259,7 +259,7 @@ TEST_F(Session, TheSmallestWindowKeepsEveryTabAndButtonWithinReach)
             ASSERT_TRUE(Host_Window_From_Screen(x, y, &wx, &wy)) << action;
             EXPECT_TRUE(wx >= 0 && wx < fw && wy >= 0 && wy < fh) << action;
         }
-        gallery_copy("smallest_window.png");
+        winsteps::gallery("smallest_window.png"); // the window as shown
         winsteps::move(110, 30);
         winsteps::click(110, 30);
     });

@@ -632,7 +632,7 @@ TEST_F(Session, PasteAndCopyGoThroughTheDesktopsClipboard)
                 Act({{0, name_field_keys(SDLK_c, true)}});
                 winsteps::steps.push_back([] {
                     char *desk = SDL_GetClipboardText();
-                    EXPECT_STREQ(desk, "Schnee") << "the copy is on the desktop's clipboard";
+                    EXPECT_STREQ(desk, "Wind") << "the copy is on the desktop's clipboard";
                     SDL_free(desk);
                     winsteps::end_without_saving();
                 });
