@@ -93,6 +93,8 @@ void Host_Queue_Input(const HostEvent *ev)
         script_queue.push_back(*ev);
 }
 
+int Host_Close_Requested(void) { return close_request; }
+
 int Host_Take_Close_Request(void)
 {
     int r = close_request;

@@ -123,6 +123,8 @@ void Host_Script_Close(void);                  // the window's close button
 void Host_Queue_Input(const HostEvent *ev);
 // 1 when the user asked to close the window since the last call (clears it).
 int Host_Take_Close_Request(void);
+// 1 while a close request waits, without taking it.
+int Host_Close_Requested(void);
 // Waits for the next event: 1 when the queue holds one. Headless it returns at
 // once; with a window (hostwin.h) it shows the screen and waits up to
 // timeout_ms (-1: until the user acts, within the window's wait limit).

@@ -64,6 +64,39 @@ inline bool Parse_Plain_Decimal(const char *word, double *value)
     return true;
 }
 
+// A whole word as a person writes a number: an optional sign, decimal
+// digits with at most one decimal separator (a point; with comma != 0 a
+// point or a comma) and at least one digit, then at most an exponent ("e" or
+// "E", an optional sign, at least one digit). Hexadecimal ("0x10",
+// "0x1p4"), "inf", "nan", digit groups ("1.234,5", "1 000") and a second
+// separator are no such word. Says nothing of the value's size.
+inline bool Is_Decimal_Number_Word(const char *word, int comma)
+{
+    if (!word)
+        return false;
+    const char *p = word + (*word == '-' || *word == '+');
+    int digits = 0, separators = 0;
+    for (;; ++p) {
+        if (*p >= '0' && *p <= '9')
+            digits++;
+        else if (*p == '.' || (comma && *p == ','))
+            separators++;
+        else
+            break;
+    }
+    if (digits == 0 || separators > 1)
+        return false;
+    if (*p == 'e' || *p == 'E') {
+        ++p;
+        p += *p == '-' || *p == '+';
+        if (*p < '0' || *p > '9')
+            return false;
+        while (*p >= '0' && *p <= '9')
+            ++p;
+    }
+    return *p == '\0';
+}
+
 // A text direction in degrees folded into (-90, 90]: a text that would read
 // upside down is turned by 180 degrees, as the renderer draws it.
 inline double Host_Readable_Angle(double degrees)

@@ -33,6 +33,7 @@
     X(FlushEvents)                                                                                                     \
     X(GetModState)                                                                                                     \
     X(SetWindowSize)                                                                                                   \
+    X(SetWindowMinimumSize)                                                                                            \
     X(SetWindowPosition)                                                                                               \
     X(GetWindowPosition)                                                                                               \
     X(GetWindowBordersSize)                                                                                            \

@@ -35,6 +35,7 @@ int pasted_cut = 0; // characters a paste could not put into its field
 int typed_over = 0, said_typed = 0, full_limit = 0; // typed into a full field, of that size
 HostLeftOutFct left_out_fct = nullptr;
 int said_dropped = 0, said_cut = 0; // left out and said (or thrown away)
+HostPasteRest paste_rest{}; // a pasted table's values after the first, not said yet
 int next_box_set = 0;
 EditBox next_box{};
 std::deque<std::pair<int, int>> menu_choices;
@@ -150,6 +151,7 @@ void Host_Reset_Sheet_State(void)
     typed_over = said_typed = full_limit = 0;
     left_out_fct = nullptr;
     said_dropped = said_cut = 0;
+    paste_rest = HostPasteRest{};
     next_box_set = 0;
     menu_choices.clear();
     file_names.clear();

@@ -73,6 +73,14 @@ void Check_Prop_Sheet_Frames(int *x1, int *y1, int *x2, int *y2);
 int Define_Prop_Sheet(int x1, int y1, int x2, int y2, int frame, int flag, const char *title, int number,
                       int last);
 void Activate_Prop_Sheet(void); // draws the current sheet and its elements
+// For an editor with a wait of its own (a multi-line text being typed): a
+// close request of the window (its ✕) waiting is answered as the sheet
+// editor answers it, the close handler asked at once; the process ends with
+// 0 when it agrees. 1 when a request was there and refused (the editor goes
+// on), 0 when none was; 2 when one waits without a close handler: it stays
+// for the sheet editor (which answers it with the sheet's break code), and
+// the editor ends as its Esc would.
+int Host_Answer_Close_Request(void);
 int Edit_Prop_Sheet(void);
 // Removes the current sheet; a framed one gives back the screen taken when it
 // was defined (or moved), and the window shows it at once, before whatever
@@ -179,14 +187,15 @@ void Free_Stringlist_of_PS(PSStringList *list);
 // Home and End move the caret, with Shift (HOST_KEY_SHIFT_*) they select;
 // a left press in the box puts the caret there and a drag selects; Ctrl+A
 // selects all, Ctrl+C, Ctrl+X and Ctrl+V copy, cut and paste (the
-// clipboard's first line); Del and Backspace take the selection or one
+// clipboard's first value: up to its first tab or line end, the rest is
+// said, HostPasteRest); Del and Backspace take the selection or one
 // character; printable keys replace the selection and are inserted at the
 // caret (none beyond the length limit). Enter ends the edit (result 0), Tab
 // too (result 1, "go on to the next field"), Shift+Tab too (result 2, "go
 // back to the previous field"); Esc ends it without a change (result 0); a
 // left press outside the box or any other event ends it as Enter does and
 // stays for the caller. A text or value not changed stays exactly as it was.
-// A number that does not scan, NaN, an
+// A text that is no number (see Host_Short_Edit_Float_Refused), NaN, an
 // infinity and a value beyond ±HOST_FIELD_NUMBER_LIMIT leave the value
 // unchanged (the same holds for the number fields of a sheet). A text is cut at the visible width, or at the maximum
 // length set before by Set_Short_Edit_Text_Scrollmode (for that edit only);
@@ -196,15 +205,30 @@ void Free_Stringlist_of_PS(PSStringList *list);
 // with "%lf" then stays short enough for its readers.
 constexpr double HOST_FIELD_NUMBER_LIMIT = 1e15;
 int Short_Edit_Float(int x, int y, const char *format, double *value);
-// 1 when the last Short_Edit_Float was given text that it refused (the value
-// stayed as it was), 0 otherwise.
+// Why the last Short_Edit_Float refused the text it was given (the value
+// stayed as it was): HOST_FLOAT_NO_NUMBER for a text that is no number as a
+// person writes one (an optional sign, decimal digits with one point or
+// comma, at most an exponent: "0x10", "1.234,5", "inf" are none),
+// HOST_FLOAT_OUT_OF_RANGE for one beyond ±HOST_FIELD_NUMBER_LIMIT;
+// HOST_FLOAT_TAKEN (0) when it refused nothing.
+enum { HOST_FLOAT_TAKEN = 0, HOST_FLOAT_NO_NUMBER = 1, HOST_FLOAT_OUT_OF_RANGE = 2 };
 int Host_Short_Edit_Float_Refused(void);
 // The text it refused then (CP850), else empty.
 const char *Host_Short_Edit_Float_Refused_Text(void);
+// A paste of several values (a spreadsheet's cells, separated by tabs and
+// line ends): a field takes the first one alone; values is the number of the
+// others (blank cells not counted, 0: none was left), lines the number of
+// lines that held values, first the text taken (CP850).
+struct HostPasteRest {
+    int values;
+    int lines;
+    char first[64];
+};
 // Says what an edit left out: dropped typed characters that the code page
 // lacks, cut the characters at the end of a paste the field could not take,
-// typed_over the characters typed into a full field of limit characters.
-typedef void (*HostLeftOutFct)(int dropped, int cut, int typed_over, int limit);
+// typed_over the characters typed into a full field of limit characters,
+// rest the values of a pasted table after its first (rest->values 0: none).
+typedef void (*HostLeftOutFct)(int dropped, int cut, int typed_over, int limit, const HostPasteRest *rest);
 // The edit calls fct (null: nobody is told) while it is still open, as soon
 // as it has taken the keys or the paste that left something out, or when it
 // ends with Enter or Tab and keeps its text; never after Esc threw it away.

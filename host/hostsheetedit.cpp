@@ -8,9 +8,11 @@
 #include "host/hostpx.h"
 #include "host/hostwin.h"
 
+#include <algorithm>
 #include <cstdio>
 #include <cstdlib>
 #include <optional>
+#include <vector>
 
 using namespace hostsheet;
 
@@ -141,6 +143,33 @@ static std::optional<int> answer_press(Sheet *s, const HostEvent &ev)
     return answer_element_press(e);
 }
 
+// Ctrl+PgDn or Ctrl+PgUp: the next or the previous tab of the sheet's first
+// active register chosen, as a click on it does (from the last to the first
+// and back round); none without a register.
+static std::optional<int> answer_page_key(int key)
+{
+    const int depth = (int)sheets.size() - 1;
+    for (Element &r : elements) {
+        if (r.depth != depth || r.kind != EL_REGISTER || r.active != 1)
+            continue;
+        std::vector<Element *> tabs;
+        for (Element &m : elements)
+            if (m.kind == EL_MEMBER && m.reg == r.handle && m.active == 1)
+                tabs.push_back(&m);
+        if (tabs.empty())
+            return std::nullopt;
+        std::sort(tabs.begin(), tabs.end(), [](const Element *a, const Element *b) { return a->x1 < b->x1; });
+        size_t at = 0;
+        while (at < tabs.size() && tabs[at]->code != r.reg)
+            at++;
+        const size_t n = tabs.size();
+        const size_t to = at == n ? 0 : key == HOST_KEY_CTRL_PGDN ? (at + 1) % n : (at + n - 1) % n;
+        getkey();
+        return answer_element_press(tabs[to]);
+    }
+    return std::nullopt;
+}
+
 // A key pressed: Enter and Esc answer with the sheet's ok and break codes,
 // F1 shows the sheet's first help topic (without one, it answers with the
 // sheet's help code), an escape region under the mouse takes any other key;
@@ -156,8 +185,17 @@ static std::optional<int> answer_key(Sheet *s, const HostEvent &ev)
         getkey();
         return s->break_code;
     }
-    if (ev.value == HOST_KEY_CTRL_HOME) // the window back at the sheet's top, the tabs in view
+    if (ev.value == HOST_KEY_CTRL_HOME) { // the window back at the sheet's top, the tabs in view
         (void)Host_Window_Show_Rect(0, 0, 0, 0);
+        // and every scrolled area of the sheet back at its own top
+        const int depth = (int)sheets.size() - 1;
+        for (Element &a : elements)
+            if (a.kind == EL_SCROLL && a.depth == depth && a.active == 1 && (a.ox != 0 || a.oy != 0))
+                scroll_area_home(&a);
+    }
+    if (ev.value == HOST_KEY_CTRL_PGDN || ev.value == HOST_KEY_CTRL_PGUP)
+        if (const std::optional<int> code = answer_page_key(ev.value))
+            return code;
     if (ev.value == HOST_KEY_F1) {
         // F1 shows the topic of the sheet's first help key.
         int depth = (int)sheets.size() - 1;
@@ -224,6 +262,21 @@ static std::optional<int> answer_event(Sheet *s, const HostEvent &ev)
     default:
         return std::nullopt;
     }
+}
+
+int Host_Answer_Close_Request(void)
+{
+    (void)Host_Peek_Event(nullptr); // a close at the head of the queue becomes the request
+    if (!Host_Get_Close_Fct()) // the request stays for the sheet editor
+        return Host_Close_Requested() ? 2 : 0;
+    if (!Host_Take_Close_Request())
+        return 0;
+    if (Host_Request_Close()) {
+        fflush(nullptr);
+        exit(0);
+    }
+    Host_Window_Present();
+    return 1;
 }
 
 int Edit_Prop_Sheet(void)

@@ -7,6 +7,7 @@
 
 #include "host/hostenv.h"
 #include "host/hostevent.h"
+#include "host/hostnum.h"
 #include "host/hostpx.h"
 #include "host/hosttext.h"
 #include "host/hostwin.h"
@@ -134,6 +135,39 @@ static void copy_selection(const LineEdit &ed)
         VYRSetClipboardText(ed.text.substr(a, e - a).c_str());
 }
 
+// The cells of a pasted table after the first (clip[0..len) is the first),
+// noted to be said: one field takes one value.
+static void note_paste_rest(const char *clip, size_t len)
+{
+    int cells = 0, lines = 0, line_has_value = 0, cell_has_value = 0;
+    for (const char *p = clip;; p++) {
+        const char c = *p;
+        if (c == '\t' || c == '\n' || c == '\r' || c == 0) {
+            cells += cell_has_value;
+            line_has_value |= cell_has_value;
+            cell_has_value = 0;
+            if (c != '\t') {
+                lines += line_has_value;
+                line_has_value = 0;
+            }
+            if (c == 0)
+                break;
+        } else if (c != ' ') {
+            cell_has_value = 1;
+        }
+    }
+    int first_has_value = 0;
+    for (size_t i = 0; i < len; i++)
+        first_has_value |= clip[i] != ' ';
+    const int values = cells - first_has_value;
+    if (values <= 0)
+        return;
+    paste_rest.values += values;
+    paste_rest.lines = lines;
+    std::snprintf(paste_rest.first, sizeof paste_rest.first, "%.*s",
+                  (int)std::min(len, sizeof paste_rest.first - 1), clip);
+}
+
 // One key of the edit: the caret moves, Shift with a move selects, Ctrl+A
 // selects all, Ctrl+C, Ctrl+X and Ctrl+V copy, cut and paste, Del and
 // Backspace take the selection or one character, printable keys replace
@@ -190,6 +224,7 @@ static int edit_key(LineEdit &ed, int k)
         size_t len = 0;
         while (clip[len] && clip[len] != '\n' && clip[len] != '\r' && (unsigned char)clip[len] >= 32)
             len++;
+        note_paste_rest(clip, len);
         if (len == 0)
             return 1;
         const size_t selected = std::max(ed.anchor, ed.caret) - std::min(ed.anchor, ed.caret);
@@ -393,21 +428,25 @@ int hostsheet::edit_text_field(Element *e)
     return r;
 }
 
+// The text of a number field as a value: the blanks around it ignored, one
+// decimal point or comma, at most an exponent (Is_Decimal_Number_Word).
+// HOST_FLOAT_TAKEN with *v set, HOST_FLOAT_NO_NUMBER for a text that is no
+// number, HOST_FLOAT_OUT_OF_RANGE for one beyond ±HOST_FIELD_NUMBER_LIMIT.
 static int parse_number(const std::string &s, double *v)
 {
-    std::string t = s;
+    const size_t first = s.find_first_not_of(' ');
+    if (first == std::string::npos)
+        return HOST_FLOAT_NO_NUMBER;
+    std::string t = s.substr(first, s.find_last_not_of(' ') - first + 1);
+    if (!Is_Decimal_Number_Word(t.c_str(), 1))
+        return HOST_FLOAT_NO_NUMBER;
     std::replace(t.begin(), t.end(), ',', '.');
-    char *end = nullptr;
-    double d = strtod(t.c_str(), &end);
-    if (end == t.c_str() || !std::isfinite(d) || std::fabs(d) > HOST_FIELD_NUMBER_LIMIT)
-        return 0;
-    while (*end == ' ')
-        end++;
-    if (*end)
-        return 0;
+    double d = 0.0;
+    if (!Parse_Finite_Double(t.c_str(), &d) || std::fabs(d) > HOST_FIELD_NUMBER_LIMIT)
+        return HOST_FLOAT_OUT_OF_RANGE; // digits beyond a double's range are out of it too
     // "-0" is zero: the field shows 0.00, never "-0.00".
     *v = d == 0.0 ? 0.0 : d;
-    return 1;
+    return HOST_FLOAT_TAKEN;
 }
 
 // The value as its field shows it, without the blanks a width puts before it.
@@ -435,12 +474,11 @@ static int edit_number(const EditBox &box, const char *format, double *value, in
     int r = run_edit(ed, &cancel, &box);
     double v;
     if (value && !cancel && ed.text != old) {
-        if (parse_number(ed.text, &v))
+        *refused = parse_number(ed.text, &v);
+        if (*refused == HOST_FLOAT_TAKEN)
             *value = v;
-        else {
-            *refused = 1;
+        else
             short_edit_float_refused_text = ed.text;
-        }
     }
     return r;
 }
@@ -463,10 +501,11 @@ int Host_Tell_Left_Out(void)
 {
     const int d = Host_Dropped_Character_Count() - said_dropped, c = pasted_cut - said_cut,
               t = typed_over - said_typed;
+    const HostPasteRest rest = paste_rest;
     Host_Forget_Left_Out();
-    if ((d <= 0 && c <= 0 && t <= 0) || !left_out_fct)
+    if ((d <= 0 && c <= 0 && t <= 0 && rest.values <= 0) || !left_out_fct)
         return 0;
-    left_out_fct(d > 0 ? d : 0, c > 0 ? c : 0, t > 0 ? t : 0, full_limit);
+    left_out_fct(d > 0 ? d : 0, c > 0 ? c : 0, t > 0 ? t : 0, full_limit, &rest);
     return 1;
 }
 
@@ -475,6 +514,7 @@ void Host_Forget_Left_Out(void)
     said_dropped = Host_Dropped_Character_Count();
     said_cut = pasted_cut;
     said_typed = typed_over;
+    paste_rest = HostPasteRest{};
 }
 
 void Set_Short_Edit_Text_Scrollmode(int max_length) { short_edit_scroll = max_length; }

@@ -92,6 +92,7 @@ extern int pasted_cut;
 extern int typed_over, said_typed, full_limit;
 extern HostLeftOutFct left_out_fct;
 extern int said_dropped, said_cut;
+extern HostPasteRest paste_rest;
 extern int next_box_set;
 extern EditBox next_box;
 // Scripted answers of menus and the file dialog.
@@ -115,6 +116,8 @@ void draw_element(const Element &e);
 void draw_slider(const Element &a, int vertical);
 int press_on_slider(int x, int y);
 void scroll_area(Element *a, int notches);
+// The area scrolled back to its top left corner, and drawn.
+void scroll_area_home(Element *a);
 // hostsheetfield.cpp
 int edit_text_field(Element *e);
 void edit_float_field(Element *e);

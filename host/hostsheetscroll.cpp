@@ -277,6 +277,14 @@ int hostsheet::press_on_slider(int x, int y)
     return 0;
 }
 
+void hostsheet::scroll_area_home(Element *a)
+{
+    a->ox = a->oy = 0;
+    clamp_origin(a);
+    draw_element(*a);
+    Host_Window_Present();
+}
+
 void hostsheet::scroll_area(Element *a, int notches)
 {
     Element *slider = find(a->vslider);

@@ -506,6 +506,9 @@ static void fit_frame(void)
     sdl->SetWindowPosition(window, nx, ny);
 }
 
+// The smallest size the window may be given (0, 0: none).
+static int min_w = 0, min_h = 0;
+
 static int in_display_call = 0;
 static void (*display_lost_fct)(void) = nullptr;
 
@@ -621,6 +624,8 @@ int Host_Window_Open(void)
         fprintf(stderr, "host: %s - running without a window\n", why);
         return 0;
     }
+    if (min_w > 0 || min_h > 0)
+        sdl->SetWindowMinimumSize(window, std::max(1, min_w), std::max(1, min_h));
     fit_frame();
     window_thread = std::this_thread::get_id();
     window_open.store(1);
@@ -867,7 +872,7 @@ int Host_Window_Set_Size(int width, int height)
 {
     if (!window_open.load() || std::this_thread::get_id() != window_thread || width <= 0 || height <= 0)
         return 0;
-    sdl->SetWindowSize(window, width, height);
+    sdl->SetWindowSize(window, std::max(width, min_w), std::max(height, min_h));
     fit_view();
     Host_Window_Present();
     return 1;
@@ -982,6 +987,30 @@ int Host_Window_Get_Clipboard(std::string *utf8)
     return 1;
 }
 
+void Host_Window_Set_Minimum_Size(int width, int height)
+{
+    min_w = std::max(0, width);
+    min_h = std::max(0, height);
+    if (window_open.load() && std::this_thread::get_id() == window_thread) {
+        sdl->SetWindowMinimumSize(window, std::max(1, min_w), std::max(1, min_h));
+        int w = 0, h = 0;
+        sdl->GetWindowSize(window, &w, &h);
+        if (w < min_w || h < min_h) {
+            sdl->SetWindowSize(window, std::max(w, min_w), std::max(h, min_h));
+            fit_view();
+            Host_Window_Present();
+        }
+    }
+}
+
+int Host_Window_Scroll_Bar_Width(void) { return HOST_SDL_BAR; }
+
+void Host_Window_Minimum_Size(int *width, int *height)
+{
+    *width = min_w;
+    *height = min_h;
+}
+
 void Host_Window_Pin_Rect(int x1, int y1, int x2, int y2)
 {
     pin = HostScreenRect{x1, y1, x2, y2};
@@ -1025,6 +1054,7 @@ void Host_Reset_Window_State(void)
 {
     Host_Window_Close();
     pin = HostScreenRect{0, 0, -1, -1};
+    min_w = min_h = 0;
     enabled = 0;
     wait_limit_ms = 0;
     wait_expired = 0;

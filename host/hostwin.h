@@ -79,6 +79,13 @@ int Host_Window_Pinned_Rect(int *x1, int *y1, int *x2, int *y2);
 // scrolls so that the screen rectangle is in view (boxes, dialogs and the
 // pointer moved by the program come into view this way); 0 without a window.
 int Host_Window_Show_Rect(int x1, int y1, int x2, int y2);
+// The smallest size a person (and Host_Window_Set_Size) may give the window,
+// in window pixels (0, 0: none, the start); a window smaller now is made
+// that large. Kept for a window opened later.
+void Host_Window_Set_Minimum_Size(int width, int height);
+void Host_Window_Minimum_Size(int *width, int *height);
+// The width of the window's scroll bars, in pixels.
+int Host_Window_Scroll_Bar_Width(void);
 // Gives the window a new size (tests, and a person's resize does the same).
 int Host_Window_Set_Size(int width, int height);
 // Puts the real pointer on screen pixel (x, y), scrolled into view.

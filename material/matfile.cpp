@@ -42,11 +42,8 @@ ReadResult Read_Int(FILE *f, int *value)
     return READ_OK;
 }
 
-ReadResult Read_Double(FILE *f, double *value)
+static ReadResult convert_double(const char *word, double *value)
 {
-    char word[NUMBER_WORD_SIZE];
-    if (!read_number_word(f, word))
-        return READ_FAILED;
     if (Parse_Plain_Decimal(word, value))
         return READ_OK;
     // Any other decimal word is converted by from_chars (the same correctly
@@ -65,6 +62,22 @@ ReadResult Read_Double(FILE *f, double *value)
         return READ_FAILED;
     *value = v;
     return READ_OK;
+}
+
+ReadResult Read_Double(FILE *f, double *value)
+{
+    char word[NUMBER_WORD_SIZE];
+    if (!read_number_word(f, word))
+        return READ_FAILED;
+    return convert_double(word, value);
+}
+
+ReadResult Read_Decimal_Double(FILE *f, double *value)
+{
+    char word[NUMBER_WORD_SIZE];
+    if (!read_number_word(f, word) || !Is_Decimal_Number_Word(word, 0))
+        return READ_FAILED;
+    return convert_double(word, value);
 }
 
 // A separator between words: the blanks of the "C" locale, the program's

@@ -17,6 +17,10 @@
 // A finite number that is a word of its own: "nan", "inf", "1e400" and
 // "1.5abc" are refused.
 [[nodiscard]] ReadResult Read_Double(FILE *f, double *value);
+// The same for a number as a person types it into a number field
+// (Is_Decimal_Number_Word with a point): "0x10", "0x1p4" and "1,5" are
+// refused besides.
+[[nodiscard]] ReadResult Read_Decimal_Double(FILE *f, double *value);
 // One blank-free token of at most size - 1 characters; a longer token is
 // refused (nothing of it is taken).
 [[nodiscard]] ReadResult Read_Token(FILE *f, char *buf, int size);

@@ -340,7 +340,9 @@ int Confirm_Close_Sheet(void)
     if (state.refresh)
         return 0x8000;
     Init_Message();
-    Fill_Message("Aktuelle Bearbeitung abbrechen?");
+    // Yes ends the whole program, whichever editor or dialog is open: the
+    // question says so.
+    Fill_Message("Programm ohne Speichern beenden?");
     // "Nein" is the default, the answer that loses nothing; a user who is
     // gone has left the work: it ends without saving.
     if (!Answer_is_Yes_Unless_Gone(1))

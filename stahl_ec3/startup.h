@@ -96,7 +96,7 @@ int Follow_Print_List_With_PDF(char *line, int size);
 // says which, and no PDF of the list before is left.
 void Refresh_Print_List_For_Changed_Set(void);
 
-// The close handler: asks "Aktuelle Bearbeitung abbrechen?" with "Nein" as
+// The close handler: asks "Programm ohne Speichern beenden?" with "Nein" as
 // its default; 0x8000 when the user agrees to close (or is gone), else 0.
 int Confirm_Close_Sheet(void);
 

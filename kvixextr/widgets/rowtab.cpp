@@ -584,6 +584,20 @@ int Edit_Row_Table(int table)
         if (r >= 0)
             return r;
         const int key = LAST_SHEET_EDIT_KEY;
+        if ((key == HOST_KEY_UP || key == HOST_KEY_DOWN) && View_Area_Field_Handoff(t->area) &&
+            View_Area_Edit_Changed()) {
+            // The changed cell is taken first; the one above or below waits.
+            int dx = 0, dy = key == HOST_KEY_UP ? -t->row_height : t->row_height;
+            const int y = M_YPOS + dy;
+            if (key == HOST_KEY_UP ? y - ay <= 9 && oy > 0 : y - ay > vh - t->row_height + 10) {
+                Scroll_View_Area_By(t->area, &dx, &dy);
+                Update_View_Area(t->area);
+            } else {
+                dy = 0;
+            }
+            Leave_View_Area_Field_Open(t->area, M_XPOS, y - dy);
+            return ROW_EDIT_CELL;
+        }
         if (key == HOST_KEY_UP) {
             Open_Next_View_Area_Field_By_Key();
             M_LEFT = 1;

@@ -6,6 +6,7 @@
 
 #include "host/hostevent.h"
 #include "host/hostmsg.h"
+#include "host/hostnum.h"
 #include "host/hostpx.h"
 #include "host/hostsheet.h"
 #include "kvixextr/widgets/vadraw.h"
@@ -26,11 +27,46 @@ static int tip_white = -1, tip_black = -1;
 
 static int next_field_by_key = 0;
 
+// The field handoff: the area that takes each changed field at once, and
+// the screen point of the field to open after the caller took it (area -1:
+// none waits).
+static int handoff_area = -1;
+static struct {
+    int area = -1, x = 0, y = 0;
+} handoff;
+static int last_edit_changed = 0;
+
 void Open_Next_View_Area_Field_By_Key(void) { next_field_by_key = 1; }
+
+void Set_View_Area_Field_Handoff(int area) { handoff_area = area; }
+int View_Area_Field_Handoff(int area) { return area >= 0 && area == handoff_area; }
+int View_Area_Edit_Changed(void) { return last_edit_changed; }
+
+void Leave_View_Area_Field_Open(int area, int x, int y)
+{
+    handoff.area = area;
+    handoff.x = x;
+    handoff.y = y;
+}
+
+int Take_View_Area_Field_Left_Open(int area, int *x, int *y)
+{
+    if (area < 0 || handoff.area != area)
+        return 0;
+    handoff.area = -1;
+    if (x)
+        *x = handoff.x;
+    if (y)
+        *y = handoff.y;
+    return 1;
+}
 
 void Reset_View_Area_Edit_State(void)
 {
     next_field_by_key = 0;
+    handoff_area = -1;
+    handoff.area = -1;
+    last_edit_changed = 0;
     tip_shown = 0;
     tip_x1 = tip_y1 = tip_x2 = tip_y2 = 0;
     tip_white = tip_black = -1;
@@ -368,12 +404,23 @@ static void refuse_number_text(const ViewAreaItem *it, ViewAreaNumberLimitFct fi
     const char *rest = end;
     while (rest && *rest == ' ')
         rest++;
-    if (end && end != number.c_str() && rest && std::isalpha((unsigned char)*rest)) {
+    if (end && end != number.c_str() && rest && std::isalpha((unsigned char)*rest) &&
+        Is_Decimal_Number_Word(std::string(typed, (size_t)(end - number.c_str())).c_str(), 1)) {
         PrintMessage("Das Feld nimmt nur eine Zahl, ohne Einheit: «%s» wird nicht übernommen.\n"
                      "Bitte nur die Zahl eingeben (%.*s). Der bisherige Wert bleibt.",
                      typed, (int)(end - number.c_str()), typed);
         return;
     }
+    if (Host_Short_Edit_Float_Refused() == HOST_FLOAT_NO_NUMBER) {
+        // Digit groups, a second separator, hexadecimal: no number at all,
+        // whatever the field's range.
+        PrintMessage("Die Eingabe «%s» ist keine gültige Zahl.\n"
+                     "Das Feld nimmt Ziffern mit höchstens einem Dezimalkomma oder -punkt (1234,5),\n"
+                     "wahlweise mit Exponent (1,2e3), ohne Tausendertrennzeichen. Der bisherige Wert bleibt.",
+                     typed);
+        return;
+    }
+    // A number beyond what the field takes: its limit.
     char limit[200];
     if (field_limit && field_limit(it, limit, (int)sizeof limit))
         PrintMessage("Die Eingabe ist keine gültige Zahl: %s.\nDer bisherige Wert bleibt.", limit);
@@ -386,16 +433,25 @@ static void refuse_number_text(const ViewAreaItem *it, ViewAreaNumberLimitFct fi
 // user clicked (click_x < 0: opened by Tab); its result (1: go on to the
 // next field, 2: back to the previous one, 0: the edit is over). A number
 // field names field_limit when it refuses a text.
-static int edit_field(const AreaView &v, ViewAreaItem *it, int click_x, ViewAreaNumberLimitFct field_limit)
+static int edit_field(const AreaView &v, ViewAreaItem *it, int click_x, ViewAreaNumberLimitFct field_limit,
+                      int *changed)
 {
     int sx = item_sx(v, it->x1), sy = item_sy(v, it->y1);
     char work[512];
+    std::string text_before;
     if (it->kind == VA_TEXT_FIELD) {
         int n = std::clamp(it->param, 0, (int)sizeof work - 1);
         std::strncpy(work, it->text, (size_t)n);
         work[n] = 0;
+        text_before = work;
     }
-    wait_release_dropping_keys();
+    const double number_before = it->kind == VA_NUMBER_FIELD && it->number ? *it->number : 0.0;
+    // A field reached by a key has no button to wait for, and the keys
+    // typed ahead are meant for it.
+    if (click_x < 0)
+        M_LEFT = 0;
+    else
+        wait_release_dropping_keys();
     // The edit box lies on the field's frame, within the area.
     auto set_box = [&] {
         const int x2 = std::min(sx + field_box_width(it) + 7, v.X2);
@@ -459,6 +515,10 @@ static int edit_field(const AreaView &v, ViewAreaItem *it, int click_x, ViewArea
     default:
         break;
     }
+    if (changed)
+        *changed = it->kind == VA_NUMBER_FIELD ? (it->number && *it->number != number_before)
+                   : it->kind == VA_TEXT_FIELD ? text_before != it->text
+                                               : chosen;
     if (it->callback) {
         if (it->kind == VA_NUMBER_FIELD)
             it->callback(0, it->number);
@@ -532,20 +592,38 @@ static ViewAreaItem *neighbour_field(ScrollableViewArea *s, ViewAreaItem *it, in
     return before;
 }
 
+// The screen point a click opens the field at.
+static void field_click_point(const AreaView &v, const ViewAreaItem *it, int *x, int *y)
+{
+    *x = item_sx(v, it->x1) + 1;
+    *y = item_sy(v, it->y1) + (it->kind == VA_PICTURE_LIST ? 1 : -4);
+}
+
 // Edits the clicked field, then, for Tab and Shift+Tab, the next or the
-// previous one, scrolled into view.
+// previous one, scrolled into view. In an area with the field handoff, a
+// changed field ends the edit there: the next one is left open for the
+// caller (Take_View_Area_Field_Left_Open) once it has taken the change.
 static int field_chain(int area, ScrollableViewArea *s, AreaView &v, ViewAreaItem *first, int click_x)
 {
     const ViewAreaNumberLimitFct limit = s->number_limit;
-    int result = edit_field(v, first, click_x, limit);
+    int changed = 0;
+    int result = edit_field(v, first, click_x, limit, &changed);
+    last_edit_changed = changed;
     Redraw_View_Area(area);
     for (ViewAreaItem *it = first; result == 1 || result == 2;) {
         it = neighbour_field(s, it, result == 1);
         if (!it)
             break;
         scroll_field_into_view(area, s, v, it);
+        if (changed && View_Area_Field_Handoff(area)) {
+            int x = 0, y = 0;
+            field_click_point(v, it, &x, &y);
+            Leave_View_Area_Field_Open(area, x, y);
+            break;
+        }
         Redraw_View_Area(area);
-        result = edit_field(v, it, -1, limit);
+        result = edit_field(v, it, -1, limit, &changed);
+        last_edit_changed |= changed;
     }
     Redraw_View_Area(area);
     return 1;

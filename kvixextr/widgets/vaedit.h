@@ -31,4 +31,22 @@ int Tooltip_Shown(int *x1, int *y1, int *x2, int *y2);
 // Tab, instead of the caret where the mouse is.
 void Open_Next_View_Area_Field_By_Key(void);
 
+// The field handoff of one area (-1: none, the start): there a field left
+// with a changed value by Tab or Shift+Tab (or, in a row table, by the up
+// and down arrows) ends the edit, so that the caller takes the value as
+// after Enter (and computes with it); the field the key went to is left
+// open, and the caller opens it after that with the point that
+// Take_View_Area_Field_Left_Open gives (a click there after
+// Open_Next_View_Area_Field_By_Key). Fields of other areas go on from one to
+// the next at once.
+void Set_View_Area_Field_Handoff(int area);
+int View_Area_Field_Handoff(int area);
+// 1 when the last edit of fields (Edit_View_Area) changed a value.
+int View_Area_Edit_Changed(void);
+// The field at screen point x, y of the area waits to be opened.
+void Leave_View_Area_Field_Open(int area, int x, int y);
+// 1 with its screen point when a field of the area waits to be opened; the
+// wait is over then.
+int Take_View_Area_Field_Left_Open(int area, int *x, int *y);
+
 void Reset_View_Area_Edit_State(void);

@@ -612,7 +612,17 @@ int Edit_Text_Area(int area, ViewAreaItem *item)
     Draw_Text_Area_Bars(st);
     (void)GetVYRMessage(VYR_EV_LEFT_UP, nullptr);
     for (;;) {
-        (void)GetVYRMessage(0x1400a, nullptr);
+        // The window's close is the program's question, also while a text
+        // is typed (VYR_EV_SHEET_INPUT: a close request wakes the wait).
+        (void)GetVYRMessage(0x1400a | VYR_EV_SHEET_INPUT, nullptr);
+        const int close = Host_Answer_Close_Request();
+        if (close == 1) { // refused: the text goes on being typed
+            redraw_text(st);
+            Draw_Text_Area_Caret(st);
+            Draw_Text_Area_Bars(st);
+            continue;
+        }
+        // A close without a handler ends the edit: the sheet takes it.
         if (M_SCROLL != 0) {
             if (M_SCROLL < 0 && st->first + st->span < st->count - 2) {
                 st->first++;
@@ -631,7 +641,7 @@ int Edit_Text_Area(int area, ViewAreaItem *item)
             if (key == HOST_KEY_ESC || key == CTRL_ENTER)
                 exit_key = key;
         }
-        if (exit_key || (M_LEFT && !inside_box(st, M_XPOS, M_YPOS))) {
+        if (exit_key || close == 2 || (M_LEFT && !inside_box(st, M_XPOS, M_YPOS))) {
             Erase_Text_Area_Caret(st);
             st->first = 0;
             st->sel_start = st->sel_end = nullptr;

@@ -202,10 +202,11 @@ static bool read_row(FILE *file, int version, GelenklastenRow *row, int index, i
     name[GELENKLASTEN_NAME_WIDTH] = '\0';   // the characters a name keeps, as the writer keeps them
     trim_end(name);
     Host_Copy_Text(row->name, name, GELENKLASTEN_NAME_SIZE);
-    bool ok = Read_Double(file, &row->N1) && Read_Double(file, &row->V1z) && Read_Double(file, &row->N2) &&
-              Read_Double(file, &row->V2z);
+    // A force is read as the load page's fields take one (no hexadecimal).
+    bool ok = Read_Decimal_Double(file, &row->N1) && Read_Decimal_Double(file, &row->V1z) &&
+              Read_Decimal_Double(file, &row->N2) && Read_Decimal_Double(file, &row->V2z);
     if (ok && version > 0)
-        ok = Read_Double(file, &row->V1y) && Read_Double(file, &row->V2y);
+        ok = Read_Decimal_Double(file, &row->V1y) && Read_Decimal_Double(file, &row->V2y);
     if (!ok) {
         Set_Gelenklasten_Read_Error(
             "Lastfalltabelle (%s), Zeile %d: Schnittgrößen fehlen oder sind keine endlichen Zahlen",

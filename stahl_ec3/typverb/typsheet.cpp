@@ -115,17 +115,24 @@ void setup_sheet(void)
 
     sheet.register_id = Add_Register_to_PS(4, 6, w - 6, h - 6, 50);
     (void)Add_Member_to_Register(sheet.register_id, 4, 74, 1, TYPSHEET_PAGE_TYPVERB);
-    (void)Add_Member_to_Register(sheet.register_id, 75, 145, 1, TYPSHEET_PAGE_LOADS);
+    (void)Add_Member_to_Register(sheet.register_id, 75, TYPSHEET_LAST_TAB_X2, 1, TYPSHEET_PAGE_LOADS);
     Set_Selected_Register_Member(sheet.register_id, sheet.page == 4 ? TYPSHEET_PAGE_LOADS : TYPSHEET_PAGE_TYPVERB);
 
     make_toolbar(w);
     // The toolbar ("Ende" included) stays in view in a window smaller than the sheet.
     Host_Window_Pin_Rect(sheet.bar.left - 4, 0, w - 1, 48);
+    // Every tab and every button stays within reach: the window keeps the
+    // tabs (up to x 145) left of the pinned toolbar beside its scroll bar.
+    Host_Window_Set_Minimum_Size(TYPSHEET_LAST_TAB_X2 + 1 + 4 + (w - 1 - (sheet.bar.left - 4) + 1) +
+                                     Host_Window_Scroll_Bar_Width(),
+                                 TYPSHEET_MIN_WINDOW_HEIGHT);
     const int bar_area = Add_Escape_Area_to_PS(sheet.bar.left, 3, sheet.bar.right, 42, 1, TYPSHEET_CODE_TOOLBAR);
     Set_Escape_Area_to_MouseMoveEvent(bar_area, 1);
 
     sheet.content = Add_Escape_Area_to_PS(9, 55, w - 26, h - 26, 1, TYPSHEET_CODE_CONTENT);
     sheet.area = Add_View_Area_to_PS(9, 55, w - 14, h - 14, 1, 1);
+    // A value left with Tab is taken (and computed online) as one left with Enter.
+    Set_View_Area_Field_Handoff(sheet.area);
     Set_Escape_Area_to_MouseMoveEvent(sheet.content, 1);
     Set_View_Area_Activity(sheet.area, 0);
 
@@ -234,7 +241,7 @@ const char *lacking_character_word(unsigned cp)
 // for) were left out, or a paste was longer than its field: the user is told
 // how many, not left to find out, by the field while it is open (in the
 // dialog where it happened).
-void report_left_out(int dropped, int cut, int typed_over, int limit)
+void report_left_out(int dropped, int cut, int typed_over, int limit, const HostPasteRest *rest)
 {
     // The characters by name: the box cannot show them (the code page lacks
     // them), so by a word where there is a common one, and by their number.
@@ -263,6 +270,17 @@ void report_left_out(int dropped, int cut, int typed_over, int limit)
         PrintMessage("Der eingefügte Text ist länger, als das Feld fasst:\n"
                      "%d Zeichen am Ende wurden abgeschnitten.",
                      cut);
+    if (rest && rest->values > 0) {
+        // A spreadsheet's cells pasted at once: the field took the first.
+        char left[96];
+        if (rest->values == 1)
+            std::snprintf(left, sizeof left, "Ein weiterer Wert wurde nicht übernommen");
+        else
+            std::snprintf(left, sizeof left, "%d weitere Werte wurden nicht übernommen", rest->values);
+        PrintMessage("Die Zwischenablage hält mehrere Werte (%d %s): das Feld nahm nur den ersten, «%s».\n"
+                     "%s; ein Feld nimmt einen Wert.",
+                     rest->lines, rest->lines == 1 ? "Zeile" : "Zeilen", rest->first, left);
+    }
     if (typed_over == 1)
         PrintMessage("Das Feld fasst höchstens %d Zeichen:\n"
                      "ein weiteres getipptes Zeichen wurde nicht übernommen.",
@@ -303,6 +321,16 @@ int run_loop(void)
             Report_Typverb_Chosen_Dimension(chosen_from_file);
             if (rec->online)
                 Recompute_Typverb_Sheet(); // with the value the answer chose
+            continue;
+        }
+        int field_x = 0, field_y = 0;
+        if (Take_View_Area_Field_Left_Open(sheet.area, &field_x, &field_y)) {
+            // The field Tab or an arrow went to, once the value left is taken.
+            Open_Next_View_Area_Field_By_Key();
+            M_LEFT = 1;
+            M_XPOS = field_x;
+            M_YPOS = field_y;
+            content_event(rec);
             continue;
         }
         const int code = Edit_Prop_Sheet();
@@ -375,7 +403,9 @@ void Leave_Typverb_Sheet(void)
     if (sheet.area >= 0)
         Delete_View_Area(sheet.area);
     sheet.area = -1;
+    Set_View_Area_Field_Handoff(-1);
     Host_Window_Pin_Rect(0, 0, -1, -1);
+    Host_Window_Set_Minimum_Size(0, 0);
     Undefine_Prop_Sheet();
 }
 

@@ -50,6 +50,11 @@ enum {
     TYPSHEET_CODE_HELP = 200 // F1: the page's help, as the toolbar's "Hilfe"
 };
 
+// The right edge of the register's last tab ("Lasten"), and the lowest
+// window the sheet can be worked in: its width keeps that tab left of the
+// pinned toolbar (Host_Window_Set_Minimum_Size).
+enum { TYPSHEET_LAST_TAB_X2 = 145, TYPSHEET_MIN_WINDOW_HEIGHT = 300 };
+
 // Sprite columns of the online button.
 enum { TYPSHEET_ONLINE_ON_X = 345, TYPSHEET_ONLINE_OFF_X = 391 };
 // Content of the question before printing more than 10 load combinations:

@@ -3,6 +3,7 @@
 
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
@@ -276,6 +277,92 @@ TEST_F(SheetTest, ShortEditorsKeepToTheBuffer)
     EXPECT_DOUBLE_EQ(v, 1e15);
 }
 
+// A number field takes a number as a person writes one: decimal digits with
+// one decimal point or comma and at most an exponent. Everything else leaves
+// the value and says whether it was no number or a number beyond the limit.
+TEST_F(SheetTest, NumberFieldsTakeDecimalSpellingsOnly)
+{
+    const struct {
+        const char *typed;
+        double taken; // NAN: refused
+        int refused;  // Host_Short_Edit_Float_Refused
+    } cases[] = {
+        {"12", 12.0, HOST_FLOAT_TAKEN},         {"-12.5", -12.5, HOST_FLOAT_TAKEN},
+        {"+3", 3.0, HOST_FLOAT_TAKEN},          {"45,5", 45.5, HOST_FLOAT_TAKEN},
+        {".5", 0.5, HOST_FLOAT_TAKEN},          {"5.", 5.0, HOST_FLOAT_TAKEN},
+        {",25", 0.25, HOST_FLOAT_TAKEN},        {"1e3", 1000.0, HOST_FLOAT_TAKEN},
+        {"1,5E-2", 0.015, HOST_FLOAT_TAKEN},    {"2.5e+2", 250.0, HOST_FLOAT_TAKEN},
+        {"  7  ", 7.0, HOST_FLOAT_TAKEN},       {"-0", 0.0, HOST_FLOAT_TAKEN},
+        {"0x10", NAN, HOST_FLOAT_NO_NUMBER},    {"0x1p4", NAN, HOST_FLOAT_NO_NUMBER},
+        {"0X1A", NAN, HOST_FLOAT_NO_NUMBER},    {"1.234,5", NAN, HOST_FLOAT_NO_NUMBER},
+        {"1,2,3", NAN, HOST_FLOAT_NO_NUMBER},   {"1..2", NAN, HOST_FLOAT_NO_NUMBER},
+        {"1 000", NAN, HOST_FLOAT_NO_NUMBER},   {"1e", NAN, HOST_FLOAT_NO_NUMBER},
+        {"e3", NAN, HOST_FLOAT_NO_NUMBER},      {"1e3.5", NAN, HOST_FLOAT_NO_NUMBER},
+        {"1e3e4", NAN, HOST_FLOAT_NO_NUMBER},   {"--1", NAN, HOST_FLOAT_NO_NUMBER},
+        {".", NAN, HOST_FLOAT_NO_NUMBER},       {"-", NAN, HOST_FLOAT_NO_NUMBER},
+        {"inf", NAN, HOST_FLOAT_NO_NUMBER},     {"nan", NAN, HOST_FLOAT_NO_NUMBER},
+        {"infinity", NAN, HOST_FLOAT_NO_NUMBER},{"   ", NAN, HOST_FLOAT_NO_NUMBER},
+        {"1e16", NAN, HOST_FLOAT_OUT_OF_RANGE}, {"-2e15", NAN, HOST_FLOAT_OUT_OF_RANGE},
+        {"1e400", NAN, HOST_FLOAT_OUT_OF_RANGE},
+    };
+    for (const auto &c : cases) {
+        double v = 99.0;
+        Host_Script_Key(1); // Ctrl+A
+        Host_Script_Text(c.typed);
+        Host_Script_Key(HOST_KEY_ENTER);
+        EXPECT_EQ(Short_Edit_Float(0, 0, "%g", &v), 0) << c.typed;
+        EXPECT_EQ(Host_Short_Edit_Float_Refused(), c.refused) << c.typed;
+        if (std::isnan(c.taken)) {
+            EXPECT_EQ(v, 99.0) << c.typed;
+            EXPECT_STREQ(Host_Short_Edit_Float_Refused_Text(), c.typed);
+        } else {
+            EXPECT_DOUBLE_EQ(v, c.taken) << c.typed;
+            if (c.taken == 0.0)
+                EXPECT_FALSE(std::signbit(v)) << c.typed << ": zero is never shown as -0";
+        }
+    }
+    // The word test alone, as the input file's force reader uses it: a
+    // comma is no separator there.
+    EXPECT_TRUE(Is_Decimal_Number_Word("-1.5e3", 0));
+    EXPECT_FALSE(Is_Decimal_Number_Word("1,5", 0));
+    EXPECT_TRUE(Is_Decimal_Number_Word("1,5", 1));
+    EXPECT_FALSE(Is_Decimal_Number_Word(nullptr, 1));
+}
+
+// Ctrl+PgDn and Ctrl+PgUp choose the next and the previous tab of the
+// register, as a click on it does, round from the last to the first; a
+// sheet without a register lets the keys go on to whatever is under the
+// mouse.
+TEST_F(SheetTest, CtrlPageKeysSwitchTheRegistersTabs)
+{
+    Define_Prop_Sheet(0, 0, 399, 299, 0, 0, "", 1, 1);
+    const int reg = Add_Register_to_PS(0, 0, 399, 299, 30);
+    // Added out of their order on the screen: the keys follow the screen.
+    Add_Member_to_Register(reg, 101, 150, 1, 30);
+    Add_Member_to_Register(reg, 0, 50, 1, 10);
+    Add_Member_to_Register(reg, 51, 100, 1, 20);
+    Set_Selected_Register_Member(reg, 10);
+    const struct {
+        int key, code;
+    } steps[] = {{HOST_KEY_CTRL_PGDN, 20}, {HOST_KEY_CTRL_PGDN, 30}, {HOST_KEY_CTRL_PGDN, 10},
+                 {HOST_KEY_CTRL_PGUP, 30}, {HOST_KEY_CTRL_PGUP, 20}};
+    for (const auto &st : steps) {
+        Host_Script_Key(st.key);
+        EXPECT_EQ(Edit_Prop_Sheet(), st.code);
+        EXPECT_EQ(Host_Selected_Register_Member(reg), st.code);
+        EXPECT_EQ(hitkey(), -1) << "the key was the register's";
+    }
+    Undefine_Prop_Sheet();
+
+    Define_Prop_Sheet(0, 0, 399, 299, 0, 0, "", 1, 1);
+    const int area = Add_Escape_Area_to_PS(10, 10, 200, 200, 1, 100);
+    Host_Script_Move(50, 50);
+    Host_Script_Key(HOST_KEY_CTRL_PGDN);
+    EXPECT_EQ(Edit_Prop_Sheet(), 100);
+    EXPECT_EQ(getkey(), HOST_KEY_CTRL_PGDN) << "left for the area";
+    (void)area;
+}
+
 TEST_F(SheetTest, ToggleButtonsFlipTheirState)
 {
     Define_Prop_Sheet(0, 0, 399, 299, 1, 0, "", 1, 1);
@@ -348,6 +435,29 @@ TEST_F(SheetTest, ScrollableAreasDrawThroughTheirCallbackAndScroll)
     EXPECT_EQ(oy, 100 + 2 * 19);
     EXPECT_EQ(draw_log.calls, 2);
     EXPECT_EQ(draw_log.oy, oy);
+}
+
+// Ctrl+Home brings a scrolled area of the sheet back to its top (and the
+// window to the sheet's top): the page is at its start, wherever the
+// pointer rests; an area at its top is not drawn again.
+TEST_F(SheetTest, CtrlHomeScrollsTheSheetsAreasToTheirTop)
+{
+    const int a = area_with_slider();
+    Set_Scrollable_Area_PS(a, 30, 400);
+    Change_Activity_PS(a, 1);
+    const int drawn = draw_log.calls;
+    Host_Script_Move(600, 500); // over no area
+    Host_Script_Key(HOST_KEY_CTRL_HOME);
+    (void)Edit_Prop_Sheet(); // the queue runs dry: the editor gives up
+    int ox = -1, oy = -1;
+    Inquire_Scrollable_Area_PS(a, &ox, &oy);
+    EXPECT_EQ(ox, 0);
+    EXPECT_EQ(oy, 0);
+    EXPECT_EQ(draw_log.calls, drawn + 1) << "drawn at its top";
+    EXPECT_EQ(draw_log.oy, 0);
+    Host_Script_Key(HOST_KEY_CTRL_HOME);
+    (void)Edit_Prop_Sheet();
+    EXPECT_EQ(draw_log.calls, drawn + 1) << "already at the top: not drawn again";
 }
 
 // The vertical slider of an area of 200 pixels over 1000 of content lies in

@@ -231,10 +231,11 @@ TEST_F(NadEditTest, ImpossibleValuesAreRefusedAsTheyAreTyped)
          "Das Feld nimmt höchstens 3 Nachkommastellen: 0.0011 stünde dort als 0.001."},
         {Build_NAD_Edit_EC3_Page, &w.ec3.ec3_1.gamma_M1, "1.3333", w.ec3.ec3_1.gamma_M1,
          "Das Feld nimmt höchstens 3 Nachkommastellen: 1.3333 stünde dort als 1.333."},
-        // No number: the refusal names the row and its limit.
+        // No number: the refusal says so, whatever the row's limit.
         {Build_NAD_Edit_EC3_Page, &w.ec3.ec3_1.gamma_M1, "abc", w.ec3.ec3_1.gamma_M1,
-         "keine gültige Zahl: EN 1993-1-1: └M1 (ständige und vorübergehende Situation, Stabilitätsversagen):\n"
-         "ein Teilsicherheitsbeiwert muss größer als 0.001 und höchstens 10 sein."},
+         "Die Eingabe «abc» ist keine gültige Zahl."},
+        {Build_NAD_Edit_EC3_Page, &w.ec3.ec3_1.gamma_M1, "0x1p0", w.ec3.ec3_1.gamma_M1,
+         "Die Eingabe «0x1p0» ist keine gültige Zahl."},
         {Build_NAD_Edit_EC5_Page, &w.ec5.gamma_M_solid, "-1.3", w.ec5.gamma_M_solid, "EN 1995"},
         {Build_NAD_Edit_EC0_Page, &w.ec0.build_gamma_F[0][1][1], "0", 0.0, nullptr},
         {Build_NAD_Edit_EC0_Page, &w.ec0.build_gamma_F[0][0][0], "11", w.ec0.build_gamma_F[0][0][0],

@@ -417,7 +417,11 @@ TEST(OwnHelp, TopicsOfTheProgramAndTheKeysOfTheReadme)
     EXPECT_TRUE(n != std::string::npos && v != std::string::npos &&
                 load_page.find("Bezeichnung", v) != std::string::npos)
         << load_page;
-    EXPECT_EQ(load_page.find("mport"), std::string::npos) << load_page;
+    // the import buttons only with where they stand
+    for (size_t at = load_page.find("mport"); at != std::string::npos; at = load_page.find("mport", at + 1)) {
+        const size_t where = load_page.rfind("Nur wo", at);
+        EXPECT_TRUE(where != std::string::npos && at - where < 80) << load_page;
+    }
     for (const std::string *page : {&typ_page, &load_page}) {
         EXPECT_NE(page->find("iolett"), std::string::npos) << *page;
     }
@@ -433,6 +437,7 @@ TEST(OwnHelp, TopicsOfTheProgramAndTheKeysOfTheReadme)
         {"Home", "Pos1"},              {"End", "Ende"},         {"Del", "Entf"},            {"Backspace", "Rücktaste"},
         {"Enter", "Enter"},            {"Esc", "Esc"},          {"Up and Down", "Pfeil auf und ab"},
         {"F1", "F1"},
+        {"Ctrl+PgDn", "Strg+Bild ab"}, {"Ctrl+PgUp", "Strg+Bild auf"},
     };
     for (const auto &k : keys) {
         if (window.find(k.readme) != std::string::npos) {

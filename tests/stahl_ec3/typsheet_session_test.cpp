@@ -401,7 +401,7 @@ TEST_F(Session, PositionTitleFollowsTheConnectionType)
     EXPECT_EQ(title_is, "Position 1:  Typisierter Stirnplattenanschluss");
 }
 
-// The window's close request asks "Aktuelle Bearbeitung abbrechen?": no
+// The window's close request asks "Programm ohne Speichern beenden?": no
 // goes on with the work, and a user who is gone afterwards ends the run
 // without saving.
 TEST_F(Session, CloseRequestAsksAndNobodyLeftEndsWithoutSaving)
@@ -413,7 +413,7 @@ TEST_F(Session, CloseRequestAsksAndNobodyLeftEndsWithoutSaving)
     Refuse_Close();
     EXPECT_EQ(Run_Interactive(), STAHL_EXIT_NOT_SAVED);
     EXPECT_EQ(Host_View_Count(), 1) << "the work went on after the refusal";
-    EXPECT_TRUE(Message_Holds("Aktuelle Bearbeitung abbrechen?"));
+    EXPECT_TRUE(Message_Holds("Programm ohne Speichern beenden?"));
     EXPECT_EQ(File("B001_01.INP"), input);
     // The handler itself: yes closes (0x8000), no keeps editing (0).
     Host_Script_Answer(1);

@@ -98,8 +98,7 @@ TEST_F(Session, AMinusZeroForceIsShownAsZero)
 
 // The print options' scale field takes 0 (each sketch its own) and 1:1 to
 // 1:50; a scale the sketches cannot use is refused with a box and the value
-// shown before stays; a text that is no number is refused naming the same
-// limit.
+// shown before stays; a text that is no number is refused as none.
 TEST_F(Session, TheScaleFieldRefusesAScaleTheSketchesCannotUse)
 {
     Write_Input({{"LK 1", 40.0}});
@@ -109,7 +108,7 @@ TEST_F(Session, TheScaleFieldRefusesAScaleTheSketchesCannotUse)
         double kept;       // the value afterwards; -1: the one before
         const char *told;  // a part of the box's text
     } cases[] = {{"123456", -1, unusable}, {"99999999", -1, unusable}, {"0.5", -1, unusable}, {"-3", -1, unusable},
-                 {"abc", -1, "keine gültige Zahl: der Maßstab ist 0 (jede Skizze wählt ihren eigenen) oder 1:1 bis 1:50."},
+                 {"abc", -1, "Die Eingabe «abc» ist keine gültige Zahl."},
                  {"12.5", 12.5, nullptr}, {"50", 50.0, nullptr}, {"0", 0.0, nullptr}};
     static double before = 0.0;
     winsteps::steps.push_back([] { winsteps::toolbar_click(TYPSHEET_PRINT_OPTIONS); });

@@ -294,7 +294,7 @@ void expect_marked(int marked, const char *what)
 
 const ViewAreaItem *load_field(int value);
 
-// The close question ("Aktuelle Bearbeitung abbrechen?", the title bar's ✕)
+// The close question ("Programm ohne Speichern beenden?", the title bar's ✕)
 // marks "Nein", the answer that loses nothing: Esc and then Enter keep the
 // work and the force typed before.
 TEST_F(Session, TheCloseQuestionKeepsTheWorkOnEscAndEnter)
@@ -321,7 +321,7 @@ TEST_F(Session, TheCloseQuestionKeepsTheWorkOnEscAndEnter)
                  {1000, [answer] {
                       if (!question_box_shown(1))
                           return;
-                      expect_marked(1, "Aktuelle Bearbeitung abbrechen?");
+                      expect_marked(1, "Programm ohne Speichern beenden?");
                       if (answer == SDLK_RETURN)
                           save_screen_gallery("box_close_default_nein.png");
                       wintest::Push_Key(answer);
@@ -329,7 +329,7 @@ TEST_F(Session, TheCloseQuestionKeepsTheWorkOnEscAndEnter)
                   }}});
         });
     winsteps::steps.push_back([this] {
-        EXPECT_TRUE(Message_Holds("Aktuelle Bearbeitung abbrechen?"));
+        EXPECT_TRUE(Message_Holds("Programm ohne Speichern beenden?"));
         EXPECT_EQ(typsession::load_row(0)->V1z, 55.0) << "Esc and Enter kept the work";
         winsteps::end_without_saving(); // ("Ja" ends the process, as the close handler's yes does)
     });
@@ -607,7 +607,12 @@ TEST_F(Session, PasteAndCopyGoThroughTheDesktopsClipboard)
         {"an empty clipboard", "", old_name, nullptr},
         {"200 characters into a 40-character name", std::string(200, 'x'), std::string(40, 'x'),
          "160 Zeichen am Ende wurden abgeschnitten."},
-        {"the first line of several", "Schnee\nzweite Zeile", "Schnee", nullptr},
+        {"the first line of several", "Schnee\nzweite Zeile", "Schnee",
+         "Die Zwischenablage hält mehrere Werte (2 Zeilen): das Feld nahm nur den ersten, «Schnee».\n"
+         "Ein weiterer Wert wurde nicht übernommen; ein Feld nimmt einen Wert."},
+        {"a spreadsheet's block", "Eigengewicht\t45,5\t0\r\nSchnee\t\t60\r\n", "Eigengewicht",
+         "(2 Zeilen): das Feld nahm nur den ersten, «Eigengewicht».\n4 weitere Werte wurden nicht übernommen"},
+        {"one cell with its line end", "Wind\n", "Wind", nullptr},
     };
     Write_Input({{old_name, 40.0}});
     winsteps::steps.push_back([] { typsession::Register_Click(TYPSHEET_PAGE_LOADS); });
@@ -627,7 +632,7 @@ TEST_F(Session, PasteAndCopyGoThroughTheDesktopsClipboard)
                 Act({{0, name_field_keys(SDLK_c, true)}});
                 winsteps::steps.push_back([] {
                     char *desk = SDL_GetClipboardText();
-                    EXPECT_STREQ(desk, "Schnee") << "the copy is on the desktop's clipboard";
+                    EXPECT_STREQ(desk, "Wind") << "the copy is on the desktop's clipboard";
                     SDL_free(desk);
                     winsteps::end_without_saving();
                 });
@@ -721,6 +726,12 @@ TEST_F(Session, FieldsShowWhatTheyHoldAndMessagesSayItPlainly)
         {"a number field's own limit", 1, "1e16",
          "Die Eingabe ist keine gültige Zahl: eine Schnittgröße liegt innerhalb von ±10000000 kN.", "   40.00"},
         {"the file's limit, shown whole", 1, "-10000000", nullptr, "-10000000"},
+        // A text that is no number is said to be none, not beyond the range.
+        {"digit groups", 1, "1.234,5",
+         "Die Eingabe «1.234,5» ist keine gültige Zahl.\nDas Feld nimmt Ziffern mit höchstens einem "
+         "Dezimalkomma oder -punkt (1234,5),\nwahlweise mit Exponent (1,2e3), ohne Tausendertrennzeichen.",
+         "   40.00"},
+        {"hexadecimal", 1, "0x10", "Die Eingabe «0x10» ist keine gültige Zahl.", "   40.00"},
         {"a force with its unit", 1, "52,75 kN",
          "Das Feld nimmt nur eine Zahl, ohne Einheit: «52,75 kN» wird nicht übernommen.\n"
          "Bitte nur die Zahl eingeben (52,75). Der bisherige Wert bleibt.",

@@ -276,6 +276,10 @@ TEST(Gelenklasten, DamagedBlockLeavesTheTableAsItWasAndSaysWhere)
         {" 1\n 0 2 0\n a 1 2 3 4 5 6\n b 1 2 3\n", "(Bezugspunkt), Zeile 2"},
         {" 1\n 0 1 0\n a 1 2 3 4 5 6\n b 1 2 nan 4 5 6\n", "(Gelenk), Zeile 1"},
         {" 1\n 0 1 0\n a 1 2 3 4 5 inf\n", "(Bezugspunkt), Zeile 1"},
+        // a force as the load page's fields take one: no hexadecimal, no comma
+        {" 1\n 0 1 0\n a 1 0x10 3 4 5 6\n", "(Bezugspunkt), Zeile 1: Schnittgrößen fehlen"},
+        {" 1\n 0 1 0\n a 1 2 3 4 5 6\n b 0x1p4 2 3 4 5 6\n", "(Gelenk), Zeile 1: Schnittgrößen fehlen"},
+        {" 1\n 0 1 0\n a 1 2 3 4 5 6\n b 1 2 3 4 1,5 6\n", "(Gelenk), Zeile 1: Schnittgrößen fehlen"},
         // forces beyond 1e7 kN, which the print list cannot show
         {" 1\n 0 2 0\n a 1 2 3 4 5 6\n b 1 1e300 3 4 5 6\n", "(Bezugspunkt), Zeile 2: Schnittgröße 1e+297 kN"},
         {" 1\n 0 1 0\n a 1 2 3 4 5 6\n b 1 2 3 4 5 -1.00001e10\n", "(Gelenk), Zeile 1: Schnittgröße -1.00001e+07 kN"},

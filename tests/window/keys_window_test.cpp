@@ -1,0 +1,365 @@
+// Keys and the window's size as a person meets them: a value left by Tab,
+// an arrow or a click is computed before the next field opens, Ctrl+PgDn and
+// Ctrl+PgUp switch the pages, Ctrl+Home brings a scrolled page back to its
+// top, the window keeps every tab and button within reach, and the window's
+// close inside a dialog says that it ends the program. Needs a display
+// (ctest runs this program under xvfb-run); without one every test skips and
+// says why.
+#include <gtest/gtest.h>
+
+#include <SDL2/SDL.h>
+
+#include <cmath>
+#include <cstdio>
+#include <cstring>
+#include <filesystem>
+#include <functional>
+#include <string>
+#include <vector>
+
+#include "host/hostevent.h"
+#include "host/hostmsg.h"
+#include "host/hostwin.h"
+#include "kvixextr/widgets/viewarea.h"
+#include "stahl_ec3/gelenkanschl/gellastpg.h"
+#include "stahl_ec3/typverb/typsheet.h"
+#include "tests/window/winsteps.h"
+
+// The test programs are compiled a folder at a time: this file's names stay its own.
+namespace keys_window_test { namespace {
+
+using winsteps::Session;
+
+// The shear resistance of the default entry by hand: the HE 300 A's web
+// (t_w = 8.5 mm, S235) over the plate's 180 mm, 180 * 8.5 * 235 / sqrt(3) N.
+const double V_RD = 180.0 * 8.5 * 235.0 / std::sqrt(3.0) * 0.001;
+
+// Row i's V field on the load page.
+const ViewAreaItem *v_field(int i)
+{
+    GelenklastenListRow *r = typsession::load_row(i);
+    if (!r)
+        return nullptr;
+    return typsession::find_item(
+        [&](const ViewAreaItem *it) { return it->kind == VA_NUMBER_FIELD && it->number == &r->V1z; });
+}
+
+// The U the load page shows beside row i's force as it prints it ("1.445"),
+// "" when none.
+std::string shown_u(int i)
+{
+    const ViewAreaItem *head = typsession::find_item(
+        [](const ViewAreaItem *it) { return it->kind == VA_TEXT && it->text && !std::strcmp(it->text, "U"); });
+    const ViewAreaItem *v = v_field(i);
+    if (!head || !v)
+        return "";
+    const int ux = head->x1 - 509 + 479; // the U cells' left end in the area
+    const ViewAreaItem *u = typsession::find_item(
+        [&](const ViewAreaItem *it) { return it->kind == VA_NUMBER_FIELD && it->x1 == ux && it->y1 == v->y1; });
+    if (!u)
+        return "";
+    char text[32];
+    std::snprintf(text, sizeof text, "%.3f", *u->number);
+    return text;
+}
+
+std::string hand_u(double v)
+{
+    char text[32];
+    std::snprintf(text, sizeof text, "%.3f", v / V_RD);
+    return text;
+}
+
+// The screen as drawn, for a reviewer: build/gallery/<name> (from the
+// person's thread too).
+void gallery_copy(const char *name)
+{
+    const std::string dir = std::string(STAHL_BINARY_DIR) + "/gallery";
+    std::filesystem::create_directories(dir);
+    EXPECT_EQ(Host_Save_PNG((dir + "/" + name).c_str()), 1);
+}
+
+// How a typed force is left, and where the next typing goes.
+struct Leave {
+    const char *what;
+    const char *typed;                   // into row 1's V
+    std::function<void(int, int)> leave; // given row 2's V field on the screen
+    int next_row;                        // the row whose V the next typing reaches; -1: row 1's name
+    const char *shot;
+};
+
+// A force left by Tab, by the down arrow or by a click on another field is
+// taken and computed as one left by Enter, before the field it went to is
+// typed into: the row shows the new U beside it at once (300 kN: U = 300 /
+// V_Rd = 1.445, the hand value), and the next typing lands where the key or
+// the click went.
+TEST_F(Session, AForceLeftByTabOrAnArrowIsComputedAtOnce)
+{
+    const std::vector<Leave> cases = {
+        {"Tab", "300", [](int, int) { wintest::Push_Key(SDLK_TAB); }, -1, "tab_computed_at_once.png"},
+        {"the down arrow", "250", [](int, int) { wintest::Push_Key(SDLK_DOWN); }, 1, nullptr},
+        {"a click on the next row's force", "120",
+         [](int x, int y) {
+             winsteps::move(x + 8, y - 4);
+             winsteps::click(x + 8, y - 4);
+         },
+         1, nullptr},
+    };
+    Write_Input({{"LK 1", 100.0}, {"LK 2", 150.0}}, OLI_RESULTS_GOVERNING, 1);
+    static std::string seen;
+    winsteps::steps.push_back([] { typsession::Register_Click(TYPSHEET_PAGE_LOADS); });
+    for (size_t i = 0; i <= cases.size(); i++)
+        winsteps::steps.push_back([this, &cases, i] {
+            if (i > 0) {
+                const Leave &c = cases[i - 1];
+                EXPECT_EQ(seen, hand_u(std::atof(c.typed))) << c.what << ": U beside the force before Enter";
+                if (c.next_row < 0) {
+                    char name[GELENKLASTEN_NAME_SIZE];
+                    std::snprintf(name, sizeof name, "%.2s", typsession::load_row(0)->name);
+                    EXPECT_STREQ(name, "55") << c.what << ": the name took the next typing";
+                } else {
+                    EXPECT_EQ(typsession::load_row(c.next_row)->V1z, 55.0) << c.what;
+                    EXPECT_EQ(shown_u(c.next_row), hand_u(55.0)) << c.what;
+                }
+            }
+            if (i == cases.size()) {
+                winsteps::end_without_saving();
+                return;
+            }
+            // Back to the start: row 1 100 kN named "LK 1", row 2 150 kN.
+            Pad_Gelenklasten_Name(typsession::load_row(0)->name, "LK 1");
+            typsession::load_row(0)->V1z = 100.0;
+            typsession::load_row(1)->V1z = 150.0;
+            Update_View_Area(Get_Typverb_Sheet_Area());
+            const ViewAreaItem *f1 = v_field(0), *f2 = v_field(1);
+            ASSERT_TRUE(f1 && f2);
+            int x1 = 0, y1 = 0, x2 = 0, y2 = 0;
+            typsession::item_screen(f1, &x1, &y1);
+            typsession::item_screen(f2, &x2, &y2);
+            const Leave c = cases[i];
+            Act({{0,
+                  [=] {
+                      winsteps::move(x1 + 8, y1 - 4);
+                      winsteps::click(x1 + 8, y1 - 4);
+                      wintest::Push_Key(SDLK_a, KMOD_LCTRL);
+                      wintest::Push_Text(c.typed);
+                      c.leave(x2, y2);
+                  }},
+                 // The next field is open: what the page shows beside row 1 now.
+                 {1200,
+                  [c] {
+                      seen = shown_u(0);
+                      if (c.shot)
+                          gallery_copy(c.shot);
+                      wintest::Push_Key(SDLK_a, KMOD_LCTRL);
+                      wintest::Push_Text("55");
+                      wintest::Push_Key(SDLK_RETURN);
+                  }},
+                 {600, [x1, y1] { winsteps::move(x1 + 300, y1 + 200); }}});
+        });
+    EXPECT_EQ(Run_Steps(), STAHL_EXIT_NOT_SAVED) << err;
+}
+
+// The register's tab whose page is shown, by the page's number.
+int page_now() { return Get_Typverb_Sheet_Page(); }
+
+// Ctrl+PgDn and Ctrl+PgUp go from page to page with the pointer anywhere,
+// over the page's content too; Ctrl+Home brings a load page scrolled down by
+// the wheel back to its top in a window lower than the sheet (the toolbar
+// pinned at its top).
+TEST_F(Session, CtrlKeysSwitchPagesAndBringThePageBackToItsTop)
+{
+    typsession::Loads loads;
+    for (int i = 1; i <= 60; i++)
+        loads.push_back({"LK " + std::to_string(i), 10.0 + i});
+    Write_Input(loads);
+    const struct {
+        SDL_Keycode key;
+        int page;
+    } keys[] = {{SDLK_PAGEDOWN, 4}, {SDLK_PAGEDOWN, 1}, {SDLK_PAGEUP, 4}};
+    for (size_t i = 0; i < sizeof keys / sizeof keys[0]; i++) {
+        const auto k = keys[i];
+        winsteps::steps.push_back([k] {
+            winsteps::move(300, 400); // over the page's content
+            wintest::Push_Key(k.key, KMOD_LCTRL);
+        });
+        winsteps::steps.push_back([k] {
+            EXPECT_EQ(page_now(), k.page);
+            winsteps::move(310, 400);
+        });
+    }
+    static int oy_scrolled = 0;
+    winsteps::steps.push_back([this] {
+        ASSERT_EQ(page_now(), 4);
+        ASSERT_EQ(Host_Window_Set_Size(1000, 640), 1);
+        const ViewAreaItem *f = v_field(2);
+        ASSERT_NE(f, nullptr);
+        int x = 0, y = 0;
+        typsession::item_screen(f, &x, &y);
+        Act({{0, [x, y] {
+                  winsteps::move(x + 200, y);
+                  for (int n = 0; n < 8; n++) { // the wheel down over the table
+                      SDL_Event e{};
+                      e.type = SDL_MOUSEWHEEL;
+                      e.wheel.y = -1;
+                      wintest::Push_Event(e);
+                  }
+              }},
+             {600, [x, y] { winsteps::move(x + 210, y); }}});
+    });
+    winsteps::steps.push_back([this] {
+        int ox = 0, oy = 0;
+        Get_View_Area_Origin(Get_Typverb_Sheet_Area(), &ox, &oy);
+        oy_scrolled = oy;
+        ASSERT_GT(oy, 0) << "the page scrolled down";
+        winsteps::gallery("load_page_scrolled_pinned.png");
+        Act({{0, [] { wintest::Push_Key(SDLK_HOME, KMOD_LCTRL); }}, {500, [] { winsteps::move(320, 300); }}});
+    });
+    winsteps::steps.push_back([] {
+        int ox = 0, oy = 0;
+        Get_View_Area_Origin(Get_Typverb_Sheet_Area(), &ox, &oy);
+        EXPECT_EQ(oy, 0) << "Ctrl+Home: the page at its top (it was at " << oy_scrolled << ")";
+        int wx = 0, wy = 0;
+        EXPECT_TRUE(Host_Window_From_Screen(110, 30, &wx, &wy)) << "the tabs in view";
+        winsteps::gallery("ctrl_home_page_top.png");
+        winsteps::end_without_saving();
+    });
+    EXPECT_EQ(Run_Steps(), STAHL_EXIT_NOT_SAVED) << err;
+}
+
+// A window made as small as it goes keeps the register's tabs left of the
+// pinned toolbar and every toolbar button in view: each is clicked there.
+TEST_F(Session, TheSmallestWindowKeepsEveryTabAndButtonWithinReach)
+{
+    Write_Input({{"LK 1", 40.0}});
+    winsteps::steps.push_back([] {
+        ASSERT_EQ(Host_Window_Set_Size(320, 200), 1);
+        int min_w = 0, min_h = 0, fx = 0, fy = 0, fw = 0, fh = 0;
+        Host_Window_Minimum_Size(&min_w, &min_h);
+        ASSERT_TRUE(Host_Window_Frame(&fx, &fy, &fw, &fh));
+        EXPECT_GE(fw, min_w);
+        EXPECT_GE(fh, min_h);
+        EXPECT_LE(min_w, 640) << "no larger than it needs";
+        // Each tab's middle and each button's middle are shown, at a window
+        // pixel of their own.
+        int px1 = 0, py1 = 0, px2 = 0, py2 = 0;
+        ASSERT_TRUE(Host_Window_Pinned_Rect(&px1, &py1, &px2, &py2));
+        int pwx = 0, pwy = 0;
+        ASSERT_TRUE(Host_Window_From_Screen(px1, py1, &pwx, &pwy));
+        for (const int tab_x : {40, 110}) {
+            int wx = 0, wy = 0;
+            ASSERT_TRUE(Host_Window_From_Screen(tab_x, 30, &wx, &wy)) << tab_x;
+            EXPECT_LT(wx, pwx) << "the tab at x " << tab_x << " lies left of the pinned toolbar";
+            EXPECT_LT(wx, fw);
+        }
+        for (const int action : {TYPSHEET_ONLINE, TYPSHEET_NAD, TYPSHEET_PRINT_OPTIONS, TYPSHEET_PREVIEW,
+                                 TYPSHEET_PRINT, TYPSHEET_PLOT, TYPSHEET_HELP, TYPSHEET_END}) {
+            int x = 0, y = 0, wx = 0, wy = 0;
+            typsession::Toolbar_Button_Centre(action, &x, &y);
+            ASSERT_TRUE(Host_Window_From_Screen(x, y, &wx, &wy)) << action;
+            EXPECT_TRUE(wx >= 0 && wx < fw && wy >= 0 && wy < fh) << action;
+        }
+        winsteps::gallery("smallest_window.png"); // the window as shown
+        winsteps::move(110, 30);
+        winsteps::click(110, 30);
+    });
+    winsteps::steps.push_back([] {
+        EXPECT_EQ(page_now(), 4) << "the load tab was clicked in the smallest window";
+        winsteps::move(40, 30);
+        winsteps::click(40, 30);
+    });
+    winsteps::steps.push_back([] {
+        EXPECT_EQ(page_now(), 1);
+        winsteps::toolbar_click(TYPSHEET_ONLINE);
+    });
+    winsteps::steps.push_back([] {
+        EXPECT_EQ(Get_Typverb_Record()->online, 1) << "the online button was clicked";
+        ASSERT_EQ(Host_Window_Set_Size(NPIXEL_X, NPIXEL_Y), 1); // the end dialog's buttons in view
+        winsteps::move(300, 900);
+    });
+    winsteps::steps.push_back([] { winsteps::end_without_saving(); });
+    EXPECT_EQ(Run_Steps(), STAHL_EXIT_NOT_SAVED) << err;
+}
+
+// The window's close (✕) inside the print options, the annex editor's list
+// and the preface editor (its caret in the text) asks the program's question,
+// which says that it ends the program unsaved; "Nein" (Esc) goes on there.
+struct CloseInside {
+    const char *what;
+    std::vector<std::function<void()>> open; // one step each
+    std::function<void()> inside;            // the person's action there first (none: nothing)
+    const char *shot;
+};
+
+// The steps of one dialog: opened, the window's close, "Nein" (Esc), then
+// out of the dialog by Esc.
+void close_inside(Session &s, const CloseInside &c)
+{
+    static int asked = 0;
+    static const CloseInside *now = nullptr;
+    now = &c;
+    s.Write_Input({{"LK 1", 40.0}});
+    for (const auto &step : c.open)
+        winsteps::steps.push_back(step);
+    winsteps::steps.push_back([&s] {
+        Host_Clear_Messages();
+        asked = 0;
+        const char *shot = now->shot;
+        const std::function<void()> inside = now->inside ? now->inside : std::function<void()>([] {});
+        std::vector<std::pair<int, std::function<void()>>> acts = {
+            {0, inside},
+            {500, [] { wintest::Push_Close(); }},
+            {1200, [shot] {
+                 if (shot)
+                     gallery_copy(shot); // the question over the dialog
+                 wintest::Push_Key(SDLK_ESCAPE); // "Nein"
+             }}};
+        // Still there: the preface editor is left by Ctrl+Enter (its text
+        // untouched), each dialog by Esc.
+        if (now->inside)
+            acts.push_back({700, [] { wintest::Push_Key(SDLK_RETURN, KMOD_LCTRL); }});
+        for (size_t k = now->inside ? 1 : 0; k < now->open.size(); k++)
+            acts.push_back({700, [] { wintest::Push_Key(SDLK_ESCAPE); }});
+        acts.push_back({700, [] { winsteps::move(300, 905); }});
+        s.Act(acts);
+    });
+    winsteps::steps.push_back([] {
+        // Each box is logged once it is answered.
+        for (int i = 0; i < Host_Message_Count(); i++)
+            asked += std::strcmp(Host_Get_Message(i)->text, "Programm ohne Speichern beenden?") == 0;
+        EXPECT_EQ(asked, 1) << now->what << ": the close asked once, saying it ends the program";
+        winsteps::end_without_saving();
+    });
+    EXPECT_EQ(s.Run_Steps(), STAHL_EXIT_NOT_SAVED) << s.err;
+}
+
+TEST_F(Session, TheWindowsCloseInThePrintOptionsSaysItEndsTheProgram)
+{
+    static const CloseInside c = {
+        "the print options", {[] { winsteps::toolbar_click(TYPSHEET_PRINT_OPTIONS); }}, nullptr,
+        "close_in_print_options.png"};
+    close_inside(*this, c);
+}
+
+TEST_F(Session, TheWindowsCloseInTheAnnexSelectionSaysItEndsTheProgram)
+{
+    static const CloseInside c = {
+        "the annex selection", {[] { winsteps::toolbar_click(TYPSHEET_NAD); }}, nullptr, nullptr};
+    close_inside(*this, c);
+}
+
+// Typing in the preface editor has a wait of its own: the close reaches it.
+TEST_F(Session, TheWindowsCloseInThePrefaceEditorSaysItEndsTheProgram)
+{
+    static const int dx1 = NPIXEL_X / 2 - 185, dy1 = NPIXEL_Y / 2 - 292;
+    static const int cx1 = NPIXEL_X / 2 - 300, cy1 = NPIXEL_Y / 2 - 200;
+    static const CloseInside c = {
+        "the preface editor",
+        {[] { winsteps::toolbar_click(TYPSHEET_PRINT_OPTIONS); },
+         [] { winsteps::click(dx1 + 10 + 40, dy1 + 42 + 43); }}, // "Vorbemerkungen"
+        [] { winsteps::click(cx1 + 5 + 100, cy1 + 34 + 120); }, // the caret in the text
+        "close_in_preface_editor.png"};
+    close_inside(*this, c);
+}
+
+} } // namespace keys_window_test
