@@ -407,9 +407,9 @@ TEST(OwnHelp, TopicsOfTheProgramAndTheKeysOfTheReadme)
         EXPECT_NE(typ_page.find(tooltip), std::string::npos) << tooltip;
 
     // The load page's help is true to the page: its columns in the order of
-    // the list's head (N, V_z, the name), no import buttons (the page shows
-    // them only with the host's force selection tool); both pages say what
-    // violet means.
+    // the list's head (N, V_z, the name), the import buttons only with the
+    // condition under which the page shows them (the host's force selection
+    // tool); both pages say what violet means.
     std::string load_page;
     for (const std::string &l : Read_Help_Topic(file.c_str(), "mv415_register2"))
         load_page += l + "\n";
