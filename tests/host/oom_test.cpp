@@ -174,12 +174,24 @@ TEST_F(RefreshNoMemory, LeavesNoOlderListInPlaceOfTheNewOne)
             EXPECT_EQ(rc, STAHL_EXIT_OK) << err;
             ASSERT_TRUE(list);
             EXPECT_NE(testutil::File_Text(project.File("TYP1_01.OLI")).find("Endergebnis"), std::string::npos);
+        }
+        // A failed request that the run could do without (one asked without
+        // throwing, answered otherwise) leaves a run that had what it needed:
+        // its PDF is made anew from the new list. Else the PDF is gone and
+        // standard error says why.
+        const bool pdf = std::filesystem::exists(project.File("TYP1_01.pdf"));
+        if (pdf) {
+            EXPECT_EQ(rc, STAHL_EXIT_OK) << err;
+            EXPECT_EQ(testutil::File_Text(project.File("TYP1_01.pdf")).find("of the print list of the run before"),
+                      std::string::npos)
+                << "the PDF of the run before is left beside the new list";
+        } else if (rc != STAHL_EXIT_PRINT_LIST_FAILED) {
             EXPECT_NE(err.find("Die Ausgabeliste TYP1_01.OLI wurde neu geschrieben. Ihr PDF "), std::string::npos)
                 << err;
         }
         for (const auto &f : std::filesystem::directory_iterator(project.path)) {
             const std::string name = f.path().filename().string();
-            EXPECT_TRUE(name == "TYP1_01.INP" || name == "TYP1_01.OLI" || name == "NADS" ||
+            EXPECT_TRUE(name == "TYP1_01.INP" || name == "TYP1_01.OLI" || name == "NADS" || (pdf && name == "TYP1_01.pdf") ||
                         f.path().extension() == ".SPF")
                 << name;
         }

@@ -317,8 +317,9 @@ TEST_F(SheetTest, NumberFieldsTakeDecimalSpellingsOnly)
             EXPECT_STREQ(Host_Short_Edit_Float_Refused_Text(), c.typed);
         } else {
             EXPECT_DOUBLE_EQ(v, c.taken) << c.typed;
-            if (c.taken == 0.0)
+            if (c.taken == 0.0) {
                 EXPECT_FALSE(std::signbit(v)) << c.typed << ": zero is never shown as -0";
+            }
         }
     }
     // The word test alone, as the input file's force reader uses it: a
