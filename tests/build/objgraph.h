@@ -6,7 +6,8 @@
 // objects, not from a linked program, so it is the same whether the objects
 // were built with or without function sections, optimisation or sanitizers
 // (their start-up code, which registers globals, is not followed: only main
-// is a root).
+// is a root). Calls between the functions of one code section that the
+// assembler resolved itself are read from the code.
 #pragma once
 #include <elf.h>
 
@@ -197,6 +198,66 @@ inline bool Add_Object(Graph &g, const Object &obj)
         }
         return found >= 0 ? found : unnamed_node(sec);
     };
+
+    // Where the relocations of each section are: a field with one is no
+    // address the assembler filled in.
+    std::map<unsigned, std::vector<Elf64_Addr>> reloc_at;
+    for (const Elf64_Shdr &rs : sh) {
+        if (rs.sh_type != SHT_RELA || !in_range(rs) || rs.sh_info >= sh.size())
+            continue;
+        std::vector<Elf64_Addr> &at = reloc_at[rs.sh_info];
+        for (size_t k = 0; k < rs.sh_size / sizeof(Elf64_Rela); k++) {
+            Elf64_Rela r;
+            std::memcpy(&r, d.data() + rs.sh_offset + k * sizeof r, sizeof r);
+            at.push_back(r.r_offset);
+        }
+        std::sort(at.begin(), at.end());
+    }
+    // A call, jump or address of a local function in the same section as its
+    // caller has no relocation: the assembler fills in the distance. Such
+    // places are found in the code: a call or jump (E8, E9) or a lea
+    // relative to the instruction pointer (8D, mod 00, r/m 101) whose 32-bit
+    // distance has no relocation and ends exactly at a local function's
+    // start.
+    for (const auto &[sec, list] : by_section) {
+        if (sec >= sh.size() || !(sh[sec].sh_flags & SHF_EXECINSTR) || sh[sec].sh_type != SHT_PROGBITS ||
+            !in_range(sh[sec]))
+            continue;
+        std::map<long long, int> local_start;
+        for (int i : list)
+            if (ELF64_ST_BIND(syms[(size_t)i].s.st_info) == STB_LOCAL &&
+                ELF64_ST_TYPE(syms[(size_t)i].s.st_info) == STT_FUNC)
+                local_start[(long long)syms[(size_t)i].s.st_value] = syms[(size_t)i].node;
+        if (local_start.empty())
+            continue;
+        const std::vector<Elf64_Addr> &at = reloc_at[sec];
+        auto relocated = [&](long long off) { return std::binary_search(at.begin(), at.end(), (Elf64_Addr)off); };
+        const unsigned char *code = (const unsigned char *)d.data() + sh[sec].sh_offset;
+        const long long size = (long long)sh[sec].sh_size;
+        for (int i : list) {
+            const Sym &f = syms[(size_t)i];
+            if (ELF64_ST_TYPE(f.s.st_info) != STT_FUNC || f.node < 0)
+                continue;
+            const long long end = std::min<long long>(size, (long long)(f.s.st_value + f.s.st_size));
+            for (long long k = (long long)f.s.st_value; k + 5 <= end; k++) {
+                long long field = -1, next = 0;
+                if (code[k] == 0xE8 || code[k] == 0xE9) {
+                    field = k + 1;
+                    next = k + 5;
+                } else if (code[k] == 0x8D && k + 6 <= end && (code[k + 1] & 0xC7) == 0x05) {
+                    field = k + 2;
+                    next = k + 6;
+                }
+                if (field < 0 || relocated(field))
+                    continue;
+                int32_t distance;
+                std::memcpy(&distance, code + field, 4);
+                auto hit = local_start.find(next + distance);
+                if (hit != local_start.end() && hit->second != f.node)
+                    g.edges[(size_t)f.node].push_back(hit->second);
+            }
+        }
+    }
 
     for (const Elf64_Shdr &rs : sh) {
         if (rs.sh_type != SHT_RELA || rs.sh_link != (unsigned)symtab || !in_range(rs) || rs.sh_info >= sh.size())
