@@ -25,12 +25,38 @@
 int NPIXEL_X = 1280, NPIXEL_Y = 1024;
 int BLACK_CI = 0, WHITE_CI = 15, BUTTON_CI = 16, MENUE_CI = 17;
 
-std::recursive_mutex px_mutex;
-std::atomic<long> px_screen_serial{0};
+static std::recursive_mutex screen_mutex;
+static std::atomic<long> screen_serial{0};
 
-cairo_surface_t *px_screen = nullptr;
-unsigned char *px_screen_data = nullptr;
-int px_screen_stride = 0;
+static PxScreen screen;
+
+PxScreen &px_state(void) { return screen; }
+
+PxLock::PxLock()
+{
+    screen_mutex.lock();
+    screen_serial++;
+}
+
+PxLock::~PxLock() { screen_mutex.unlock(); }
+
+static inline uint32_t *pixel_ptr(int x, int y)
+{
+    return (uint32_t *)(screen.data + (size_t)y * screen.stride) + x;
+}
+
+static inline void put_pixel(int x, int y, uint32_t colour)
+{
+    if (x < screen.clip_x1 || x > screen.clip_x2 || y < screen.clip_y1 || y > screen.clip_y2)
+        return;
+    uint32_t *p = pixel_ptr(x, y);
+    if (screen.raster_op == 3)
+        *p = (*p ^ colour) & 0xFFFFFFu;
+    else
+        *p = colour;
+}
+
+void px_put_pixel(int x, int y, uint32_t colour) { put_pixel(x, y, colour); }
 
 struct PaletteEntry {
     unsigned char r, g, b, used;
@@ -40,10 +66,7 @@ static int palette_ready = 0;
 
 enum { BACKGROUND_CI = 18, DARK_FRAME_CI = 19, SHADOW_CI = 20 };
 
-int px_fg = 0, px_raster_op = 0;
 static int bg = BACKGROUND_CI;
-int px_clip_x1, px_clip_y1, px_clip_x2, px_clip_y2;
-unsigned px_line_pattern = 0xFFFFFFFFu;
 static unsigned short fill_pattern[16];
 static int fill_style = 0;
 static int buffer_mode = 0;
@@ -114,7 +137,7 @@ static void mark_within(int x1, int y1, int x2, int y2, int cx1, int cy1, int cx
 // Drawing through the viewport: nothing outside it changes.
 void px_mark_drawn(int x1, int y1, int x2, int y2)
 {
-    mark_within(x1, y1, x2, y2, px_clip_x1, px_clip_y1, px_clip_x2, px_clip_y2);
+    mark_within(x1, y1, x2, y2, screen.clip_x1, screen.clip_y1, screen.clip_x2, screen.clip_y2);
 }
 
 // Pixels copied in whatever the viewport.
@@ -159,39 +182,39 @@ uint32_t px_rgb_of(int ci)
 
 static void reset_clip(void)
 {
-    px_clip_x1 = 0;
-    px_clip_y1 = 0;
-    px_clip_x2 = NPIXEL_X - 1;
-    px_clip_y2 = NPIXEL_Y - 1;
+    screen.clip_x1 = 0;
+    screen.clip_y1 = 0;
+    screen.clip_x2 = NPIXEL_X - 1;
+    screen.clip_y2 = NPIXEL_Y - 1;
 }
 
 static void fill_screen(uint32_t colour)
 {
-    Host_Cairo().surface_flush(px_screen);
-    unsigned char *data = Host_Cairo().image_surface_get_data(px_screen);
-    int stride = Host_Cairo().image_surface_get_stride(px_screen);
+    Host_Cairo().surface_flush(screen.surface);
+    unsigned char *data = Host_Cairo().image_surface_get_data(screen.surface);
+    int stride = Host_Cairo().image_surface_get_stride(screen.surface);
     for (int y = 0; y < NPIXEL_Y; y++) {
         uint32_t *row = (uint32_t *)(data + (size_t)y * stride);
         for (int x = 0; x < NPIXEL_X; x++)
             row[x] = colour;
     }
-    Host_Cairo().surface_mark_dirty(px_screen);
+    Host_Cairo().surface_mark_dirty(screen.surface);
     mark_all_changed();
 }
 
 int px_ensure_screen(void)
 {
-    if (px_screen)
+    if (screen.surface)
         return 1;
     init_palette();
-    px_screen = Host_Cairo().image_surface_create(CAIRO_FORMAT_RGB24, NPIXEL_X, NPIXEL_Y);
-    if (Host_Cairo().surface_status(px_screen) != CAIRO_STATUS_SUCCESS) {
-        Host_Cairo().surface_destroy(px_screen);
-        px_screen = nullptr;
+    screen.surface = Host_Cairo().image_surface_create(CAIRO_FORMAT_RGB24, NPIXEL_X, NPIXEL_Y);
+    if (Host_Cairo().surface_status(screen.surface) != CAIRO_STATUS_SUCCESS) {
+        Host_Cairo().surface_destroy(screen.surface);
+        screen.surface = nullptr;
         return 0;
     }
-    px_screen_data = Host_Cairo().image_surface_get_data(px_screen);
-    px_screen_stride = Host_Cairo().image_surface_get_stride(px_screen);
+    screen.data = Host_Cairo().image_surface_get_data(screen.surface);
+    screen.stride = Host_Cairo().image_surface_get_stride(screen.surface);
     reset_clip();
     fill_screen(px_rgb_of(BACKGROUND_CI));
     return 1;
@@ -202,9 +225,9 @@ void Host_Set_Screen_Size(int width, int height)
     PX_LOCK;
     if (width < 1 || height < 1 || width > 8192 || height > 8192)
         return;
-    if (px_screen) {
-        Host_Cairo().surface_destroy(px_screen);
-        px_screen = nullptr;
+    if (screen.surface) {
+        Host_Cairo().surface_destroy(screen.surface);
+        screen.surface = nullptr;
     }
     saved_rects.clear();
     NPIXEL_X = width;
@@ -229,25 +252,25 @@ void Exit_Grafik_Mode(void) { Host_Window_Close(); }
 
 const unsigned char *Host_Lock_Screen(int *width, int *height, int *stride)
 {
-    px_mutex.lock();
-    if (!px_screen)
+    screen_mutex.lock();
+    if (!screen.surface)
         return nullptr;
-    Host_Cairo().surface_flush(px_screen);
+    Host_Cairo().surface_flush(screen.surface);
     if (width)
         *width = NPIXEL_X;
     if (height)
         *height = NPIXEL_Y;
     if (stride)
-        *stride = Host_Cairo().image_surface_get_stride(px_screen);
-    return Host_Cairo().image_surface_get_data(px_screen);
+        *stride = Host_Cairo().image_surface_get_stride(screen.surface);
+    return Host_Cairo().image_surface_get_data(screen.surface);
 }
 
-void Host_Unlock_Screen(void) { px_mutex.unlock(); }
+void Host_Unlock_Screen(void) { screen_mutex.unlock(); }
 
 int Host_Take_Screen_Changes(HostScreenRect *out, int max)
 {
     // Taking them draws nothing: the serial stays.
-    std::lock_guard<std::recursive_mutex> guard(px_mutex);
+    std::lock_guard<std::recursive_mutex> guard(screen_mutex);
     if (!out || max <= 0)
         return 0;
     int n = change_count;
@@ -262,17 +285,17 @@ int Host_Take_Screen_Changes(HostScreenRect *out, int max)
     return n;
 }
 
-long Host_Screen_Serial(void) { return px_screen_serial.load(); }
+long Host_Screen_Serial(void) { return screen_serial.load(); }
 
 void Host_Reset_Screen(void)
 {
     PX_LOCK;
     if (!px_ensure_screen())
         return;
-    px_fg = 0;
+    screen.fg = 0;
     bg = BACKGROUND_CI;
-    px_raster_op = 0;
-    px_line_pattern = 0xFFFFFFFFu;
+    screen.raster_op = 0;
+    screen.line_pattern = 0xFFFFFFFFu;
     fill_style = 0;
     reset_clip();
     saved_rects.clear();
@@ -284,8 +307,8 @@ int Host_Save_PNG(const char *path)
     PX_LOCK;
     if (!path || !px_ensure_screen())
         return 0;
-    Host_Cairo().surface_flush(px_screen);
-    return Host_Cairo().surface_write_to_png(px_screen, path) == CAIRO_STATUS_SUCCESS;
+    Host_Cairo().surface_flush(screen.surface);
+    return Host_Cairo().surface_write_to_png(screen.surface, path) == CAIRO_STATUS_SUCCESS;
 }
 
 int Host_Get_Pixel(int x, int y, int *r, int *g, int *b)
@@ -293,8 +316,8 @@ int Host_Get_Pixel(int x, int y, int *r, int *g, int *b)
     PX_LOCK;
     if (!px_ensure_screen() || x < 0 || y < 0 || x >= NPIXEL_X || y >= NPIXEL_Y)
         return 0;
-    Host_Cairo().surface_flush(px_screen);
-    uint32_t v = *px_pixel_ptr(x, y);
+    Host_Cairo().surface_flush(screen.surface);
+    uint32_t v = *pixel_ptr(x, y);
     if (r)
         *r = (int)((v >> 16) & 0xFF);
     if (g)
@@ -379,13 +402,13 @@ void pxQCR(int ci, int *r, int *g, int *b)
 void pxFgc(int ci)
 {
     PX_LOCK;
-    px_fg = ci & 0xFF;
+    screen.fg = ci & 0xFF;
 }
 
 int pxQFgc(void)
 {
     PX_LOCK;
-    return px_fg;
+    return screen.fg;
 }
 
 void pxBgc(int ci)
@@ -397,9 +420,9 @@ void pxBgc(int ci)
 int pxSBop(int op)
 {
     PX_LOCK;
-    HostPxLogScope log_scope("pxSBop", {op}, px_fg);
-    int old = px_raster_op;
-    px_raster_op = op;
+    HostPxLogScope log_scope("pxSBop", {op}, screen.fg);
+    int old = screen.raster_op;
+    screen.raster_op = op;
     return old;
 }
 
@@ -412,23 +435,23 @@ void pxView(int x1, int y1, int x2, int y2)
         std::swap(x1, x2);
     if (y1 > y2)
         std::swap(y1, y2);
-    px_clip_x1 = std::max(x1, 0);
-    px_clip_y1 = std::max(y1, 0);
-    px_clip_x2 = std::min(x2, NPIXEL_X - 1);
-    px_clip_y2 = std::min(y2, NPIXEL_Y - 1);
+    screen.clip_x1 = std::max(x1, 0);
+    screen.clip_y1 = std::max(y1, 0);
+    screen.clip_x2 = std::min(x2, NPIXEL_X - 1);
+    screen.clip_y2 = std::min(y2, NPIXEL_Y - 1);
 }
 
 void pxQVwp(int *x1, int *y1, int *x2, int *y2)
 {
     PX_LOCK;
     if (x1)
-        *x1 = px_clip_x1;
+        *x1 = screen.clip_x1;
     if (y1)
-        *y1 = px_clip_y1;
+        *y1 = screen.clip_y1;
     if (x2)
-        *x2 = px_clip_x2;
+        *x2 = screen.clip_x2;
     if (y2)
-        *y2 = px_clip_y2;
+        *y2 = screen.clip_y2;
 }
 
 int pxBuff(int mode)
@@ -462,10 +485,10 @@ static inline int fill_bit(int x, int y)
 void px_begin_pixels(void)
 {
     px_ensure_screen();
-    Host_Cairo().surface_flush(px_screen);
+    Host_Cairo().surface_flush(screen.surface);
 }
 
-void px_end_pixels(void) { Host_Cairo().surface_mark_dirty(px_screen); }
+void px_end_pixels(void) { Host_Cairo().surface_mark_dirty(screen.surface); }
 
 void px_fill_box(int x1, int y1, int x2, int y2, uint32_t colour, int patterned)
 {
@@ -473,23 +496,23 @@ void px_fill_box(int x1, int y1, int x2, int y2, uint32_t colour, int patterned)
         std::swap(x1, x2);
     if (y1 > y2)
         std::swap(y1, y2);
-    x1 = std::max(x1, px_clip_x1);
-    y1 = std::max(y1, px_clip_y1);
-    x2 = std::min(x2, px_clip_x2);
-    y2 = std::min(y2, px_clip_y2);
+    x1 = std::max(x1, screen.clip_x1);
+    y1 = std::max(y1, screen.clip_y1);
+    x2 = std::min(x2, screen.clip_x2);
+    y2 = std::min(y2, screen.clip_y2);
     px_mark_drawn(x1, y1, x2, y2);
     if (x1 > x2)
         return;
-    const int plain = !(patterned && fill_style) && px_raster_op != 3;
+    const int plain = !(patterned && fill_style) && screen.raster_op != 3;
     for (int y = y1; y <= y2; y++) {
-        uint32_t *row = px_pixel_ptr(x1, y);
+        uint32_t *row = pixel_ptr(x1, y);
         if (plain) {
             std::fill_n(row, x2 - x1 + 1, colour);
             continue;
         }
         for (int x = x1; x <= x2; x++, row++)
             if (!patterned || fill_bit(x, y))
-                *row = px_raster_op == 3 ? (*row ^ colour) & 0xFFFFFFu : colour;
+                *row = screen.raster_op == 3 ? (*row ^ colour) & 0xFFFFFFu : colour;
     }
 }
 
@@ -497,29 +520,29 @@ void pxCls(void)
 {
     PX_LOCK;
     px_begin_pixels();
-    int op = px_raster_op;
-    px_raster_op = 0;
-    px_fill_box(px_clip_x1, px_clip_y1, px_clip_x2, px_clip_y2, px_rgb_of(bg), 0);
-    px_raster_op = op;
+    int op = screen.raster_op;
+    screen.raster_op = 0;
+    px_fill_box(screen.clip_x1, screen.clip_y1, screen.clip_x2, screen.clip_y2, px_rgb_of(bg), 0);
+    screen.raster_op = op;
     px_end_pixels();
 }
 
 void pxSLn(int style)
 {
     PX_LOCK;
-    HostPxLogScope log_scope("pxSLn", {style}, px_fg);
+    HostPxLogScope log_scope("pxSLn", {style}, screen.fg);
     switch (style) {
     case 0:
-        px_line_pattern = 0xFFFFFFFFu;
+        screen.line_pattern = 0xFFFFFFFFu;
         break;
     case 1:
-        px_line_pattern = 0xFFF0FFF0u;
+        screen.line_pattern = 0xFFF0FFF0u;
         break;
     case 2:
-        px_line_pattern = 0xAAAAAAAAu;
+        screen.line_pattern = 0xAAAAAAAAu;
         break;
     default:
-        px_line_pattern = 0xFFE4FFE4u;
+        screen.line_pattern = 0xFFE4FFE4u;
         break;
     }
 }
@@ -527,13 +550,13 @@ void pxSLn(int style)
 void pxSULn(unsigned pattern)
 {
     PX_LOCK;
-    px_line_pattern = pattern ? pattern : 0xFFFFFFFFu;
+    screen.line_pattern = pattern ? pattern : 0xFFFFFFFFu;
 }
 
 void pxSFA(int style)
 {
     PX_LOCK;
-    HostPxLogScope log_scope("pxSFA", {style}, px_fg);
+    HostPxLogScope log_scope("pxSFA", {style}, screen.fg);
     fill_style = style;
 }
 
@@ -547,9 +570,9 @@ void pxSUFA(const unsigned short pattern[16])
 void pxDot(int x, int y)
 {
     PX_LOCK;
-    HostPxLogScope log_scope("pxDot", {x, y}, px_fg);
+    HostPxLogScope log_scope("pxDot", {x, y}, screen.fg);
     px_begin_pixels();
-    px_put_pixel(x, y, px_rgb_of(px_fg));
+    put_pixel(x, y, px_rgb_of(screen.fg));
     px_mark_drawn(x, y, x, y);
     px_end_pixels();
 }
@@ -562,8 +585,8 @@ void px_line_pixels(int x1, int y1, int x2, int y2, uint32_t colour)
     int err = dx + dy;
     int step = 0;
     for (;;) {
-        if ((px_line_pattern >> (31 - (step & 31))) & 1)
-            px_put_pixel(x1, y1, colour);
+        if ((screen.line_pattern >> (31 - (step & 31))) & 1)
+            put_pixel(x1, y1, colour);
         step++;
         if (x1 == x2 && y1 == y2)
             break;
@@ -582,18 +605,18 @@ void px_line_pixels(int x1, int y1, int x2, int y2, uint32_t colour)
 void pxLine(int x1, int y1, int x2, int y2)
 {
     PX_LOCK;
-    HostPxLogScope log_scope("pxLine", {x1, y1, x2, y2}, px_fg);
+    HostPxLogScope log_scope("pxLine", {x1, y1, x2, y2}, screen.fg);
     px_begin_pixels();
-    px_line_pixels(x1, y1, x2, y2, px_rgb_of(px_fg));
+    px_line_pixels(x1, y1, x2, y2, px_rgb_of(screen.fg));
     px_end_pixels();
 }
 
 void pxRect(int x1, int y1, int x2, int y2)
 {
     PX_LOCK;
-    HostPxLogScope log_scope("pxRect", {x1, y1, x2, y2}, px_fg);
+    HostPxLogScope log_scope("pxRect", {x1, y1, x2, y2}, screen.fg);
     px_begin_pixels();
-    px_fill_box(x1, y1, x2, y2, px_rgb_of(px_fg), 1);
+    px_fill_box(x1, y1, x2, y2, px_rgb_of(screen.fg), 1);
     px_end_pixels();
 }
 
@@ -606,8 +629,8 @@ static void fill_shape(PathFct path, const void *data, int stroke, double width,
 {
     px_begin_pixels();
     // The mask covers the shape's bounding box within the viewport.
-    int mx1 = std::max(px_clip_x1, (int)floor(bx1) - 2), my1 = std::max(px_clip_y1, (int)floor(by1) - 2);
-    int mx2 = std::min(px_clip_x2, (int)ceil(bx2) + 2), my2 = std::min(px_clip_y2, (int)ceil(by2) + 2);
+    int mx1 = std::max(screen.clip_x1, (int)floor(bx1) - 2), my1 = std::max(screen.clip_y1, (int)floor(by1) - 2);
+    int mx2 = std::min(screen.clip_x2, (int)ceil(bx2) + 2), my2 = std::min(screen.clip_y2, (int)ceil(by2) + 2);
     int w = mx2 - mx1 + 1, h = my2 - my1 + 1;
     if (w <= 0 || h <= 0)
         return;
@@ -628,12 +651,12 @@ static void fill_shape(PathFct path, const void *data, int stroke, double width,
     Host_Cairo().surface_flush(mask);
     const unsigned char *m = Host_Cairo().image_surface_get_data(mask);
     int stride = Host_Cairo().image_surface_get_stride(mask);
-    uint32_t colour = px_rgb_of(px_fg);
+    uint32_t colour = px_rgb_of(screen.fg);
     px_mark_drawn(mx1, my1, mx2, my2);
     for (int y = 0; y < h; y++)
         for (int x = 0; x < w; x++)
             if (m[(size_t)y * stride + x] >= 128 && (stroke || fill_bit(x + mx1, y + my1)))
-                px_put_pixel(x + mx1, y + my1, colour);
+                put_pixel(x + mx1, y + my1, colour);
     Host_Cairo().surface_destroy(mask);
     px_end_pixels();
 }
@@ -659,7 +682,7 @@ static void poly_path(cairo_t *cr, const void *d)
 void pxFill(int n, const int *x, const int *y)
 {
     PX_LOCK;
-    HostPxLogScope log_scope("pxFill", n, x, y, px_fg);
+    HostPxLogScope log_scope("pxFill", n, x, y, screen.fg);
     if (n < 3 || !x || !y)
         return;
     PolyData d = {n, x, y};
@@ -673,15 +696,15 @@ void pxFill(int n, const int *x, const int *y)
     fill_shape(poly_path, &d, 0, 0, bx1, by1, bx2, by2);
     // The outline belongs to the polygon as well.
     px_begin_pixels();
-    int saved = px_raster_op;
+    int saved = screen.raster_op;
     for (int i = 0; i < n && saved != 3; i++)
-        px_line_pixels(x[i], y[i], x[(i + 1) % n], y[(i + 1) % n], px_rgb_of(px_fg));
+        px_line_pixels(x[i], y[i], x[(i + 1) % n], y[(i + 1) % n], px_rgb_of(screen.fg));
     px_end_pixels();
 }
 
 void pxTri(int x1, int y1, int x2, int y2, int x3, int y3)
 {
-    HostPxLogScope log_scope("pxTri", {x1, y1, x2, y2, x3, y3}, px_fg);
+    HostPxLogScope log_scope("pxTri", {x1, y1, x2, y2, x3, y3}, screen.fg);
     int x[3] = {x1, x2, x3}, y[3] = {y1, y2, y3};
     pxFill(3, x, y);
 }
@@ -700,7 +723,7 @@ static void seg_path(cairo_t *cr, const void *d)
 void pxTkLn(int x1, int y1, int x2, int y2, int width)
 {
     PX_LOCK;
-    HostPxLogScope log_scope("pxTkLn", {x1, y1, x2, y2, width}, px_fg);
+    HostPxLogScope log_scope("pxTkLn", {x1, y1, x2, y2, width}, screen.fg);
     if (width <= 1) {
         pxLine(x1, y1, x2, y2);
         return;
@@ -732,7 +755,7 @@ static void arc_path(cairo_t *cr, const void *d)
 void pxCrcl(int x, int y, int r)
 {
     PX_LOCK;
-    HostPxLogScope log_scope("pxCrcl", {x, y, r}, px_fg);
+    HostPxLogScope log_scope("pxCrcl", {x, y, r}, screen.fg);
     if (r <= 0) {
         pxDot(x, y);
         return;
@@ -744,7 +767,7 @@ void pxCrcl(int x, int y, int r)
 void pxArc(int a, int b, int x, int y, int x1, int y1, int x2, int y2, int width)
 {
     PX_LOCK;
-    HostPxLogScope log_scope("pxArc", {a, b, x, y, x1, y1, x2, y2, width}, px_fg);
+    HostPxLogScope log_scope("pxArc", {a, b, x, y, x1, y1, x2, y2, width}, screen.fg);
     double t1 = atan2((double)(y1 - y), (double)(x1 - x));
     double t2 = atan2((double)(y2 - y), (double)(x2 - x));
     if (t2 >= t1)
@@ -757,7 +780,7 @@ void pxArc(int a, int b, int x, int y, int x1, int y1, int x2, int y2, int width
 void pxMask(int x1, int y1, int x2, int y2, const unsigned char *bits, int bytes_per_row)
 {
     PX_LOCK;
-    HostPxLogScope log_scope("pxMask", {x1, y1, x2, y2}, px_fg);
+    HostPxLogScope log_scope("pxMask", {x1, y1, x2, y2}, screen.fg);
     if (!bits || bytes_per_row <= 0)
         return;
     if (x1 > x2)
@@ -766,12 +789,12 @@ void pxMask(int x1, int y1, int x2, int y2, const unsigned char *bits, int bytes
         std::swap(y1, y2);
     int w = std::min(x2 - x1 + 1, bytes_per_row * 8);
     px_begin_pixels();
-    uint32_t colour = px_rgb_of(px_fg);
+    uint32_t colour = px_rgb_of(screen.fg);
     px_mark_drawn(x1, y1, x1 + w - 1, y2);
     for (int row = 0; row <= y2 - y1; row++)
         for (int col = 0; col < w; col++)
             if ((bits[(size_t)row * bytes_per_row + col / 8] >> (7 - col % 8)) & 1)
-                px_put_pixel(x1 + col, y1 + row, colour);
+                put_pixel(x1 + col, y1 + row, colour);
     px_end_pixels();
 }
 
@@ -793,7 +816,7 @@ static void copy_out(int x1, int y1, int x2, int y2, uint32_t *dst)
 {
     for (int y = y1; y <= y2; y++)
         for (int x = x1; x <= x2; x++)
-            *dst++ = *px_pixel_ptr(x, y);
+            *dst++ = *pixel_ptr(x, y);
 }
 
 static void copy_in(int x1, int y1, int x2, int y2, const uint32_t *src)
@@ -801,7 +824,7 @@ static void copy_in(int x1, int y1, int x2, int y2, const uint32_t *src)
     mark_copied(x1, y1, x2, y2);
     for (int y = y1; y <= y2; y++)
         for (int x = x1; x <= x2; x++)
-            *px_pixel_ptr(x, y) = *src++;
+            *pixel_ptr(x, y) = *src++;
 }
 
 void Save_Screen_Rectangle(int x1, int y1, int x2, int y2)
@@ -866,9 +889,9 @@ void pxStRc(int x1, int y1, int x2, int y2, const void *buffer)
 void Host_Reset_Px_State(void)
 {
     PX_LOCK;
-    if (px_screen) {
-        Host_Cairo().surface_destroy(px_screen);
-        px_screen = nullptr;
+    if (screen.surface) {
+        Host_Cairo().surface_destroy(screen.surface);
+        screen.surface = nullptr;
     }
     saved_rects.clear();
     px_reset_bitmaps();
@@ -876,11 +899,11 @@ void Host_Reset_Px_State(void)
     NPIXEL_Y = 1024;
     palette_ready = 0;
     init_palette();
-    px_fg = 0;
+    screen.fg = 0;
     bg = BACKGROUND_CI;
-    px_raster_op = 0;
+    screen.raster_op = 0;
     reset_clip();
-    px_line_pattern = 0xFFFFFFFFu;
+    screen.line_pattern = 0xFFFFFFFFu;
     memset(fill_pattern, 0, sizeof fill_pattern);
     fill_style = 0;
     buffer_mode = 0;

@@ -116,8 +116,9 @@ static int draw_bitmap(const char *file, int sx1, int sy1, int sx2, int sy2, int
         oy = y1 + (dh - h) / 2;
     }
     px_begin_pixels();
-    int op = px_raster_op;
-    px_raster_op = 0;
+    PxScreen &screen = px_state();
+    int op = screen.raster_op;
+    screen.raster_op = 0;
     px_mark_drawn(ox, oy, ox + w - 1, oy + h - 1);
     for (int y = 0; y < h; y++) {
         int syy = sy1 + std::min(sh - 1, (int)(y / scale));
@@ -129,7 +130,7 @@ static int draw_bitmap(const char *file, int sx1, int sy1, int sx2, int sy2, int
             px_put_pixel(ox + x, oy + y, ((uint32_t)p[0] << 16) | ((uint32_t)p[1] << 8) | p[2]);
         }
     }
-    px_raster_op = op;
+    screen.raster_op = op;
     px_end_pixels();
     return 1;
 }
@@ -173,8 +174,9 @@ void Draw_TreeViewImage(int image, int x, int y, int colour)
     PX_LOCK;
     px_begin_pixels();
     uint32_t c = px_rgb_of(colour);
-    unsigned saved = px_line_pattern;
-    px_line_pattern = 0xFFFFFFFFu;
+    PxScreen &screen = px_state();
+    unsigned saved = screen.line_pattern;
+    screen.line_pattern = 0xFFFFFFFFu;
     px_line_pixels(x - 4, y - 4, x + 4, y - 4, c);
     px_line_pixels(x + 4, y - 4, x + 4, y + 4, c);
     px_line_pixels(x + 4, y + 4, x - 4, y + 4, c);
@@ -182,7 +184,7 @@ void Draw_TreeViewImage(int image, int x, int y, int colour)
     px_line_pixels(x - 2, y, x + 2, y, c);
     if (image == 0)
         px_line_pixels(x, y - 2, x, y + 2, c);
-    px_line_pattern = saved;
+    screen.line_pattern = saved;
     px_end_pixels();
 }
 

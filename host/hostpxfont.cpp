@@ -232,10 +232,12 @@ static void draw_utf8(double x, double y, const FontSpec &f, const std::string &
     if (s.empty())
         return;
     px_ensure_screen();
-    cairo_t *cr = text_context(px_screen, f);
-    Host_Cairo().rectangle(cr, px_clip_x1, px_clip_y1, px_clip_x2 - px_clip_x1 + 1, px_clip_y2 - px_clip_y1 + 1);
+    const PxScreen &screen = px_state();
+    cairo_t *cr = text_context(screen.surface, f);
+    Host_Cairo().rectangle(cr, screen.clip_x1, screen.clip_y1, screen.clip_x2 - screen.clip_x1 + 1,
+                           screen.clip_y2 - screen.clip_y1 + 1);
     Host_Cairo().clip(cr);
-    uint32_t c = px_rgb_of(px_fg);
+    uint32_t c = px_rgb_of(screen.fg);
     Host_Cairo().set_source_rgb(cr, ((c >> 16) & 0xFF) / 255.0, ((c >> 8) & 0xFF) / 255.0, (c & 0xFF) / 255.0);
     Host_Cairo().translate(cr, x, y);
     if (angle != 0.0)
@@ -260,7 +262,7 @@ static void draw_utf8(double x, double y, const FontSpec &f, const std::string &
         px_mark_drawn((int)std::max(-1e6, floor(bx1)) - 2, (int)std::max(-1e6, floor(by1)) - 2,
                    (int)std::min(1e6, ceil(bx2)) + 2, (int)std::min(1e6, ceil(by2)) + 2);
     else
-        px_mark_drawn(px_clip_x1, px_clip_y1, px_clip_x2, px_clip_y2);
+        px_mark_drawn(screen.clip_x1, screen.clip_y1, screen.clip_x2, screen.clip_y2);
     Host_Cairo().move_to(cr, 0, 0);
     Host_Cairo().show_text(cr, s.c_str());
     Host_Cairo().destroy(cr);
@@ -269,7 +271,7 @@ static void draw_utf8(double x, double y, const FontSpec &f, const std::string &
 void pxText(int x, int y, const char *text, int len)
 {
     PX_LOCK;
-    HostPxLogScope log_scope("pxText", {x, y}, px_fg, text, len);
+    HostPxLogScope log_scope("pxText", {x, y}, px_state().fg, text, len);
     draw_utf8(x, y, font_spec(current_font), utf8_of(text, len, symbol_font()), 0.0, 1.0);
 }
 
@@ -326,7 +328,7 @@ static void box_text_origin(int x1, int y1, int x2, int y2, int code, double adv
 void pxBTxt(int x1, int y1, int x2, int y2, const char *text, int len, int code)
 {
     PX_LOCK;
-    HostPxLogScope log_scope("pxBTxt", {x1, y1, x2, y2, code}, px_fg, text, len);
+    HostPxLogScope log_scope("pxBTxt", {x1, y1, x2, y2, code}, px_state().fg, text, len);
     FontSpec f = font_spec(current_font);
     std::string s = utf8_of(text, len, symbol_font());
     double adv, asc, desc, x, y, angle;
@@ -380,7 +382,7 @@ static double scalable_width(const FontSpec &f, const std::string &s, int chars,
 void pxGBTt(int x1, int y1, int x2, int y2, const char *text, int len, int code)
 {
     PX_LOCK;
-    HostPxLogScope log_scope("pxGBTt", {x1, y1, x2, y2, code}, px_fg, text, len);
+    HostPxLogScope log_scope("pxGBTt", {x1, y1, x2, y2, code}, px_state().fg, text, len);
     if (!text)
         return;
     len = len < 0 ? (int)strlen(text) : (int)strnlen(text, (size_t)len);

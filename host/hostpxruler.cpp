@@ -2,6 +2,8 @@
 // a view with ticks at round steps of its own coordinates, set by type,
 // colours, viewport and the transformation between the view's values and
 // pixels.
+// Not reached by the program: the typed connections do not call this; it is
+// kept with its tests.
 #include "host/hostpx.h"
 #include "host/hostpxint.h"
 

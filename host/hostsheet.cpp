@@ -1,7 +1,8 @@
 // Property sheets of the host (hostsheet.h): the stack of sheets and the
 // elements the callers put on them (buttons, help keys, escape areas,
 // registers, text and number fields), a sheet moved by the user, string
-// lists, and the state the sheet files share (hostsheetint.h).
+// lists, and the record of the sheets that the sheet files share
+// (hostsheetint.h).
 #include "host/hostsheet.h"
 #include "host/hostsheetint.h"
 
@@ -18,30 +19,10 @@
 
 using namespace hostsheet;
 
-namespace hostsheet {
-std::vector<Sheet> sheets;
-std::vector<Element> elements;
-int next_handle = 1;
+static SheetState sheet_data;
 static int no_frame_next = 0;
 static int base_x1 = 0, base_y1 = 0, base_x2 = -1, base_y2 = -1;
-PSCallFct call_sometimes = nullptr;
-PSCallFct call_always = nullptr;
-int call_always_on = 0;
 static int float_auto_mode = 0;
-int short_edit_scroll = 0;
-int short_edit_float_refused = 0;
-std::string short_edit_float_refused_text; // the text it refused
-int pasted_cut = 0; // characters a paste could not put into its field
-int typed_over = 0, said_typed = 0, full_limit = 0; // typed into a full field, of that size
-HostLeftOutFct left_out_fct = nullptr;
-int said_dropped = 0, said_cut = 0; // left out and said (or thrown away)
-HostPasteRest paste_rest{}; // a pasted table's values after the first, not said yet
-int next_box_set = 0;
-EditBox next_box{};
-std::deque<std::pair<int, int>> menu_choices;
-std::deque<std::string> file_names;
-int screenshot_count = 0;
-} // namespace hostsheet
 
 enum { MAX_SHEETS = 32 };
 
@@ -83,11 +64,13 @@ static void make_symbols(void)
                 set_bit(more_bits, 6 + 5 * k + dx, 10 + dy);
 }
 
-Sheet *hostsheet::current_sheet(void) { return sheets.empty() ? nullptr : &sheets.back(); }
+SheetState &hostsheet::sheet_state(void) { return sheet_data; }
+
+Sheet *hostsheet::current_sheet(void) { return sheet_data.sheets.empty() ? nullptr : &sheet_data.sheets.back(); }
 
 Element *hostsheet::find(int handle)
 {
-    for (auto &e : elements)
+    for (auto &e : sheet_data.elements)
         if (e.handle == handle)
             return &e;
     return nullptr;
@@ -95,16 +78,16 @@ Element *hostsheet::find(int handle)
 
 Element *hostsheet::add_element(int kind)
 {
-    if (sheets.empty())
+    if (sheet_data.sheets.empty())
         return nullptr;
     Element e{};
-    e.handle = next_handle++;
+    e.handle = sheet_data.next_handle++;
     e.kind = kind;
-    e.depth = (int)sheets.size() - 1;
+    e.depth = (int)sheet_data.sheets.size() - 1;
     e.active = 1;
     e.action_state = 1;
-    elements.push_back(e);
-    return &elements.back();
+    sheet_data.elements.push_back(e);
+    return &sheet_data.elements.back();
 }
 
 // Stores the rectangle with its corners sorted.
@@ -121,41 +104,27 @@ void hostsheet::set_rect(Element *e, int x1, int y1, int x2, int y2)
 int Init_Prop_Sheets(void)
 {
     make_symbols();
-    sheets.clear();
-    elements.clear();
+    sheet_data.sheets.clear();
+    sheet_data.elements.clear();
     return 1;
 }
 
 void Exit_Prop_Sheets(void)
 {
-    sheets.clear();
-    elements.clear();
+    sheet_data.sheets.clear();
+    sheet_data.elements.clear();
 }
 
 void Host_Reset_Sheet_State(void)
 {
-    sheets.clear();
-    elements.clear();
-    next_handle = 1;
+    sheet_data = SheetState{};
     no_frame_next = 0;
     base_x1 = base_y1 = 0;
     base_x2 = base_y2 = -1;
-    call_sometimes = nullptr;
-    call_always = nullptr;
-    call_always_on = 0;
     float_auto_mode = 0;
-    short_edit_scroll = 0;
-    short_edit_float_refused = 0;
-    short_edit_float_refused_text.clear();
-    pasted_cut = 0;
-    typed_over = said_typed = full_limit = 0;
-    left_out_fct = nullptr;
-    said_dropped = said_cut = 0;
-    paste_rest = HostPasteRest{};
-    next_box_set = 0;
-    menu_choices.clear();
-    file_names.clear();
-    screenshot_count = 0;
+    reset_field_editors();
+    reset_menu_script();
+    reset_screenshots();
 }
 
 void Set_Prop_Sheet_Screen_Base(int x1, int y1, int x2, int y2)
@@ -211,7 +180,7 @@ static void save_under(Sheet *s)
 int Define_Prop_Sheet(int x1, int y1, int x2, int y2, int frame, int, const char *title, int number, int)
 {
     make_symbols();
-    if (sheets.size() >= MAX_SHEETS)
+    if (sheet_data.sheets.size() >= MAX_SHEETS)
         return -1;
     Sheet s{};
     s.x1 = std::min(x1, x2);
@@ -227,8 +196,8 @@ int Define_Prop_Sheet(int x1, int y1, int x2, int y2, int frame, int, const char
     // sheet is activated): closing the sheet gives back the screen as it was
     // before it, with nothing of the sheet in it.
     save_under(&s);
-    sheets.push_back(std::move(s));
-    return (int)sheets.size() - 1;
+    sheet_data.sheets.push_back(std::move(s));
+    return (int)sheet_data.sheets.size() - 1;
 }
 
 void Activate_Prop_Sheet(void)
@@ -253,28 +222,28 @@ void Activate_Prop_Sheet(void)
             pxFgc(fg);
         }
     }
-    int depth = (int)sheets.size() - 1;
-    for (size_t i = 0; i < elements.size(); i++)
-        if (elements[i].depth == depth)
-            draw_element(elements[i]);
+    int depth = (int)sheet_data.sheets.size() - 1;
+    for (size_t i = 0; i < sheet_data.elements.size(); i++)
+        if (sheet_data.elements[i].depth == depth)
+            draw_element(sheet_data.elements[i]);
     Host_Window_Present();
 }
 
 void Undefine_Prop_Sheet(void)
 {
-    if (sheets.empty())
+    if (sheet_data.sheets.empty())
         return;
-    int depth = (int)sheets.size() - 1;
-    elements.erase(std::remove_if(elements.begin(), elements.end(), [depth](const Element &e) { return e.depth == depth; }),
-                   elements.end());
+    int depth = (int)sheet_data.sheets.size() - 1;
+    sheet_data.elements.erase(std::remove_if(sheet_data.elements.begin(), sheet_data.elements.end(), [depth](const Element &e) { return e.depth == depth; }),
+                   sheet_data.elements.end());
     // A framed sheet gives the screen under it back: nothing of it stays
     // drawn around the sheet below.
-    Sheet &s = sheets.back();
+    Sheet &s = sheet_data.sheets.back();
     if (!s.under.empty()) {
         pxStRc(s.under_x1, s.under_y1, s.under_x2, s.under_y2, s.under.data());
         Host_Window_Present();
     }
-    sheets.pop_back();
+    sheet_data.sheets.pop_back();
 }
 
 void Prop_Sheet_Displacement(int *dx, int *dy)
@@ -305,8 +274,8 @@ static void move_sheet(Sheet *s, int dx, int dy)
     s->y2 += dy;
     s->moved_x += dx;
     s->moved_y += dy;
-    int depth = (int)sheets.size() - 1;
-    for (auto &e : elements)
+    int depth = (int)sheet_data.sheets.size() - 1;
+    for (auto &e : sheet_data.elements)
         if (e.depth == depth) {
             e.x1 += dx;
             e.x2 += dx;
@@ -401,9 +370,9 @@ void Set_ClickOutsideEvent_to_PS(int code)
 }
 
 void Set_Prop_Sheet_Edit_Float_Auto_Mode(int on) { float_auto_mode = on; }
-void Set_CallSometimesFunc_to_PS(PSCallFct fct) { call_sometimes = fct; }
-void Define_Call_Allways_Function(PSCallFct fct) { call_always = fct; }
-void Activate_Call_Allways_Function(int on) { call_always_on = on; }
+void Set_CallSometimesFunc_to_PS(PSCallFct fct) { sheet_data.call_sometimes = fct; }
+void Define_Call_Allways_Function(PSCallFct fct) { sheet_data.call_always = fct; }
+void Activate_Call_Allways_Function(int on) { sheet_data.call_always_on = on; }
 
 // --- elements ---
 

@@ -102,6 +102,7 @@ int hostsheet::text_width(const char *text, int font)
 // The button Enter answers with: its sheet's ok code.
 static int is_default_button(const Element &e)
 {
+    const std::vector<Sheet> &sheets = sheet_state().sheets;
     return e.kind == EL_BUTTON && e.active == 1 && e.depth >= 0 && e.depth < (int)sheets.size() &&
            sheets[(size_t)e.depth].has_ok && sheets[(size_t)e.depth].ok_code == e.code;
 }

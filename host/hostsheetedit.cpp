@@ -24,7 +24,8 @@ static int inside(const Element &e, int x, int y) { return x >= e.x1 && x <= e.x
 // kinds (a bit per kind).
 static Element *hit(int x, int y, unsigned kinds)
 {
-    int depth = (int)sheets.size() - 1;
+    std::vector<Element> &elements = sheet_state().elements;
+    int depth = (int)sheet_state().sheets.size() - 1;
     for (size_t i = elements.size(); i-- > 0;) {
         Element &e = elements[i];
         if (e.depth != depth || e.active != 1 || !(kinds & (1u << e.kind)) || !inside(e, x, y))
@@ -40,6 +41,10 @@ static Element *hit(int x, int y, unsigned kinds)
 }
 
 #define KIND(k) (1u << (k))
+
+static int screenshot_count = 0;
+
+void hostsheet::reset_screenshots(void) { screenshot_count = 0; }
 
 // With STAHL_EC3_SCREENSHOTS naming a folder, the screen is saved there as
 // screen-NNNN.png each time a sheet waits for the user.
@@ -92,7 +97,7 @@ static std::optional<int> answer_element_press(Element *e)
         if (r) {
             r->reg = e->code;
             // Every tab of the register shows the new choice at once.
-            for (const Element &m : elements)
+            for (const Element &m : sheet_state().elements)
                 if (m.kind == EL_MEMBER && m.reg == r->handle)
                     draw_element(m);
             Host_Window_Present();
@@ -148,7 +153,8 @@ static std::optional<int> answer_press(Sheet *s, const HostEvent &ev)
 // and back round); none without a register.
 static std::optional<int> answer_page_key(int key)
 {
-    const int depth = (int)sheets.size() - 1;
+    std::vector<Element> &elements = sheet_state().elements;
+    const int depth = (int)sheet_state().sheets.size() - 1;
     for (Element &r : elements) {
         if (r.depth != depth || r.kind != EL_REGISTER || r.active != 1)
             continue;
@@ -188,8 +194,8 @@ static std::optional<int> answer_key(Sheet *s, const HostEvent &ev)
     if (ev.value == HOST_KEY_CTRL_HOME) { // the window back at the sheet's top, the tabs in view
         (void)Host_Window_Show_Rect(0, 0, 0, 0);
         // and every scrolled area of the sheet back at its own top
-        const int depth = (int)sheets.size() - 1;
-        for (Element &a : elements)
+        const int depth = (int)sheet_state().sheets.size() - 1;
+        for (Element &a : sheet_state().elements)
             if (a.kind == EL_SCROLL && a.depth == depth && a.active == 1 && (a.ox != 0 || a.oy != 0))
                 scroll_area_home(&a);
     }
@@ -198,9 +204,9 @@ static std::optional<int> answer_key(Sheet *s, const HostEvent &ev)
             return code;
     if (ev.value == HOST_KEY_F1) {
         // F1 shows the topic of the sheet's first help key.
-        int depth = (int)sheets.size() - 1;
+        int depth = (int)sheet_state().sheets.size() - 1;
         const Element *help = nullptr;
-        for (const Element &h : elements)
+        for (const Element &h : sheet_state().elements)
             if (h.depth == depth && h.kind == EL_HELP && h.active == 1) {
                 help = &h;
                 break;
@@ -290,10 +296,11 @@ int Edit_Prop_Sheet(void)
     Host_Drop_Pending_Keys();
     Host_Note_Sheet_Waiting(); // a press from now on is the person's next
     for (;;) {
-        if (call_always && call_always_on)
-            call_always();
-        if (call_sometimes)
-            call_sometimes();
+        const SheetState &st = sheet_state();
+        if (st.call_always && st.call_always_on)
+            st.call_always();
+        if (st.call_sometimes)
+            st.call_sometimes();
         s = current_sheet();
         if (!s)
             return 0;

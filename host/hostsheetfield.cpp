@@ -23,6 +23,38 @@ using namespace hostsheet;
 
 // --- field editors ---
 
+// Where an edit shows its text: the field's frame, the text's baseline start
+// and font, and where the click that opened it was (-1: no click).
+struct EditBox {
+    int x1, y1, x2, y2;
+    int tx, ty, font;
+    int click_x;
+};
+
+static int short_edit_scroll = 0;
+static int short_edit_float_refused = 0;
+static std::string short_edit_float_refused_text; // the text it refused
+static int pasted_cut = 0; // characters a paste could not put into its field
+static int typed_over = 0, said_typed = 0, full_limit = 0; // typed into a full field, of that size
+static HostLeftOutFct left_out_fct = nullptr;
+static int said_dropped = 0, said_cut = 0; // left out and said (or thrown away)
+static HostPasteRest paste_rest{}; // a pasted table's values after the first, not said yet
+static int next_box_set = 0;
+static EditBox next_box{};
+
+void hostsheet::reset_field_editors(void)
+{
+    short_edit_scroll = 0;
+    short_edit_float_refused = 0;
+    short_edit_float_refused_text.clear();
+    pasted_cut = 0;
+    typed_over = said_typed = full_limit = 0;
+    left_out_fct = nullptr;
+    said_dropped = said_cut = 0;
+    paste_rest = HostPasteRest{};
+    next_box_set = 0;
+    next_box = EditBox{};
+}
 
 void Set_Short_Edit_Box(int x1, int y1, int x2, int y2, int tx, int ty, int font, int click_x)
 {

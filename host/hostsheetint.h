@@ -1,12 +1,11 @@
 // What the property-sheet files (hostsheet*.cpp) share and nothing else
-// includes: the records of sheets and elements, the stack of sheets and the
-// state of the editors, and the helpers one of those files gives the others.
+// includes: the records of sheets and elements, the one record of the sheets'
+// state (kept by hostsheet.cpp), and the helpers one of those files gives the
+// others.
 #pragma once
 #include "host/hostsheet.h"
 
-#include <deque>
 #include <string>
-#include <utility>
 #include <vector>
 
 namespace hostsheet {
@@ -68,39 +67,22 @@ struct Sheet {
     int under_x1, under_y1, under_x2, under_y2;
 };
 
-// Where an edit shows its text: the field's frame, the text's baseline start
-// and font, and where the click that opened it was (-1: no click).
-struct EditBox {
-    int x1, y1, x2, y2;
-    int tx, ty, font;
-    int click_x;
+// The state of the sheets: the stack of sheets (the last one the current
+// sheet), the elements of all of them (each knows its sheet by depth) in the
+// order they were added, the handle the next element gets, and the functions
+// the sheet editor calls while it waits. hostsheet.cpp keeps the one record;
+// the other sheet files reach it through sheet_state().
+struct SheetState {
+    std::vector<Sheet> sheets;
+    std::vector<Element> elements;
+    int next_handle = 1;
+    PSCallFct call_sometimes = nullptr;
+    PSCallFct call_always = nullptr;
+    int call_always_on = 0;
 };
 
-// The stack of sheets (the last one the current sheet) and the elements of all
-// of them (each knows its sheet by depth), in the order they were added.
-extern std::vector<Sheet> sheets;
-extern std::vector<Element> elements;
-extern int next_handle;
-extern PSCallFct call_sometimes;
-extern PSCallFct call_always;
-extern int call_always_on;
-// The field editors' state: see hostsheetfield.cpp.
-extern int short_edit_scroll;
-extern int short_edit_float_refused;
-extern std::string short_edit_float_refused_text;
-extern int pasted_cut;
-extern int typed_over, said_typed, full_limit;
-extern HostLeftOutFct left_out_fct;
-extern int said_dropped, said_cut;
-extern HostPasteRest paste_rest;
-extern int next_box_set;
-extern EditBox next_box;
-// Scripted answers of menus and the file dialog.
-extern std::deque<std::pair<int, int>> menu_choices;
-extern std::deque<std::string> file_names;
-extern int screenshot_count;
-
 // hostsheet.cpp
+SheetState &sheet_state(void);
 Sheet *current_sheet(void);
 Element *find(int handle);
 // A new element of the current sheet; null without a sheet.
@@ -118,8 +100,13 @@ int press_on_slider(int x, int y);
 void scroll_area(Element *a, int notches);
 // The area scrolled back to its top left corner, and drawn.
 void scroll_area_home(Element *a);
+// hostsheetedit.cpp
+void reset_screenshots(void);
 // hostsheetfield.cpp
 int edit_text_field(Element *e);
 void edit_float_field(Element *e);
+void reset_field_editors(void);
+// hostsheetmenu.cpp
+void reset_menu_script(void);
 
 } // namespace hostsheet

@@ -8,10 +8,23 @@
 
 #include <algorithm>
 #include <cstring>
+#include <deque>
+#include <string>
+#include <utility>
 
 using namespace hostsheet;
 
 // --- menus and the file dialog ---
+
+// Scripted answers of menus and the file dialog.
+static std::deque<std::pair<int, int>> menu_choices;
+static std::deque<std::string> file_names;
+
+void hostsheet::reset_menu_script(void)
+{
+    menu_choices.clear();
+    file_names.clear();
+}
 
 void Host_Script_Menu_Choice(int entry, int sub) { menu_choices.push_back({entry, sub}); }
 

@@ -87,6 +87,7 @@ void hostsheet::draw_slider(const Element &a, int vertical)
         return;
     const int fg = pxQFgc();
     if (!slider_active(a, vertical) || a.active != 1) {
+        const std::vector<Sheet> &sheets = sheet_state().sheets;
         const Sheet *s = a.depth < (int)sheets.size() ? &sheets[(size_t)a.depth] : nullptr;
         pxFgc(s && s->frame ? BUTTON_CI : GetVYRColor(-1));
         pxRect(g.x1, g.y1, g.x2, g.y2);
@@ -189,13 +190,13 @@ static int add_slider(int handle, int vertical)
     int depth = a->depth;
     int ah = a->handle;
     Element e{};
-    e.handle = next_handle++;
+    e.handle = sheet_state().next_handle++;
     e.kind = EL_SLIDER;
     e.depth = depth;
     e.active = 1;
     e.reg = ah;
     e.speed = 0.1;
-    elements.push_back(e);
+    sheet_state().elements.push_back(e);
     int sh = e.handle;
     if ((a = area(ah)) != nullptr) {
         if (vertical)
@@ -235,7 +236,8 @@ static void set_origin_along(Element *a, int vertical, int v)
 // 1 when the press was a slider's.
 int hostsheet::press_on_slider(int x, int y)
 {
-    const int depth = (int)sheets.size() - 1;
+    std::vector<Element> &elements = sheet_state().elements;
+    const int depth = (int)sheet_state().sheets.size() - 1;
     for (size_t i = elements.size(); i-- > 0;) {
         if (elements[i].kind != EL_SCROLL || elements[i].depth != depth || elements[i].active != 1)
             continue;

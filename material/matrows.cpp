@@ -1,4 +1,6 @@
 // Input rows of materials, plates and partial factors.
+// Not reached by the program: the typed connections do not call this; it is
+// kept with its tests.
 #include "material/matrows.h"
 
 #include "host/hostenv.h"

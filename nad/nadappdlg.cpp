@@ -1,5 +1,7 @@
 // The display options of the national-annex pages and tables: all rules, or
 // the rules of one program of the application registry.
+// Not reached by the program: the typed connections do not call this; it is
+// kept with its tests.
 #include "host/hostpx.h"
 #include "host/hostsheet.h"
 #include "nad/nadapp.h"

@@ -1,4 +1,6 @@
 // EC2 partial factors of the national-annex set in force.
+// Not reached by the program: the typed connections do not call this; it is
+// kept with its tests.
 #include "nad/nadec2fac.h"
 
 #include "nad/nadset.h"

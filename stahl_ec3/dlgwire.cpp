@@ -1,4 +1,6 @@
 // Wires the dialog kit to the view areas and their row tables.
+// Not reached by the program: the typed connections do not call this; it is
+// kept with its tests.
 #include "stahl_ec3/dlgwire.h"
 
 #include <cstddef>

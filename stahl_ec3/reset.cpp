@@ -1,4 +1,5 @@
 // Reset_All_State: every module's state back to the start of a run.
+// Not reached by the program: the tests call it before each test.
 #include "stahl_ec3/reset.h"
 #include "stahl_ec3/oliprdlg.h"
 #include "stahl_ec3/shelldlg.h"

@@ -1,5 +1,7 @@
 // Dialog kit: picture and text buttons, picture options and toggles, item
 // tooltips and the ready-made load-case buttons.
+// Not reached by the program: the typed connections do not call this; it is
+// kept with its tests.
 #include "itools/dlg/dlgbutton.h"
 
 #include <cstdio>

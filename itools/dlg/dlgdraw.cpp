@@ -1,4 +1,6 @@
 // Dialog kit: drawing aids in the caller's own coordinates.
+// Not reached by the program: the typed connections do not call this; it is
+// kept with its tests.
 #include "itools/dlg/dlgdraw.h"
 
 #include <cmath>

@@ -1,4 +1,6 @@
 // Dialog kit: the columns of a table of factors.
+// Not reached by the program: the typed connections do not call this; it is
+// kept with its tests.
 #include "itools/dlg/dlgfact.h"
 
 #include <cstdio>

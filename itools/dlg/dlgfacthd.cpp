@@ -1,5 +1,7 @@
 // Dialog kit: the header rows and legend of a factor table and the
 // program-hints panel.
+// Not reached by the program: the typed connections do not call this; it is
+// kept with its tests.
 #include "itools/dlg/dlgfact.h"
 
 #include <algorithm>

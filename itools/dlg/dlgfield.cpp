@@ -1,4 +1,6 @@
 // Dialog kit: input fields and framed labels.
+// Not reached by the program: the typed connections do not call this; it is
+// kept with its tests.
 #include "itools/dlg/dlgfield.h"
 
 #include <cmath>

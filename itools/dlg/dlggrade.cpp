@@ -1,4 +1,6 @@
 // Dialog kit: the grade choice lists.
+// Not reached by the program: the typed connections do not call this; it is
+// kept with its tests.
 #include "itools/dlg/dlggrade.h"
 
 #include <cstdio>

@@ -1,4 +1,6 @@
 // Dialog kit: hover help (tooltips and hover pictures) over open dialogs.
+// Not reached by the program: the typed connections do not call this; it is
+// kept with its tests.
 #include "itools/dlg/dlghover.h"
 
 #include <cstring>

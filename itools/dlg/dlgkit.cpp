@@ -1,4 +1,6 @@
 // Dialog kit: reset of all its modules.
+// Not reached by the program: the typed connections do not call this; it is
+// kept with its tests.
 #include "itools/dlg/dlgkit.h"
 
 void Reset_Dialog_Kit(void)

@@ -1,4 +1,6 @@
 // Dialog kit: dialog pages, requests and the multi-page runners.
+// Not reached by the program: the typed connections do not call this; it is
+// kept with its tests.
 #include "itools/dlg/dlgpage.h"
 
 #include <algorithm>

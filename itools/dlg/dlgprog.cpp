@@ -1,4 +1,6 @@
 // Tools library: progress window and wait box.
+// Not reached by the program: the typed connections do not call this; it is
+// kept with its tests.
 #include "itools/dlg/dlgprog.h"
 
 #include <algorithm>

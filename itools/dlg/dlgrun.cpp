@@ -1,4 +1,6 @@
 // Dialog kit: the modal dialog runner.
+// Not reached by the program: the typed connections do not call this; it is
+// kept with its tests.
 #include "itools/dlg/dlgrun.h"
 
 #include <cstring>

@@ -1,4 +1,6 @@
 // Plane geometry: circles against lines, segments and polylines; two circles.
+// Not reached by the program: the typed connections do not call this; it is
+// kept with its tests.
 
 #include "itools/geo/geocirc.h"
 

@@ -1,4 +1,6 @@
 // Plane geometry: crossings of straight lines and segments.
+// Not reached by the program: the typed connections do not call this; it is
+// kept with its tests.
 
 #include "itools/geo/geoline.h"
 

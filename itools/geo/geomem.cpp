@@ -1,4 +1,6 @@
 // Result point arrays of the plane geometry.
+// Not reached by the program: the typed connections do not call this; it is
+// kept with its tests.
 
 #include "itools/geo/geomem.h"
 

@@ -1,4 +1,6 @@
 // Plane geometry: polygon operations.
+// Not reached by the program: the typed connections do not call this; it is
+// kept with its tests.
 
 #include "itools/geo/geopoly.h"
 

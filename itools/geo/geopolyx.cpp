@@ -1,4 +1,6 @@
 // Plane geometry: polygon crossings, containment and overlap.
+// Not reached by the program: the typed connections do not call this; it is
+// kept with its tests.
 
 #include "itools/geo/geopolyx.h"
 

@@ -1,4 +1,6 @@
 // Section values of a plane polygon (Green's theorem over the closed outline).
+// Not reached by the program: the typed connections do not call this; it is
+// kept with its tests.
 
 #include "itools/geo/geosect.h"
 

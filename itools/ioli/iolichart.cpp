@@ -1,4 +1,6 @@
 // Charts of the print-list graphics.
+// Not reached by the program: the typed connections do not call this; it is
+// kept with its tests.
 #include "itools/ioli/iolichart.h"
 
 #include "itools/geo/geo2d.h"

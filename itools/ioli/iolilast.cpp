@@ -1,4 +1,6 @@
 // Load-combination table.
+// Not reached by the program: the typed connections do not call this; it is
+// kept with its tests.
 #include "itools/ioli/iolilast.h"
 
 #include "host/hostoli.h"

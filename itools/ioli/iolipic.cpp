@@ -1,4 +1,6 @@
 // Prepared pictures and cell brace groups.
+// Not reached by the program: the typed connections do not call this; it is
+// kept with its tests.
 #include "itools/ioli/iolipic.h"
 
 #include "itools/ioli/ioliwrtlay.h"

@@ -1,4 +1,6 @@
 // Symbol explanations and the literature list.
+// Not reached by the program: the typed connections do not call this; it is
+// kept with its tests.
 #include "itools/ioli/iolisym.h"
 
 #include "host/hostfmt.h"

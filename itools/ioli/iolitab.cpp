@@ -1,4 +1,6 @@
 // Print-list tables.
+// Not reached by the program: the typed connections do not call this; it is
+// kept with its tests.
 #include "itools/ioli/iolitab.h"
 
 #include "host/hostoli.h"

@@ -1,4 +1,6 @@
 // Cells of the print-list tables.
+// Not reached by the program: the typed connections do not call this; it is
+// kept with its tests.
 #include "itools/ioli/iolitabcel.h"
 
 #include "host/hostoli.h"

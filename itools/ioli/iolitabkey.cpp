@@ -1,4 +1,6 @@
 // Keys of print-list table cells.
+// Not reached by the program: the typed connections do not call this; it is
+// kept with its tests.
 #include "itools/ioli/iolitabkey.h"
 
 #include "itools/ubro/ubro.h"

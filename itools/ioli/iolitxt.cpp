@@ -1,4 +1,6 @@
 // Text blocks and framed blocks.
+// Not reached by the program: the typed connections do not call this; it is
+// kept with its tests.
 #include "itools/ioli/iolitxt.h"
 
 #include "host/hostfmt.h"

@@ -1,4 +1,6 @@
 // Print-list text lines, tabbed lists and mark-up tools.
+// Not reached by the program: the typed connections do not call this; it is
+// kept with its tests.
 #include "itools/ioli/ioliwrtln.h"
 
 #include "host/hostfmt.h"

@@ -1,4 +1,6 @@
 // Screen drawing in world coordinates.
+// Not reached by the program: the typed connections do not call this; it is
+// kept with its tests.
 #include "itools/screen/scrworld.h"
 
 #include "host/consts.h"

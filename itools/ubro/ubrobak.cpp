@@ -1,4 +1,6 @@
 // Tools library: backup files.
+// Not reached by the program: the typed connections do not call this; it is
+// kept with its tests.
 #include "itools/ubro/ubrobak.h"
 
 #include "host/hostfile.h"

@@ -1,4 +1,6 @@
 // Tools library: reinforcing bars.
+// Not reached by the program: the typed connections do not call this; it is
+// kept with its tests.
 #include "itools/ubro/ubrobar.h"
 
 #include "host/consts.h"

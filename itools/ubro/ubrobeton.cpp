@@ -1,4 +1,6 @@
 // Tools library: concrete and reinforcing-steel grades.
+// Not reached by the program: the typed connections do not call this; it is
+// kept with its tests.
 #include "itools/ubro/ubrobeton.h"
 
 #include "itools/ubro/ubrodata.h"

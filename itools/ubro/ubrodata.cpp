@@ -1,4 +1,6 @@
 // Tools library: versioned text data files.
+// Not reached by the program: the typed connections do not call this; it is
+// kept with its tests.
 #include "itools/ubro/ubrodata.h"
 
 #include "host/hostnum.h"

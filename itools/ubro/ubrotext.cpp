@@ -1,4 +1,6 @@
 // Tools library: text functions and German number words.
+// Not reached by the program: the typed connections do not call this; it is
+// kept with its tests.
 #include "itools/ubro/ubrotext.h"
 
 #include <cstdio>

@@ -1,4 +1,6 @@
 // Tools library: sheet callback stack and run-time timers.
+// Not reached by the program: the typed connections do not call this; it is
+// kept with its tests.
 #include "itools/ubro/ubrotimer.h"
 
 #include <chrono>

@@ -1,4 +1,6 @@
 // Check-data container.
+// Not reached by the program: the typed connections do not call this; it is
+// kept with its tests.
 #include "kvixextr/dwqb/dwqbnchw.h"
 
 #include <cstring>

@@ -1,4 +1,6 @@
 // Point functions of the thin-walled solver for outside callers.
+// Not reached by the program: the typed connections do not call this; it is
+// kept with its tests.
 #include "kvixextr/dwqb/dwqbpext.h"
 
 #include <cmath>

@@ -1,4 +1,6 @@
 // Section values of rolled profiles from their dimensions.
+// Not reached by the program: the typed connections do not call this; it is
+// kept with its tests.
 //
 // Elastic values are exact closed forms: the section is a sum of rectangles
 // and fillet spandrels (the area between two perpendicular faces and a

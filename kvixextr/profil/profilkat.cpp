@@ -1,4 +1,6 @@
 // Tube catalogue and profile-series catalogue.
+// Not reached by the program: the typed connections do not call this; it is
+// kept with its tests.
 #include "kvixextr/profil/profilkat.h"
 #include "kvixextr/profil/profil.h"
 #include "host/hostsheet.h"

@@ -1,4 +1,6 @@
 // Outline queries of imported sections.
+// Not reached by the program: the typed connections do not call this; it is
+// kept with its tests.
 #include "kvixextr/qimport/qimpoutl.h"
 
 #include "host/consts.h"

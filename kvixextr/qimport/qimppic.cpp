@@ -1,4 +1,6 @@
 // Pictures and print texts of imported sections.
+// Not reached by the program: the typed connections do not call this; it is
+// kept with its tests.
 #include "kvixextr/qimport/qimppic.h"
 
 #include "host/consts.h"

@@ -1,4 +1,6 @@
 // Section import from the sibling cross-section program.
+// Not reached by the program: the typed connections do not call this; it is
+// kept with its tests.
 #include "kvixextr/qimport/qimprun.h"
 
 #include "host/hostenv.h"

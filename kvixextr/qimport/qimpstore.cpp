@@ -1,4 +1,6 @@
 // The saved-import store of the imported sections.
+// Not reached by the program: the typed connections do not call this; it is
+// kept with its tests.
 #include "kvixextr/qimport/qimpstore.h"
 
 #include "host/hostfile.h"

@@ -1,4 +1,6 @@
 // Descriptions of a section check in the print list.
+// Not reached by the program: the typed connections do not call this; it is
+// kept with its tests.
 #include "kvixextr/seccheck/secchkdesc.h"
 
 #include <cmath>

@@ -1,4 +1,6 @@
 // Options words of a section check from a check-data record.
+// Not reached by the program: the typed connections do not call this; it is
+// kept with its tests.
 #include "kvixextr/seccheck/secchkflag.h"
 
 #include "kvixextr/dwqb/dwqbnchw.h"

@@ -1,6 +1,8 @@
 // Section contours: face chains from the solver's outlines, the walk that
 // joins them into loops, contours with holes, circles, loops given point by
 // point, and their graphic records.
+// Not reached by the program: the typed connections do not call this; it is
+// kept with its tests.
 #include "kvixextr/seccheck/seccontour.h"
 
 #include <cmath>

@@ -1,4 +1,6 @@
 // Normal stresses at the four corners of a cross-section under N, M_y, M_z.
+// Not reached by the program: the typed connections do not call this; it is
+// kept with its tests.
 #include "kvixextr/seccheck/seccorner.h"
 
 #include "kvixextr/dwqb/dwqb.h"

@@ -1,4 +1,6 @@
 // Screen drawing of section models and round bars.
+// Not reached by the program: the typed connections do not call this; it is
+// kept with its tests.
 #include "kvixextr/seccheck/secdraw.h"
 
 #include <cmath>

@@ -1,5 +1,7 @@
 // Section models of profiles: the model record, its outline from the
 // thin-walled solver, and the models of the profile-database letters.
+// Not reached by the program: the typed connections do not call this; it is
+// kept with its tests.
 #include "kvixextr/seccheck/secmodel.h"
 
 #include <cmath>

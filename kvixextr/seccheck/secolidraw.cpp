@@ -1,4 +1,6 @@
 // Section models and round bars as print-list drawing records.
+// Not reached by the program: the typed connections do not call this; it is
+// kept with its tests.
 #include "kvixextr/seccheck/secolidraw.h"
 
 #include "kvixextr/profil/profildb.h"

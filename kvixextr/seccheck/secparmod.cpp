@@ -1,4 +1,6 @@
 // Section models of plate-built and simple shapes from their dimensions.
+// Not reached by the program: the typed connections do not call this; it is
+// kept with its tests.
 #include "kvixextr/seccheck/secparmod.h"
 
 #include <cstddef>

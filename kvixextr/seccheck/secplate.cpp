@@ -2,6 +2,8 @@
 // width (kN/m, kNm/m; thickness in cm; stresses in N/mm²): membrane and
 // bending stresses on both faces, the parabolic transverse shear through
 // the thickness, principal stresses and the largest comparison stress.
+// Not reached by the program: the typed connections do not call this; it is
+// kept with its tests.
 #include "kvixextr/seccheck/secplate.h"
 
 #include "host/consts.h"

@@ -1,4 +1,6 @@
 // Extrusion of the section contours into a solid of polygons.
+// Not reached by the program: the typed connections do not call this; it is
+// kept with its tests.
 #include "kvixextr/seccheck/secsolid.h"
 
 #include <cmath>

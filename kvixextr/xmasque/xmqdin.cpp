@@ -1,4 +1,6 @@
 // General cross-section: the DIN 1045 design factor search.
+// Not reached by the program: the typed connections do not call this; it is
+// kept with its tests.
 #include "kvixextr/xmasque/xmqdin.h"
 
 #include <algorithm>

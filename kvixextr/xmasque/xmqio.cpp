@@ -1,4 +1,6 @@
 // General cross-section: text records and dump.
+// Not reached by the program: the typed connections do not call this; it is
+// kept with its tests.
 #include "kvixextr/xmasque/xmqio.h"
 
 #include "host/hostnum.h"

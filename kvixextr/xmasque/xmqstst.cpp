@@ -1,4 +1,6 @@
 // General cross-section: strain state with restarts and the DIN 1045 safety factor.
+// Not reached by the program: the typed connections do not call this; it is
+// kept with its tests.
 #include "kvixextr/xmasque/xmqstst.h"
 
 #include <cmath>

@@ -1,5 +1,7 @@
 // Complete check of a bolted lap joint: the order of the sections, the
 // refusal of numbers that cannot be judged, and the closing summary.
+// Not reached by the program: the typed connections do not call this; it is
+// kept with its tests.
 #include "material/bolt/boltchk.h"
 
 #include "itools/ioli/iolicmp.h"

@@ -1,4 +1,6 @@
 // Input print of a bolted lap joint.
+// Not reached by the program: the typed connections do not call this; it is
+// kept with its tests.
 #include "material/bolt/boltinp.h"
 
 #include "itools/ioli/ioliwrt.h"

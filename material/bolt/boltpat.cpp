@@ -1,4 +1,6 @@
 // The pattern of a check of the complete bolted-joint check.
+// Not reached by the program: the typed connections do not call this; it is
+// kept with its tests.
 #include "material/bolt/boltpat.h"
 
 #include "itools/ioli/iolicmp.h"

@@ -1,4 +1,6 @@
 // Pins and eye bars.
+// Not reached by the program: the typed connections do not call this; it is
+// kept with its tests.
 #include "material/bolt/boltpin.h"
 
 #include "itools/ioli/ioliwrt.h"

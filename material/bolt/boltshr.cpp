@@ -1,5 +1,7 @@
 // Shear joints of categories A to C, the M12 rule and the resin bearing of
 // injection bolts.
+// Not reached by the program: the typed connections do not call this; it is
+// kept with its tests.
 #include "material/bolt/boltshr.h"
 
 #include "itools/ioli/ioliwrt.h"

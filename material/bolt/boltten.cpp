@@ -1,5 +1,7 @@
 // Tension joints of categories D and E, the interaction of shear and
 // tension, block tearing and angles connected by one leg.
+// Not reached by the program: the typed connections do not call this; it is
+// kept with its tests.
 #include "material/bolt/boltten.h"
 
 #include "itools/ioli/ioliwrt.h"

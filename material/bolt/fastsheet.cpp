@@ -1,4 +1,6 @@
 // Input sheet of a fastener: converters, rows and the four-bolt note.
+// Not reached by the program: the typed connections do not call this; it is
+// kept with its tests.
 #include "material/bolt/fastsheet.h"
 
 #include "itools/screen/scrpal.h"

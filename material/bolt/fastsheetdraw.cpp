@@ -1,4 +1,6 @@
 // The fastener of the input sheet in side view.
+// Not reached by the program: the typed connections do not call this; it is
+// kept with its tests.
 //
 // The clamp package: l1 pixels of plate above the reference line y, a gap of
 // l3 below it, then l2 pixels of plate; a pin passes a further l4 (the plate

@@ -1,5 +1,7 @@
 // End plate in bending: record, input check, copy, file block and input
 // print.
+// Not reached by the program: the typed connections do not call this; it is
+// kept with its tests.
 #include "material/comp/compendpl.h"
 
 #include "host/consts.h"

@@ -1,6 +1,8 @@
 // End plate in bending: the calculation. The row in the extended part as a
 // T-stub of its own, every row between the flanges alone, then groups of
 // consecutive rows between the flanges.
+// Not reached by the program: the typed connections do not call this; it is
+// kept with its tests.
 #include "material/comp/compendpl.h"
 
 #include "host/consts.h"

@@ -1,4 +1,6 @@
 // Weld component.
+// Not reached by the program: the typed connections do not call this; it is
+// kept with its tests.
 #include "material/comp/compweld.h"
 
 #include "itools/ioli/ioliwrt.h"

@@ -1,4 +1,6 @@
 // Equivalent T-stub in compression.
+// Not reached by the program: the typed connections do not call this; it is
+// kept with its tests.
 #include "material/comp/tstubcomp.h"
 
 #include "host/consts.h"

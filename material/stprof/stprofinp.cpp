@@ -1,4 +1,6 @@
 // Input block of a steel profile on a sheet page.
+// Not reached by the program: the typed connections do not call this; it is
+// kept with its tests.
 #include "material/stprof/stprofinp.h"
 
 #include <algorithm>

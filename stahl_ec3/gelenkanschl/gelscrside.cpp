@@ -1,5 +1,7 @@
 // Side views of a hinged connection on the screen: looking along one
 // secondary beam towards the main beam, at the scale the front view kept.
+// Not reached by the program: the typed connections do not call this; it is
+// kept with its tests.
 #include "host/consts.h"
 #include "host/hostpx.h"
 #include "itools/screen/scrpal.h"

@@ -1,4 +1,6 @@
 // c/t check of a steel profile from its section forces.
+// Not reached by the program: the typed connections do not call this; it is
+// kept with its tests.
 #include "stahl_ec3/profile/profctchk.h"
 
 #include <algorithm>

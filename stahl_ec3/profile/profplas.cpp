@@ -1,4 +1,6 @@
 // Plastic cross-section check of a steel profile.
+// Not reached by the program: the typed connections do not call this; it is
+// kept with its tests.
 #include "stahl_ec3/profile/profplas.h"
 
 #include <algorithm>

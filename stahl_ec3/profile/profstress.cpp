@@ -1,4 +1,6 @@
 // Stress model of a steel profile: section values print and point stresses.
+// Not reached by the program: the typed connections do not call this; it is
+// kept with its tests.
 #include "stahl_ec3/profile/profstress.h"
 
 #include <cmath>

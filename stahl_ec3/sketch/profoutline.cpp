@@ -1,4 +1,6 @@
 // Outline polygon of a steel profile.
+// Not reached by the program: the typed connections do not call this; it is
+// kept with its tests.
 #include "stahl_ec3/sketch/profoutline.h"
 
 #include "stahl_ec3/sketch/plotshape.h"
