@@ -14,7 +14,7 @@
 // - BM_Render_*_Cairo: the same PDFs written through cairo's PDF surface
 //   (STAHL_EC3_PDF_WRITER=cairo) instead of the host's own PDF writer.
 #include "host/hostoli.h"
-#include "host/hostpdf.h"
+#include "host/pdf/hostpdf.h"
 #include "itools/ioli/ioliwrt.h"
 #include "itools/ioli/ioliwrthd.h"
 #include "itools/ioli/verdict.h"

@@ -3,7 +3,7 @@
 // bolts on an IPE 300 under shear and normal force, by the EN 1993-1-8 rules
 // and by the ECCS rules (with the plastic redistribution), a pair of cleats,
 // and the model-safety checks of the side.
-#include "stahl_ec3/gelenkanschl/ntbolted.h"
+#include "stahl_ec3/gelenkanschl/ntbolt/ntbolted.h"
 #include "host/hostmsg.h"
 #include "stahl_ec3/gelenkanschl/gelenkanschl.h"
 #include "stahl_ec3/gelenkanschl/modelsafe.h"

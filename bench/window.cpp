@@ -15,8 +15,8 @@
 #include <cstdio>
 #include <cstdlib>
 
-#include "host/hostpx.h"
-#include "host/hostsheet.h"
+#include "host/px/hostpx.h"
+#include "host/sheet/hostsheet.h"
 #include "host/hostwin.h"
 
 namespace {

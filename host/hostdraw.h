@@ -1,6 +1,6 @@
 // The drawing calls of the print-list renderer and of the graphic blocks,
 // with two back ends: cairo (pixels, host/hostdraw.cpp) and the host's own
-// PDF writer (host/hostpdfw.h). Coordinates are device units, y downwards;
+// PDF writer (host/pdf/hostpdfw.h). Coordinates are device units, y downwards;
 // the calls mean what the cairo calls of the same names mean: a path is built,
 // then stroked, filled or made the clip, and consumed by that.
 #pragma once

@@ -1,7 +1,7 @@
 // Renderer of the print list's graphic blocks ("#SHOWGRAFIC") into cairo: a
 // block is read into memory, then drawn at a place of a cairo surface with a
 // given number of device units per page centimetre. Used by the page renderer
-// of the print list (host/hostpdf.h) and by the tests (PNG files a reviewer
+// of the print list (host/pdf/hostpdf.h) and by the tests (PNG files a reviewer
 // can open).
 //
 // The host's renderer gives some records their exact look; here line kinds

@@ -3,8 +3,8 @@
 #include "host/hostmsg.h"
 
 #include "host/hostevent.h"
-#include "host/hostpx.h"
-#include "host/hostsheet.h"
+#include "host/px/hostpx.h"
+#include "host/sheet/hostsheet.h"
 #include "host/hosttext.h"
 #include "host/hostwin.h"
 

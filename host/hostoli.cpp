@@ -8,7 +8,7 @@
 #include "host/hostenv.h"
 #include "host/hostfile.h"
 #include "host/hostmsg.h"
-#include "host/hostpdf.h"
+#include "host/pdf/hostpdf.h"
 #include "host/hostproc.h"
 
 #include <charconv>

@@ -110,7 +110,7 @@ struct HostViewRecord {
 };
 // The print-list viewer and printer. Both record the call, then render the
 // print list file (CP850 name; '\\' and any case allowed) into a PDF beside it
-// (the extension replaced by ".pdf", host/hostpdf.h). Quick_OLI_View then
+// (the extension replaced by ".pdf", host/pdf/hostpdf.h). Quick_OLI_View then
 // opens the PDF with the desktop's viewer when one is configured
 // (STAHL_EC3_PDF_VIEWER; started with an argument vector, never waited for,
 // never in refresh mode); without one it writes it and, but in refresh mode,

@@ -2,7 +2,7 @@
 // window so that it can be checked with made-up events and no display.
 #pragma once
 #include "host/hostevent.h"
-#include "host/hostpx.h"
+#include "host/px/hostpx.h"
 
 #include <SDL2/SDL.h>
 

@@ -6,7 +6,7 @@
 #include "host/hostenv.h"
 #include "host/hostevent.h"
 #include "host/hostmsg.h"
-#include "host/hostpx.h"
+#include "host/px/hostpx.h"
 #include "host/hostsdl.h"
 #include "host/hostsdlapi.h"
 #include "host/hosttext.h"

@@ -3,8 +3,8 @@
 #include "kvixextr/stguete.h"
 
 #include "host/consts.h"
-#include "host/hostpx.h"
-#include "host/hostsheet.h"
+#include "host/px/hostpx.h"
+#include "host/sheet/hostsheet.h"
 #include "kvixextr/gradeusr.h"
 #include "vyrlib/vyrmem.h"
 

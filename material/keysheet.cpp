@@ -3,8 +3,8 @@
 
 #include "host/hostfile.h"
 #include "host/hostmsg.h"
-#include "host/hostpx.h"
-#include "host/hostsheet.h"
+#include "host/px/hostpx.h"
+#include "host/sheet/hostsheet.h"
 #include "host/hosttext.h"
 #include "itools/ioli/ioliwrtpic.h"
 #include "nad/nadio.h"

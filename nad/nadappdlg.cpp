@@ -2,8 +2,8 @@
 // the rules of one program of the application registry.
 // Not reached by the program: the typed connections do not call this; it is
 // kept with its tests.
-#include "host/hostpx.h"
-#include "host/hostsheet.h"
+#include "host/px/hostpx.h"
+#include "host/sheet/hostsheet.h"
 #include "nad/nadapp.h"
 
 #include <cstdio>

@@ -13,7 +13,7 @@
 #include <vector>
 
 #include "host/hostmsg.h"
-#include "host/hostsheet.h"
+#include "host/sheet/hostsheet.h"
 #include "kvixextr/widgets/vadraw.h"
 #include "kvixextr/widgets/vaedit.h"
 #include "kvixextr/widgets/viewarea.h"

@@ -5,7 +5,7 @@
 #include <cstdlib>
 #include <cstring>
 
-#include "host/hostpx.h"
+#include "host/px/hostpx.h"
 #include "kvixextr/widgets/viewarea.h"
 #include "nad/nadprt.h"
 

@@ -1,7 +1,7 @@
 // Editor page of the EN 1990 part of a national-annex set.
 #include "nad/nadpg0.h"
 
-#include "host/hostpx.h"
+#include "host/px/hostpx.h"
 #include "kvixextr/widgets/viewarea.h"
 #include "nad/nadapp.h"
 #include "nad/nadpage.h"

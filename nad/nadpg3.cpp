@@ -1,7 +1,7 @@
 // The EN 1993 page of the national-annex editor.
 #include "nad/nadpg3.h"
 
-#include "host/hostpx.h"
+#include "host/px/hostpx.h"
 #include "kvixextr/widgets/viewarea.h"
 #include "nad/nadpage.h"
 #include "nad/nadprt.h"

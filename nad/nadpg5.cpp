@@ -4,7 +4,7 @@
 #include <cstdio>
 #include <initializer_list>
 
-#include "host/hostpx.h"
+#include "host/px/hostpx.h"
 #include "kvixextr/widgets/viewarea.h"
 #include "nad/nadpage.h"
 #include "nad/nadprt5.h"

@@ -2,7 +2,7 @@
 // national-annex set.
 #include "nad/nadpg69.h"
 
-#include "host/hostpx.h"
+#include "host/px/hostpx.h"
 #include "kvixextr/widgets/viewarea.h"
 #include "nad/nadpage.h"
 #include "nad/nadprt69.h"

@@ -3,8 +3,8 @@
 #include "nad/nadwarn.h"
 
 #include "host/hostmsg.h"
-#include "host/hostpx.h"
-#include "host/hostsheet.h"
+#include "host/px/hostpx.h"
+#include "host/sheet/hostsheet.h"
 
 #include <cstdio>
 

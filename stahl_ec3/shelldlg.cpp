@@ -4,10 +4,10 @@
 
 #include "host/hostenv.h"
 #include "host/hostevent.h"
-#include "host/hostpx.h"
+#include "host/px/hostpx.h"
 #include "host/hostwin.h"
 #include "host/hostmsg.h"
-#include "host/hostsheet.h"
+#include "host/sheet/hostsheet.h"
 #include "host/hosttext.h"
 #include "kvixextr/widgets/vaedit.h"
 #include "kvixextr/widgets/viewarea.h"

@@ -36,7 +36,7 @@
 //
 // The exit code is the number of findings (at most 100).
 #include "host/hostmsg.h"
-#include "host/hostpdf.h"
+#include "host/pdf/hostpdf.h"
 #include "material/bolt/fastener.h"
 #include "material/bolt/fasttab.h"
 #include "material/keyfile.h"

@@ -8,7 +8,7 @@
 // Exit code 0: written; 2: written, but the print list is damaged (the PDF
 // shows it up to the damage, the damage is told on stderr); 1: nothing
 // written (the reason on stderr).
-#include "host/hostpdf.h"
+#include "host/pdf/hostpdf.h"
 #include "host/hosttext.h"
 
 #include <cstdio>

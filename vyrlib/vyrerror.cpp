@@ -8,7 +8,7 @@
 #include "host/hostfile.h"
 #include "host/hostmsg.h"
 #include "host/hostoli.h"
-#include "host/hostpx.h"
+#include "host/px/hostpx.h"
 #include "vyrlib/vyrfile.h"
 #include "vyrlib/vyrstdio.h"
 

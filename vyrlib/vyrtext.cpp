@@ -4,7 +4,7 @@
 #include <cstring>
 
 #include "host/hostmsg.h"
-#include "host/hostpx.h"
+#include "host/px/hostpx.h"
 #include "vyrlib/vyrstdio.h"
 
 namespace {

@@ -6,7 +6,7 @@
 #include "host/hostfile.h"
 #include "host/hostmsg.h"
 #include "host/hostproc.h"
-#include "host/hostpx.h"
+#include "host/px/hostpx.h"
 #include "host/hostwin.h"
 #include "vyrlib/vyrstdio.h"
 #include "vyrlib/vyrtext.h"

@@ -9,7 +9,7 @@
 #include <cstdio>
 #include <cstring>
 
-#include "host/hostpx.h"
+#include "host/px/hostpx.h"
 #include "itools/dlg/dlgbutton.h"
 #include "itools/dlg/dlgdraw.h"
 #include "itools/dlg/dlgtext.h"

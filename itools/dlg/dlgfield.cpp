@@ -9,7 +9,7 @@
 #include <memory>
 #include <vector>
 
-#include "host/hostpx.h"
+#include "host/px/hostpx.h"
 #include "itools/dlg/dlgdraw.h"
 #include "itools/dlg/dlgport.h"
 #include "itools/dlg/dlgstate.h"

@@ -5,7 +5,7 @@
 
 #include <cstdio>
 
-#include "host/hostpx.h"
+#include "host/px/hostpx.h"
 #include "itools/ubro/ubro.h"
 
 namespace {

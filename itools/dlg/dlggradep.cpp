@@ -7,7 +7,7 @@
 #include <cstdio>
 #include <cstring>
 
-#include "host/hostpx.h"
+#include "host/px/hostpx.h"
 #include "itools/dlg/dlgdraw.h"
 #include "itools/dlg/dlgfield.h"
 #include "itools/dlg/dlgtext.h"

@@ -6,8 +6,8 @@
 #include <cstring>
 
 #include "host/hostevent.h"
-#include "host/hostpx.h"
-#include "host/hostsheet.h"
+#include "host/px/hostpx.h"
+#include "host/sheet/hostsheet.h"
 #include "itools/dlg/dlgport.h"
 #include "itools/ubro/ubro.h"
 

@@ -13,7 +13,7 @@
 
 #include "host/hostevent.h"
 #include "host/hostmsg.h"
-#include "host/hostpx.h"
+#include "host/px/hostpx.h"
 #include "itools/dlg/dlgfield.h"
 #include "itools/dlg/dlgtext.h"
 #include "itools/dlg/dlgpage.h"

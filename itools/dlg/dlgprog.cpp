@@ -9,8 +9,8 @@
 #include <cstring>
 
 #include "host/hostmsg.h"
-#include "host/hostpx.h"
-#include "host/hostsheet.h"
+#include "host/px/hostpx.h"
+#include "host/sheet/hostsheet.h"
 #include "itools/dlg/dlgdraw.h"
 #include "itools/dlg/dlgtext.h"
 #include "itools/dlg/dlgstate.h"

@@ -7,8 +7,8 @@
 
 #include "host/hostenv.h"
 #include "host/hostevent.h"
-#include "host/hostpx.h"
-#include "host/hostsheet.h"
+#include "host/px/hostpx.h"
+#include "host/sheet/hostsheet.h"
 #include "itools/dlg/dlghover.h"
 #include "itools/dlg/dlgtext.h"
 #include "itools/ubro/ubro.h"

@@ -6,7 +6,7 @@
 
 #include <cstring>
 
-#include "host/hostpx.h"
+#include "host/px/hostpx.h"
 #include "itools/ubro/ubromsg.h"
 
 static DialogKitState kit;

@@ -8,7 +8,7 @@
 #include <cstdio>
 #include <cstring>
 
-#include "host/hostpx.h"
+#include "host/px/hostpx.h"
 #include "itools/dlg/dlgport.h"
 #include "itools/dlg/dlgstate.h"
 #include "itools/ubro/ubro.h"

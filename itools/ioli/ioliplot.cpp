@@ -1,7 +1,7 @@
 // Print-list graphic block and drawing state.
 #include "itools/ioli/ioliplot.h"
 
-#include "host/hostpx.h"
+#include "host/px/hostpx.h"
 #include "itools/geo/geo2d.h"
 #include "itools/screen/scrutil.h"
 #include "itools/ubro/ubro.h"

@@ -5,7 +5,7 @@
 #include <string>
 
 #include "host/hostoli.h"
-#include "host/hostpx.h"
+#include "host/px/hostpx.h"
 #include "itools/ioli/ioliwrt.h"
 #include "vyrlib/vyrstdio.h"
 #include "vyrlib/vyrtext.h"

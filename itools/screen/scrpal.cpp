@@ -1,7 +1,7 @@
 // Screen palette and field-cell ring.
 #include "itools/screen/scrpal.h"
 
-#include "host/hostpx.h"
+#include "host/px/hostpx.h"
 
 #include <cstring>
 

@@ -2,7 +2,7 @@
 #include "itools/screen/scrprim.h"
 
 #include "host/consts.h"
-#include "host/hostpx.h"
+#include "host/px/hostpx.h"
 #include "itools/screen/scrpal.h"
 #include "itools/ubro/ubrosort.h"
 

@@ -3,7 +3,7 @@
 #include "itools/screen/scrutil.h"
 
 #include "host/hostevent.h"
-#include "host/hostpx.h"
+#include "host/px/hostpx.h"
 
 #include <cmath>
 #include <cstdlib>

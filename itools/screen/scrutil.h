@@ -4,7 +4,7 @@
 // colour by a percentage of its lightness.
 #pragma once
 
-#include "host/hostsheet.h"
+#include "host/sheet/hostsheet.h"
 
 // Seven rectangles from the start to the end drawn and removed again in
 // exclusive-or mode, 10 ms apart; the colour in force and copy mode after.

@@ -4,7 +4,7 @@
 #include "itools/screen/scrworld.h"
 
 #include "host/consts.h"
-#include "host/hostpx.h"
+#include "host/px/hostpx.h"
 #include "itools/geo/geo2d.h"
 #include "itools/ubro/ubrosort.h"
 #include "vyrlib/vyrtext.h"

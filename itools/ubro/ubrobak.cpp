@@ -5,7 +5,7 @@
 
 #include "host/hostfile.h"
 #include "host/hostmsg.h"
-#include "host/hostsheet.h"
+#include "host/sheet/hostsheet.h"
 #include "itools/ubro/ubromsg.h"
 #include "vyrlib/vyrfile.h"
 #include "vyrlib/vyrstdio.h"

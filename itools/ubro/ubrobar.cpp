@@ -4,8 +4,8 @@
 #include "itools/ubro/ubrobar.h"
 
 #include "host/consts.h"
-#include "host/hostpx.h"
-#include "host/hostsheet.h"
+#include "host/px/hostpx.h"
+#include "host/sheet/hostsheet.h"
 #include "itools/ubro/ubrosort.h"
 
 #include <cmath>

@@ -4,7 +4,7 @@
 // of a computation took (wall time of a monotonic clock, in milliseconds).
 #pragma once
 
-#include "host/hostsheet.h"
+#include "host/sheet/hostsheet.h"
 
 // The function the property-sheet editor calls from time to time.
 typedef PSCallFct SheetCallback;

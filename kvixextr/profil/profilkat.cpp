@@ -3,7 +3,7 @@
 // kept with its tests.
 #include "kvixextr/profil/profilkat.h"
 #include "kvixextr/profil/profil.h"
-#include "host/hostsheet.h"
+#include "host/sheet/hostsheet.h"
 
 #include <cmath>
 #include <cstdio>

@@ -4,7 +4,7 @@
 #include "kvixextr/qimport/qimppic.h"
 
 #include "host/consts.h"
-#include "host/hostpx.h"
+#include "host/px/hostpx.h"
 #include "kvixextr/qimport/qimport.h"
 #include "kvixextr/seccheck/secmodel.h"
 #include "kvixextr/seccheck/secolidraw.h"

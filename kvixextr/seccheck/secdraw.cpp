@@ -6,7 +6,7 @@
 #include <cmath>
 #include <vector>
 
-#include "host/hostpx.h"
+#include "host/px/hostpx.h"
 #include "kvixextr/profil/profildb.h"
 #include "kvixextr/seccheck/secmodel.h"
 

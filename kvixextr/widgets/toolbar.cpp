@@ -4,7 +4,7 @@
 #include "kvixextr/widgets/vaedit.h"
 
 #include "host/hostevent.h"
-#include "host/hostpx.h"
+#include "host/px/hostpx.h"
 #include "host/hostwin.h"
 #include "vyrlib/vyrbusy.h"
 

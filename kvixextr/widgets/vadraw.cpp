@@ -1,8 +1,8 @@
 // Drawing of a view area's display list with the host's pixel functions.
 #include "kvixextr/widgets/vadraw.h"
 
-#include "host/hostpx.h"
-#include "host/hostsheet.h"
+#include "host/px/hostpx.h"
+#include "host/sheet/hostsheet.h"
 #include "kvixextr/widgets/vatext.h"
 #include "kvixextr/widgets/viewarea.h"
 #include "vyrlib/vyrtext.h"

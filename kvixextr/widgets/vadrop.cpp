@@ -3,7 +3,7 @@
 #include "kvixextr/widgets/vadrop.h"
 
 #include "host/hostevent.h"
-#include "host/hostpx.h"
+#include "host/px/hostpx.h"
 #include "kvixextr/widgets/vadraw.h"
 #include "kvixextr/widgets/viewarea.h"
 

@@ -6,8 +6,8 @@
 
 #include "host/hostevent.h"
 #include "host/hostmsg.h"
-#include "host/hostpx.h"
-#include "host/hostsheet.h"
+#include "host/px/hostpx.h"
+#include "host/sheet/hostsheet.h"
 #include "kvixextr/widgets/vadraw.h"
 #include "kvixextr/widgets/vadrop.h"
 #include "kvixextr/widgets/vatext.h"

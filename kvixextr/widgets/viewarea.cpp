@@ -4,8 +4,8 @@
 
 #include "host/hostenv.h"
 #include "host/hostevent.h"
-#include "host/hostpx.h"
-#include "host/hostsheet.h"
+#include "host/px/hostpx.h"
+#include "host/sheet/hostsheet.h"
 #include "kvixextr/widgets/vacomment.h"
 #include "kvixextr/widgets/vadraw.h"
 #include "kvixextr/widgets/vadrop.h"

@@ -7,7 +7,7 @@
 // of a fork). The head sits on top, the nut at the bottom.
 #include "material/bolt/fastsheetdraw.h"
 
-#include "host/hostpx.h"
+#include "host/px/hostpx.h"
 #include "itools/screen/scrpal.h"
 #include "itools/screen/scrprim.h"
 #include "itools/ubro/ubrosort.h"

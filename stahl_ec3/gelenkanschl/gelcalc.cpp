@@ -15,7 +15,7 @@
 #include "stahl_ec3/gelenkanschl/gelplot.h"
 #include "stahl_ec3/gelenkanschl/gelresult.h"
 #include "stahl_ec3/gelenkanschl/gelside.h"
-#include "stahl_ec3/gelenkanschl/gelsketch.h"
+#include "stahl_ec3/gelenkanschl/gelsketch/gelsketch.h"
 #include "stahl_ec3/gelenkanschl/gelweld.h"
 #include "stahl_ec3/gelenkanschl/modelsafe.h"
 

@@ -3,7 +3,7 @@
 #include "stahl_ec3/gelenkanschl/gelimport.h"
 
 #include "host/hostmsg.h"
-#include "host/hostpx.h"
+#include "host/px/hostpx.h"
 #include "kvixextr/widgets/rowtab.h"
 #include "kvixextr/widgets/viewarea.h"
 #include "material/keyfile.h"

@@ -2,7 +2,7 @@
 #include "stahl_ec3/gelenkanschl/gellastpg.h"
 
 #include "host/hostmsg.h"
-#include "host/hostpx.h"
+#include "host/px/hostpx.h"
 #include "kvixextr/widgets/rowtab.h"
 #include "kvixextr/widgets/viewarea.h"
 #include "stahl_ec3/gelenkanschl/gelcalc.h"

@@ -13,7 +13,7 @@
 #include "material/ctools.h"
 #include "material/stprof/stprofgeo.h"
 #include "stahl_ec3/gelenkanschl/gelcalc.h"
-#include "stahl_ec3/gelenkanschl/gelsketch.h"
+#include "stahl_ec3/gelenkanschl/gelsketch/gelsketch.h"
 #include "stahl_ec3/sketch/plotbolt.h"
 #include "stahl_ec3/sketch/plotcol.h"
 #include "stahl_ec3/sketch/plotshape.h"

@@ -3,7 +3,7 @@
 #include "stahl_ec3/gelenkanschl/gelscreen.h"
 
 #include "host/consts.h"
-#include "host/hostpx.h"
+#include "host/px/hostpx.h"
 #include "itools/screen/scrpal.h"
 #include "stahl_ec3/sketch/scrbolt.h"
 #include "stahl_ec3/sketch/scrprof.h"

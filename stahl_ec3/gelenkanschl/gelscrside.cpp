@@ -3,7 +3,7 @@
 // Not reached by the program: the typed connections do not call this; it is
 // kept with its tests.
 #include "host/consts.h"
-#include "host/hostpx.h"
+#include "host/px/hostpx.h"
 #include "itools/screen/scrpal.h"
 #include "itools/screen/scrprim.h"
 #include "stahl_ec3/gelenkanschl/gelscreen.h"

@@ -10,7 +10,7 @@
 #include "stahl_ec3/gelenkanschl/gelbasic.h"
 #include "stahl_ec3/gelenkanschl/gelenkanschl.h"
 #include "stahl_ec3/gelenkanschl/gelht.h"
-#include "stahl_ec3/gelenkanschl/ntbolted.h"
+#include "stahl_ec3/gelenkanschl/ntbolt/ntbolted.h"
 
 #include <cmath>
 

@@ -2,7 +2,7 @@
 #include "stahl_ec3/sketch/scrprof.h"
 
 #include "host/consts.h"
-#include "host/hostpx.h"
+#include "host/px/hostpx.h"
 #include "itools/screen/scrpal.h"
 #include "itools/screen/scrprim.h"
 #include "material/ctools.h"

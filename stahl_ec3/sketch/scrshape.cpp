@@ -3,7 +3,7 @@
 #include "stahl_ec3/sketch/scrshape.h"
 
 #include "host/consts.h"
-#include "host/hostpx.h"
+#include "host/px/hostpx.h"
 #include "itools/screen/scrprim.h"
 #include "stahl_ec3/numeric.h"
 

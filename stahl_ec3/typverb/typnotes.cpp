@@ -2,7 +2,7 @@
 // leaves open and what it rests on.
 #include "stahl_ec3/typverb/typnotes.h"
 
-#include "host/hostpx.h"
+#include "host/px/hostpx.h"
 #include "itools/screen/scrpal.h"
 #include "kvixextr/widgets/viewarea.h"
 #include "stahl_ec3/gelenkanschl/gelcalc.h"

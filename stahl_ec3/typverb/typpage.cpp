@@ -6,7 +6,7 @@
 #include "host/hostenv.h"
 #include "host/hostmsg.h"
 #include "host/hostoli.h"
-#include "host/hostpx.h"
+#include "host/px/hostpx.h"
 #include "itools/screen/scrpal.h"
 #include "itools/screen/scrprim.h"
 #include "kvixextr/widgets/viewarea.h"

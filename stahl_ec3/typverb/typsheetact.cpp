@@ -11,7 +11,7 @@
 #include "host/hostfile.h"
 #include "host/hostmsg.h"
 #include "host/hostoli.h"
-#include "host/hostpdf.h"
+#include "host/pdf/hostpdf.h"
 #include "itools/screen/scrpal.h"
 #include "kvixextr/widgets/viewarea.h"
 #include "nad/nadset.h"

@@ -38,6 +38,14 @@ struct Family {
 inline const std::vector<Family> &Families()
 {
     static const std::vector<Family> families = {
+        // the host's top (environment, events, window, messages, print-list
+        // records, processes) and its split families: the screen, the sheets
+        // and the print-list renderer, which draw on the screen and answer
+        // through the top's events and window
+        {"host", "", {"pdf", "px", "sheet"}},
+        {"host", "px", {""}},
+        {"host", "sheet", {"", "px"}},
+        {"host", "pdf", {"", "px"}},
         // print list, dialog kit, geometry, screen aids and tools: the tools
         // are below the rest, but their message collector shows its messages
         // in a dialog and writes them into the print list

@@ -1,8 +1,8 @@
 // The print-list renderer: PDFs of print lists written by the print-list
 // writers, checked with poppler's tools (text, outline, pages, pixels), and
 // damaged print lists.
-#include "host/hostpdf.h"
-#include "host/hostpdfint.h"
+#include "host/pdf/hostpdf.h"
+#include "host/pdf/hostpdfint.h"
 
 #include "host/hostmsg.h"
 #include "host/hostoli.h"

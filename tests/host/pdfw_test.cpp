@@ -1,9 +1,9 @@
 // The host's PDF writer: drawings against cairo's pixels of the same calls,
 // texts read back with poppler's tools (words, places, embedded subsets),
 // advances against the font's own metrics, and write failures.
-#include "host/hostpdfw.h"
+#include "host/pdf/hostpdfw.h"
 
-#include "host/hostpdf.h"
+#include "host/pdf/hostpdf.h"
 #include "host/hostproc.h"
 
 #include "tests/testutil.h"

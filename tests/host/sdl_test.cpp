@@ -4,9 +4,9 @@
 
 #include "host/hostevent.h"
 #include "host/hostmsg.h"
-#include "host/hostpx.h"
+#include "host/px/hostpx.h"
 #include "host/hostsdl.h"
-#include "host/hostsheet.h"
+#include "host/sheet/hostsheet.h"
 #include "host/hosttext.h"
 #include "host/hostwin.h"
 #include "tests/testutil.h"

@@ -1,8 +1,8 @@
 // Shared by the tests of the screen drawings: the px calls a drawing makes,
 // read back from the host's call log.
 #pragma once
-#include "host/hostpx.h"
-#include "host/hostpxlog.h"
+#include "host/px/hostpx.h"
+#include "host/px/hostpxlog.h"
 #include "itools/screen/scrpal.h"
 
 #include <gtest/gtest.h>

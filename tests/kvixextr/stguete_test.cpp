@@ -5,7 +5,7 @@
 #include <gtest/gtest.h>
 #include <cstring>
 #include <string>
-#include "host/hostsheet.h"
+#include "host/sheet/hostsheet.h"
 
 // The test programs are compiled a folder at a time: this file's names stay its own.
 namespace stguete_test { namespace {

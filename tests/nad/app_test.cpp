@@ -3,7 +3,7 @@
 
 #include "host/hostenv.h"
 #include "host/hostevent.h"
-#include "host/hostpx.h"
+#include "host/px/hostpx.h"
 #include "nad/nadapp.h"
 #include "nadtest.h"
 

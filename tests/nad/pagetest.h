@@ -6,8 +6,8 @@
 #include <string>
 #include <vector>
 
-#include "host/hostpx.h"
-#include "host/hostsheet.h"
+#include "host/px/hostpx.h"
+#include "host/sheet/hostsheet.h"
 #include "kvixextr/widgets/vadraw.h"
 #include "kvixextr/widgets/vaedit.h"
 #include "kvixextr/widgets/viewarea.h"

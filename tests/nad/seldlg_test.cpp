@@ -9,8 +9,8 @@
 
 #include "host/hostevent.h"
 #include "host/hostproc.h"
-#include "host/hostpx.h"
-#include "host/hostsheet.h"
+#include "host/px/hostpx.h"
+#include "host/sheet/hostsheet.h"
 #include "kvixextr/widgets/viewarea.h"
 #include "nad/nadfile.h"
 #include "nad/nadseldlg.h"

@@ -5,7 +5,7 @@
 #include "host/hostenv.h"
 #include "host/hostevent.h"
 #include "host/hostmsg.h"
-#include "host/hostpx.h"
+#include "host/px/hostpx.h"
 #include "nad/nadapp.h"
 #include "nad/nadfile.h"
 #include "nad/nadio.h"

@@ -16,7 +16,7 @@
 #include <string>
 #include <sys/stat.h>
 
-#include "host/hostpdf.h"
+#include "host/pdf/hostpdf.h"
 #include "host/hosttext.h"
 #include "tests/testutil.h"
 

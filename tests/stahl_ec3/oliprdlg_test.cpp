@@ -4,8 +4,8 @@
 
 #include "host/hostenv.h"
 #include "host/hostevent.h"
-#include "host/hostpx.h"
-#include "host/hostsheet.h"
+#include "host/px/hostpx.h"
+#include "host/sheet/hostsheet.h"
 #include "kvixextr/widgets/viewarea.h"
 #include "stahl_ec3/shelldlg.h"
 #include "vyrlib/vyrtxb.h"

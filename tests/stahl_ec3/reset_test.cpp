@@ -7,7 +7,7 @@
 #include "host/hostevent.h"
 #include "host/hostmsg.h"
 #include "host/hostproc.h"
-#include "host/hostpx.h"
+#include "host/px/hostpx.h"
 #include "itools/ioli/iolipic.h"
 #include "itools/ioli/ioliwrap.h"
 #include "itools/ioli/iolitab.h"

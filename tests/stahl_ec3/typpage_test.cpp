@@ -6,8 +6,8 @@
 
 #include "host/hostmsg.h"
 #include "host/hostoli.h"
-#include "host/hostpx.h"
-#include "host/hostsheet.h"
+#include "host/px/hostpx.h"
+#include "host/sheet/hostsheet.h"
 #include "itools/screen/scrpal.h"
 #include "kvixextr/widgets/vadraw.h"
 #include "kvixextr/widgets/viewarea.h"

@@ -3,8 +3,8 @@
 // order of the result table.
 #include "stahl_ec3/typverb/typsel.h"
 
-#include "host/hostpx.h"
-#include "host/hostsheet.h"
+#include "host/px/hostpx.h"
+#include "host/sheet/hostsheet.h"
 #include "itools/screen/scrpal.h"
 #include "kvixextr/widgets/viewarea.h"
 #include "tests/stahl_ec3/typtest.h"

@@ -16,7 +16,7 @@
 
 #include "host/hostevent.h"
 #include "host/hostmsg.h"
-#include "host/hostpx.h"
+#include "host/px/hostpx.h"
 #include "nad/nadset.h"
 #include "stahl_ec3/reset.h"
 #include "stahl_ec3/startup.h"

@@ -15,7 +15,7 @@
 #include "host/hostevent.h"
 #include "host/hostmsg.h"
 #include "host/hostoli.h"
-#include "host/hostpdf.h"
+#include "host/pdf/hostpdf.h"
 #include "itools/screen/scrpal.h"
 #include "kvixextr/widgets/viewarea.h"
 #include "stahl_ec3/startup.h"

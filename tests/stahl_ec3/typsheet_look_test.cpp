@@ -10,8 +10,8 @@
 #include <strings.h>
 #include <string>
 
-#include "host/hostpx.h"
-#include "host/hostsheet.h"
+#include "host/px/hostpx.h"
+#include "host/sheet/hostsheet.h"
 #include "kvixextr/widgets/toolbar.h"
 #include "kvixextr/widgets/vadraw.h"
 #include "nad/nadset.h"

@@ -9,7 +9,7 @@
 #include <cstring>
 #include <string>
 
-#include "host/hostpx.h"
+#include "host/px/hostpx.h"
 #include "kvixextr/widgets/viewarea.h"
 #include "stahl_ec3/typverb/typcat.h"
 #include "stahl_ec3/typverb/typpage.h"

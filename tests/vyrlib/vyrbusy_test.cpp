@@ -5,7 +5,7 @@
 #include <thread>
 
 #include "host/hostmsg.h"
-#include "host/hostpx.h"
+#include "host/px/hostpx.h"
 #include "vyrlib/vyrbusy.h"
 
 // The test programs are compiled a folder at a time: this file's names stay its own.

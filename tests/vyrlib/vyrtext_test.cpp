@@ -9,7 +9,7 @@
 
 #include "vyrlib/vyrtext.h"
 #include "host/hostmsg.h"
-#include "host/hostpx.h"
+#include "host/px/hostpx.h"
 
 // The test programs are compiled a folder at a time: this file's names stay its own.
 namespace vyrtext_test { namespace {

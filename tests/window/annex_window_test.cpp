@@ -13,9 +13,9 @@
 
 #include "host/hostevent.h"
 #include "host/hostmsg.h"
-#include "host/hostpdf.h"
-#include "host/hostpx.h"
-#include "host/hostsheet.h"
+#include "host/pdf/hostpdf.h"
+#include "host/px/hostpx.h"
+#include "host/sheet/hostsheet.h"
 #include "host/hostwin.h"
 #include "kvixextr/widgets/viewarea.h"
 #include "nad/nadset.h"

@@ -23,7 +23,7 @@
 #include "host/hostevent.h"
 #include "host/hostmsg.h"
 #include "host/hostsdl.h"
-#include "host/hostsheet.h"
+#include "host/sheet/hostsheet.h"
 #include "host/hostwin.h"
 #include "kvixextr/widgets/viewarea.h"
 #include "stahl_ec3/gelenkanschl/gellastpg.h"

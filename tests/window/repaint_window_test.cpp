@@ -19,8 +19,8 @@
 
 #include "host/hostevent.h"
 #include "host/hostmsg.h"
-#include "host/hostpx.h"
-#include "host/hostsheet.h"
+#include "host/px/hostpx.h"
+#include "host/sheet/hostsheet.h"
 #include "host/hostwin.h"
 #include "nad/nadset.h"
 #include "stahl_ec3/startup.h"

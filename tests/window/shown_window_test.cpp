@@ -18,7 +18,7 @@
 
 #include "host/hostmsg.h"
 #include "host/hostoli.h"
-#include "host/hostpdf.h"
+#include "host/pdf/hostpdf.h"
 #include "host/hostwin.h"
 #include "itools/screen/scrpal.h"
 #include "kvixextr/widgets/viewarea.h"

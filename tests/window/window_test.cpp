@@ -16,8 +16,8 @@
 #include "host/hostenv.h"
 #include "host/hostevent.h"
 #include "host/hostmsg.h"
-#include "host/hostpx.h"
-#include "host/hostsheet.h"
+#include "host/px/hostpx.h"
+#include "host/sheet/hostsheet.h"
 #include "host/hostwin.h"
 #include "tests/window/wintest.h"
 

@@ -16,7 +16,7 @@
 
 #include "host/hostevent.h"
 #include "host/hostmsg.h"
-#include "host/hostsheet.h"
+#include "host/sheet/hostsheet.h"
 #include "host/hostwin.h"
 #include "nad/nadset.h"
 #include "stahl_ec3/startup.h"

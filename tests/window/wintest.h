@@ -19,7 +19,7 @@
 #include <vector>
 
 #include "host/hostevent.h"
-#include "host/hostpx.h"
+#include "host/px/hostpx.h"
 #include "host/hostwin.h"
 #include "tests/testutil.h"
 

@@ -5,7 +5,7 @@
 
 #include <string>
 
-#include "host/hostpx.h"
+#include "host/px/hostpx.h"
 #include "itools/dlg/dlgport.h"
 #include "itools/dlg/dlgstate.h"
 #include "itools/dlg/dlgtext.h"

@@ -3,8 +3,8 @@
 // folder (gallery/) for a reviewer to look at.
 #include "host/hostevent.h"
 #include "host/hostmsg.h"
-#include "host/hostpx.h"
-#include "host/hostsheet.h"
+#include "host/px/hostpx.h"
+#include "host/sheet/hostsheet.h"
 #include "itools/dlg/dlgkit.h"
 #include "stahl_ec3/dlgwire.h"
 

@@ -7,7 +7,7 @@
 #include <cmath>
 #include <string>
 
-#include "host/hostpx.h"
+#include "host/px/hostpx.h"
 
 // The test programs are compiled a folder at a time: this file's names stay its own.
 namespace dlggrade_test { namespace {

@@ -7,8 +7,8 @@
 #include <cmath>
 
 #include "host/hostevent.h"
-#include "host/hostpx.h"
-#include "host/hostsheet.h"
+#include "host/px/hostpx.h"
+#include "host/sheet/hostsheet.h"
 #include "itools/dlg/dlgpage.h"
 #include "itools/dlg/dlgport.h"
 #include "itools/dlg/dlgstate.h"

@@ -10,8 +10,8 @@
 
 #include "host/hostevent.h"
 #include "host/hostmsg.h"
-#include "host/hostpx.h"
-#include "host/hostsheet.h"
+#include "host/px/hostpx.h"
+#include "host/sheet/hostsheet.h"
 #include "itools/dlg/dlgpage.h"
 #include "itools/dlg/dlgstate.h"
 #include "itools/dlg/dlgtext.h"

@@ -9,8 +9,8 @@
 #include <vector>
 
 #include "host/hostevent.h"
-#include "host/hostpx.h"
-#include "host/hostsheet.h"
+#include "host/px/hostpx.h"
+#include "host/sheet/hostsheet.h"
 #include "itools/dlg/dlgtext.h"
 #include "tests/itools/dlg/dlgrecport.h"
 

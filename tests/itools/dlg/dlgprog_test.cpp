@@ -4,8 +4,8 @@
 #include <gtest/gtest.h>
 
 #include "host/hostmsg.h"
-#include "host/hostpx.h"
-#include "host/hostsheet.h"
+#include "host/px/hostpx.h"
+#include "host/sheet/hostsheet.h"
 #include "itools/ubro/ubromsg.h"
 #include "tests/itools/dlg/dlgrecport.h"
 #include "vyrlib/vyrbusy.h"

@@ -147,7 +147,7 @@ struct PortGuard {
 
 #include <cstdio>
 
-#include "host/hostpx.h"
+#include "host/px/hostpx.h"
 
 namespace dlgtest {
 

@@ -4,8 +4,8 @@
 // the real view areas.
 #pragma once
 #include "host/hostevent.h"
-#include "host/hostpx.h"
-#include "host/hostsheet.h"
+#include "host/px/hostpx.h"
+#include "host/sheet/hostsheet.h"
 #include "itools/dlg/dlgkit.h"
 
 #include <gtest/gtest.h>

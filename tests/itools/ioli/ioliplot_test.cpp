@@ -3,7 +3,7 @@
 #include "itools/ioli/ioliplot.h"
 #include "itools/ioli/ioliplprim.h"
 #include "host/consts.h"
-#include "host/hostpx.h"
+#include "host/px/hostpx.h"
 #include "itools/ubro/ubromsg.h"
 #include "tests/itools/ioli/ioliplottest.h"
 

@@ -3,7 +3,7 @@
 #include "itools/screen/scrutil.h"
 
 #include "host/hostevent.h"
-#include "host/hostsheet.h"
+#include "host/sheet/hostsheet.h"
 #include "tests/itools/pxlogtest.h"
 
 #include <string>

@@ -3,8 +3,8 @@
 #include <limits>
 
 #include "host/hostevent.h"
-#include "host/hostpx.h"
-#include "host/hostsheet.h"
+#include "host/px/hostpx.h"
+#include "host/sheet/hostsheet.h"
 #include "itools/ubro/ubrobar.h"
 #include "tests/testutil.h"
 

@@ -5,7 +5,7 @@
 #include <string>
 
 #include "itools/ubro/ubrotimer.h"
-#include "host/hostsheet.h"
+#include "host/sheet/hostsheet.h"
 
 // The test programs are compiled a folder at a time: this file's names stay its own.
 namespace ubrotimer_test { namespace {

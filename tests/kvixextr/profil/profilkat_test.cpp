@@ -1,7 +1,7 @@
 // Tube catalogue and profile-series catalogue.
 #include "profil_testenv.h"
 #include "host/consts.h"
-#include "host/hostsheet.h"
+#include "host/sheet/hostsheet.h"
 
 #include <gtest/gtest.h>
 

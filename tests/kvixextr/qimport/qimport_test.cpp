@@ -10,7 +10,7 @@
 
 #include "host/consts.h"
 #include "host/hostmsg.h"
-#include "host/hostpx.h"
+#include "host/px/hostpx.h"
 #include "kvixextr/dwqb/dwqb.h"
 #include "kvixextr/qimport/qimpoutl.h"
 #include "kvixextr/qimport/qimppic.h"

@@ -1,7 +1,7 @@
 // Screen drawing and print-list records of section models: the sections of
 // every letter drawn and saved as PNG, fills and joins, rulers, colours,
 // database names, round bars, and the drawing records.
-#include "host/hostpx.h"
+#include "host/px/hostpx.h"
 #include "kvixextr/seccheck/secdraw.h"
 #include "kvixextr/seccheck/secolidraw.h"
 #include "kvixextr/seccheck/secparmod.h"

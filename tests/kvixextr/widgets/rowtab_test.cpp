@@ -3,8 +3,8 @@
 #include "kvixextr/widgets/rowtab.h"
 
 #include "host/hostevent.h"
-#include "host/hostpx.h"
-#include "host/hostsheet.h"
+#include "host/px/hostpx.h"
+#include "host/sheet/hostsheet.h"
 #include "kvixextr/widgets/viewarea.h"
 #include "vyrlib/vyrmem.h"
 #include "tests/testutil.h"

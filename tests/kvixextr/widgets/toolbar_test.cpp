@@ -4,7 +4,7 @@
 #include "kvixextr/widgets/toolbar.h"
 
 #include "host/hostevent.h"
-#include "host/hostpx.h"
+#include "host/px/hostpx.h"
 #include "tests/testutil.h"
 
 #include <sys/stat.h>

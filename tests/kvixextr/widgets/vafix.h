@@ -8,8 +8,8 @@
 
 #include "host/hostbmp.h"
 #include "host/hostevent.h"
-#include "host/hostpx.h"
-#include "host/hostsheet.h"
+#include "host/px/hostpx.h"
+#include "host/sheet/hostsheet.h"
 #include "kvixextr/widgets/vadraw.h"
 #include "kvixextr/widgets/viewarea.h"
 

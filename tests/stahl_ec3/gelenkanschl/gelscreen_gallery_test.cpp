@@ -4,7 +4,7 @@
 // under the build folder (gallery/gelscreen_*.png) for a reviewer to look at.
 #include "stahl_ec3/gelenkanschl/gelscreen.h"
 
-#include "host/hostpx.h"
+#include "host/px/hostpx.h"
 #include "itools/screen/scrpal.h"
 #include "tests/stahl_ec3/gelenkanschl/sketchcheck.h"
 #include "tests/testutil.h"

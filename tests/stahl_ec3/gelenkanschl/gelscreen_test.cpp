@@ -3,8 +3,8 @@
 // and what the views hand to the host.
 #include "stahl_ec3/gelenkanschl/gelscreen.h"
 
-#include "host/hostpx.h"
-#include "host/hostpxlog.h"
+#include "host/px/hostpx.h"
+#include "host/px/hostpxlog.h"
 #include "itools/screen/scrpal.h"
 #include "tests/stahl_ec3/gelenkanschl/sketchcheck.h"
 #include "tests/testutil.h"

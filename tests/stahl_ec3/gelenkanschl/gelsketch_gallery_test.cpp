@@ -2,7 +2,7 @@
 // views of every kind of connection written into print-list files and
 // rendered by the test renderer into PNG sheets under the build folder
 // (gallery/gelenk_*.png) for a reviewer to look at.
-#include "stahl_ec3/gelenkanschl/gelsketch.h"
+#include "stahl_ec3/gelenkanschl/gelsketch/gelsketch.h"
 
 #include "host/hostgraf.h"
 #include "host/hostmsg.h"

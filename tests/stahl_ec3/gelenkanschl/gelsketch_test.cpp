@@ -3,7 +3,7 @@
 // connection, positions of plates and bolts against hand-worked dimensions,
 // the page layout of the views, and the drawings refused.
 #include "stahl_ec3/gelenkanschl/gelplot.h"
-#include "stahl_ec3/gelenkanschl/gelsketch.h"
+#include "stahl_ec3/gelenkanschl/gelsketch/gelsketch.h"
 
 #include "host/hostmsg.h"
 #include "itools/ioli/ioliplot.h"

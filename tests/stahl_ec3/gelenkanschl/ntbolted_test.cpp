@@ -2,7 +2,7 @@
 // on an IPE 300, checked against hand calculations to EN 1993-1-8, the ECCS
 // rules with the plastic redistribution of the fin plate, the normal force,
 // and the input the checks refuse.
-#include "stahl_ec3/gelenkanschl/ntbolted.h"
+#include "stahl_ec3/gelenkanschl/ntbolt/ntbolted.h"
 #include "material/bolt/fasttab.h"
 
 #include "itools/ioli/ioliwrt.h"

@@ -6,7 +6,7 @@
 #include "stahl_ec3/gelenkanschl/gelenkanschl.h"
 #include "stahl_ec3/gelenkanschl/gelenkchk.h"
 #include "stahl_ec3/gelenkanschl/gelplot.h"
-#include "stahl_ec3/gelenkanschl/gelsketch.h"
+#include "stahl_ec3/gelenkanschl/gelsketch/gelsketch.h"
 #include "host/hostoli.h"
 #include "material/stprof/stprofval.h"
 #include "tests/stahl_ec3/gelenkanschl/gelmodel.h"

@@ -2,7 +2,7 @@
 // onto the host's screen and saved as PNG files under the build folder
 // (gallery/) for a reviewer to look at.
 #include "host/consts.h"
-#include "host/hostpx.h"
+#include "host/px/hostpx.h"
 #include "itools/screen/scrpal.h"
 #include "itools/screen/scrprim.h"
 #include "itools/screen/scrutil.h"

@@ -4,7 +4,7 @@
 // the build folder (gallery/screen_profiles*.png) for a reviewer to look at.
 #include "stahl_ec3/sketch/scrprof.h"
 
-#include "host/hostpx.h"
+#include "host/px/hostpx.h"
 #include "itools/screen/scrpal.h"
 #include "material/stprof/stprofval.h"
 

@@ -3,8 +3,8 @@
 // host (the px call log).
 #include "stahl_ec3/sketch/scrprof.h"
 
-#include "host/hostpx.h"
-#include "host/hostpxlog.h"
+#include "host/px/hostpx.h"
+#include "host/px/hostpxlog.h"
 #include "itools/screen/scrpal.h"
 #include "material/stprof/stprofval.h"
 #include "stahl_ec3/sketch/scrprofgeo.h"

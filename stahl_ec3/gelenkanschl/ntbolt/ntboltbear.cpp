@@ -1,0 +1,358 @@
+// Bearing at the bolts of the secondary beam: F_b,Rd of each bolt in the
+// connecting part or in the web by direction (kept for the calculation, as it
+// does not depend on the loads), and the bearing check of the bolt group with
+// its utilisations and resistance.
+#include "stahl_ec3/gelenkanschl/ntbolt/ntboltctx.h"
+
+#include "host/consts.h"
+#include "itools/ioli/ioliwrt.h"
+#include "itools/ioli/ioliwrtpic.h"
+#include "itools/ioli/verdict.h"
+#include "material/comp/compbear.h"
+#include "stahl_ec3/gelenkanschl/gelbasic.h"
+#include "stahl_ec3/gelenkanschl/gelcalc.h"
+#include "stahl_ec3/gelenkanschl/gelenkanschl.h"
+
+#include <algorithm>
+#include <cmath>
+#include <cstdio>
+#include <cstring>
+#include <vector>
+
+namespace ntbolt {
+namespace {
+
+// Edge distances of the part in bearing at the top and the bottom.
+void vertical_edges(const NtCheck &c, bool web, double &e_top, double &e_bot)
+{
+    if (!web) {
+        e_top = c.ez0;
+        e_bot = c.hp - c.ez0 - c.sum_pz;
+        return;
+    }
+    const GelenkanschlSide *s = c.s;
+    bool flat = c.ptype == PROFILE_FLAT;
+    e_top = s->notch_top_print ? s->ue_o + c.ez0 - s->e_o : (flat ? s->ue_o + c.ez0 : 0.0);
+    // A flat bar ends at its bottom edge as well as at a notch.
+    e_bot = (s->notch_bottom_print || flat) ? c.h - s->ue_o - c.ez0 - c.sum_pz - (s->notch_bottom_print ? s->e_u : 0.0)
+                                            : 0.0;
+}
+
+// End distance e_1 and pitch p_1 of row i for a vertical force.
+void row_distances(const NtCheck &c, int i, double e_top, double e_bot, double &e1, double &p1)
+{
+    if (c.nz <= 1) {
+        p1 = 0.0;
+        e1 = e_top > 0.01 && e_bot > 0.01 ? std::min(e_top, e_bot) : std::max(e_top, e_bot);
+    } else if (i == 0) {
+        e1 = e_top;
+        p1 = c.pz[0];
+    } else if (i == c.nz - 1) {
+        e1 = e_bot;
+        p1 = c.pz[i - 1];
+    } else {
+        e1 = 0.0;
+        p1 = std::min(c.pz[i - 1], c.pz[i]);
+    }
+}
+
+// Pitch of column j across the force.
+double column_pitch(const NtCheck &c, int j)
+{
+    if (c.nx <= 1)
+        return 0.0;
+    if (j == 0)
+        return c.px[0];
+    if (j == c.nx - 1)
+        return c.px[j - 1];
+    return std::min(c.px[j - 1], c.px[j]);
+}
+
+// Hole type handed to the bearing component for a force along z (vertical)
+// or along y.
+int bearing_hole_type(int hole, bool vertical)
+{
+    bool slot_y = hole == HOLE_SHORT_SLOT_PERP || hole == HOLE_LONG_SLOT_PERP;
+    bool slot_z = hole == HOLE_SHORT_SLOT_PAR || hole == HOLE_LONG_SLOT_PAR;
+    if (slot_y)
+        return vertical ? HOLE_SHORT_SLOT_PERP : HOLE_SHORT_SLOT_PAR;
+    if (slot_z)
+        return vertical ? HOLE_SHORT_SLOT_PAR : HOLE_SHORT_SLOT_PERP;
+    return hole;
+}
+
+// What the bearing component of a bolt is built from besides the bolts and the
+// part's grade: compared byte for byte (zeroed first).
+struct BearingInputs {
+    double gamma_M2, t, slot_share, e_1, p_1, e_2, p_2;
+    int hole_type, shear_planes, single_lap;
+};
+
+// The bolts and the part's grade of the bearing resistances kept for one
+// calculation, by side and part (web or connecting part), with a number that
+// is new whenever they change: a check compares them once for all its bolts.
+struct BearingSources {
+    unsigned calc = 0;
+    unsigned number = 0; // 0: none
+    FastenerRecord bolt;
+    MaterialRecord grade;
+};
+BearingSources bearing_sources[2][2];
+unsigned bearing_sources_count = 0;
+
+// The bearing resistances of one calculation without print, by side, part
+// (web or connecting part), direction and bolt: what the component was built
+// from (the number of the bolts and the grade, and its other inputs compared
+// byte for byte), whether its data check passed and the resistance. They do
+// not depend on the loads, so every combination after the first takes them
+// from here without building the component.
+struct BearingKey {
+    unsigned calc, sources;
+    BearingInputs inputs;
+};
+struct BearingOutcome {
+    bool passed;
+    double result;
+};
+using BearingMemo = KeptResults<BearingKey, BearingOutcome, 1>;
+std::vector<BearingMemo> bearing_memo;
+
+BearingMemo *bearing_memo_slot(const NtCheck &c, bool web, bool vertical, int bolt)
+{
+    if (c.count < 1 || bolt < 0 || bolt >= c.count)
+        return nullptr;
+    const size_t slot = (size_t)(((c.side * 2 + (web ? 1 : 0)) * 2 + (vertical ? 1 : 0)) * c.count + bolt);
+    if (bearing_memo.size() < 8 * (size_t)c.count)
+        bearing_memo.resize(8 * (size_t)c.count);
+    return &bearing_memo[slot];
+}
+
+// The bearing component as Init_Plate_Bearing leaves it, on zeroed bytes (no
+// stray bytes in the memo's comparison): built once, copied for every bolt.
+const PlateBearingComponent &blank_bearing()
+{
+    static PlateBearingComponent blank;
+    static const bool built = [] {
+        std::memset(static_cast<void *>(&blank), 0, sizeof blank);
+        Init_Plate_Bearing(&blank);
+        return true;
+    }();
+    (void)built;
+    return blank;
+}
+
+} // namespace
+
+// The number of the side's bolts and the part's grade as they stand (compared
+// byte for byte with the last ones); 0 outside a calculation: nothing kept.
+unsigned bearing_sources_number(const NtCheck &c, bool web)
+{
+    const unsigned calc = Get_Gelenkanschl_Calc_Number();
+    if (calc == 0 || c.side < 0 || c.side > 1)
+        return 0;
+    BearingSources &b = bearing_sources[c.side][web ? 1 : 0];
+    const FastenerRecord &bolt = c.s->nt_fastener;
+    const MaterialRecord &grade = web ? c.s->nt_profile.material : *c.mat;
+    if (b.number == 0 || b.calc != calc || std::memcmp(&b.bolt, &bolt, sizeof bolt) != 0 ||
+        std::memcmp(&b.grade, &grade, sizeof grade) != 0) {
+        b.calc = calc;
+        std::memcpy(static_cast<void *>(&b.bolt), &bolt, sizeof bolt);
+        std::memcpy(static_cast<void *>(&b.grade), &grade, sizeof grade);
+        if (++bearing_sources_count == 0)
+            ++bearing_sources_count;
+        b.number = bearing_sources_count;
+    }
+    return b.number;
+}
+
+// F_b,Rd of one bolt; 0 with a refused input (remembered), negative when the
+// component gives nothing. sources: bearing_sources_number of the side and
+// part (0: nothing kept).
+double bearing_resistance(NtCheck &c, bool web, bool vertical, int row, int col, FILE *file, unsigned sources)
+{
+    BearingInputs in;
+    std::memset(static_cast<void *>(&in), 0, sizeof in);
+    in.gamma_M2 = c.gM2;
+    in.hole_type = web ? HOLE_NORMAL : bearing_hole_type(c.hole, vertical);
+    in.t = web ? c.tw : c.t;
+    in.shear_planes = c.fin ? 1 : 2;
+    in.single_lap = c.fin && !c.eccs;
+    in.slot_share = c.model->slot_bearing_percent;
+    double e_top, e_bot, e1, p1;
+    vertical_edges(c, web, e_top, e_bot);
+    row_distances(c, row, e_top, e_bot, e1, p1);
+    double e_side = web ? c.Lx - c.s->s - c.ex0 - c.sum_px : c.ex0;
+    double p_col = column_pitch(c, col);
+    if (vertical) {
+        in.e_1 = e1;
+        in.p_1 = p1;
+        in.e_2 = e_side;
+        in.p_2 = p_col;
+    } else {
+        in.e_1 = e_side;
+        in.p_1 = p_col;
+        in.e_2 = e1;
+        in.p_2 = p1;
+    }
+    const FastenerRecord &bolt = c.s->nt_fastener;
+    const MaterialRecord &grade = web ? c.s->nt_profile.material : *c.mat;
+    const unsigned calc = Get_Gelenkanschl_Calc_Number();
+    BearingMemo *memo = file || calc == 0 || sources == 0
+                            ? nullptr
+                            : bearing_memo_slot(c, web, vertical, row * std::max(c.nx, 1) + col);
+    BearingKey key;
+    std::memset(static_cast<void *>(&key), 0, sizeof key);
+    key.calc = calc;
+    key.sources = sources;
+    std::memcpy(static_cast<void *>(&key.inputs), &in, sizeof in);
+    const BearingOutcome *known = memo ? memo->Find(key) : nullptr;
+    bool passed = known && known->passed;
+    double result = known ? known->result : 0.0;
+    if (!known) {
+        PlateBearingComponent comp;
+        std::memcpy(static_cast<void *>(&comp), &blank_bearing(), sizeof comp);
+        comp.standardised = 0;
+        comp.gamma_M2 = in.gamma_M2;
+        Copy_Fastener(&bolt, &comp.bolt);
+        comp.bolt.hole_type = in.hole_type;
+        comp.t_p = 0.0;
+        Copy_Material(&grade, &comp.plate.mat);
+        comp.plate.t = in.t;
+        comp.rows = 1;
+        comp.per_row = 1;
+        comp.shear_planes = in.shear_planes;
+        comp.single_lap = in.single_lap;
+        comp.slot_share = in.slot_share;
+        comp.e_1 = in.e_1;
+        comp.p_1 = in.p_1;
+        comp.e_2 = in.e_2;
+        comp.p_2 = in.p_2;
+        passed = Check_Plate_Bearing(&comp, file, c.level, 0) == CHECK_PASSED;
+        if (passed)
+            (void)Calc_Plate_Bearing(&comp, file, file ? 1 : 0); // a resistance not above 0 is judged below
+        result = comp.result;
+        if (memo)
+            memo->Keep(key, BearingOutcome{passed, result});
+    }
+    if (!passed) {
+        print_datacheck(c);
+        c.failed = true;
+        return 0.0;
+    }
+    return result > PRESENT ? result : -1.0;
+}
+
+// Utilisation of one direction: |T| / (n·F_b,Rd), -1 without a resistance.
+double bearing_util(double force, double factor, double fb)
+{
+    if (std::fabs(force) <= PRESENT || fb == 0.0)
+        return 0.0;
+    if (fb < 0.0)
+        return -1.0;
+    return Round_Utilisation(std::fabs(force) / (factor * fb));
+}
+
+BoltResistance bearing(NtCheck &c, bool web, const GroupLoad &g, double load, bool normal, int k, double &util)
+{
+    BoltResistance r;
+    const char *D = OLI_Line_Prefix;
+    const char *sym = normal ? "N" : "V";
+    const char *name = web ? c.web : c.part;
+    begin_check(c, "%s mit Lochleibung", name);
+    const double factor = web ? 1.0 : c.n;
+    // Under ECCS the bolt's components combine to their resultant, for a
+    // fin plate as for cleats.
+    const bool root = c.eccs;
+    if (c.det) {
+        Print_OLI_Text(c.file, "%s U╬\\z,i╬r = T╬\\z,i╬r / F╬\\b,z,Rd╬r,  U╬\\y,i╬r = T╬\\y,i╬r / F╬\\b,y,Rd╬r,   ", D);
+        if (root)
+            Print_OLI_Text(c.file, "max U╬\\i╬r = max (U╬\\z,i╬r² + U╬\\y,i╬r²)╬/1/2╬r,  ");
+        else
+            Print_OLI_Text(c.file, "max U╬\\i╬r = max (U╬\\z,i╬r, U╬\\y,i╬r),  ");
+        Print_OLI_Text(c.file, "%s╬\\Rd╬r = %s╬\\%d,Ed╬r / max U╬\\i╬r", sym, sym, c.digit);
+        if (c.eccs && !normal)
+            Print_OLI_Text(c.file, "  (V╬\\Rd,h╬r = V╬\\%d,Ed╬r / U╬\\y,i╬r, V╬\\Rd,v╬r = V╬\\%d,Ed╬r / U╬\\z,i╬r)",
+                           c.digit, c.digit);
+        if (web)
+            Print_OLI_Text(c.file, ",  %s╬\\%d,Ed╬r = %.1lf kN", sym, c.digit, kn(load));
+        Print_OLI_Text(c.file, "\n");
+    }
+    double u_max = 0.0, uy_gov = 0.0, uz_gov = 0.0;
+    bool undetermined = false;
+    const int mode = c.slot_mode;
+    const unsigned sources = bearing_sources_number(c, web);
+    for (int i = 0; i < c.count; i++) {
+        BoltForce b = bolt_force(c, g, i, mode);
+        if (b.t < PRESENT)
+            continue;
+        int row = i / std::max(c.nx, 1), col = i % std::max(c.nx, 1);
+        bool show = c.file && (c.level >= 2 || c.det);
+        FILE *comp_file = c.level >= 2 ? c.file : nullptr;
+        if (show)
+            Print_OLI_Text(c.file, "%sSchraube %d: ╬t", D, i + 1);
+        double fbz = std::fabs(b.tz) > PRESENT ? bearing_resistance(c, web, true, row, col, comp_file, sources) : 0.0;
+        double fby = std::fabs(b.ty) > PRESENT ? bearing_resistance(c, web, false, row, col, comp_file, sources) : 0.0;
+        double uz = bearing_util(b.tz, factor, fbz);
+        double uy = bearing_util(b.ty, factor, fby);
+        double u;
+        if (uz < 0.0 || uy < 0.0)
+            u = -1.0;
+        else if (root)
+            u = Round_Utilisation(std::sqrt(uz * uz + uy * uy));
+        else
+            u = std::max(uz, uy);
+        if (show) {
+            if (c.brief) {
+                Print_OLI_Text(
+                    c.file,
+                    "F╬\\b,z,%d╬r = %.2lf kN╬tU╬\\z,%d╬r = %.3lf╬tF╬\\b,y,%d╬r = %.2lf kN╬tU╬\\y,%d╬r = %.3lf╬t", i + 1,
+                    kn(std::max(fbz, 0.0)), i + 1, uz, i + 1, kn(std::max(fby, 0.0)), i + 1, uy);
+                Print_OLI_Text(c.file, "U╬\\%d╬r = %.3lf\n", i + 1, u);
+            } else {
+                const char *nf = web ? "" : Format_Static_Text("%d%s", c.n, OLI_Mult_Dot);
+                char fac[40];
+                std::snprintf(fac, sizeof fac, "%s", nf);
+                // The component's own lines end their line; without them the
+                // bolt's line ends here.
+                if (!comp_file)
+                    Print_OLI_Text(c.file, "\n");
+                Print_OLI_Text(
+                    c.file, "%svertikal: ╬tU╬\\z,%d╬r = T╬\\z,%d╬r / (%sF╬\\b,Rd╬r) = %.3lf,  T╬\\z,%d╬r = %.2lf kN\n",
+                    D, i + 1, i + 1, fac, uz, i + 1, kn(b.tz));
+                Print_OLI_Text(
+                    c.file,
+                    "%shorizontal: ╬tU╬\\y,%d╬r = T╬\\y,%d╬r / (%sF╬\\b,Rd╬r) = %.3lf,  T╬\\y,%d╬r = %.2lf kN\n", D,
+                    i + 1, i + 1, fac, uy, i + 1, kn(b.ty));
+            }
+        }
+        if (u < 0.0) {
+            undetermined = true;
+        } else if (u > u_max) {
+            u_max = u;
+            uy_gov = uy;
+            uz_gov = uz;
+        }
+    }
+    if (undetermined)
+        u_max = -1.0;
+    if (c.det && c.level >= 2) {
+        Print_OLI_Text(c.file, "%sGesamt: ╬t", D);
+        if (root)
+            Print_OLI_Text(c.file, "max U╬\\i╬r = max (U╬\\y,i╬r² + U╬\\z,i╬r²)╬/1/2╬r = %.3lf", u_max);
+        else
+            Print_OLI_Text(c.file, "max U╬\\i╬r = %.3lf", u_max);
+        if (u_max < 0.0)
+            Print_OLI_Text(c.file, "  %s", Get_OLI_Not_Ok());
+        Print_OLI_Text(c.file, "\n");
+    }
+    r.value = u_max > 0.0 ? load / u_max : -1.0;
+    if (c.eccs && !normal && r.value > 0.0) {
+        r.h = uy_gov > 0.0 ? load / uy_gov : -1.0;
+        r.v = c.nx > 1 ? (uz_gov > 0.0 ? load / uz_gov : -1.0) : 0.0;
+    }
+    raise_util(util, r.value < 0.0 ? -1.0 : u_max);
+    print_bolt_total(c, normal, k, r);
+    return r;
+}
+
+} // namespace ntbolt

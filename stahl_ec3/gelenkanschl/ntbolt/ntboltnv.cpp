@@ -1,0 +1,251 @@
+// Angle cleats under the ECCS rules whose tension acts with a shear force:
+// each bolt in the secondary beam's web under the summed forces of N and V
+// (shear, bearing of the legs and of the web), and the net sections and
+// blocks that carry both, checked for both together.
+#include "stahl_ec3/gelenkanschl/ntbolt/ntboltctx.h"
+
+#include "host/consts.h"
+#include "itools/ioli/iolicmp.h"
+#include "itools/ioli/ioliwrt.h"
+#include "itools/ioli/ioliwrthd.h"
+#include "itools/ioli/ioliwrtpic.h"
+#include "itools/ioli/verdict.h"
+#include "stahl_ec3/gelenkanschl/gelbasic.h"
+#include "stahl_ec3/gelenkanschl/gelenkanschl.h"
+
+#include <algorithm>
+#include <cmath>
+#include <cstdio>
+
+namespace ntbolt {
+namespace {
+
+// One bolt's utilisations under N and V together: in shear and in bearing of
+// the connecting part and of the web (each -1 when it cannot be determined,
+// the bearing of the web 0 without bolts in the web).
+struct CombinedBolt {
+    int bolt = -1;
+    BoltForce f;
+    double uv = 0.0, u = 0.0;
+    double fby[2] = {}, fbz[2] = {}, uy[2] = {}, uz[2] = {}, ub[2] = {}; // [0] the connecting part, [1] the web
+};
+
+// Bearing of bolt i under the summed forces in the connecting part (web
+// false, n legs) or the web: each direction with its own F_b,Rd, the two
+// combined to their resultant as in the shear part.
+void combined_bearing(NtCheck &c, bool web, int i, const BoltForce &b, unsigned sources, CombinedBolt &r)
+{
+    const int w = web ? 1 : 0, row = i / std::max(c.nx, 1), col = i % std::max(c.nx, 1);
+    const double factor = web ? 1.0 : c.n;
+    r.fbz[w] = std::fabs(b.tz) > PRESENT ? bearing_resistance(c, web, true, row, col, nullptr, sources) : 0.0;
+    r.fby[w] = std::fabs(b.ty) > PRESENT ? bearing_resistance(c, web, false, row, col, nullptr, sources) : 0.0;
+    r.uz[w] = bearing_util(b.tz, factor, r.fbz[w]);
+    r.uy[w] = bearing_util(b.ty, factor, r.fby[w]);
+    r.ub[w] = r.uz[w] < 0.0 || r.uy[w] < 0.0 ? -1.0
+                                              : Round_Utilisation(std::sqrt(r.uz[w] * r.uz[w] + r.uy[w] * r.uy[w]));
+}
+
+// The bearing line of the governing bolt: U = (U_z² + U_y²)^1/2 with the
+// forces and resistances of each direction.
+void print_combined_bearing(const NtCheck &c, bool web, const CombinedBolt &r)
+{
+    const int w = web ? 1 : 0;
+    const char *D = OLI_Line_Prefix, *X = OLI_Mult_Dot;
+    const char *nf = web ? "" : Format_Static_Text("%d%s", c.n, X);
+    char fac[40];
+    std::snprintf(fac, sizeof fac, "%s", nf);
+    Print_OLI_Text(c.file, "%s%s mit Lochleibung: ╬t", D, web ? c.web : c.part);
+    if (r.ub[w] < 0.0) {
+        (void)Print_OLI_Red_Note(c.file, "nicht ermittelbar");
+        return;
+    }
+    if (c.level > 1)
+        Print_OLI_Text(c.file,
+                       "U╬\\z╬r = T╬\\z╬r/(%sF╬\\b,z,Rd╬r) = %.2lf/(%s%.2lf) = %.3lf,  U╬\\y╬r = T╬\\y╬r/(%sF╬\\b,y,Rd╬r) = "
+                       "%.2lf/(%s%.2lf) = %.3lf,  ",
+                       fac, kn(std::fabs(r.f.tz)), fac, kn(std::max(r.fbz[w], 0.0)), r.uz[w], fac, kn(std::fabs(r.f.ty)),
+                       fac, kn(std::max(r.fby[w], 0.0)), r.uy[w]);
+    Print_OLI_Text(c.file, "U = (U╬\\z╬r² + U╬\\y╬r²)╬/1/2╬r = (%.3lf² + %.3lf²)╬/1/2╬r = %s  %s\n", r.uz[w], r.uy[w],
+                   Get_OLI_Relation_To_One(r.ub[w]).c_str(), r.ub[w] > 1.0 ? Get_OLI_Not_Ok() : Get_OLI_Ok());
+}
+
+} // namespace
+
+// Under the ECCS rules shear and normal force are verified apart above; the
+// bolts in the secondary beam's web carry both at once. Each bolt takes the
+// forces of V with its eccentricity moment and of N summed, and is checked in
+// shear and in bearing of the connecting part and of the web, the bearing
+// with the resistance of each direction and the vector interaction of the
+// shear part. The governing bolt's U goes into u_nt_bolts (-1 when it cannot
+// be determined); with a print the governing bolt's summed forces and its
+// checks are printed.
+void bolts_under_n_and_v(NtCheck &c)
+{
+    GelenkanschlResult *res = c.result;
+    const double N = res->n_ed[c.side], V = res->vz_ed[c.side];
+    const char *D = OLI_Line_Prefix, *X = OLI_Mult_Dot;
+    double &stored = res->u_nt_bolts[c.side];
+    const GroupLoad g{-N, V, res->my_ed[c.side]};
+    if (c.head) {
+        End_OLI_Para(c.file);
+        Write_OLI_Heading(c.file, Gelenkanschl_Heading_Level, "Schrauben mit Querkraft und Normalkraft");
+        Add_OLI_Space_Before(0.3);
+        Print_OLI_Text(c.file,
+                       "%sKräfte je Schraube aus V╬\\%d,Ed╬r = %.1lf kN mit seinem Exzentrizitätsmoment und N╬\\%d,Ed╬r "
+                       "= %.1lf kN zusammen\n",
+                       D, c.digit, kn(V), c.digit, kn(N));
+    }
+    // The pass over the group without its print: the shear part has shown the
+    // group, and the moment is the same.
+    NtCheck quiet = c;
+    quiet.file = nullptr;
+    quiet.head = quiet.det = false;
+    quiet.level = 0;
+    bool refused;
+    const double fv = bolt_shear_resistance(quiet, refused);
+    c.failed = c.failed || quiet.failed;
+    const bool web_bolts = c.nx > 0 && c.nz > 0;
+    const unsigned part_sources = bearing_sources_number(c, false), web_sources = bearing_sources_number(c, true);
+    CombinedBolt gov;
+    bool undetermined = refused || !(fv >= PRESENT);
+    for (int i = 0; i < c.count; i++) {
+        CombinedBolt b;
+        b.bolt = i;
+        b.f = bolt_force(c, g, i, BOLT_GROUP_POLAR);
+        if (b.f.t < PRESENT)
+            continue;
+        const BoltForce f = c.slot_mode == BOLT_GROUP_POLAR ? b.f : bolt_force(c, g, i, c.slot_mode);
+        if (std::fabs(f.rest) > PRESENT) {
+            undetermined = true;
+            continue;
+        }
+        b.uv = fv >= PRESENT ? Round_Utilisation(b.f.t / (c.n * fv)) : -1.0;
+        combined_bearing(quiet, false, i, f, part_sources, b);
+        if (web_bolts)
+            combined_bearing(quiet, true, i, f, web_sources, b);
+        c.failed = c.failed || quiet.failed;
+        if (b.uv < 0.0 || b.ub[0] < 0.0 || b.ub[1] < 0.0) {
+            undetermined = true;
+            b.u = -1.0;
+        } else {
+            b.u = std::max({b.uv, b.ub[0], b.ub[1]});
+        }
+        if (c.det)
+            Print_OLI_Text(c.file,
+                           "%sSchraube %d: ╬tT╬\\y╬r = %.2lf kN,  T╬\\z╬r = %.2lf kN,  T = %.2lf kN:  U╬\\v╬r = %.3lf,  "
+                           "U╬\\b,%s╬r = %.3lf,  U╬\\b,w╬r = %.3lf\n",
+                           D, i + 1, kn(std::fabs(b.f.ty)), kn(std::fabs(b.f.tz)), kn(b.f.t), b.uv, c.letter, b.ub[0],
+                           b.ub[1]);
+        if (gov.bolt < 0 || b.u > gov.u)
+            gov = b;
+    }
+    const double u = undetermined ? -1.0 : gov.bolt < 0 ? 0.0 : gov.u;
+    raise_util(stored, u);
+    if (!c.head)
+        return;
+    if (gov.bolt < 0) {
+        Print_OLI_Text(c.file, "%sSchrauben mit N und V: ╬t", D);
+        (void)Print_OLI_Red_Note(c.file, "nicht ermittelbar");
+        return;
+    }
+    Print_OLI_Text(c.file,
+                   "%sMaßgebende Schraube %d: T╬\\y╬r = %.2lf kN,  T╬\\z╬r = %.2lf kN,  T = (T╬\\y╬r² + T╬\\z╬r²)╬/1/2╬r "
+                   "= %.2lf kN\n",
+                   D, gov.bolt + 1, kn(std::fabs(gov.f.ty)), kn(std::fabs(gov.f.tz)), kn(gov.f.t));
+    Print_OLI_Text(c.file, "%sSchrauben mit Abscheren: ╬t", D);
+    if (gov.uv < 0.0)
+        (void)Print_OLI_Red_Note(c.file, "nicht ermittelbar");
+    else
+        Print_OLI_Text(c.file, "U╬\\v╬r = T/(%d%sF╬\\v,Rd╬r) = %.2lf/(%d%s%.2lf) = %s  %s\n", c.n, X, kn(gov.f.t), c.n,
+                       X, kn(fv), Get_OLI_Relation_To_One(gov.uv).c_str(),
+                       gov.uv > 1.0 ? Get_OLI_Not_Ok() : Get_OLI_Ok());
+    print_combined_bearing(c, false, gov);
+    if (web_bolts)
+        print_combined_bearing(c, true, gov);
+    Print_OLI_Text(c.file, "%s╬BSchrauben mit N und V: max U = %s╬r  %s\n", D, Get_OLI_Relation_To_One(u).c_str(),
+                   u > 1.0 || u < 0.0 ? Get_OLI_Not_Ok() : Get_OLI_Ok());
+}
+
+// The net sections and the blocks of the connecting part and of the web
+// that carry N and V at once (ECCS cleats under tension with shear), each
+// checked for both together with the resistances of the two parts:
+// - a net section in tension and shear by the yield criterion of EN 1993-1-1,
+//   6.2.1(5), on its net area at f_u/γ_M2: U = ((N/N_Rd)² + (V/V_Rd)²)^1/2;
+// - a block, which tears one way under V and another under N, with the sum
+//   of the two utilisations, U = N/N_Rd + V/V_Rd (no closed rule exists for
+//   an inclined force; the sum is on the safe side).
+// A pair of which one resistance is not computed (no such section or block
+// for that force) is the check of the other force alone, made above. The
+// governing U goes into u_nt_sections (-1 when a resistance cannot be
+// determined); with a print its lines follow the bolts' ones.
+void sections_under_n_and_v(NtCheck &c, const ShearList &S)
+{
+    GelenkanschlResult *res = c.result;
+    const double N = res->n_ed[c.side], V = std::fabs(res->vz_ed[c.side]);
+    const char *D = OLI_Line_Prefix;
+    const struct {
+        const char *name, *kind;
+        bool block;
+        double n_rd;
+        int n_k;
+        int v_k;
+    } pairs[] = {
+        {c.part, "Netto", false, c.n_net_part, c.k_net_part, 4},
+        {c.part, "Blockversagen", true, c.n_block_part, c.k_block_part, 5},
+        {c.web, "Netto", false, c.n_net_web, c.k_net_web, 10},
+        {c.web, "Blockversagen", true, c.n_block_web, c.k_block_web, 11},
+    };
+    double u_max = 0.0;
+    bool any = false;
+    for (const auto &p : pairs) {
+        const double v_rd = p.v_k <= S.last ? S.v[p.v_k] : 0.0;
+        const bool unknown = p.n_rd < -0.1 || v_rd < -0.1;
+        if (!unknown && !(p.n_rd > PRESENT && v_rd > PRESENT && v_rd < NOT_LIMITED))
+            continue;
+        const double u_n = unknown ? -1.0 : N / p.n_rd, u_v = unknown ? -1.0 : V / v_rd;
+        const double u = unknown ? -1.0 : Round_Utilisation(p.block ? u_n + u_v : std::hypot(u_n, u_v));
+        raise_util(u_max, u);
+        if (!c.head)
+            continue;
+        if (!any) {
+            End_OLI_Para(c.file);
+            Write_OLI_Heading(c.file, Gelenkanschl_Heading_Level,
+                              "Nettoquerschnitte und Blockversagen mit Querkraft und Normalkraft");
+            Add_OLI_Space_Before(0.3);
+            if (c.level > 1) {
+                Print_OLI_Text(c.file,
+                               "%sNettoquerschnitt: U = ((N╬\\Ed╬r/N╬\\Rd╬r)² + (V╬\\Ed╬r/V╬\\Rd╬r)²)╬/1/2╬r "
+                               "(EN 1993-1-1, 6.2.1(5), Fließbedingung mit f╬\\u╬r/└╬\\M2╬r)\n",
+                               D);
+                Print_OLI_Text(c.file,
+                               "%sBlockversagen: U = N╬\\Ed╬r/N╬\\Rd╬r + V╬\\Ed╬r/V╬\\Rd╬r (Summe der Ausnutzungen "
+                               "unter N und unter V)\n",
+                               D);
+            }
+        }
+        any = true;
+        Print_OLI_Text(c.file, "%s%s (%s): ╬t", D, p.name, p.kind);
+        if (u < 0.0) {
+            (void)Print_OLI_Red_Note(c.file, "nicht ermittelbar");
+            continue;
+        }
+        const int d = c.digit;
+        if (p.block)
+            Print_OLI_Text(c.file, "U = N╬\\%d,Ed╬r/N╬\\Rd,%d╬r + V╬\\%d,Ed╬r/V╬\\Rd,%d╬r = %.1lf/%.1lf + %.1lf/%.1lf",
+                           d, p.n_k, d, p.v_k, kn(N), kn(p.n_rd), kn(V), kn(v_rd));
+        else
+            Print_OLI_Text(c.file,
+                           "U = ((N╬\\%d,Ed╬r/N╬\\Rd,%d╬r)² + (V╬\\%d,Ed╬r/V╬\\Rd,%d╬r)²)╬/1/2╬r = ((%.1lf/%.1lf)² + "
+                           "(%.1lf/%.1lf)²)╬/1/2╬r",
+                           d, p.n_k, d, p.v_k, kn(N), kn(p.n_rd), kn(V), kn(v_rd));
+        Print_OLI_Text(c.file, " = %s  %s\n", Get_OLI_Relation_To_One(u).c_str(),
+                       u > 1.0 ? Get_OLI_Not_Ok() : Get_OLI_Ok());
+    }
+    raise_util(res->u_nt_sections[c.side], u_max);
+    if (c.head && any)
+        Print_OLI_Text(c.file, "%s╬BNettoquerschnitte und Blockversagen mit N und V: max U = %s╬r  %s\n", D,
+                       Get_OLI_Relation_To_One(u_max).c_str(),
+                       u_max > 1.0 || u_max < 0.0 ? Get_OLI_Not_Ok() : Get_OLI_Ok());
+}
+
+} // namespace ntbolt
