@@ -1,6 +1,4 @@
 // Tools library: the message window (message mode 4).
-// Not reached by the program: the typed connections do not call this; it is
-// kept with its tests.
 #include "itools/dlg/dlgmsg.h"
 
 #include <algorithm>

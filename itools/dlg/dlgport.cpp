@@ -1,6 +1,4 @@
 // Dialog kit: the view-area services, reached through the installed port.
-// Not reached by the program: the typed connections do not call this; it is
-// kept with its tests.
 #include "itools/dlg/dlgport.h"
 
 static DialogViewAreaPort port_table;

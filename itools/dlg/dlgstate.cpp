@@ -1,6 +1,4 @@
 // Dialog kit: shared state, binding tables, kept values and area records.
-// Not reached by the program: the typed connections do not call this; it is
-// kept with its tests.
 #include "itools/dlg/dlgstate.h"
 #include "itools/ubro/ubrosort.h"
 

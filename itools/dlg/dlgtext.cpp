@@ -1,7 +1,5 @@
 // Dialog kit: text items, labels, links, text fields, options, the density
 // field, value colours, bound ints and the stored polygon.
-// Not reached by the program: the typed connections do not call this; it is
-// kept with its tests.
 #include "itools/dlg/dlgtext.h"
 
 #include <cstdarg>

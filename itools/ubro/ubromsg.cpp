@@ -1,6 +1,4 @@
 // Tools library: message output and the message collector.
-// Not reached by the program: the typed connections do not call this; it is
-// kept with its tests.
 #include "itools/ubro/ubromsg.h"
 
 #include <cstdarg>
