@@ -180,17 +180,8 @@ protected:
                 rec.loads.rows_b[i++].V1z = v * 1000.0;
             }
         }
-        FILE *f = std::fopen(project.File("B001_01.INP").c_str(), "w");
-        EXPECT_NE(f, nullptr);
-        if (f) {
-            EXPECT_EQ(Write_Typverb(f, &rec), IO_OK);
-            std::fclose(f);
-        }
-        Free_Typverb(&rec);
-        std::remove(project.File("B001_01.OLI").c_str());
-        if (typsession::Run_Program({"B001", "1", "1", "1", "-refresh"}, &err) != STAHL_EXIT_OK)
-            return "";
-        return testutil::File_Text(project.File("B001_01.OLI"));
+        std::string list;
+        return Refresh_Record(&rec, &list) == STAHL_EXIT_OK ? list : std::string();
     }
 };
 

@@ -67,6 +67,24 @@ struct Project_Run : ::testing::Test {
     std::string err;
 
     explicit Project_Run(const char *prefix) : project(prefix) { Host_Set_Message_Echo(0); }
+
+    // Writes the record as the project's input file (B001), frees it and
+    // refreshes the print list: the exit code, the list in *list (empty
+    // when none was written).
+    int Refresh_Record(TypverbRecord *rec, std::string *list)
+    {
+        FILE *f = std::fopen(project.File("B001_01.INP").c_str(), "w");
+        EXPECT_NE(f, nullptr);
+        if (f) {
+            EXPECT_EQ(Write_Typverb(f, rec), IO_OK);
+            std::fclose(f);
+        }
+        Free_Typverb(rec);
+        std::remove(project.File("B001_01.OLI").c_str());
+        const int code = Run_Program({"B001", "1", "1", "1", "-refresh"}, &err);
+        *list = testutil::File_Text(project.File("B001_01.OLI"));
+        return code;
+    }
 };
 
 using Loads = std::vector<std::pair<std::string, double>>; // name, V_z of side 1 in kN

@@ -78,17 +78,7 @@ protected:
                 rec.loads.rows_b[i++].V1z = v * 1000.0;
             }
         }
-        FILE *f = std::fopen(project.File("B001_01.INP").c_str(), "w");
-        EXPECT_NE(f, nullptr);
-        if (f) {
-            EXPECT_EQ(Write_Typverb(f, &rec), IO_OK);
-            std::fclose(f);
-        }
-        Free_Typverb(&rec);
-        std::remove(project.File("B001_01.OLI").c_str());
-        const int code = typsession::Run_Program({"B001", "1", "1", "1", "-refresh"}, &err);
-        list = testutil::File_Text(project.File("B001_01.OLI"));
-        return code;
+        return Refresh_Record(&rec, &list);
     }
     // The capacity V_j,Rd in kN of a refresh without loads.
     double Capacity(int entry, double chosen)
