@@ -6,8 +6,8 @@
 #include <cmath>
 #include <cstdint>
 #include <cstdlib>
-#include <new>
 #include <filesystem>
+#include <new>
 #include <string>
 #include <unistd.h>
 #include <utility>
@@ -414,8 +414,13 @@ TEST_F(RefreshNoMemoryDeathTest, LeavesNoOlderListInPlaceOfTheNewOne)
                         (char *)"-refresh", nullptr};
         if (Run_Stahl_Ec3(6, argv) != STAHL_EXIT_OK)
             std::exit(99);
-        void *p = ::operator new(PTRDIFF_MAX); // more than any machine gives
-        std::exit(p ? 98 : 97);
+        // what operator new does when no memory is left: it calls the
+        // new-handler (asked for directly, as the sanitizers end a too large
+        // request themselves)
+        const std::new_handler handler = std::get_new_handler();
+        if (handler)
+            handler();
+        std::exit(97);
     };
     EXPECT_EXIT(refresh_then_fail(), ::testing::ExitedWithCode(STAHL_EXIT_OK),
                 "Die Ausgabeliste B001_01.OLI wurde neu geschrieben. Ihr PDF lie.+ sich nicht neu erstellen");
