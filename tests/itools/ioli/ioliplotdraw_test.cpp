@@ -1,6 +1,7 @@
 // A whole drawing as the connection drawings make it: a graphic block of the
 // print list and its plot file written together, compared byte for byte with
-// the reviewed files, and rendered into a PNG under the build folder.
+// the reviewed files, and rendered into a PNG under the build folder
+// (gallery/).
 #include "itools/ioli/iolipldim.h"
 #include "itools/ioli/ioliplnum.h"
 #include "itools/ioli/ioliplot.h"
@@ -14,16 +15,35 @@
 #include <cairo.h>
 #include <algorithm>
 #include <cmath>
+#include <filesystem>
+#include <string>
 #include <sys/stat.h>
+#include <system_error>
+#include <unistd.h>
 
 // The test programs are compiled a folder at a time: this file's names stay its own.
 namespace ioliplotdraw_test { namespace {
 
-static std::string Gallery(const char *name)
+// Where a test writes its files: a folder of this process's own, so that two
+// runs of the tests side by side never read each other's files half written.
+static std::string Work(const char *name)
 {
-    std::string dir = std::string(STAHL_BINARY_DIR) + "/gallery";
+    static testutil::TempDir dir{"grafdraw"};
+    return dir.File(name);
+}
+
+// A picture for a person to look at, put into the gallery under the build
+// folder whole: copied under a name of this process's own, then renamed.
+static void Publish(const std::string &path)
+{
+    const std::string dir = std::string(STAHL_BINARY_DIR) + "/gallery";
     mkdir(dir.c_str(), 0755);
-    return dir + "/" + name;
+    const std::string name = std::filesystem::path(path).filename().string();
+    const std::string part = dir + "/." + name + "." + std::to_string(getpid());
+    std::error_code ec;
+    std::filesystem::copy_file(path, part, std::filesystem::copy_options::overwrite_existing, ec);
+    if (!ec)
+        std::filesystem::rename(part, dir + "/" + name, ec);
 }
 
 using testutil::File_Text;
@@ -117,7 +137,7 @@ struct Png {
 
 TEST_F(GrafTest, TestPlateDrawingAndPlotFile)
 {
-    std::string oli_path = Gallery("graf_plate.OLI"), spf_path = Gallery("graf_plate.SPF");
+    std::string oli_path = Work("graf_plate.OLI"), spf_path = Work("graf_plate.SPF");
     FILE *oli = fopen(oli_path.c_str(), "wb");
     FILE *spf_file = fopen(spf_path.c_str(), "wb");
     ASSERT_NE(oli, nullptr);
@@ -151,9 +171,10 @@ TEST_F(GrafTest, TestPlateDrawingAndPlotFile)
     EXPECT_EQ(r.back(), " -1");
 
     // the PNG a reviewer can open: 40 pixels per cm, the frame 0.5 cm in
-    std::string png_path = Gallery("graf_plate.png");
+    std::string png_path = Work("graf_plate.png");
     ASSERT_EQ(Render_OLI_Graphics_PNG(oli_path.c_str(), png_path.c_str(), 40.0), 1);
     Png png(png_path);
+    Publish(png_path);
     ASSERT_TRUE(png.ok());
     EXPECT_EQ(png.width(), 17 * 40);
     EXPECT_EQ(png.height(), 13 * 40);
@@ -191,13 +212,14 @@ TEST_F(GrafTest, WithoutStreamsTheDrawingIsDropped)
 
 TEST_F(GrafTest, FillPatternLegendPicture)
 {
-    std::string oli_path = Gallery("graf_legend.OLI"), png_path = Gallery("graf_legend.png");
+    std::string oli_path = Work("graf_legend.OLI"), png_path = Work("graf_legend.png");
     FILE *oli = fopen(oli_path.c_str(), "wb");
     ASSERT_NE(oli, nullptr);
     Write_Fill_Pattern_Legend(oli);
     fclose(oli);
     ASSERT_EQ(Render_OLI_Graphics_PNG(oli_path.c_str(), png_path.c_str(), 30.0), 1);
     Png png(png_path);
+    Publish(png_path);
     ASSERT_TRUE(png.ok());
     // sample 64 (solid) at x 10 .. 12.5, y 20 .. 22 cm: black off its number
     EXPECT_LT(png.darkest((int)(15 + 30 * 10.3), (int)(15 + 30 * 20.3), 0), 10);
