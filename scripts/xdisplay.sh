@@ -11,7 +11,8 @@
 # by side never share a display; a number picked beforehand by looking for a
 # free lock file could be taken by another run between the look and the
 # start. A cookie of the run's own (-auth) keeps clients of other runs off
-# the server. The server must be up within XDISPLAY_START_SECONDS (default
+# the server. The server does not reset when its last client leaves
+# (-noreset): a client that connects while it resets could be turned away. The server must be up within XDISPLAY_START_SECONDS (default
 # 60); it is asked to end (TERM) and killed when it has not ended within
 # 10 s. Default server arguments: "-screen 0 1600x1200x24".
 set -uo pipefail
@@ -51,7 +52,7 @@ cookie="$(mcookie)"
 xauth -q -f "$dir/server" add :0 . "$cookie" 2>/dev/null || { echo "xdisplay: xauth could not write a cookie" >&2; exit 2; }
 : >"$dir/number"
 # shellcheck disable=SC2086
-Xvfb -displayfd 3 -nolisten tcp -auth "$dir/server" $server_args 3>"$dir/number" >"$dir/log" 2>&1 &
+Xvfb -displayfd 3 -nolisten tcp -noreset -auth "$dir/server" $server_args 3>"$dir/number" >"$dir/log" 2>&1 &
 server=$!
 
 # The number is written once the server takes connections.

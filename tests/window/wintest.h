@@ -229,9 +229,22 @@ struct WindowManager {
             return;
         }
         // Running once it names its check window and the desktops of the
-        // screen (within 30 s: a loaded machine starts it slowly).
-        for (int i = 0; i < 600 && !(Manager_Running() && Run_Tool("xdotool get_num_desktops") == 0); i++)
+        // screen (within 30 s: a loaded machine starts it slowly). One that
+        // ended at once (it found no display) is started again, twice at most.
+        int starts = 1;
+        for (int i = 0; i < 600 && !(Manager_Running() && Run_Tool("xdotool get_num_desktops") == 0); i++) {
+            int status = 0;
+            if (starts < 3 && waitpid(pid, &status, WNOHANG) == pid) {
+                pid = -1;
+                if (posix_spawnp(&pid, "openbox", nullptr, nullptr, argv, environ) != 0) {
+                    pid = -1;
+                    why = "openbox could not be started";
+                    return;
+                }
+                starts++;
+            }
             std::this_thread::sleep_for(std::chrono::milliseconds(50));
+        }
         if (!Manager_Running() || Run_Tool("xdotool get_num_desktops") != 0)
             why = "openbox did not start on the display";
     }
