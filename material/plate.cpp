@@ -7,6 +7,7 @@
 #include "host/hostnum.h"
 #include "itools/ioli/ioliwrt.h"
 #include "itools/ioli/verdict.h"
+#include "itools/ubro/ubrosafe.h"
 #include "material/ctools.h"
 #include "material/inputchk.h"
 #include "material/matfile.h"
@@ -153,13 +154,15 @@ double shear_resistance(double fy, double fu, double Av, double Av_net, double g
         return V;
     const char *dot = OLI_Mult_Dot;
     auto print_pl = [&] {
-        Print_OLI_Text(file, " = (A╬\\v╬r%sf╬\\y╬r) / (3╬/1/2╬r%s└╬\\M0╬r) = %.2lf kN", dot, dot, Vpl * 0.001);
+        Print_OLI_Text(file, " = (A╬\\v╬r%sf╬\\y╬r) / (3╬/1/2╬r%s└╬\\M0╬r) = %.2lf kN", dot, dot,
+                       Round_Down_To_Decimals(Vpl * 0.001, 2));
         if (level >= 1) // the area with its inputs wherever the formula stands
             pl_detail();
         Print_OLI_Text(file, "\n");
     };
     auto print_u = [&] {
-        Print_OLI_Text(file, " = (A╬\\v,net╬r%sf╬\\u╬r) / (3╬/1/2╬r%s└╬\\M2╬r) = %.2lf kN", dot, dot, Vu * 0.001);
+        Print_OLI_Text(file, " = (A╬\\v,net╬r%sf╬\\u╬r) / (3╬/1/2╬r%s└╬\\M2╬r) = %.2lf kN", dot, dot,
+                       Round_Down_To_Decimals(Vu * 0.001, 2));
         if (level >= 1)
             u_detail();
         Print_OLI_Text(file, "\n");
@@ -172,7 +175,7 @@ double shear_resistance(double fy, double fu, double Av, double Av_net, double g
         Print_OLI_Text(file, "%sSchubtragfähigkeit V╬\\Rd╬r", OLI_Line_Prefix);
         if (level >= 1)
             Print_OLI_Text(file, " = min(V╬\\pl,Rd╬r, V╬\\u,Rd╬r)");
-        Print_OLI_Text(file, " = %.2lf kN\n", V * 0.001);
+        Print_OLI_Text(file, " = %.2lf kN\n", Round_Down_To_Decimals(V * 0.001, 2));
     } else {
         Print_OLI_Text(file, "%sSchubtragfähigkeit V╬\\Rd╬r", OLI_Line_Prefix);
         if (has_pl)

@@ -10,7 +10,8 @@
 # JOBS: shards run at the same time (default: the cores); STAHL_SHARD_TESTS:
 # about how many tests make one shard (default 100; STAHL_WINDOW_SHARD_TESTS,
 # default 8, for the window's tests, each of which takes seconds, mostly
-# waiting on its display: their shards run first); STAHL_SHARD_TIMEOUT: the
+# waiting on its display: their shards run beside the others, STAHL_WINDOW_JOBS
+# of them at a time, default twice JOBS); STAHL_SHARD_TIMEOUT: the
 # seconds a shard may take (default 1200). For a failing shard the output of
 # its failed tests, and whatever it wrote after its last test (a leak report),
 # is printed with the command that repeats it; all logs stay in
@@ -23,6 +24,7 @@ set -euo pipefail
 here="$(cd "$(dirname "$0")/.." && pwd)"
 build="$(cd "${1:-${BUILD_DIR:-$here/build-asan}}" && pwd)"
 jobs="${JOBS:-$(nproc)}"
+window_jobs="${STAHL_WINDOW_JOBS:-$((2 * jobs))}"
 per_shard="${STAHL_SHARD_TESTS:-100}"
 per_window_shard="${STAHL_WINDOW_SHARD_TESTS:-8}"
 shard_timeout="${STAHL_SHARD_TIMEOUT:-1200}"
@@ -74,7 +76,8 @@ for name in $(for prog in "${programs[@]}"; do n="$(basename "$prog")"; echo "${
     for ((i = 0; i < shards; i++)); do tasks+=("$name $i $shards"); done
 done
 
-echo "${#tasks[@]} shards of ${#programs[@]} test programs, $jobs at a time;" \
+echo "${#tasks[@]} shards of ${#programs[@]} test programs, $jobs at a time" \
+     "(and $window_jobs of the window's beside them);" \
      "shuffled with --gtest_random_seed=$seed (STAHL_SHUFFLE_SEED=$seed repeats the order)"
 
 run_shard() { # name index total
@@ -87,16 +90,35 @@ run_shard() { # name index total
     echo "$((SECONDS - start))" >"$logs/$name.$index.seconds"
 }
 
-running=0
+# Runs the tasks given, $1 at a time.
+run_pool() { # parallel task...
+    local parallel="$1" running=0 task
+    shift
+    for task in "$@"; do
+        # shellcheck disable=SC2086
+        run_shard $task &
+        running=$((running + 1))
+        if [ "$running" -ge "$parallel" ]; then
+            wait -n || true
+            running=$((running - 1))
+        fi
+    done
+    wait
+}
+
+# The window's shards wait on their displays most of their time (a few
+# seconds of processor time in a minute): they run in a pool of their own
+# beside the shards that keep the cores busy.
+window_tasks=()
+other_tasks=()
 for task in "${tasks[@]}"; do
-    # shellcheck disable=SC2086
-    run_shard $task &
-    running=$((running + 1))
-    if [ "$running" -ge "$jobs" ]; then
-        wait -n || true
-        running=$((running - 1))
-    fi
+    case "$task" in
+    "test_window "*) window_tasks+=("$task") ;;
+    *) other_tasks+=("$task") ;;
+    esac
 done
+run_pool "$window_jobs" "${window_tasks[@]}" &
+run_pool "$jobs" "${other_tasks[@]}"
 wait
 
 # The tests of a log: passed, failed (a test that began and never ended, as

@@ -16,6 +16,9 @@ jobs="${JOBS:-$(nproc)}"
 # for GoogleTest's headers once a batch and gain nothing without cores to spread over.
 batch=8
 [ "$jobs" -le 2 ] && batch=0
-cmake -S "$here" -B "$build" -DCMAKE_BUILD_TYPE=Debug -DSTAHL_SANITIZE=ON -DSTAHL_TEST_BATCH_SIZE="$batch" >/dev/null
+# The benchmarks are the release build's (cmake --build build): they time
+# nothing worth having under the sanitizers, and the tests do not run them.
+cmake -S "$here" -B "$build" -DCMAKE_BUILD_TYPE=Debug -DSTAHL_SANITIZE=ON -DSTAHL_BENCH=OFF \
+    -DSTAHL_TEST_BATCH_SIZE="$batch" >/dev/null
 cmake --build "$build" -j "$jobs"
 JOBS="$jobs" exec bash "$here/scripts/run-tests.sh" "$build"

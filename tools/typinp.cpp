@@ -7,9 +7,10 @@
 //         sketches and input echo as the sample project has them); the forces
 //         vary from row to row (shear, normal and transverse forces of both
 //         signs), so that every number format of the list is used;
-//     typinp entry <input file> <k>
+//     typinp entry <input file> <k> [results mode]
 //         catalogue entry k without loads: its capacity search, with the
-//         bolt grade that the selection page sets with the entry.
+//         bolt grade that the selection page sets with the entry, at the
+//         results mode given (0 to 4) or the default one.
 //
 // The catalogue is read from the component's private data folder (EXEC or
 // STAHL_EC3_PRIVATE, as the program reads it). Exit code 0 when the file was
@@ -28,7 +29,7 @@ namespace {
 int usage()
 {
     std::fprintf(stderr, "usage: typinp loads <input file> <n> [catalogue entry] | typinp entry <input file> "
-                         "<catalogue entry>\n");
+                         "<catalogue entry> [results mode 0-4]\n");
     return 2;
 }
 
@@ -84,12 +85,19 @@ int main(int argc, char **argv)
     const bool loads = std::strcmp(argv[1], "loads") == 0;
     if (!loads && std::strcmp(argv[1], "entry") != 0)
         return usage();
-    if (argc != 4 && !(loads && argc == 5))
+    if (argc != 4 && argc != 5)
         return usage();
     const long number = positive(argv[3]);
-    const long entry = argc == 5 ? positive(argv[4]) : 0;
-    if (number < 1 || (argc == 5 && entry < 1))
+    const long entry = loads && argc == 5 ? positive(argv[4]) : 0;
+    if (number < 1 || (loads && argc == 5 && entry < 1))
         return usage();
+    // the results mode of an entry's list: 0 to 4 (positive() takes no 0)
+    int mode = -1;
+    if (!loads && argc == 5) {
+        if (std::strlen(argv[4]) != 1 || argv[4][0] < '0' || argv[4][0] > '4')
+            return usage();
+        mode = argv[4][0] - '0';
+    }
     if (Read_Typverb_Catalog() != 0) {
         std::fprintf(stderr, "typinp: no catalogue: %s\n", Get_Typverb_Catalog_Error());
         return 1;
@@ -108,6 +116,8 @@ int main(int argc, char **argv)
     } else if (!set_entry(&rec, (int)number)) {
         std::fprintf(stderr, "typinp: no catalogue entry %ld\n", number);
         ok = false;
+    } else if (mode >= 0) {
+        rec.props.results_mode = mode;
     }
     if (ok && rec.type < 0) {
         std::fprintf(stderr, "typinp: catalogue entry %d is an empty place (type code %s)\n", rec.entry.number,

@@ -27,6 +27,9 @@ namespace oli_pdf {
 constexpr double PAGE_WIDTH = 21.0, PAGE_HEIGHT = 29.7;
 constexpr double TEXT_LEFT = 2.5, TEXT_WIDTH = 17.0; // the text width of the print-list writer
 constexpr double BODY_TOP = 2.2, BODY_BOTTOM = 27.6; // between header and footer
+// A section is laid again from a new page only where the room it leaves
+// empty below its beginning is at most this share of the page's body.
+constexpr double SECTION_MOVE_ROOM = 0.25;
 constexpr double HEADER_BASELINE = 1.45, HEADER_RULE = 1.65, FOOTER_BASELINE = 28.5;
 
 inline double page_width(bool landscape)
@@ -62,6 +65,9 @@ constexpr double TABLE_CLEARANCE_CM = 0.1;
 // A table kept together that goes to the next page takes the heading above
 // it along when no more than this many lines stand between them.
 constexpr int KEEP_WITH_TABLE = 4;
+// A heading and the lead-in lines right under it are kept as one while they
+// take no more than this height.
+constexpr double KEEP_ALONG_CM = 3.0;
 // A check goes to the next page whole (its lines with the verdict that ends
 // it) when it holds no more than this many lines; a section under a heading
 // (up to the next heading, table or drawing) when it holds no more than
@@ -350,7 +356,8 @@ struct Flow {
         size_t items = 0, words = 0, text = 0; // of its page, before it
         int lines = 0;                         // placed after it
     } keep;
-    bool keep_line = false;  // the line being placed is a heading
+    bool keep_line = false;  // the line being placed is a heading (or a lead-in line)
+    bool lead_in = false;    // ... a lead-in line (it ends with a colon), no heading
     // The start of a check or of a short section that is to stand on one
     // page: when the page ends before its end, what was placed since goes
     // on to the next page (with a heading right above it).

@@ -378,8 +378,13 @@ void emit_line(Layout &L, const LineStyle &ls, const std::vector<Placed> &placed
     ensure(L, height);
     block_placed(L);
     if (L.keep_line) {
-        // headings stacked with no line between them are kept as one
-        if (!L.keep.on || L.keep.page != L.page || L.keep.lines > 0) {
+        // headings stacked with no line between them are kept as one, and a
+        // line that leads in what follows (no heading) among a heading's
+        // first two lines keeps that heading with it (while they take a few
+        // lines)
+        const bool along = L.lead_in && L.keep.on && L.keep.page == L.page && L.keep.lines < 2 &&
+                           L.y - L.keep.top < KEEP_ALONG_CM;
+        if (!L.keep.on || L.keep.page != L.page || (L.keep.lines > 0 && !along)) {
             Page &p = current(L);
             L.keep = Layout::Keep{true, L.page, L.y, p.items.size(), p.words.size(), p.text.size(), 0};
         }

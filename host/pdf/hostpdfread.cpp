@@ -244,14 +244,19 @@ void layout_record(Layout &L, const std::string &line);
 // it began (it went on to the next page, or was carried there whole, or ran
 // below the foot) but fits on a page, and something stood on its page
 // before it, the layout is to go back to its mark and lay it from a new page
-// (L.replay). A section longer than two pages stays where it is.
+// (L.replay), but only where that leaves no more than a quarter of the page
+// empty: a section that begins higher goes on to the next page where it
+// breaks (its heading keeps its first lines, a check its verdict, by the
+// rules of the lines). A section longer than two pages stays where it is.
 void close_section(Layout &L)
 {
     Layout::Section &s = L.section;
     if (s.on && L.section_mark.on && !s.begin_empty && (L.page == s.page || L.page == s.page + 1) &&
         !L.laid_again.count(s.line)) {
         const double height = L.page == s.page ? L.y - s.top : (s.foot - s.top) + (L.y - BODY_TOP);
-        if (s.begin + height > s.begin_bottom + 1e-6 && height <= s.begin_bottom - BODY_TOP) {
+        const double page_height = s.begin_bottom - BODY_TOP;
+        if (s.begin + height > s.begin_bottom + 1e-6 && height <= page_height &&
+            s.begin_bottom - s.begin <= SECTION_MOVE_ROOM * page_height + 1e-6) {
             L.replay = true;
             L.laid_again.insert(s.line);
         }
@@ -330,11 +335,11 @@ bool title_line(const std::vector<Frag> &frags)
     return words && !verdict_line(frags);
 }
 
-// A line that keeps the first lines after it on its page: a heading, or a
-// line that leads in what follows (it ends with a colon).
+// A line that keeps the first lines after it on its page: a heading, a
+// block's title, or a line that leads in what follows (it ends with a colon).
 bool keeps_next_lines(const LineStyle &ls, const std::vector<Frag> &frags)
 {
-    if (heading_line(ls, frags))
+    if (heading_line(ls, frags) || title_line(frags))
         return true;
     for (auto f = frags.rbegin(); f != frags.rend(); ++f)
         if (f->kind == Frag::WORD)
@@ -577,6 +582,7 @@ void para_block(Layout &L, Reader &r)
             parse_markup(line.c_str(), line.size(), true, colour, frags);
             L.keep_line = keeps_next_lines(ls, frags);
             const bool heading = heading_line(ls, frags);
+            L.lead_in = L.keep_line && !heading && !title_line(frags);
             // a chapter's heading (the title style) only ends the section before it
             if ((heading && pf.style != 5) || title_line(frags))
                 (void)open_section(L, line_nos[k]);
@@ -591,7 +597,7 @@ void para_block(Layout &L, Reader &r)
             else if (!L.check.on && near_foot(CHECK_LINES, 0.0))
                 arm_check(L, r, ahead(), k, pf.style);
             lay_line(L, ls, pf, tabs, frags);
-            L.keep_line = false;
+            L.keep_line = L.lead_in = false;
             if (heading) {
                 if (near_foot(SECTION_LINES, 0.4)) // a gap between its paragraphs
                     arm_section(L, r, ahead(), k + 1, pf.style);

@@ -675,19 +675,53 @@ void calc_comparison_utilisation(CheckRun &s, ElasticUse &e)
     s.methods &= ~SECMETH_EL747;
 }
 
-// The decimals, 3 to 6, that print a utilisation on the side of 1 it lies
-// (0.99990 as 0.9999, not 1.000), as the verdict lines after it print it.
+// The decimals, 3 to 9, that print a utilisation on the side of 1 it lies
+// (0.99990 as 0.9999, not 1.000; 1.0000003 as 1.0000003, not 1.000000), as
+// the verdict lines after it print it.
 int ratio_decimals(double u)
 {
     if (!std::isfinite(u))
         return 3;
     const int exact = u < 1.0 ? -1 : u > 1.0 ? 1 : 0;
-    for (int d = 3; d < 6; ++d) {
+    for (int d = 3; d < 9; ++d) {
         const double scale = std::pow(10.0, d), shown = std::round(u * scale) / scale;
         if ((shown < 1.0 ? -1 : shown > 1.0 ? 1 : 0) == exact)
             return d;
     }
-    return 6;
+    return 9;
+}
+
+// A stress rounded to d decimals.
+double stress_shown(double x, int d)
+{
+    const double scale = std::pow(10.0, d);
+    return std::round(x * scale) / scale;
+}
+
+// One ratio "a/b = u" of two stresses: each with the decimals (2 up to 9)
+// at which the printed numbers give the printed u in its last digit, so that
+// they also stand on the side of each other that u gives them
+// (355.0001/355.00 = 1.0000003, not 355.00/355.00 = 1.000000).
+struct StressRatio {
+    int a_decimals, b_decimals, u_decimals;
+};
+
+StressRatio stress_ratio(double a, double b, double u)
+{
+    StressRatio r{2, 2, ratio_decimals(u)};
+    if (!std::isfinite(a) || !std::isfinite(b) || !std::isfinite(u) || !(b > 0.0))
+        return r;
+    const double u_scale = std::pow(10.0, r.u_decimals), u_shown = std::round(u * u_scale);
+    int d = 2;
+    while (d < 9 && std::round(stress_shown(a, d) / stress_shown(b, d) * u_scale) != u_shown)
+        ++d;
+    // each without the zeros its last places add
+    r.a_decimals = r.b_decimals = d;
+    while (r.a_decimals > 2 && stress_shown(a, r.a_decimals - 1) == stress_shown(a, d))
+        --r.a_decimals;
+    while (r.b_decimals > 2 && stress_shown(b, r.b_decimals - 1) == stress_shown(b, d))
+        --r.b_decimals;
+    return r;
 }
 
 // The line of the elastic utilisations with the elements applied: each
@@ -697,22 +731,22 @@ void print_elastic_utilisations(const CheckRun &s, const ElasticUse &e)
 {
     out("%s", PREFIX);
     const char *sep = "";
-    if (s.methods & SECMETH_SIGMA) {
-        out("%s%s/%s╬\\R,d╬r = %.2f/%.2f = %.*f", sep, SYM_SIGMA, SYM_SIGMA, e.sigma_shown, s.f_y_d,
-            ratio_decimals(e.u_sigma), e.u_sigma);
+    // "<sym><a index>/<sym><b index> = a/b = u"
+    auto ratio = [&](const char *sym, const char *a_index, const char *b_index, double a, double b, double u) {
+        const StressRatio r = stress_ratio(a, b, u);
+        out("%s%s%s/%s%s = %.*f/%.*f = %.*f", sep, sym, a_index, sym, b_index, r.a_decimals, a, r.b_decimals, b,
+            r.u_decimals, u);
         sep = ",  ";
-    }
-    if (s.methods & SECMETH_TAU) {
-        out("%s%s/%s╬\\R,d╬r = %.2f/%.2f = %.*f", sep, SYM_TAU, SYM_TAU, s.tau_abs, e.tau_r_d,
-            ratio_decimals(e.u_tau), e.u_tau);
-        sep = ",  ";
-    }
+    };
+    if (s.methods & SECMETH_SIGMA)
+        ratio(SYM_SIGMA, "", "╬\\R,d╬r", e.sigma_shown, s.f_y_d, e.u_sigma);
+    if (s.methods & SECMETH_TAU)
+        ratio(SYM_TAU, "", "╬\\R,d╬r", s.tau_abs, e.tau_r_d, e.u_tau);
     if (s.methods & SECMETH_SIGMA_V) {
         if (e.sigma_v_dropped)
             out("  (El. 747)");
         else
-            out("%s%s╬\\v╬r/%s╬\\vR,d╬r = %.2f/%.2f = %.*f", sep, SYM_SIGMA, SYM_SIGMA, e.sigma_v_shown,
-                e.sigma_v_r_d, ratio_decimals(e.u_sigma_v), e.u_sigma_v);
+            ratio(SYM_SIGMA, "╬\\v╬r", "╬\\vR,d╬r", e.sigma_v_shown, e.sigma_v_r_d, e.u_sigma_v);
     }
     if (s.methods & SECMETH_EL749)
         out("  (El. 749)");

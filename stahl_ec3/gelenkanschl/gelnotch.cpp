@@ -111,9 +111,14 @@ void print_section_values(FILE *file, const SteelProfile &p)
 void sketch_section(FILE *file, const SteelProfile &p, int mirrored, int level)
 {
     End_OLI_Para(file);
+    const bool both = mirrored && p.type != PROFILE_FLAT && level >= 2;
+    // the pair stands on one page: the second sketch stands below the words
+    // beside the first (about 2.5 cm), each sketch about 5.5 cm high
+    if (both)
+        OLI_reserveSpaceCM(file, 8.5f);
     OLI_storeYPosition(file, 3);
     plot_section(file, &p, mirrored);
-    if (!mirrored || p.type == PROFILE_FLAT || level < 2)
+    if (!both)
         return;
     OLI_restoreYPosition(file, 3);
     OLI_setMarginsCM(file, OLI_MARGINS_OFFSET, 4.2f, 0.0f);

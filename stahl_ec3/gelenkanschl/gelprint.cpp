@@ -377,6 +377,12 @@ void print_load_list(const GelenkanschlRecord *record, FILE *file, int level, bo
 
 // --- tables of all combinations ----------------------------------------------
 
+// A utilisation above 1 that the declared tolerance (a fraction) lets pass.
+bool is_tolerated(double u, double tolerance)
+{
+    return tolerance > 0.0 && u >= UTILISATION_LIMIT && u < 1.0 + tolerance;
+}
+
 // A utilisation that cannot be judged (a failure mark or not a number).
 bool is_failure(double u)
 {
@@ -394,8 +400,11 @@ bool is_governing(double u, double m)
 // The cell of a U column against its governing value m: red above 1
 // with "!" (or "*" when governing), blue with "*" when governing. A failure
 // mark is the red "Fehler!" so that a check that could not be made never
-// looks like one that does not apply.
-void print_utilisation_cell(FILE *file, double u, double m)
+// looks like one that does not apply. Above 1 but below 1 + tolerance (the
+// declared tolerance as a fraction, 0 without one) the value passes: blue
+// with "T". Above 1 with a tolerance, the digits show its side of
+// 1 + tolerance.
+void print_utilisation_cell(FILE *file, double u, double m, double tolerance = 0.0)
 {
     if (is_failure(u)) {
         Print_To_File(file, "%s Fehler╬H!╬r%s", Get_OLI_Red(), Get_OLI_Color_Reset());
@@ -407,8 +416,13 @@ void print_utilisation_cell(FILE *file, double u, double m)
     }
     const bool governing = is_governing(u, m);
     // About 1 with the fourth decimal that shows its side of 1.
-    const int d = Get_OLI_Relation_Decimals(u, 1.0, 3, 4);
-    if (u >= UTILISATION_LIMIT) // below it a utilisation counts as 1
+    // Above 1 with a tolerance: the digits that show its side of 1 + tolerance.
+    int d = Get_OLI_Relation_Decimals(u, 1.0, 3, 4);
+    if (tolerance > 0.0 && u >= UTILISATION_LIMIT)
+        d = std::max(d, Get_OLI_Relation_Decimals(u, 1.0 + tolerance, 3, 5));
+    if (is_tolerated(u, tolerance)) {
+        Print_To_File(file, "%s%7.*lf╬HT╬r", Get_OLI_Blue(), d, u);
+    } else if (u >= UTILISATION_LIMIT) // below it a utilisation counts as 1
         Print_To_File(file, "%s%7.*lf╬H%s╬r", Get_OLI_Red(), d, u, governing ? "*" : "!");
     else if (governing)
         Print_To_File(file, "%s%7.*lf╬H*╬r", Get_OLI_Blue(), d, u);
@@ -461,11 +475,18 @@ void print_table_end(FILE *file)
 
 // The marks of the utilisation cells; the "!" of a cell that fails (above 1
 // or not computed) only when a cell of the table shows it.
-void print_legend_end(FILE *file, bool failing_marks = false)
+// The marks' legend; with tolerated_percent > 0 some cell passes within
+// that declared tolerance (in %).
+void print_legend_end(FILE *file, bool failing_marks = false, double tolerated_percent = 0.0)
 {
     Print_OLI_Text(file, "\n%s╬H*╬r) maximale Ausnutzung\n", P);
     if (failing_marks)
         Print_OLI_Text(file, "%s╬H!╬r) Ausnutzung größer als 1 oder nicht ermittelbar\n", P);
+    if (tolerated_percent > 0.0) {
+        const int pd = Get_OLI_Value_Decimals(tolerated_percent, 0, 3);
+        Print_OLI_Text(file, "%s╬HT╬r) Ausnutzung größer als 1, kleiner als %.*lf: innerhalb der Toleranz (%.*lf%%)\n",
+                       P, pd + 2, 1.0 + tolerated_percent * 0.01, pd, tolerated_percent);
+    }
     Set_OLI_Para_Style(4);
     Add_OLI_Space_Before(0.3);
 }
@@ -925,10 +946,18 @@ void Print_Result_Table(FILE *file)
     double governing = 0;
     for (int i = 0; i < n; ++i)
         raise_to(governing, by_section ? w->results[i].u_section[0] : w->results[i].u_side[0]);
-    bool failing_marks = false;
+    // A row above 1 passes within the declared tolerance as the verdict
+    // does, where the verdict can pass at all.
+    const double tolerance = w->input_error || any_refused(w) ? 0.0 : w->print_options.tolerance * 0.01;
+    bool failing_marks = false, tolerated = false;
     for (int i = 0; v_cols && i < n; ++i) {
+        if (is_unloaded(w, i))
+            continue;
         const double u = by_section ? w->results[i].u_section[0] : w->results[i].u_side[0];
-        failing_marks = failing_marks || is_failure(u) || (u >= UTILISATION_LIMIT && !is_governing(u, governing));
+        if (is_tolerated(u, tolerance))
+            tolerated = true;
+        else
+            failing_marks = failing_marks || is_failure(u) || (u >= UTILISATION_LIMIT && !is_governing(u, governing));
     }
     for (int i = 0; i < n; ++i) {
         if (is_unloaded(w, i))
@@ -957,7 +986,7 @@ void Print_Result_Table(FILE *file)
         if (a_col)
             print_requirement_cell(file, a_w, Get_OLI_Value_Decimals(a_w, 1, 2));
         if (v_cols)
-            print_utilisation_cell(file, u, governing);
+            print_utilisation_cell(file, u, governing, tolerance);
         if (check_col)
             Print_To_File(file, "%6s ", governing_check(r));
         Print_To_File(file, "\n");
@@ -969,9 +998,16 @@ void Print_Result_Table(FILE *file)
     // force (its N and V are verified apart, and together where U_j names
     // it): beside an N it is named as that, never as what the row with its
     // N can take (V_j,Ed/U_j would overstate that where U_j exceeds 1).
+    // A notched beam's V_j,Rd is V_j,Ed/U_j: its stresses grow with N and V
+    // alike, so beside an N it is the shear force the row takes with its N
+    // raised in the same ratio, and named so.
     if (v_cols && n_col && !by_section)
         Print_OLI_List_Separator(file, item++, 3,
                                  "V╬\\j,Ed╬r: einwirkende Querkraft,  V╬\\j,Rd╬r: aufnehmbare Querkraft bei N = 0");
+    else if (v_cols && n_col)
+        Print_OLI_List_Separator(file, item++, 3,
+                                 "V╬\\j,Ed╬r: einwirkende Querkraft,  V╬\\j,Rd╬r = V╬\\j,Ed╬r/U╬\\j╬r: aufnehmbare "
+                                 "Querkraft bei N╬\\Ed╬r im gleichen Verhältnis gesteigert");
     else if (v_cols)
         Print_OLI_List_Separator(file, item++, 3, "V╬\\j,Ed╬r: einwirkende Querkraft,  V╬\\j,Rd╬r: aufnehmbare Querkraft");
     if (n_col)
@@ -988,7 +1024,7 @@ void Print_Result_Table(FILE *file)
         Print_OLI_List_Separator(file, item++, 3,
                                  "maßg.: maßgebender Nachweis (V: V╬\\Ed╬r/V╬\\Rd╬r, N: N╬\\Ed╬r/N╬\\Rd╬r, N+V: "
                                  "Normal- und Querkraft zusammen, a: Schweißnaht)");
-    print_legend_end(file, failing_marks);
+    print_legend_end(file, failing_marks, tolerated ? w->print_options.tolerance : 0.0);
     print_unloaded_note(file, w, n);
     Gelenkanschl_Heading_Level = 1; // the section closed
 }
@@ -1065,6 +1101,9 @@ void Print_Utilisation_Table(FILE *file)
         Print_To_File(file, "   ---  ");
     Print_To_File(file, "\n");
 
+    // a total above 1 passes within the declared tolerance as the verdict does
+    const double tolerance = w->input_error || any_refused(w) ? 0.0 : w->print_options.tolerance * 0.01;
+    bool tolerated = false;
     for (int i = 0; i < n; ++i) {
         if (is_unloaded(w, i))
             continue;
@@ -1073,8 +1112,10 @@ void Print_Utilisation_Table(FILE *file)
             if (c.used)
                 Print_OLI_Utilisation(file, governing[c.side], (w->results[i].*c.field)[c.side]);
         for (int k = 0; k < 2; ++k)
-            if (total[k])
-                print_utilisation_cell(file, side_u(i, k), governing[k]);
+            if (total[k]) {
+                tolerated = tolerated || is_tolerated(side_u(i, k), tolerance);
+                print_utilisation_cell(file, side_u(i, k), governing[k], tolerance);
+            }
         Print_To_File(file, "\n");
     }
     print_table_end(file);
@@ -1096,6 +1137,6 @@ void Print_Utilisation_Table(FILE *file)
     }
     if (total_count)
         Print_OLI_List_Separator(file, item++, 3, "U: Gesamtausnutzung");
-    print_legend_end(file);
+    print_legend_end(file, false, tolerated ? w->print_options.tolerance : 0.0);
     print_unloaded_note(file, w, n);
 }

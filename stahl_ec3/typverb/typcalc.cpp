@@ -688,7 +688,7 @@ static void print_final_result(FILE *file, const TypverbRecord &rec)
     if (rec.capacity > 0.001) {
         Print_OLI_Text(file, "%s%sQuerkrafttragfähigkeit:╬r ╬t", p, "");
         // Printed on its safe side: run back as a load, the printed
-        // capacity is carried.
+        // capacity is carried, as the calculation above shows at that force.
         Print_OLI_Text(file, "V╬\\j,Rd╬r ╬t= %.1lf kN", Round_Down_To_Decimals(rec.capacity, 1));
         Print_OLI_Text(file, "\n");
     }
@@ -809,6 +809,7 @@ static void calc_capacity(TypverbRecord &rec, FILE *file)
     Keep_HT_Bolt_Resistances(1);
     TypverbSearch s;
     double force; // the force of the final calculation
+    double found; // the force the search found
     {
         Utilisation_Band_Suspension unbanded;
         s = Search_Typverb_Capacity(capacity_trial, &c);
@@ -819,6 +820,12 @@ static void calc_capacity(TypverbRecord &rec, FILE *file)
         // another.
         const bool failed = s.outcome == TYPVERB_SEARCH_CALC_ERROR || s.outcome == TYPVERB_SEARCH_NO_RESULT;
         force = failed && s.force <= 0.0 ? s.last : s.force;
+        found = force;
+        // The connection is verified at its capacity as printed, rounded
+        // down to whole 0.1 kN: the force of the print list's calculation
+        // is the printed V_j,Rd, and its demands (web, weld) are those of it.
+        if (!failed && force >= 100.0)
+            force = std::floor(force * 0.01 * (1.0 + 1e-12)) * 100.0;
         if (force > 0.0 && force != s.last) {
             double u = 0.0;
             (void)capacity_trial(force, &c, &u);
@@ -834,7 +841,7 @@ static void calc_capacity(TypverbRecord &rec, FILE *file)
     if (rec.props.results_mode == OLI_RESULTS_TABULAR)
         r.print_options.results_mode = OLI_RESULTS_MINIMAL;
     // The final calculation verifies the connection at that force: its
-    // checks print their utilisations, the governing one about 1.
+    // checks print their utilisations, the governing one at most 1.
     r.check_loads = 1;
     // one final result, the search's own below, before the closing sections
     Set_Gelenkanschl_Own_Final_Result(file != nullptr);
@@ -844,8 +851,10 @@ static void calc_capacity(TypverbRecord &rec, FILE *file)
     Set_Gelenkanschl_Data_Trial_Mode(0);
     rec.weld_a = r.model.side[0].a_w;
     rec.web_t = r.results ? r.results[0].t_req[0] : 0.0;
+    // A notched beam's capacity is the force the search found (the section
+    // check gives no resistance of its own).
     if (rec.type == TYPVERB_IK)
-        rec.capacity = r.loads.rows_b ? 0.001 * std::fabs(r.loads.rows_b[0].V1z) : 0.0;
+        rec.capacity = r.loads.rows_b ? 0.001 * found : 0.0;
     else
         rec.capacity = r.results ? 0.001 * r.results[0].min_v_rd[0] : 0.0;
     switch (s.outcome) {

@@ -1088,8 +1088,9 @@ TEST_F(Pdf, ASectionLaidAgainOnTheNextPageLeavesNothingBehind)
 }
 
 // Two sections of one paragraph that each fit on a page but not below where
-// they begin: each is laid again from a new page, the first staying there
-// when the second goes back to the paragraph's start.
+// they begin, each beginning in the last quarter of its page: each is laid
+// again from a new page, the first staying there when the second goes back
+// to the paragraph's start.
 TEST_F(Pdf, TwoSectionsOfOneParagraphEachStandWholeOnTheirPage)
 {
     NEED_POPPLER();
@@ -1097,7 +1098,7 @@ TEST_F(Pdf, TwoSectionsOfOneParagraphEachStandWholeOnTheirPage)
     FILE *f = fopen(oli.c_str(), "w");
     fill_page(f, 3.0);
     Print_OLI_Text(f, "╬BAbschnittA╬r\n");
-    for (int i = 1; i <= 20; ++i)
+    for (int i = 1; i <= 52; ++i)
         Print_OLI_Text(f, "ZeileA%d\n", i);
     Print_OLI_Text(f, "╬BAbschnittB╬r\n");
     for (int i = 1; i <= 50; ++i)
@@ -1109,7 +1110,7 @@ TEST_F(Pdf, TwoSectionsOfOneParagraphEachStandWholeOnTheirPage)
     const struct {
         const char *first, *last;
         int page;
-    } sections[] = {{"AbschnittA", "ZeileA20", 2}, {"AbschnittB", "ZeileB50", 3}};
+    } sections[] = {{"AbschnittA", "ZeileA52", 2}, {"AbschnittB", "ZeileB50", 3}};
     for (const auto &c : sections) {
         SCOPED_TRACE(c.first);
         const Word *first = find_word(words, c.first), *last = find_word(words, c.last);
@@ -1119,6 +1120,84 @@ TEST_F(Pdf, TwoSectionsOfOneParagraphEachStandWholeOnTheirPage)
         EXPECT_EQ(last->page, c.page);
     }
     EXPECT_EQ(report.pages, 3);
+}
+
+// A section that does not fit below the place where it begins but leaves
+// more than a quarter of the page below it is not carried whole to the next
+// page (which would leave that room empty): it begins where it stands, its
+// heading with its first lines, and goes on to the next page. One that
+// begins lower still goes whole to the next page.
+TEST_F(Pdf, ASectionGoesWholeToTheNextPageOnlyFromTheLastQuarterOfItsPage)
+{
+    NEED_POPPLER();
+    const struct {
+        double room_cm; // left on the first page where the section begins
+        int heading_page;
+    } cases[] = {{12.0, 1}, {7.5, 1}, {5.0, 2}, {2.0, 2}};
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.room_cm);
+        std::string oli = dir.File("quarter.oli");
+        FILE *f = fopen(oli.c_str(), "w");
+        fill_page(f, c.room_cm);
+        Write_OLI_Heading(f, 2, "Abschnitt");
+        for (int i = 1; i <= 40; ++i)
+            Print_OLI_Text(f, "Zeile%d: U = 0.%02d  <  1  %s\n", i, i, Get_OLI_Ok());
+        End_OLI_Para(f);
+        fclose(f);
+        OliPdfReport report;
+        auto words = pdf_words(render(oli, &report));
+        const Word *heading = find_word(words, "Abschnitt"), *first = find_word(words, "Zeile1:"),
+                   *second = find_word(words, "Zeile2:"), *last = find_word(words, "Zeile40:");
+        ASSERT_TRUE(heading && first && second && last);
+        EXPECT_EQ(words.count("Abschnitt"), 1u);
+        EXPECT_EQ(heading->page, c.heading_page);
+        EXPECT_EQ(first->page, c.heading_page); // the heading keeps its first lines
+        EXPECT_EQ(second->page, c.heading_page);
+        EXPECT_EQ(last->page, 2);
+        EXPECT_EQ(report.pages, 2);
+    }
+}
+
+// A heading with a line that leads in what follows (it ends with a colon)
+// among its first lines, as a check's writer puts them: the heading a
+// paragraph of its own, a small line, the lead-in over two lines. Wherever
+// the page ends, the heading, the lead-in and the first line it leads in
+// stand on one page; the next heading, after them, is not drawn into that
+// group.
+TEST_F(Pdf, AHeadingAndItsLeadInLineStayWithTheLinesTheyLeadIn)
+{
+    NEED_POPPLER();
+    for (double room = 0.3; room < 3.0; room += 0.1) {
+        SCOPED_TRACE(room);
+        std::string oli = dir.File("leadin.oli");
+        FILE *f = fopen(oli.c_str(), "w");
+        fill_page(f, room);
+        std::fputs("#SHOWPARA\n0x0\n4\n-1\n ╬HAbschnitt mit Biegung╬r\n#END_OF_TEXT\n0x0\n-1\n\n"
+                   "#SHOWPARA\n0x0\n4\n-1\n ╬sNachweis hier╬r\n"
+                   " Vorweg gesagt, b = 200.0 mm > 2.73╬/.╬rz = 136.5 mm,  z = 50.0 mm (Abstand des "
+                   "Schraubenschwerpunkts vom Rand):\n"
+                   " Zeile1 steht hier\n#END_OF_TEXT\n0x0\n-1\n#OLI_YPOS 1 0.114\n\n"
+                   "#SHOWPARA\n0x0\n4\n-1\n ╬HFolgeabschnitt╬r\n#END_OF_TEXT\n0x0\n-1\n\n",
+                   f);
+        Print_OLI_Text(f, "Wieder gesagt:\n");
+        for (int i = 1; i <= 30; ++i)
+            Print_OLI_Text(f, "Text%d steht hier\n", i);
+        End_OLI_Para(f);
+        fclose(f);
+        OliPdfReport report;
+        auto words = pdf_words(render(oli, &report));
+        const Word *heading = find_word(words, "Abschnitt"), *small = find_word(words, "Nachweis"),
+                   *lead = find_word(words, "Vorweg"), *lead_end = find_word(words, "Rand):"),
+                   *first = find_word(words, "Zeile1"), *next = find_word(words, "Folgeabschnitt"),
+                   *next_lead = find_word(words, "Wieder"), *text1 = find_word(words, "Text1"),
+                   *text2 = find_word(words, "Text2");
+        ASSERT_TRUE(heading && small && lead && lead_end && first && next && next_lead && text1 && text2);
+        int k = 0;
+        for (const Word *w : {small, lead, lead_end, first})
+            EXPECT_EQ(w->page, heading->page) << "word " << k++;
+        for (const Word *w : {next_lead, text1, text2})
+            EXPECT_EQ(w->page, next->page) << "word " << k++;
+    }
 }
 
 // A drawing that goes on to the next page takes the place stored before it

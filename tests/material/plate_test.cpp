@@ -101,7 +101,8 @@ TEST_F(PlateTest, WebShearOfARolledBeamPrintsItsShearArea)
     EXPECT_NEAR(V, 3727.77 * 235 / 1.7320508075688772, 10.0); // the gross section governs: 3421.77 * 360 / 2.165 = 568.96 kN
     auto l = Para_Lines(out);
     ASSERT_EQ(l.size(), 3u);
-    EXPECT_EQ(l[0], "V╬\\pl,Rd╬r = (A╬\\v╬r╬/.╬rf╬\\y╬r) / (3╬/1/2╬r╬/.╬r└╬\\M0╬r) = 505.78 kN"
+    // 3727.77 x 235 / sqrt(3) = 505775.6 N: a resistance is printed rounded down
+    EXPECT_EQ(l[0], "V╬\\pl,Rd╬r = (A╬\\v╬r╬/.╬rf╬\\y╬r) / (3╬/1/2╬r╬/.╬r└╬\\M0╬r) = 505.77 kN"
                     "  mit A╬\\v╬r = A - 2b╬/.╬rt╬\\f╬r + (t╬\\w╬r + 2r)╬/.╬rt╬\\f╬r = 37.28 cm²");
     EXPECT_EQ(l[1], "V╬\\u,Rd╬r = (A╬\\v,net╬r╬/.╬rf╬\\u╬r) / (3╬/1/2╬r╬/.╬r└╬\\M2╬r) = 568.96 kN"
                     "  mit A╬\\v,net╬r = A╬\\v╬r - n╬\\z╬r╬/.╬rd╬\\0╬r╬/.╬rt╬\\w╬r = 34.22 cm²");

@@ -523,7 +523,8 @@ TEST(CombinationRun, BoltForcesAboutTheContactPointFollowFromThePrintedValues)
 // erf t_w,HT) and the overall verdict, at every print level, the lowest
 // included; its open demands carry the warning colour. The capacity found
 // lies between 116.5 and 116.6 kN and is printed rounded down: 116.6 kN run
-// as a load would use it 1.0003.
+// as a load would use it 1.0003. The list verifies the printed 116.5 kN:
+// 116.5/116.5699 = 0.9994, printed 0.999.
 TEST(CombinationRun, ACapacitySearchHasOneFinalResultBeforeTheReferences)
 {
     for (int mode : {0, 1, 2}) {
@@ -539,7 +540,7 @@ TEST(CombinationRun, ACapacitySearchHasOneFinalResultBeforeTheReferences)
         ASSERT_NE(final_result, std::string::npos);
         size_t at = final_result;
         for (const std::string &text :
-             {std::string("V╬\\j,Rd╬r ╬t= 116.5 kN"), std::string("max U = 0.9999"),
+             {std::string("V╬\\j,Rd╬r ╬t= 116.5 kN"), std::string("max U = 0.999  <  1"),
               std::string("erf t╬\\w,HT╬r = 3.0 mm (nachzuweisen)  ") + VIOLET + "╬H!!",
               std::string("(erforderliche Gelenkverdrehung)  ") + VIOLET + "╬H!!", OK_BLUE + "Nachweis erbracht",
               std::string("Vorschriften")}) {

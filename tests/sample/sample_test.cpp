@@ -623,9 +623,13 @@ TEST(SampleRun, ReportsOfEveryTypeAreMadeUpForFiling)
             }
             // A section (from a heading or a block's title to the next one:
             // a check from its heading, through its drawings, to its verdict;
-            // a table with its title) that fits on one page stands on one:
-            // none runs from one page onto the next when its parts on the two
-            // pages, drawings included, would fit on one page's body.
+            // a table with its title) that fits on one page and begins in
+            // the last quarter of its page stands on one: none of those runs
+            // from one page onto the next when its parts on the two pages,
+            // drawings included, would fit on one page's body. One that
+            // begins higher goes on where it breaks (moved whole, it would
+            // leave more than a quarter of its page empty), its heading with
+            // its first lines (above).
             {
                 const std::vector<std::string> titles = list_headings(text, true);
                 struct Part {
@@ -661,6 +665,8 @@ TEST(SampleRun, ReportsOfEveryTypeAreMadeUpForFiling)
                     const int first = parts[k].page;
                     if (parts[end - 1].page != first + 1)
                         continue; // on one page, or longer than one
+                    if (27.6 - parts[k].top > 0.25 * body - 0.5)
+                        continue; // begins above the last quarter of its page
                     double foot = 0, top = 1e9, bottom = 0;
                     for (size_t i = k; i < end; ++i)
                         if (parts[i].page == first) {

@@ -575,18 +575,21 @@ std::vector<double> printed_utilisations(const std::string &text)
 // A capacity search ends where the connection is just fully used, judged
 // on the utilisation as computed: a value a little above 1, which the
 // printed verdict counts as 1, is beyond the capacity. The capacity report
-// verifies the connection at that force: "Lk 1" is the capacity force and
-// its checks print their utilisations, none above 1, the governing one 1.
+// verifies the connection at the capacity it prints (rounded down to
+// 0.1 kN): "Lk 1" is that force and its checks print their utilisations,
+// none above 1, the governing one just below it.
 // Hand values (S235, gamma_M0 = 1.0):
 // - IS IPEA270 with 2 x 2 M16 10.9, end plate 200 mm long: the beam's web
-//   beside the weld in shear governs, 200 x 5.5 x 235 / sqrt(3) = 149.24 kN.
+//   beside the weld in shear governs, 200 x 5.5 x 235 / sqrt(3) = 149.245 kN,
+//   verified at 149.2 kN: 149.2/149.24 = 0.9997.
 // - IK IPE120, notch e = 20 mm deep and a = 80 mm long with a hole of
 //   r = 8.5 mm: the T-section through the hole (h = 120 - 20 - 8.5 = 91.5 mm,
 //   flange 64 x 6.3, web 4.4 thick, without the root radii) at its top fibre,
 //   M_Rd = f_y I / z_top, with the lever arm a + s = 80 + 10 mm from the main
 //   beam's web face: 24.99 kN (24.9 kN uses it 0.996, 25.1 kN 1.004).
 // - IS of the default entry (HE300A, 2 x 2 M24 4.6): A_v f_y / sqrt(3) =
-//   180 x 8.5 x 235 / sqrt(3) = 207.59 kN.
+//   180 x 8.5 x 235 / sqrt(3) = 207.586 kN, verified at 207.5 kN:
+//   207.5/207.58 = 0.9996.
 double notch_capacity_kn(double a)
 {
     const double h = 120.0 - 20.0 - 8.5, b = 64.0, t_f = 6.3, t_w = 4.4;
@@ -612,14 +615,14 @@ TEST_F(TypedCalc, CapacityIsVerifiedAtItsOwnForce)
         const char *verdict;
     } cases[] = {
         {"IS IPEA270 M16 10.9", " 1\n 1 IPEA270  1 M16 10.9  4    0.0  200.0 IS 0 0\n", 100.0, 6,
-         200.0 * 5.5 * 235.0 / std::sqrt(3.0) * 0.001, 0.05, "V╬\\Ed╬r / min V╬\\Rd╬r = 149.24/149.245 = 0.99997",
+         200.0 * 5.5 * 235.0 / std::sqrt(3.0) * 0.001, 0.05, "V╬\\Ed╬r / min V╬\\Rd╬r = 149.2/149.24 = 0.9997",
          "Nachweis erbracht"},
         // At its capacity the tee's stem is beyond class 3, but the notch lies
         // within its limits (cut 28.5 x 88.5 mm, h = 120 mm): a plain pass.
         {"IK IPE120 a = 80 mm", " 1\n 1 IPE120   1 -   -     0   20.0  100.0 IK 0 0\n", 80.0, 0,
-         notch_capacity_kn(80.0), 0.015, "U╬\\╠╬r = 0.999", "Nachweis erbracht"},
+         notch_capacity_kn(80.0), 0.015, "U╬\\╠╬r = 0.996", "Nachweis erbracht"},
         {"IS HE300A M24 4.6 (default)", "", 100.0, 0, 180.0 * 8.5 * 235.0 / std::sqrt(3.0) * 0.001, 0.05,
-         "V╬\\Ed╬r / min V╬\\Rd╬r = 207.57/207.586 = 0.9999", "Nachweis erbracht"},
+         "V╬\\Ed╬r / min V╬\\Rd╬r = 207.5/207.58 = 0.9996", "Nachweis erbracht"},
     };
     for (const Case &c : cases) {
         SCOPED_TRACE(c.what);
@@ -633,17 +636,18 @@ TEST_F(TypedCalc, CapacityIsVerifiedAtItsOwnForce)
         const std::string text = Print();
         ASSERT_EQ(rec.error, TYPVERB_CALC_OK) << Get_Typverb_Calc_Error();
         EXPECT_NEAR(rec.capacity, c.capacity, c.tolerance);
-        // Lk 1 is the capacity force, within the search's last step of 10 N.
+        // Lk 1 is the capacity as printed: the force found (the largest of
+        // 10 N steps that the connection carries) rounded down to 0.1 kN.
         const std::string lk = "Lk 1: ╬tV╬\\1,Ed╬r = ";
         const size_t at = text.find(lk);
         ASSERT_NE(at, std::string::npos) << text;
         const double force = std::stod(text.substr(at + lk.size()));
-        EXPECT_NEAR(force, c.capacity, 0.1);
-        // The force is the largest of 10 N steps that the connection carries.
+        EXPECT_DOUBLE_EQ(force, printed_capacity(text));
+        EXPECT_NEAR(force, c.capacity - 0.05, 0.05 + c.tolerance);
         EXPECT_LE(utilisation_at(rec, force * 1000.0), 1.0);
-        EXPECT_GT(utilisation_at(rec, force * 1000.0 + 10.0), 0.9999);
-        // Its checks print their utilisations: none above 1, the governing one 1
-        // (printed with the digits that show it below 1).
+        EXPECT_GT(utilisation_at(rec, force * 1000.0 + 110.0), 0.9999);
+        // Its checks print their utilisations: none above 1, the governing one
+        // just below it (printed with the digits that show its relation).
         const std::vector<double> u = printed_utilisations(text);
         // Every printed relation to 1 is true of the numbers as printed.
         for (const std::string &r : contradicting_relations(text))

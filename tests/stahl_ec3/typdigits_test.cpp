@@ -3,7 +3,8 @@
 // result from its printed numbers in the last digit, and every relation
 // ("u  <  1  ok", "σ_v = ... > σ_v,Rd = ...  ⇒  U = ...  nicht ok") reads
 // the way its verdict judges it, at every print level, with loads (N and V)
-// and at the capacity, with and without a declared tolerance.
+// and at the capacity, with and without a declared tolerance; a capacity
+// list's calculation is made at the capacity it prints.
 #include <gtest/gtest-spi.h>
 #include <gtest/gtest.h>
 
@@ -140,6 +141,23 @@ int expect_digits_agree(const std::string &list)
     return read;
 }
 
+// A capacity list verifies the capacity it prints: every force of its
+// calculation reads as V_j,Rd ("V1,Ed = 116.50 kN" beside "Vj,Rd = 116.5 kN").
+void expect_capacity_verified(const std::string &list)
+{
+    static const std::regex capacity("Vj,Rd = ([0-9]+\\.[0-9]+) kN"), force("V1,Ed = ([0-9]+\\.[0-9]+) kN");
+    std::string text;
+    for (const std::string &line : page_lines(list))
+        text += line + "\n";
+    std::smatch m;
+    ASSERT_TRUE(std::regex_search(text, m, capacity)) << text;
+    const double v_rd = std::stod(m[1]);
+    int forces = 0;
+    for (auto it = std::sregex_iterator(text.begin(), text.end(), force); it != std::sregex_iterator(); ++it, ++forces)
+        EXPECT_EQ(std::stod((*it)[1]), v_rd) << (*it)[0];
+    EXPECT_GT(forces, 0);
+}
+
 // One refresh: the entry, the page's dimension, the steel grade index (0
 // S235, 2 S355), the combinations (N, V) in kN at the hinge (none: the
 // capacity search), the results mode and the declared tolerance in %.
@@ -244,6 +262,8 @@ TEST_F(TypedDigits, EveryRatioAndRelationAgreesWithItsPrintedNumbers)
             const std::string list = Refresh(r, mode);
             ASSERT_FALSE(list.empty()) << err;
             EXPECT_GT(expect_digits_agree(list), 0);
+            if (r.loads.empty())
+                expect_capacity_verified(list);
         }
     }
 }

@@ -755,17 +755,21 @@ TEST_F(TypedVerdict, CleatBoltsPrintTheRuleTheirResistanceComesFrom)
 // governs (see above), at N 15 / V 209.45 kN 1.00984, at 209.50 kN 1.01008;
 // alone in shear at 208.5 kN 208.5 / 207.59 = 1.0044. "max U" states the
 // relation the verdict uses, against 1 + tolerance, with the digits that
-// show its side, and the tolerance is named as declared.
+// show its side, and the tolerance is named as declared. The result table
+// marks a U_j within the tolerance "T" (as passed, never with the failing
+// mark), with the digits that show its side of 1 + tolerance, and its
+// legend says what T means.
 TEST_F(TypedVerdict, TheToleranceEdgeShowsItsDigitsAndTheDeclaredTolerance)
 {
     const struct {
         double n, v, tolerance;
         const char *max_u;
         const char *passed; // the tolerance note, or none when it fails
+        const char *cell;   // U_j in the result table
     } cases[] = {
-        {15, 209.45, 1.0, "max U = 1.0098  <  1.01", "Nachweis erbracht╬{C 768}╬r  (1% Toleranz)"},
-        {15, 209.50, 1.0, "max U = 1.0101  >  1.01", nullptr},
-        {0, 208.5, 0.5, "max U = 1.004  <  1.005", "Nachweis erbracht╬{C 768}╬r  (0.5% Toleranz)"},
+        {15, 209.45, 1.0, "max U = 1.0098  <  1.01", "Nachweis erbracht╬{C 768}╬r  (1% Toleranz)", " 1.0098╬HT╬r"},
+        {15, 209.50, 1.0, "max U = 1.0101  >  1.01", nullptr, " 1.0101╬H*╬r"},
+        {0, 208.5, 0.5, "max U = 1.004  <  1.005", "Nachweis erbracht╬{C 768}╬r  (0.5% Toleranz)", "  1.004╬HT╬r"},
     };
     for (const auto &c : cases) {
         SCOPED_TRACE(testing::Message() << c.n << " / " << c.v << " at " << c.tolerance << " %");
@@ -784,7 +788,39 @@ TEST_F(TypedVerdict, TheToleranceEdgeShowsItsDigitsAndTheDeclaredTolerance)
             EXPECT_FALSE(Has("Toleranz)")) << list;
         }
         expect_true_relations(list);
+
+        ASSERT_EQ(Refresh({TYPVERB_DEFAULT_ENTRY, 100.0, -1, {{c.n, c.v}}, OLI_RESULTS_TABULAR, c.tolerance}),
+                  STAHL_EXIT_OK)
+            << err;
+        EXPECT_TRUE(Has(c.cell)) << c.cell << "\n" << list;
+        char legend[160];
+        std::snprintf(legend, sizeof legend,
+                      "╬HT╬r) Ausnutzung größer als 1, kleiner als %s: innerhalb der Toleranz (%s%%)",
+                      c.tolerance == 1.0 ? "1.01" : "1.005", c.tolerance == 1.0 ? "1" : "0.5");
+        EXPECT_EQ(Has(legend), c.passed != nullptr) << legend << "\n" << list;
+        EXPECT_EQ(Has("╬H!╬r) Ausnutzung größer als 1"), false) << list; // the only row is the governing one
     }
+}
+
+// The notched beam's result table gives V_j,Rd = V_j,Ed/U_j: beside an N
+// its legend says that N rises with V in the same ratio, and so it is: IK
+// 322 (a = 80 mm) at N 10 / V 100 kN, run again at both forces over U_j,
+// is used 1 (its stresses grow with N and V alike).
+TEST_F(TypedVerdict, TheNotchedBeamsResistanceBesideAnNRaisesBoth)
+{
+    ASSERT_EQ(Refresh({322, 80.0, -1, {{10.0, 100.0}}, OLI_RESULTS_TABULAR, 0.0}), STAHL_EXIT_OK) << err;
+    EXPECT_TRUE(Has("V╬\\j,Rd╬r = V╬\\j,Ed╬r/U╬\\j╬r: aufnehmbare Querkraft bei N╬\\Ed╬r im gleichen Verhältnis "
+                    "gesteigert"))
+        << list;
+    EXPECT_FALSE(Has("aufnehmbare Querkraft bei N = 0")) << list;
+    const double u = Get_Typverb_Record()->results[0].section_util;
+    ASSERT_GT(u, 0.1);
+    ASSERT_EQ(Refresh({322, 80.0, -1, {{10.0 / u, 100.0 / u}}, OLI_RESULTS_TABULAR, 0.0}), STAHL_EXIT_OK) << err;
+    EXPECT_NEAR(Get_Typverb_Record()->results[0].section_util, 1.0, 1e-6);
+    // without N the column is the plain resistance
+    ASSERT_EQ(Refresh({322, 80.0, -1, {{0.0, 100.0}}, OLI_RESULTS_TABULAR, 0.0}), STAHL_EXIT_OK) << err;
+    EXPECT_TRUE(Has("V╬\\j,Rd╬r: aufnehmbare Querkraft")) << list;
+    EXPECT_FALSE(Has("im gleichen Verhältnis")) << list;
 }
 
 // A row whose forces all lie within the no-load limit (5 mN each) is a row

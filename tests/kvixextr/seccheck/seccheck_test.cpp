@@ -6,6 +6,8 @@
 
 #include <cmath>
 #include <cstdarg>
+#include <cstdio>
+#include <cstdlib>
 #include <cstring>
 #include <limits>
 #include <string>
@@ -148,6 +150,43 @@ TEST_F(Check, ForcesInSpaceArePrinted)
                                r[SECCHK_OUT_U])),
               std::string::npos)
         << text;
+}
+
+// A stress at f_y,d: the ratio's two stresses take the digits that give the
+// printed utilisation in its last digit, and stand on its side of 1
+// (235.0003/235.00 = 1.000001, never 235.00/235.00 = 1.000001).
+TEST_F(Check, StressRatioAtTheStrengthPrintsTheDigitsOfItsSide)
+{
+    Ipe300();
+    En(2, 0, 4, 0);
+    (void)Run(0.0, 0.0, 100.0, 0, 1.0);
+    const double sigma_100 = r[SECCHK_OUT_SIGMA_V_MAX]; // linear in M_y
+    ASSERT_GT(sigma_100, 100.0);
+    const std::string lead = "╠╬\\v╬r/╠╬\\vR,d╬r = ";
+    for (double sigma : {235.0003, 234.9996, 235.0, 117.5}) {
+        testutil::Capture cap;
+        (void)Set_Section_Check_Print_Stream(cap.f);
+        (void)Run(0.0, 0.0, 100.0 * sigma / sigma_100, 0, 1.0);
+        (void)Set_Section_Check_Print_Stream(nullptr);
+        const std::string text = cap.text();
+        const size_t at = text.find(lead);
+        ASSERT_NE(at, std::string::npos) << text;
+        char a_text[32], b_text[32], u_text[32];
+        ASSERT_EQ(std::sscanf(text.c_str() + at + lead.size(), "%31[0-9.]/%31[0-9.] = %31[0-9.]", a_text, b_text,
+                              u_text),
+                  3)
+            << text;
+        const double a = std::atof(a_text), b = std::atof(b_text), u = std::atof(u_text);
+        const char *dot = std::strchr(u_text, '.');
+        const int u_decimals = dot ? (int)std::strlen(dot + 1) : 0;
+        const double scale = std::pow(10.0, u_decimals);
+        // the printed quotient gives the printed U in its last digit
+        EXPECT_EQ(std::round(a / b * scale), std::round(u * scale)) << text;
+        // and the printed U lies on the side of 1 the stress does
+        const int side = sigma > 235.0 ? 1 : sigma < 235.0 ? -1 : 0;
+        EXPECT_EQ((u > 1.0) - (u < 1.0), side) << text;
+        EXPECT_EQ((a > b) - (a < b), side) << text;
+    }
 }
 
 // lambda = L/(i·lambda_1), chi of curve a (y) and b (z) for the rolled I with
