@@ -1,6 +1,9 @@
-// What a window manager leaves on the display's root window when it ends:
+// A window manager on the display: whether it runs and shows a window, and
+// what it leaves on the display's root window when it ends:
 // read and cleared through a connection of its own (Xlib, whose macros stay
 // out of the other test sources' unit).
+#include <ctime>
+
 #include <X11/Xatom.h>
 #include <X11/Xlib.h>
 
@@ -85,6 +88,36 @@ int Work_Area_Height()
         XFree(data);
     XCloseDisplay(d);
     return h;
+}
+
+// 1 when the window manager maps a window of its own: a probe window is
+// mapped and the manager, which takes every map request while it runs, has to
+// show it within 30 s (the request is made again every 2 s). A manager that
+// names its check window can still be starting: a window mapped then can
+// wait for a map that never comes (SDL waits for it without end).
+int Manager_Maps_Windows()
+{
+    Display *d = XOpenDisplay(nullptr);
+    if (!d)
+        return 0;
+    const Window probe = XCreateSimpleWindow(d, DefaultRootWindow(d), 0, 0, 8, 8, 0, 0, 0);
+    XSelectInput(d, probe, StructureNotifyMask);
+    int shown = 0;
+    for (int i = 0; i < 600 && !shown; i++) {
+        if (i % 40 == 0)
+            XMapWindow(d, probe);
+        XSync(d, False);
+        XWindowAttributes a;
+        shown = XGetWindowAttributes(d, probe, &a) && a.map_state == IsViewable;
+        if (!shown) {
+            struct timespec pause = {0, 50 * 1000 * 1000};
+            nanosleep(&pause, nullptr);
+        }
+    }
+    XDestroyWindow(d, probe);
+    XSync(d, False);
+    XCloseDisplay(d);
+    return shown;
 }
 
 } // namespace wintest

@@ -193,6 +193,7 @@ inline int Run_Tool(const std::string &command) { return testutil::Run_Limited(c
 int Clear_Work_Area();
 int Work_Area_Height();
 int Manager_Running();
+int Manager_Maps_Windows();
 
 struct WindowManager {
     pid_t pid = -1;
@@ -229,7 +230,8 @@ struct WindowManager {
             return;
         }
         // Running once it names its check window and the desktops of the
-        // screen (within 30 s: a loaded machine starts it slowly). One that
+        // screen (within 30 s: a loaded machine starts it slowly) and maps
+        // a window. One that
         // ended at once (it found no display) is started again, twice at most.
         int starts = 1;
         for (int i = 0; i < 600 && !(Manager_Running() && Run_Tool("xdotool get_num_desktops") == 0); i++) {
@@ -247,6 +249,10 @@ struct WindowManager {
         }
         if (!Manager_Running() || Run_Tool("xdotool get_num_desktops") != 0)
             why = "openbox did not start on the display";
+        // Named, it may still be starting: it is trusted once it shows a
+        // window mapped on the display, as it will show the program's.
+        else if (!Manager_Maps_Windows())
+            why = "openbox did not show a window mapped on the display within 30 s";
     }
     // Openbox's own settings with a bottom margin of panel pixels, written
     // into the config folder; its path, empty when they could not be read.
