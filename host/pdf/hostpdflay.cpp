@@ -524,12 +524,7 @@ double word_x(const LineLay &c, size_t k, double x)
 // they are.
 double first_word_x(const LineLay &c)
 {
-    if (c.lists.words.empty())
-        return c.first;
-    const LineWord &w = c.lists.words[0];
-    if (w.tab)
-        return word_x(c, 0, c.first);
-    return c.first + w.blanks * c.lists.small_blank[0];
+    return c.lists.words.empty() ? c.first : word_x(c, 0, c.first);
 }
 
 // The break of a row that starts with word s at row_start and holds the
@@ -573,10 +568,11 @@ void break_into_rows(LineLay &c)
     rows.clear();
     double cont = c.first + c.pf.indent2;
     size_t s = 0;
-    double x0 = c.first;
     const double x_first = first_word_x(c);
+    double x0 = x_first; // where the row starts
     while (s < words.size()) {
-        double x = s == 0 ? x_first : x0;
+        const double row_start = x0;
+        double x = row_start;
         size_t k = s;
         std::vector<double> &xs = c.lists.xs;
         xs.clear();
@@ -587,7 +583,6 @@ void break_into_rows(LineLay &c)
             xs.push_back(at);
             x = at + words[k].w;
         }
-        const double row_start = s == 0 ? x_first : x0;
         if (k >= words.size()) {
             rows.push_back(LineRow{s, k, row_start});
             break;

@@ -335,12 +335,10 @@ bool title_line(const std::vector<Frag> &frags)
     return words && !verdict_line(frags);
 }
 
-// A line that keeps the first lines after it on its page: a heading, a
-// block's title, or a line that leads in what follows (it ends with a colon).
-bool keeps_next_lines(const LineStyle &ls, const std::vector<Frag> &frags)
+// A line that leads in what follows: its last word ends with a colon. It,
+// a heading and a block's title keep the first lines after them on their page.
+bool leads_in(const std::vector<Frag> &frags)
 {
-    if (heading_line(ls, frags) || title_line(frags))
-        return true;
     for (auto f = frags.rbegin(); f != frags.rend(); ++f)
         if (f->kind == Frag::WORD)
             return !f->text.empty() && f->text.back() == ':';
@@ -580,17 +578,17 @@ void para_block(Layout &L, Reader &r)
                     ensure(L, ls.height * (double)(under + 1));
             }
             parse_markup(line.c_str(), line.size(), true, colour, frags);
-            L.keep_line = keeps_next_lines(ls, frags);
-            const bool heading = heading_line(ls, frags);
-            L.lead_in = L.keep_line && !heading && !title_line(frags);
+            const bool heading = heading_line(ls, frags), title = title_line(frags);
+            L.lead_in = !heading && !title && leads_in(frags);
+            L.keep_line = heading || title || L.lead_in;
             // a chapter's heading (the title style) only ends the section before it
-            if ((heading && pf.style != 5) || title_line(frags))
+            if ((heading && pf.style != 5) || title)
                 (void)open_section(L, line_nos[k]);
             else if (heading)
                 close_section(L);
             if (L.replay)
                 return;
-            if (L.keep_line && heading && L.y > BODY_TOP + 1e-6)
+            if (heading && L.y > BODY_TOP + 1e-6)
                 move_y(L, HEADING_GAP_CM);
             if (heading)
                 L.check.on = false; // a new section

@@ -68,6 +68,8 @@ SheetState &hostsheet::sheet_state(void) { return sheet_data; }
 
 Sheet *hostsheet::current_sheet(void) { return sheet_data.sheets.empty() ? nullptr : &sheet_data.sheets.back(); }
 
+int hostsheet::current_depth(void) { return (int)sheet_data.sheets.size() - 1; }
+
 Element *hostsheet::find(int handle)
 {
     for (auto &e : sheet_data.elements)
@@ -83,7 +85,7 @@ Element *hostsheet::add_element(int kind)
     Element e{};
     e.handle = sheet_data.next_handle++;
     e.kind = kind;
-    e.depth = (int)sheet_data.sheets.size() - 1;
+    e.depth = current_depth();
     e.active = 1;
     e.action_state = 1;
     sheet_data.elements.push_back(e);
@@ -197,7 +199,7 @@ int Define_Prop_Sheet(int x1, int y1, int x2, int y2, int frame, int, const char
     // before it, with nothing of the sheet in it.
     save_under(&s);
     sheet_data.sheets.push_back(std::move(s));
-    return (int)sheet_data.sheets.size() - 1;
+    return current_depth();
 }
 
 void Activate_Prop_Sheet(void)
@@ -222,7 +224,7 @@ void Activate_Prop_Sheet(void)
             pxFgc(fg);
         }
     }
-    int depth = (int)sheet_data.sheets.size() - 1;
+    int depth = current_depth();
     for (size_t i = 0; i < sheet_data.elements.size(); i++)
         if (sheet_data.elements[i].depth == depth)
             draw_element(sheet_data.elements[i]);
@@ -233,7 +235,7 @@ void Undefine_Prop_Sheet(void)
 {
     if (sheet_data.sheets.empty())
         return;
-    int depth = (int)sheet_data.sheets.size() - 1;
+    int depth = current_depth();
     sheet_data.elements.erase(std::remove_if(sheet_data.elements.begin(), sheet_data.elements.end(), [depth](const Element &e) { return e.depth == depth; }),
                    sheet_data.elements.end());
     // A framed sheet gives the screen under it back: nothing of it stays
@@ -274,7 +276,7 @@ static void move_sheet(Sheet *s, int dx, int dy)
     s->y2 += dy;
     s->moved_x += dx;
     s->moved_y += dy;
-    int depth = (int)sheet_data.sheets.size() - 1;
+    int depth = current_depth();
     for (auto &e : sheet_data.elements)
         if (e.depth == depth) {
             e.x1 += dx;

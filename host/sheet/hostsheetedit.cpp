@@ -25,7 +25,7 @@ static int inside(const Element &e, int x, int y) { return x >= e.x1 && x <= e.x
 static Element *hit(int x, int y, unsigned kinds)
 {
     std::vector<Element> &elements = sheet_state().elements;
-    int depth = (int)sheet_state().sheets.size() - 1;
+    int depth = current_depth();
     for (size_t i = elements.size(); i-- > 0;) {
         Element &e = elements[i];
         if (e.depth != depth || e.active != 1 || !(kinds & (1u << e.kind)) || !inside(e, x, y))
@@ -58,6 +58,19 @@ void Host_Save_Wait_Screenshot(void)
         Host_Save_PNG(path);
 }
 
+// The close handler is asked; when it agrees, the run ends here (after
+// last_words, when given, and with everything written out). Returns only
+// when it refuses.
+static void end_run_if_close_agreed(void (*last_words)(void) = nullptr)
+{
+    if (!Host_Request_Close())
+        return;
+    if (last_words)
+        last_words();
+    fflush(nullptr);
+    exit(0);
+}
+
 // The wait finds no event and nobody is left to click: the window is
 // closed (the run ends when the close handler agrees), else the sheet's
 // break code or 0.
@@ -65,15 +78,12 @@ static int answer_nobody_there(void)
 {
     Host_Note_Idle();
     M_LEFT = M_RIGHT = 0;
-    if (Host_Get_Close_Fct()) {
-        if (Host_Request_Close()) {
+    if (Host_Get_Close_Fct())
+        end_run_if_close_agreed([] {
             // Whoever started the run learns why it ended.
             fprintf(stderr, "host: nobody is at the screen (%s) - the run ends without saving\n",
                     Host_Window_Is_Open() ? "the wait for the user ran out" : Host_Window_Headless_Reason());
-            fflush(nullptr);
-            exit(0);
-        }
-    }
+        });
     Sheet *s = current_sheet();
     return s && s->has_break ? s->break_code : 0;
 }
@@ -154,7 +164,7 @@ static std::optional<int> answer_press(Sheet *s, const HostEvent &ev)
 static std::optional<int> answer_page_key(int key)
 {
     std::vector<Element> &elements = sheet_state().elements;
-    const int depth = (int)sheet_state().sheets.size() - 1;
+    const int depth = current_depth();
     for (Element &r : elements) {
         if (r.depth != depth || r.kind != EL_REGISTER || r.active != 1)
             continue;
@@ -194,7 +204,7 @@ static std::optional<int> answer_key(Sheet *s, const HostEvent &ev)
     if (ev.value == HOST_KEY_CTRL_HOME) { // the window back at the sheet's top, the tabs in view
         (void)Host_Window_Show_Rect(0, 0, 0, 0);
         // and every scrolled area of the sheet back at its own top
-        const int depth = (int)sheet_state().sheets.size() - 1;
+        const int depth = current_depth();
         for (Element &a : sheet_state().elements)
             if (a.kind == EL_SCROLL && a.depth == depth && a.active == 1 && (a.ox != 0 || a.oy != 0))
                 scroll_area_home(&a);
@@ -204,7 +214,7 @@ static std::optional<int> answer_key(Sheet *s, const HostEvent &ev)
             return code;
     if (ev.value == HOST_KEY_F1) {
         // F1 shows the topic of the sheet's first help key.
-        int depth = (int)sheet_state().sheets.size() - 1;
+        int depth = current_depth();
         const Element *help = nullptr;
         for (const Element &h : sheet_state().elements)
             if (h.depth == depth && h.kind == EL_HELP && h.active == 1) {
@@ -277,10 +287,7 @@ int Host_Answer_Close_Request(void)
         return Host_Close_Requested() ? 2 : 0;
     if (!Host_Take_Close_Request())
         return 0;
-    if (Host_Request_Close()) {
-        fflush(nullptr);
-        exit(0);
-    }
+    end_run_if_close_agreed();
     Host_Window_Present();
     return 1;
 }
@@ -307,10 +314,7 @@ int Edit_Prop_Sheet(void)
         if (Host_Take_Close_Request()) {
             // The user closed the window: the close handler decides.
             if (Host_Get_Close_Fct()) {
-                if (Host_Request_Close()) {
-                    fflush(nullptr);
-                    exit(0);
-                }
+                end_run_if_close_agreed();
                 s = current_sheet();
                 if (!s)
                     return 0;

@@ -171,8 +171,10 @@ static void copy_selection(const LineEdit &ed)
 // noted to be said: one field takes one value.
 static void note_paste_rest(const char *clip, size_t len)
 {
-    int cells = 0, lines = 0, line_has_value = 0, cell_has_value = 0;
+    int cells = 0, lines = 0, line_has_value = 0, cell_has_value = 0, first_has_value = 0;
     for (const char *p = clip;; p++) {
+        if (p == clip + len) // clip[0..len) lies within the first cell
+            first_has_value = cell_has_value;
         const char c = *p;
         if (c == '\t' || c == '\n' || c == '\r' || c == 0) {
             cells += cell_has_value;
@@ -188,12 +190,11 @@ static void note_paste_rest(const char *clip, size_t len)
             cell_has_value = 1;
         }
     }
-    int first_has_value = 0;
-    for (size_t i = 0; i < len; i++)
-        first_has_value |= clip[i] != ' ';
     const int values = cells - first_has_value;
     if (values <= 0)
         return;
+    // values adds up what the edit's pastes left out (as the cut characters
+    // do); lines and first describe the clipboard as last pasted.
     paste_rest.values += values;
     paste_rest.lines = lines;
     std::snprintf(paste_rest.first, sizeof paste_rest.first, "%.*s",

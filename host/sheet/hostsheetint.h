@@ -84,6 +84,8 @@ struct SheetState {
 // hostsheet.cpp
 SheetState &sheet_state(void);
 Sheet *current_sheet(void);
+// Depth of the current sheet (its index among the open sheets); -1 without one.
+int current_depth(void);
 Element *find(int handle);
 // A new element of the current sheet; null without a sheet.
 Element *add_element(int kind);

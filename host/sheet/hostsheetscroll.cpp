@@ -237,7 +237,7 @@ static void set_origin_along(Element *a, int vertical, int v)
 int hostsheet::press_on_slider(int x, int y)
 {
     std::vector<Element> &elements = sheet_state().elements;
-    const int depth = (int)sheet_state().sheets.size() - 1;
+    const int depth = current_depth();
     for (size_t i = elements.size(); i-- > 0;) {
         if (elements[i].kind != EL_SCROLL || elements[i].depth != depth || elements[i].active != 1)
             continue;

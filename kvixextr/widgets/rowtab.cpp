@@ -584,41 +584,30 @@ int Edit_Row_Table(int table)
         if (r >= 0)
             return r;
         const int key = LAST_SHEET_EDIT_KEY;
-        if ((key == HOST_KEY_UP || key == HOST_KEY_DOWN) && View_Area_Field_Handoff(t->area) &&
-            View_Area_Edit_Changed()) {
-            // The changed cell is taken first; the one above or below waits.
-            int dx = 0, dy = key == HOST_KEY_UP ? -t->row_height : t->row_height;
-            const int y = M_YPOS + dy;
+        if (key == HOST_KEY_UP || key == HOST_KEY_DOWN) {
+            // The row above or below; at the area's edge the area scrolls by
+            // a row (as far as it goes). A changed cell handed off is taken
+            // first: the field there waits for the caller. Else it opens now.
+            const bool handoff = View_Area_Field_Handoff(t->area) && View_Area_Edit_Changed();
+            const int step = key == HOST_KEY_UP ? -t->row_height : t->row_height;
+            const int y = M_YPOS + step;
+            if (!handoff) {
+                Open_Next_View_Area_Field_By_Key();
+                M_LEFT = 1;
+                M_YPOS = y;
+            }
+            int dy = 0;
             if (key == HOST_KEY_UP ? y - ay <= 9 && oy > 0 : y - ay > vh - t->row_height + 10) {
+                int dx = 0;
+                dy = step;
                 Scroll_View_Area_By(t->area, &dx, &dy);
-                Update_View_Area(t->area);
-            } else {
-                dy = 0;
-            }
-            Leave_View_Area_Field_Open(t->area, M_XPOS, y - dy);
-            return ROW_EDIT_CELL;
-        }
-        if (key == HOST_KEY_UP) {
-            Open_Next_View_Area_Field_By_Key();
-            M_LEFT = 1;
-            M_YPOS -= t->row_height;
-            if (M_YPOS - ay <= 9 && oy > 0) {
-                int dx = 0, dy = -t->row_height;
-                Scroll_View_Area_By(t->area, &dx, &dy);
-                M_YPOS -= dy;
+                if (!handoff)
+                    M_YPOS -= dy;
                 Update_View_Area(t->area);
             }
-            continue;
-        }
-        if (key == HOST_KEY_DOWN) {
-            Open_Next_View_Area_Field_By_Key();
-            M_LEFT = 1;
-            M_YPOS += t->row_height;
-            if (M_YPOS - ay > vh - t->row_height + 10) {
-                int dx = 0, dy = t->row_height;
-                Scroll_View_Area_By(t->area, &dx, &dy);
-                M_YPOS -= dy;
-                Update_View_Area(t->area);
+            if (handoff) {
+                Leave_View_Area_Field_Open(t->area, M_XPOS, y - dy);
+                return ROW_EDIT_CELL;
             }
             continue;
         }

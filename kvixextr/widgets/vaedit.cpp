@@ -400,11 +400,11 @@ static void refuse_number_text(const ViewAreaItem *it, ViewAreaNumberLimitFct fi
     std::string number = typed;
     std::replace(number.begin(), number.end(), ',', '.');
     char *end = nullptr;
-    (void)std::strtod(number.c_str(), &end);
+    (void)std::strtod(number.c_str(), &end); // end is always set
     const char *rest = end;
-    while (rest && *rest == ' ')
+    while (*rest == ' ')
         rest++;
-    if (end && end != number.c_str() && rest && std::isalpha((unsigned char)*rest) &&
+    if (end != number.c_str() && std::isalpha((unsigned char)*rest) &&
         Is_Decimal_Number_Word(std::string(typed, (size_t)(end - number.c_str())).c_str(), 1)) {
         PrintMessage("Das Feld nimmt nur eine Zahl, ohne Einheit: «%s» wird nicht übernommen.\n"
                      "Bitte nur die Zahl eingeben (%.*s). Der bisherige Wert bleibt.",

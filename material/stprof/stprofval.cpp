@@ -540,8 +540,7 @@ void report_webs_overlap(const SteelProfile &p, double limit, FILE *file, int me
     }
     digits = std::min(digits, 3);
     if (file) {
-        (void)Print_OLI_Text(file, "%s%sFehler bei der Querschnittsbeschreibung %s\n", OLI_Line_Prefix, prefix,
-                             Get_OLI_Alert());
+        report_error("Fehler bei der Querschnittsbeschreibung", file, 0, prefix);
         (void)Print_OLI_Text(file,
                              "%s%sdie Stege überschneiden sich: b╬\\fu╬r = %.*lf mm < 2%st╬\\w╬r / cos(║) = %.*lf mm\n",
                              OLI_Line_Prefix, prefix, digits, width, OLI_Mult_Dot, digits, bound);

@@ -19,6 +19,7 @@
 #include "stahl_ec3/numeric.h"
 
 #include <cmath>
+#include <cstdio>
 #include <cstring>
 
 double Get_HT_Min_Pitch(const GelenkanschlSide *side)
@@ -621,29 +622,31 @@ void calc_bolts_in_shear(HtCheck *c)
         const double u_v = c->eccs && c->with_shear && counted ? Round_HT_Utilisation(u_sum / counted) : u;
         c->result->u_bolt_shear[c->side] = u_v;
         Update_HT_Utilisation(&c->result->u_shear[c->side], u);
+        // The rules of the bolts' mean: with k_b, and without it (shear with
+        // tension); of a single bolt counted, its own U.
+        char mean[96], mean_kb[96];
+        if (counted == 1) {
+            std::snprintf(mean, sizeof mean, "U╬\\%d╬r", last);
+            std::snprintf(mean_kb, sizeof mean_kb, "U╬\\%d╬r / k╬\\b╬r", last);
+        } else {
+            std::snprintf(mean, sizeof mean, "▓U╬\\i╬r / n");
+            std::snprintf(mean_kb, sizeof mean_kb, "▓U╬\\i╬r / (k╬\\b╬r%sn)", D);
+        }
         if (c->level > 1 && c->inter) {
             Print_OLI_Text(out, "%sGesamt: ╬t%s U╬\\i╬r", P, label);
-            if (c->eccs && counted == 1)
-                Print_OLI_Text(out, " = U╬\\%d╬r / k╬\\b╬r = %.3lf,  k╬\\b╬r = %.1lf\n", last, u, c->k_b);
-            else if (c->eccs)
-                Print_OLI_Text(out, " = ▓U╬\\i╬r / (k╬\\b╬r%sn) = %.3lf,  k╬\\b╬r = %.1lf\n", D, u, c->k_b);
+            if (c->eccs)
+                Print_OLI_Text(out, " = %s = %.3lf,  k╬\\b╬r = %.1lf\n", mean_kb, u, c->k_b);
             else
                 Print_OLI_Text(out, " = %.3lf\n", u);
         }
         // The U_v that shear with tension takes, only where N acts with V.
         if (c->result->n_ed[c->side] > 0.01 && c->V_Ed > 0.01) {
-            if (u_v != u && counted == 1)
-                Print_OLI_Text(out, "%sfür Abscheren mit Zug:  U╬\\v╬r = U╬\\%d╬r = %.3lf  (ohne k╬\\b╬r = %.1lf)\n", P,
-                               last, u_v, c->k_b);
-            else if (u_v != u)
-                Print_OLI_Text(out, "%sfür Abscheren mit Zug:  U╬\\v╬r = ▓U╬\\i╬r / n = %.3lf  (ohne k╬\\b╬r = %.1lf)\n", P,
+            if (u_v != u)
+                Print_OLI_Text(out, "%sfür Abscheren mit Zug:  U╬\\v╬r = %s = %.3lf  (ohne k╬\\b╬r = %.1lf)\n", P, mean,
                                u_v, c->k_b);
-            else if (c->eccs && counted == 1)
-                Print_OLI_Text(out, "%sfür Abscheren mit Zug:  U╬\\v╬r = U╬\\%d╬r / k╬\\b╬r = %.3lf,  k╬\\b╬r = %.1lf\n", P,
-                               last, u, c->k_b);
             else if (c->eccs)
-                Print_OLI_Text(out, "%sfür Abscheren mit Zug:  U╬\\v╬r = ▓U╬\\i╬r / (k╬\\b╬r%sn) = %.3lf,  k╬\\b╬r = %.1lf\n",
-                               P, D, u, c->k_b);
+                Print_OLI_Text(out, "%sfür Abscheren mit Zug:  U╬\\v╬r = %s = %.3lf,  k╬\\b╬r = %.1lf\n", P, mean_kb, u,
+                               c->k_b);
             else
                 Print_OLI_Text(out, "%sfür Abscheren mit Zug:  U╬\\v╬r = %s U╬\\i╬r = %.3lf\n", P, label, u);
         }
@@ -657,8 +660,7 @@ void calc_bolts_in_shear(HtCheck *c)
     }
     // The rule with its two numbers at every level.
     Print_OLI_Text(out, " = V╬\\%d,Ed╬r / %s U╬\\i╬r", c->digit, label);
-    if (v_rd > 0.0)
-        Print_Gelenkanschl_Quotient(out, c->V_Ed, u);
+    Print_Gelenkanschl_Quotient(out, c->V_Ed, u); // nothing where u is no positive number
     Print_OLI_Text(out, " = %.1lf kN\n", Gelenkanschl_Capacity_kN(v_rd));
 }
 

@@ -304,6 +304,18 @@ static void delete_list(int *list)
     }
 }
 
+// The list's edits back into its array (rows), the table's other array
+// (kept) brought to as many rows, keeping its leading ones; the list deleted.
+static void take_back_list(GelenklastenTable *table, int *list, GelenklastenRow **rows, GelenklastenRow **kept)
+{
+    const int old_count = table->count;
+    int n = 0;
+    Copy_List_To_Gelenklasten(*list, &n, rows, -1);
+    resize_rows(kept, old_count, n);
+    table->count = n;
+    delete_list(list);
+}
+
 // The limit a force field names when it refuses a text: the input file's.
 static int force_limit_text(const ViewAreaItem *, char *text, int size)
 {
@@ -348,12 +360,7 @@ void Draw_Gelenklasten_Editor(GelenklastenTable *table, int sides, int picture_k
     if (*other >= 0) {
         // The mode changed: the other list's edits go back into its array,
         // this array keeps its rows.
-        const int old_count = table->count;
-        int n = 0;
-        Copy_List_To_Gelenklasten(*other, &n, other_rows, -1);
-        resize_rows(rows, old_count, n);
-        table->count = n;
-        delete_list(other);
+        take_back_list(table, other, other_rows, rows);
     }
     if (*list >= 0 && Get_Row_Table(*list) && page.sides == sides && page.hide_n == hide_n &&
         page.hide_v == hide_v && page.vy == shows_vy() && page.area == area) {
@@ -366,12 +373,7 @@ void Draw_Gelenklasten_Editor(GelenklastenTable *table, int sides, int picture_k
     }
     if (*list >= 0) {
         // Another layout: the edits so far go back into the table first.
-        const int old_count = table->count;
-        int n = 0;
-        Copy_List_To_Gelenklasten(*list, &n, rows, -1);
-        resize_rows(other_rows, old_count, n);
-        table->count = n;
-        delete_list(list);
+        take_back_list(table, list, rows, other_rows);
     }
     *list = Create_Gelenklasten_List(area, top, left, right, table->count, *rows, sides, hide_n, hide_v);
     if (*list < 0)

@@ -844,6 +844,25 @@ int bolt_row_count(int n)
     return std::clamp(n, 0, GELENKANSCHL_MAX_PITCHES + 1);
 }
 
+// The ends of the bolts at the secondary beam (cleats and fin plates) in
+// B-B (C-C): *x1 on the right, *x2 on the left of the web; the cleats'
+// legs on both sides, the fin plate right in C-C and left in B-B.
+void bc_bolt_ends(const ViewBC &v, double *x1, double *x2)
+{
+    const GelenkanschlSide &s = *v.s;
+    const double tw = s.nt_profile.t_w / 2.0, xm = v.xm;
+    if (v.rec->model.kind == GELENKANSCHL_CLEATS_BOLTED) {
+        *x1 = xm + tw + s.cleat_profile.t_w;
+        *x2 = xm - tw - s.cleat_profile.t_w;
+    } else if (v.index == 1) {
+        *x1 = xm + tw + s.fin_plate.t;
+        *x2 = xm - tw;
+    } else {
+        *x1 = xm + tw;
+        *x2 = xm - tw - s.fin_plate.t;
+    }
+}
+
 // The place of the label "R<row>" of the bolt rows at the secondary beam
 // (cleats and fin plates): beyond the cleats' outer legs (or the bolts'
 // nuts) at each row's height, right-aligned in B-B, left-aligned in C-C;
@@ -854,18 +873,8 @@ double bc_row_label_x(const ViewBC &v, int *ha)
     const SteelProfile &cl = s.cleat_profile;
     const FastenerRecord &f = s.nt_fastener;
     const bool cleats = v.rec->model.kind == GELENKANSCHL_CLEATS_BOLTED, c_c = v.index == 1;
-    const double tw = s.nt_profile.t_w / 2.0, xm = v.xm;
     double x1, x2;
-    if (cleats) {
-        x1 = xm + tw + cl.t_w;
-        x2 = xm - tw - cl.t_w;
-    } else if (c_c) {
-        x1 = xm + tw + s.fin_plate.t;
-        x2 = xm - tw;
-    } else {
-        x1 = xm + tw;
-        x2 = xm - tw - s.fin_plate.t;
-    }
+    bc_bolt_ends(v, &x1, &x2);
     double reach = cleats ? std::max(2.0 * f.tk, cl.b_fo - cl.t_w + 0.2 * v.u) : 2.0 * f.tk;
     // cleats bolted to the main beam: room beside the outer leg for the
     // numbers of its bolts at their height, so that the label stands
@@ -1151,20 +1160,15 @@ void bc_inside(const ViewBC &v)
         const FastenerRecord &f = s.nt_fastener;
         bool cleats = kind == GELENKANSCHL_CLEATS_BOLTED, c_c = v.index == 1;
         double x1, x2;
-        if (cleats) {
-            x1 = xm + tw + cl.t_w;
-            x2 = xm - tw - cl.t_w;
-        } else if (c_c) {
-            x1 = xm + tw + fp.t;
-            x2 = xm - tw;
-        } else {
-            x1 = xm + tw;
-            x2 = xm - tw - fp.t;
-        }
+        bc_bolt_ends(v, &x1, &x2);
         bool slotted = f.hole_type == HOLE_OVERSIZE || f.hole_type == HOLE_SHORT_SLOT_PAR ||
                        f.hole_type == HOLE_LONG_SLOT_PAR;
         double half = (f.d + f.hole_extra + (f.hole_type == HOLE_OVERSIZE ? 0.0 : f.dd)) / 2.0;
         int rows = bolt_row_count(s.nt_n_z);
+        // the rows' labels beyond the cleats' outer legs, clear of the bolts
+        // at the main beam, whose numbers keep clear of them
+        int ha = H_RIGHT;
+        const double at = bc_row_label_x(v, &ha);
         double y = y1 + s.nt_e_z0;
         for (int row = 0; row < rows; ++row) {
             if (row > 0)
@@ -1180,10 +1184,6 @@ void bc_inside(const ViewBC &v)
             }
             Plot_Gelenkanschl_Bolt_Side(&f, x1, y, x2, y, c_c ? 0 : 2);
             Set_Plot_Colour_Slot(black());
-            // the row's label beyond the cleats' outer legs, clear of the bolts
-            // at the main beam, whose numbers keep clear of it
-            int ha = H_RIGHT;
-            const double at = bc_row_label_x(v, &ha);
             char label[16];
             snprintf(label, sizeof label, "R%d", row + 1);
             bc_text(v, at, y, V_MIDDLE, ha, label);

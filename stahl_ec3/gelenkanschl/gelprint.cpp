@@ -712,6 +712,21 @@ bool any_refused(const GelenkanschlRecord *w)
     return false;
 }
 
+// The declared tolerance as a fraction, as the verdict takes it: none where
+// an input error or a refused combination fails the verdict anyway.
+double verdict_tolerance(const GelenkanschlRecord *w)
+{
+    return w->input_error || any_refused(w) ? 0.0 : w->print_options.tolerance * 0.01;
+}
+
+// "  (1% Toleranz)": the tolerance as it was declared (0.5 %, never "0%").
+std::string tolerance_note(double percent)
+{
+    char note[40];
+    std::snprintf(note, sizeof note, "  (%.*lf%% Toleranz)", Get_OLI_Value_Decimals(percent, 0, 3), percent);
+    return note;
+}
+
 } // namespace
 
 std::vector<std::string> Gelenkanschl_Refusal_Lines(const GelenkanschlRecord *w)
@@ -744,13 +759,10 @@ int Gelenkanschl_Verdict_Failed(const GelenkanschlRecord *w)
     if (!w)
         return 0;
     const double u = w->max_util;
-    const double tolerance = w->print_options.tolerance * 0.01;
-    const bool refused = any_refused(w);
-    if (u >= -TOL_PRESENT && u <= 1.0 && !w->input_error && !refused)
+    if (u >= -TOL_PRESENT && u <= 1.0 && !w->input_error && !any_refused(w))
         return 0;
-    if (!w->input_error && !refused && u > 1.0 && u < 1.0 + tolerance)
-        return 0;
-    return 1;
+    // (no tolerance where the verdict fails anyway)
+    return u > 1.0 && u < 1.0 + verdict_tolerance(w) ? 0 : 1;
 }
 
 void Print_Max_Utilisation(FILE *file, int level, int name_combinations)
@@ -759,7 +771,7 @@ void Print_Max_Utilisation(FILE *file, int level, int name_combinations)
     if (!file || !w)
         return;
     const double u = w->max_util;
-    const double tolerance = w->print_options.tolerance * 0.01;
+    const double tolerance = verdict_tolerance(w); // none where the verdict fails anyway
     const char *emphasis = level > 0 ? "╬H" : "";
 
     // A refused combination (plastic redistribution, compression, weld over
@@ -784,7 +796,7 @@ void Print_Max_Utilisation(FILE *file, int level, int name_combinations)
         std::string relation = Get_OLI_Relation_To_One(u);
         bool ok = u <= 1.0;
         char note[40] = "";
-        if (tolerance > 0.0 && u > 1.0 && std::isfinite(u) && !w->input_error && !refused) {
+        if (tolerance > 0.0 && u > 1.0 && std::isfinite(u)) {
             const double limit = 1.0 + tolerance, percent = w->print_options.tolerance;
             const int pd = Get_OLI_Value_Decimals(percent, 0, 3);
             const int d = std::max(Get_OLI_Relation_Decimals(u, 1.0, 3, 9), Get_OLI_Relation_Decimals(u, limit, 3, 9));
@@ -794,7 +806,7 @@ void Print_Max_Utilisation(FILE *file, int level, int name_combinations)
             std::snprintf(text, sizeof text, "%.*f  %s  %.*f", d, u, sign, pd + 2, limit);
             relation = text;
             if (ok)
-                std::snprintf(note, sizeof note, "╬r  (%.*lf%% Toleranz)", pd, percent);
+                std::snprintf(note, sizeof note, "╬r%s", tolerance_note(percent).c_str());
         }
         Print_OLI_Text(file, ":╬r ╬tTragfähigkeit  ╬tmax U = %s  %s%s\n", relation.c_str(),
                        ok ? Get_OLI_Ok() : Get_OLI_Not_Ok(), note);
@@ -838,13 +850,9 @@ void Print_Max_Utilisation(FILE *file, int level, int name_combinations)
     for (const std::string &note : Gelenkanschl_Refusal_Lines(w))
         Print_OLI_Red_Note(file, note.c_str());
     Add_OLI_Space_Before(0.3);
-    if (!w->input_error && !refused && u > 1.0 && u < 1.0 + tolerance) {
-        // The tolerance as it was declared (0.5 %, never "0%").
-        const double percent = w->print_options.tolerance;
-        char note[40];
-        std::snprintf(note, sizeof note, "  (%.*lf%% Toleranz)", Get_OLI_Value_Decimals(percent, 0, 3), percent);
-        print_passed(note);
-    } else
+    if (u > 1.0 && u < 1.0 + tolerance)
+        print_passed(tolerance_note(w->print_options.tolerance).c_str());
+    else
         Print_OLI_Text(file, "%s╬B%s\n", P, Get_OLI_Capacity_Failed());
     Print_OLI_EC3_Condition_Note(file);
 }
@@ -948,7 +956,7 @@ void Print_Result_Table(FILE *file)
         raise_to(governing, by_section ? w->results[i].u_section[0] : w->results[i].u_side[0]);
     // A row above 1 passes within the declared tolerance as the verdict
     // does, where the verdict can pass at all.
-    const double tolerance = w->input_error || any_refused(w) ? 0.0 : w->print_options.tolerance * 0.01;
+    const double tolerance = verdict_tolerance(w);
     bool failing_marks = false, tolerated = false;
     for (int i = 0; v_cols && i < n; ++i) {
         if (is_unloaded(w, i))
@@ -1102,7 +1110,7 @@ void Print_Utilisation_Table(FILE *file)
     Print_To_File(file, "\n");
 
     // a total above 1 passes within the declared tolerance as the verdict does
-    const double tolerance = w->input_error || any_refused(w) ? 0.0 : w->print_options.tolerance * 0.01;
+    const double tolerance = verdict_tolerance(w);
     bool tolerated = false;
     for (int i = 0; i < n; ++i) {
         if (is_unloaded(w, i))

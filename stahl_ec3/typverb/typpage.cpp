@@ -27,6 +27,7 @@
 #include "vyrlib/vyrcut.h"
 #include "vyrlib/vyrerror.h"
 #include "vyrlib/vyrfile.h"
+#include "vyrlib/vyrtext.h"
 
 #include <cmath>
 #include <cstdio>
@@ -314,11 +315,8 @@ void Draw_Typverb_Picture(int x1, int y1, int x2, int y2, void *user)
     else if (converted == TYPVERB_CONVERT_DATA_ERROR)
         why = "Fehler beim Datencheck des Anschlusses";
     Fill_Gelenkanschl_View_Box(x1, y1, x2, y2);
-    Pop_RFont(4097); // the font of Draw_Screen_Text's kind 2
-    int tx1 = 0, ty1 = 0, tx2 = 0, ty2 = 0;
-    pxQTxX(why, -1, &tx1, &ty1, &tx2, &ty2);
-    Push_RFont();
-    Draw_Screen_Text((x1 + x2) / 2 - (tx2 - tx1) / 2, (y1 + y2) / 2, why, 0, Screen_Palette.red, 2);
+    const int width = Get_Text_Width_In_Font(why, 4097); // the font of Draw_Screen_Text's kind 2
+    Draw_Screen_Text((x1 + x2) / 2 - width / 2, (y1 + y2) / 2, why, 0, Screen_Palette.red, 2);
 }
 
 void Draw_Gelenklasten_Page(TypverbRecord *record, int area, int x0, int y0, int x1, int y1)
