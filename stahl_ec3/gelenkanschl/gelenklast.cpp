@@ -14,6 +14,7 @@
 #include <cmath>
 #include <cstdarg>
 #include <cstring>
+#include <initializer_list>
 
 // A force above this magnitude (N) is a load: the no-load limit, so that a
 // row without load and a force that counts as none are one and the same.
@@ -73,6 +74,7 @@ void Free_Gelenklasten(GelenklastenTable *table)
     table->rows_b = nullptr;
     table->count = 0;
     table->capacity = 0;
+    table->none_stored = 0;
 }
 
 void Alloc_Gelenklasten(GelenklastenTable *table, int n, int mode)
@@ -91,6 +93,7 @@ void Alloc_Gelenklasten(GelenklastenTable *table, int n, int mode)
     }
     table->count = rows;
     table->mode = mode;
+    table->none_stored = 0;
 }
 
 static void copy_row(const GelenklastenRow *src, GelenklastenRow *dst)
@@ -115,6 +118,7 @@ void Copy_Gelenklasten(const GelenklastenTable *src, GelenklastenTable *dst)
     } else {
         Alloc_Gelenklasten(dst, src->count, src->mode);
     }
+    dst->none_stored = src->none_stored;
     // Each row as a new table has it, then the source's values: one sweep
     // over the rows (a calculation copies its table every time).
     const GelenklastenRow *from[2] = {src->rows_a, src->rows_b};
@@ -163,6 +167,15 @@ static bool write_row(FILE *file, GelenklastenRow *row)
            Host_Fprintf_Exact(file, " %lf %lf", row->V1y, row->V2y) >= 0 && std::fprintf(file, "\n") >= 0;
 }
 
+// A row as a new table has it: no force and a name of blanks.
+static bool blank_row(const GelenklastenRow &r)
+{
+    for (double f : {r.N1, r.V1z, r.V1y, r.N2, r.V2z, r.V2y})
+        if (f != 0.0)
+            return false;
+    return std::strspn(r.name, " ") == std::strlen(r.name);
+}
+
 IoResult Write_Gelenklasten(FILE *file, GelenklastenTable *table)
 {
     if (!file || !table || table->count < 1 || !table->rows_a || !table->rows_b)
@@ -172,13 +185,18 @@ IoResult Write_Gelenklasten(FILE *file, GelenklastenTable *table)
                                     table->count, GELENKLASTEN_MAX_ROWS);
         return IO_FAILED;
     }
+    // a block read without combinations stays without them while its row is untouched
+    const int count = table->none_stored && table->count == 1 && blank_row(table->rows_a[0]) &&
+                              blank_row(table->rows_b[0])
+                          ? 0
+                          : table->count;
     if (std::fprintf(file, " %d\n", GELENKLASTEN_BLOCK_VERSION) < 0 ||
-        std::fprintf(file, " %d %d %d\n", table->mode, table->count, 0) < 0)
+        std::fprintf(file, " %d %d %d\n", table->mode, count, 0) < 0)
         return IO_FAILED;
-    for (int i = 0; i < table->count; ++i)
+    for (int i = 0; i < count; ++i)
         if (!write_row(file, &table->rows_a[i]))
             return IO_FAILED;
-    for (int i = 0; i < table->count; ++i)
+    for (int i = 0; i < count; ++i)
         if (!write_row(file, &table->rows_b[i]))
             return IO_FAILED;
     return Io_Fail_If(std::ferror(file) != 0);
@@ -264,6 +282,7 @@ IoResult Read_Gelenklasten(FILE *file, GelenklastenTable *table)
     }
     Free_Gelenklasten(table);
     *table = scratch;
+    table->none_stored = count == 0;
     return IO_OK;
 }
 

@@ -59,6 +59,8 @@ struct GelenklastenTable {
     GelenklastenRow *rows_a;   // count rows of mode 0
     GelenklastenRow *rows_b;   // count rows of mode 1
     int capacity;              // rows allocated in each array (count or more)
+    int none_stored;           // read from a block of no combination: while its one row stays
+                               // empty, it is written so again (a file saved untouched stays as it was)
 };
 
 // Gives both arrays n zeroed rows (1 when n is below 1) whose names are " ";
@@ -80,6 +82,8 @@ void Copy_Gelenklasten(const GelenklastenTable *src, GelenklastenTable *dst);
 // user's and stay, in memory and when read back. IO_FAILED for a null argument, for more than
 // 10000 rows (a block no reader takes; nothing is written, the reason is kept
 // as a read error is) or at the first failed write (the rest is not written).
+// A table read from a block of no combination (none_stored) is written with
+// count 0 and no rows while its one row is still empty.
 [[nodiscard]] IoResult Write_Gelenklasten(FILE *file, GelenklastenTable *table);
 // Reads a block into a scratch table and takes it over only when the whole
 // block was read: a refused version, a count above 10000, a mode other than

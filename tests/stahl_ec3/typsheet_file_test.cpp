@@ -242,6 +242,8 @@ TEST_F(FileSession, EveryLoadModeIsShownAsCalculatedAndSavedUnchanged)
         {"reference point", GELENKLASTEN_MODE_REFERENCE, reference, sample_rows, 240},
         {"hinge, rows at the reference point kept", GELENKLASTEN_MODE_HINGE, reference, sample_rows, 120},
         {"capacities only, rows kept", GELENKLASTEN_MODE_NO_LOADS, reference, sample_rows, 0},
+        // a file of no combination (the program shows one empty row) stays so
+        {"capacities only, no combination", GELENKLASTEN_MODE_NO_LOADS, {}, {}, 0},
     };
     for (const Case &c : cases) {
         SCOPED_TRACE(c.what);

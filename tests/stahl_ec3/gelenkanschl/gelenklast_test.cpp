@@ -260,6 +260,35 @@ TEST(Gelenklasten, StoredCountOfZeroReadsAsOneBlankRow)
     EXPECT_STREQ(b.t.rows_a[0].name, " ");
 }
 
+// A block of no combination, read and written untouched (also through a
+// copy), is the same block; once its row holds a name or a force it is
+// written as one combination. A block the program wrote with one empty row
+// keeps its row.
+TEST(Gelenklasten, ABlockOfNoCombinationIsWrittenBackAsItWasRead)
+{
+    auto written = [](GelenklastenTable *t) {
+        return testutil::Written([&](FILE *f) { ASSERT_EQ(Write_Gelenklasten(f, t), IO_OK); });
+    };
+    for (const char *block : {" 1\n 3 0 0\n", " 1\n 1 0 0\n", " 1\n 0 0 0\n"}) {
+        SCOPED_TRACE(block);
+        Table b, c;
+        ASSERT_EQ(read_block(block, &b.t), IO_OK);
+        EXPECT_EQ(written(&b.t), block);
+        Copy_Gelenklasten(&b.t, &c.t);
+        EXPECT_EQ(written(&c.t), block);
+        c.t.rows_b[0].V1z = 1000.0;
+        EXPECT_EQ(written(&c.t).substr(0, 10), std::string(block).substr(0, 5) + " 1 0\n");
+        set_row(&b.t.rows_a[0], "LK", 0, 0, 0, 0, 0, 0);
+        EXPECT_EQ(written(&b.t).substr(0, 10), std::string(block).substr(0, 5) + " 1 0\n");
+    }
+    Table one, again;
+    Alloc_Gelenklasten(&one.t, 1, 1);
+    const std::string text = written(&one.t);
+    EXPECT_EQ(text.substr(0, 10), " 1\n 1 1 0\n");
+    ASSERT_EQ(read_block(text, &again.t), IO_OK);
+    EXPECT_EQ(written(&again.t), text);
+}
+
 TEST(Gelenklasten, DamagedBlockLeavesTheTableAsItWasAndSaysWhere)
 {
     Host_Set_Refresh_Mode(1);
