@@ -5,7 +5,7 @@
 #include "vyrlib/vyrbusy.h"
 #include "vyrlib/vyrmem.h"
 #include "stahl_ec3/startup.h"
-#include "tests/stahl_ec3/typsession.h"
+#include "tests/stahl_ec3/typverb/typsession.h"
 #include "tests/testutil.h"
 
 #include <gtest/gtest.h>

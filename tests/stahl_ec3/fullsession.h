@@ -22,7 +22,7 @@
 #include "stahl_ec3/gelenkanschl/gellastpg.h"
 #include "stahl_ec3/typverb/typcalc.h"
 #include "stahl_ec3/typverb/typsheet.h"
-#include "tests/stahl_ec3/typsession.h"
+#include "tests/stahl_ec3/typverb/typsession.h"
 
 namespace typsession {
 

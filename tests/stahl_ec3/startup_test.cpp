@@ -23,7 +23,7 @@
 #include "stahl_ec3/typverb/typcalc.h"
 #include "stahl_ec3/typverb/typcat.h"
 #include "stahl_ec3/typverb/typsheet.h"
-#include "tests/stahl_ec3/typsession.h"
+#include "tests/stahl_ec3/typverb/typsession.h"
 #include "tests/testutil.h"
 #include "vyrlib/vyrmem.h"
 

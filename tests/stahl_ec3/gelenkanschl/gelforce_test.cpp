@@ -16,7 +16,7 @@
 #include "stahl_ec3/gelenkanschl/gelforce.h"
 #include "stahl_ec3/typverb/typcalc.h"
 #include "tests/stahl_ec3/gelenkanschl/gelwork.h"
-#include "tests/stahl_ec3/typtest.h"
+#include "tests/stahl_ec3/typverb/typtest.h"
 
 namespace gelforce_test { namespace {
 

@@ -17,7 +17,7 @@
 #include "stahl_ec3/typverb/typnotes.h"
 #include "stahl_ec3/typverb/typsel.h"
 #include "vyrlib/vyrfile.h"
-#include "tests/stahl_ec3/typtest.h"
+#include "tests/stahl_ec3/typverb/typtest.h"
 
 #include <sys/stat.h>
 

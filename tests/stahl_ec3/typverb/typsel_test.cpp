@@ -7,7 +7,7 @@
 #include "host/sheet/hostsheet.h"
 #include "itools/screen/scrpal.h"
 #include "kvixextr/widgets/viewarea.h"
-#include "tests/stahl_ec3/typtest.h"
+#include "tests/stahl_ec3/typverb/typtest.h"
 
 #include <cstdlib>
 #include <string>

@@ -14,7 +14,7 @@
 #include "host/hostmsg.h"
 #include "itools/ioli/ioliwrt.h"
 #include "stahl_ec3/typverb/typcalc.h"
-#include "tests/stahl_ec3/typtest.h"
+#include "tests/stahl_ec3/typverb/typtest.h"
 
 // The test programs are compiled a folder at a time: this file's names stay its own.
 namespace typresist_test { namespace {

@@ -23,7 +23,7 @@
 #include "stahl_ec3/typverb/typpage.h"
 #include "stahl_ec3/typverb/typsheet.h"
 #include "tests/stahl_ec3/fullsession.h"
-#include "tests/stahl_ec3/typsession.h"
+#include "tests/stahl_ec3/typverb/typsession.h"
 #include "tests/testutil.h"
 
 namespace typsheet_file_test { namespace {

@@ -12,7 +12,7 @@
 #include "stahl_ec3/gelenkanschl/gelenkio.h"
 #include "stahl_ec3/typverb/typconv.h"
 #include "stahl_ec3/typverb/typexport.h"
-#include "tests/stahl_ec3/typtest.h"
+#include "tests/stahl_ec3/typverb/typtest.h"
 #include "vyrlib/names.h"
 
 // The test programs are compiled a folder at a time: this file's names stay its own.

@@ -18,7 +18,7 @@
 #include "material/stprof/stprof.h"
 #include "stahl_ec3/typverb/typcat.h"
 #include "stahl_ec3/typverb/typverb.h"
-#include "tests/stahl_ec3/typtest.h"
+#include "tests/stahl_ec3/typverb/typtest.h"
 #include "tests/testutil.h"
 
 // The test programs are compiled a folder at a time: this file's names stay its own.

@@ -22,7 +22,7 @@
 #include "stahl_ec3/gelenkanschl/gelenkchk.h"
 #include "stahl_ec3/gelenkanschl/gelht.h"
 #include "stahl_ec3/typverb/typconv.h"
-#include "tests/stahl_ec3/typtest.h"
+#include "tests/stahl_ec3/typverb/typtest.h"
 
 // The test programs are compiled a folder at a time: this file's names stay its own.
 namespace typcalc_test { namespace {
