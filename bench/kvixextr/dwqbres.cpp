@@ -3,7 +3,7 @@
 // in line mode.
 #include <benchmark/benchmark.h>
 
-#include "bench/dwqbmodels.h"
+#include "bench/kvixextr/dwqbmodels.h"
 #include "kvixextr/dwqb/dwqb.h"
 #include "kvixextr/dwqb/dwqbres.h"
 

@@ -5,7 +5,7 @@
 
 #include <cstdlib>
 
-#include "bench/benchprof.h"
+#include "bench/material/benchprof.h"
 #include "material/stprof/stprofval.h"
 #include "stahl_ec3/profile/profelast.h"
 

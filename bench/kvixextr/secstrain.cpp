@@ -4,7 +4,7 @@
 // cross-section analysis, without shear), both on a calculated model.
 #include <benchmark/benchmark.h>
 
-#include "bench/dwqbmodels.h"
+#include "bench/kvixextr/dwqbmodels.h"
 #include "kvixextr/dwqb/dwqb.h"
 #include "kvixextr/dwqb/dwqbres.h"
 #include "kvixextr/seccheck/secstrain.h"

@@ -2,7 +2,7 @@
 // outlines with root fillets) as every outline-mode calculation does.
 #include <benchmark/benchmark.h>
 
-#include "bench/dwqbmodels.h"
+#include "bench/kvixextr/dwqbmodels.h"
 #include "kvixextr/dwqb/dwqb.h"
 #include "kvixextr/dwqb/dwqbwing.h"
 

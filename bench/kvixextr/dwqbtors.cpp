@@ -4,7 +4,7 @@
 // and for a two-cell box.
 #include <benchmark/benchmark.h>
 
-#include "bench/dwqbmodels.h"
+#include "bench/kvixextr/dwqbmodels.h"
 #include "kvixextr/dwqb/dwqb.h"
 #include "kvixextr/dwqb/dwqbintg.h"
 #include "kvixextr/dwqb/dwqboutl.h"

@@ -3,7 +3,7 @@
 // section, eight ultimate states) and the evaluations alone on a kept section.
 #include <benchmark/benchmark.h>
 
-#include "bench/dwqbmodels.h"
+#include "bench/kvixextr/dwqbmodels.h"
 #include "kvixextr/dwqb/dwqb.h"
 #include "kvixextr/dwqb/dwqbres.h"
 #include "kvixextr/dwqb/dwqbxmq.h"

@@ -3,7 +3,7 @@
 // are recomputed in every call.
 #include <benchmark/benchmark.h>
 
-#include "bench/benchprof.h"
+#include "bench/material/benchprof.h"
 #include "material/stprof/stprofval.h"
 #include "stahl_ec3/profile/profplas.h"
 

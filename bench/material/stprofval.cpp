@@ -5,7 +5,7 @@
 
 #include <cstdlib>
 
-#include "bench/benchprof.h"
+#include "bench/material/benchprof.h"
 #include "material/stprof/proflib.h"
 #include "material/stprof/stprofdwqb.h"
 #include "material/stprof/stprofval.h"
