@@ -108,9 +108,20 @@ struct HostCairoApi {
 // The system's cairo (libcairo.so.2) and fontconfig (libfontconfig.so.1),
 // loaded at the first call and kept for the run. The program cannot draw,
 // measure text or write a PDF without them: when one cannot be loaded or
-// lacks a function, the reason goes to the standard error and the run ends
-// with exit code 70 (as a program linked to them would not start at all).
+// lacks a function (a missing library, or an address space too small to map
+// it), the run ends through the stop set with Host_Set_Library_Stop, which
+// gets the reason (CP850) and does not return; without one, the reason goes
+// to the standard error and the process ends with exit code 70. A caller
+// that can do without them asks Host_Cairo_Missing first.
 const HostCairoApi &Host_Cairo(void);
+
+// Loads cairo and fontconfig as Host_Cairo does, without the stop: null
+// when both are at hand, else why not (CP850, for the run).
+const char *Host_Cairo_Missing(void);
+
+// The stop of a run whose cairo or fontconfig cannot be loaded where it
+// needs them (see Host_Cairo); null sets the default stop back.
+void Host_Set_Library_Stop(void (*stop)(const char *reason));
 
 // Asks fontconfig for the font that matches a pattern ("DejaVu Sans",
 // "DejaVu Sans Mono:weight=200") and puts a string property of it (FC_FILE,

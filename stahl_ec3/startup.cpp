@@ -9,6 +9,7 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include "host/hostcairoapi.h"
 #include "host/hostenv.h"
 #include "host/hostfile.h"
 #include "host/hostmsg.h"
@@ -52,12 +53,15 @@ struct StartupState {
 StartupState state;
 TypverbRecord typed; // the one typed record of the run
 
-// What a refresh that runs out of memory removes and says, made before the
-// run needs it: the stop has no memory to make it with.
+// What a refresh that runs out of memory, or cannot load a library it needs,
+// removes and says, made before the run needs it: the stop has no memory to
+// make it with.
 struct NoMemoryStop {
     char list[FILE_NAME_MAX + 1]; // the print list as the system names it; empty once written
     char pdf[FILE_NAME_MAX + 1];  // the PDF beside it
     char text[1200];              // the message, UTF-8, with its line end
+    char library_text[1200];      // the same when a library could not be loaded
+    int library;                  // 1: the stop is for a library, not for memory
 };
 NoMemoryStop no_memory;
 
@@ -70,6 +74,7 @@ void Reset_Startup_State(void)
     std::memset(&state, 0, sizeof state);
     std::memset(&no_memory, 0, sizeof no_memory);
     std::set_new_handler(nullptr);
+    Host_Set_Library_Stop(nullptr);
 }
 
 TypverbRecord *Get_Typverb_Record(void) { return &typed; }
@@ -371,11 +376,42 @@ static void name_missing_input(void)
 static void remove_unfinished_print_list(void)
 {
     Abandon_Tracked_Files();
+    Host_Remove_Unfinished_PDF();
     if (no_memory.list[0])
         (void)unlink(no_memory.list);
     if (no_memory.pdf[0])
         (void)unlink(no_memory.pdf);
-    (void)std::fputs(no_memory.text, stderr);
+    (void)std::fputs(no_memory.library ? no_memory.library_text : no_memory.text, stderr);
+}
+
+// The message of the refresh's stop for its cause, UTF-8 with its line end.
+static void compose_stop_text(int list_written, const char *cause, char *out, size_t size)
+{
+    char text[FILE_NAME_MAX + 300], utf8[sizeof no_memory.text - 20];
+    if (!list_written)
+        std::snprintf(text, sizeof text,
+                      "Die Ausgabeliste %s kann nicht geschrieben werden: %s. "
+                      "Eine ältere Ausgabeliste und ihr PDF sind gelöscht.",
+                      Get_Prefixed_File_Name(state.suffix[1]), cause);
+    else
+        std::snprintf(text, sizeof text,
+                      "Die Ausgabeliste %s wurde neu geschrieben. Ihr PDF ließ sich nicht neu erstellen "
+                      "(%s) und wurde gelöscht: die Vorschau erstellt es neu.",
+                      Get_Prefixed_File_Name(state.suffix[1]), cause);
+    Host_CP850_To_UTF8(text, -1, utf8, sizeof utf8);
+    std::snprintf(out, size, "stahl_ec3: %s\n", utf8);
+}
+
+// The stop of a run that needs cairo or fontconfig where they cannot be
+// loaded (in a small address space, that is memory too): the reason, then
+// the end set for a run without memory, with the message of this cause
+// (a refresh: exit code 4 and no list before it is written, after it the
+// run's own code and no PDF; an interactive run: 0, nothing saved).
+[[noreturn]] static void stop_without_library(const char *reason)
+{
+    report(reason);
+    no_memory.library = 1;
+    Exit_No_Memory();
 }
 
 // Sets the refresh's end for a stop for want of memory: before the print list
@@ -391,19 +427,9 @@ static void prepare_no_memory_stop(int list_written, int code)
             (void)Host_Resolve_Path(list, no_memory.list, (int)sizeof no_memory.list);
         (void)Host_Resolve_Path(pdf, no_memory.pdf, (int)sizeof no_memory.pdf);
     }
-    char text[FILE_NAME_MAX + 300], utf8[sizeof no_memory.text - 20];
-    if (!list_written)
-        std::snprintf(text, sizeof text,
-                      "Die Ausgabeliste %s kann nicht geschrieben werden: der Speicher reicht nicht aus. "
-                      "Eine ältere Ausgabeliste und ihr PDF sind gelöscht.",
-                      Get_Prefixed_File_Name(state.suffix[1]));
-    else
-        std::snprintf(text, sizeof text,
-                      "Die Ausgabeliste %s wurde neu geschrieben. Ihr PDF ließ sich nicht neu erstellen "
-                      "(der Speicher reicht nicht aus) und wurde gelöscht: die Vorschau erstellt es neu.",
-                      Get_Prefixed_File_Name(state.suffix[1]));
-    Host_CP850_To_UTF8(text, -1, utf8, sizeof utf8);
-    std::snprintf(no_memory.text, sizeof no_memory.text, "stahl_ec3: %s\n", utf8);
+    compose_stop_text(list_written, "der Speicher reicht nicht aus", no_memory.text, sizeof no_memory.text);
+    compose_stop_text(list_written, "eine Bibliothek ließ sich nicht laden", no_memory.library_text,
+                      sizeof no_memory.library_text);
     Set_No_Memory_Exit(code, remove_unfinished_print_list);
 }
 
@@ -447,6 +473,7 @@ int Run_Stahl_Ec3(int argc, char **argv)
     // do; a refresh ends with its own code, and once its print list has a
     // name, without an older list in its place.
     std::set_new_handler([] { Exit_Out_Of_Memory(); });
+    Host_Set_Library_Stop(stop_without_library);
     if (argc > 5 && std::strcmp(argv[5], "-refresh") == 0)
         Set_No_Memory_Exit(STAHL_EXIT_PRINT_LIST_FAILED, nullptr);
     if (argc < 5) {

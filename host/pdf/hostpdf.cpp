@@ -59,6 +59,10 @@ bool lay_out_file(const char *oli_path, Layout &L, const char **error)
         *error = "keine Druckliste angegeben";
         return false;
     }
+    if (const char *missing = Host_Cairo_Missing()) {
+        *error = missing; // nothing can be measured or drawn
+        return false;
+    }
     if (!Host_Check_Fonts()) {
         *error = "Schriften DejaVu Sans und DejaVu Sans Mono nicht gefunden";
         return false;
@@ -86,6 +90,16 @@ bool use_cairo_pdf()
 }
 
 } // namespace
+
+// The temporary file of the PDF being written, empty when none is.
+static char unfinished_pdf[1040];
+
+void Host_Remove_Unfinished_PDF(void)
+{
+    if (unfinished_pdf[0])
+        (void)unlink(unfinished_pdf);
+    unfinished_pdf[0] = 0;
+}
 
 WriteResult Host_Render_OLI_PDF(const char *oli_path, const char *pdf_path, OliPdfReport *report)
 {
@@ -115,6 +129,7 @@ WriteResult Host_Render_OLI_PDF(const char *oli_path, const char *pdf_path, OliP
         fill_report(report, &L, "PDF kann nicht geschrieben werden");
         return WRITE_FAILED;
     }
+    Host_Copy_Text(unfinished_pdf, temp.c_str(), (int)sizeof unfinished_pdf);
     // the PDF gets the permissions of a file created in the usual way
     mode_t mask = umask(0);
     umask(mask);
@@ -122,7 +137,9 @@ WriteResult Host_Render_OLI_PDF(const char *oli_path, const char *pdf_path, OliP
     close(fd);
     std::string name = shown_name(oli_path);
     bool written = use_cairo_pdf() ? write_pdf_cairo(L, fonts, temp.c_str(), name) : write_pdf(L, fonts, temp.c_str(), name);
-    if (!written || rename(temp.c_str(), target) != 0) {
+    const bool renamed = written && rename(temp.c_str(), target) == 0;
+    unfinished_pdf[0] = 0;
+    if (!renamed) {
         unlink(temp.c_str());
         fill_report(report, &L, "PDF kann nicht geschrieben werden");
         return WRITE_FAILED;

@@ -46,6 +46,11 @@ struct OliPdfReport {
 // the PDF is written to a temporary name and renamed). report may be null.
 [[nodiscard]] WriteResult Host_Render_OLI_PDF(const char *oli_path, const char *pdf_path, OliPdfReport *report);
 
+// Removes the temporary file of a PDF that Host_Render_OLI_PDF is writing, if
+// one is: for the stop of a run that ends the process in the middle of the
+// writing (its memory ran out). Allocates nothing.
+void Host_Remove_Unfinished_PDF(void);
+
 // Renders page number page (from 1) of the print list as a PNG of
 // pixels_per_cm pixels per cm. WRITE_FAILED also for a page that does not exist.
 [[nodiscard]] WriteResult Host_Render_OLI_Page_PNG(const char *oli_path, int page, const char *png_path,

@@ -38,6 +38,8 @@ void GlyphCache::look_up(unsigned cp, Glyph &g)
 
 Fonts::Fonts()
 {
+    if (Host_Cairo_Missing())
+        return; // no faces: the layout stops at once and says why
     options = Host_Cairo().font_options_create();
     Host_Cairo().font_options_set_hint_style(options, CAIRO_HINT_STYLE_NONE);
     Host_Cairo().font_options_set_hint_metrics(options, CAIRO_HINT_METRICS_OFF);
@@ -48,6 +50,8 @@ Fonts::Fonts()
 }
 Fonts::~Fonts()
 {
+    if (!options)
+        return; // nothing was made
     for (cairo_font_face_t *f : face)
         Host_Cairo().font_face_destroy(f);
     Host_Cairo().font_options_destroy(options);

@@ -49,6 +49,16 @@ void Exit_Out_Of_Memory(void)
 {
     // The report must not need new memory: it goes the allocation-free way.
     static const char text[] = "Speicher nicht aussreichend!";
+    // A request for memory made by the report itself (the host's message
+    // log grows) fails as well and comes back here: the report then goes to
+    // standard error alone, and the run ends.
+    static int reporting = 0;
+    if (reporting) {
+        fputs(text, stderr);
+        fputc('\n', stderr);
+        Exit_No_Memory();
+    }
+    reporting = 1;
     const int mode = Get_Message_Mode();
     const int seen = Get_Messages_Enabled() &&
                      (mode == MSG_MODE_HOST || mode == MSG_MODE_CONSOLE || mode == MSG_MODE_WINDOW);

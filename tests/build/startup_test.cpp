@@ -2,11 +2,26 @@
 // are loaded only when a window opens, cairo and fontconfig (with X11,
 // freetype, png, pixman, ...) only when something is drawn, measured or
 // printed to PDF; so the program names none of them among the libraries the
-// dynamic loader loads at its start.
+// dynamic loader loads at its start. Loaded so late, a library that cannot
+// be loaded (in a small address space) ends the run by the program's own
+// way: a code the README names, and no PDF of an older list beside the new.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstdio>
+#include <cstdlib>
+#include <fcntl.h>
+#include <filesystem>
+#include <fstream>
+#include <regex>
+#include <set>
 #include <string>
+#include <sys/resource.h>
+#include <sys/wait.h>
+#include <unistd.h>
+#include <vector>
+
+#include "tests/testutil.h"
 
 // The test programs are compiled a folder at a time: this file's names stay its own.
 namespace startup_test { namespace {
@@ -37,6 +52,174 @@ TEST(Startup, TheProgramLinksNoLibraryThatABatchRunDoesNotUse)
     EXPECT_NE(needed.find("libc.so"), std::string::npos) << needed; // the listing is the one expected
     for (const char *lib : {"libSDL2", "libcairo", "libfontconfig", "libX11", "libfreetype"})
         EXPECT_EQ(needed.find(lib), std::string::npos) << lib << "\n" << needed;
+}
+
+// The exit codes the README's table names ("| 4 | refresh: ...").
+std::set<int> readme_exit_codes()
+{
+    const std::string readme = testutil::File_Text(STAHL_SOURCE_DIR "/README.md");
+    std::set<int> codes;
+    static const std::regex row(R"(\n\| (\d+) \| )");
+    for (auto it = std::sregex_iterator(readme.begin(), readme.end(), row); it != std::sregex_iterator(); ++it)
+        codes.insert(std::stoi((*it)[1].str()));
+    return codes;
+}
+
+// The sample's input with a load table of n combinations (the shear force
+// rising from row to row): a print list of some size, so that the memory
+// can run out while it is written.
+std::string sample_with_loads(int n)
+{
+    const std::string sample = testutil::File_Text(STAHL_SOURCE_DIR "/scripts/sample/TYP1_01.INP");
+    std::vector<std::string> lines;
+    for (size_t at = 0; at < sample.size();) {
+        size_t end = sample.find('\n', at);
+        if (end == std::string::npos)
+            end = sample.size();
+        lines.push_back(sample.substr(at, end - at));
+        at = end + 1;
+    }
+    int mode = 0, count = 0;
+    EXPECT_EQ(std::sscanf(lines.at(8).c_str(), "%d %d", &mode, &count), 2);
+    std::string out;
+    for (size_t i = 0; i < 8; ++i)
+        out += lines[i] + "\n";
+    out += " 1 " + std::to_string(n) + " 0\n";
+    const std::string no_name = " " + std::string(40, '~') + "\n";
+    for (int i = 0; i < n; ++i)
+        out += no_name + " 0.000000 0.000000 0.000000 0.000000 0.000000 0.000000\n";
+    char row[120];
+    for (int i = 0; i < n; ++i) {
+        std::snprintf(row, sizeof row, " 0.000000 %d.000000 0.000000 0.000000 0.000000 0.000000\n", 1000 * (i % 150));
+        out += no_name + row;
+    }
+    for (size_t i = 9 + 4 * (size_t)count; i < lines.size(); ++i)
+        out += lines[i] + "\n";
+    return out;
+}
+
+// A batch refresh of the project in a child process whose address space is
+// limited to kb KB: its exit code, 128 + the signal when one ended it; its
+// standard error into the file err.
+int refresh_limited(const std::string &project, long kb, const std::string &err)
+{
+    const std::string build = STAHL_BINARY_DIR;
+    std::string program = build + "/stahl_ec3";
+    std::vector<std::string> env = {"EXEC=" + build, "DATA=" + build + "/data", "DRAM=" + project,
+                                    "TEMP=" + project, "STAHL_EC3_PRIVATE=", "PATH=/usr/bin:/bin"};
+    std::vector<char *> envp;
+    for (std::string &e : env)
+        envp.push_back(e.data());
+    envp.push_back(nullptr);
+    char *argv[] = {program.data(), (char *)"TYP1", (char *)"1", (char *)"1", (char *)"1", (char *)"-refresh",
+                    nullptr};
+    std::fflush(stdout);
+    std::fflush(stderr);
+    const pid_t pid = fork();
+    if (pid == 0) {
+        const int fd = open(err.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0600), null = open("/dev/null", O_WRONLY);
+        if (fd < 0 || null < 0 || dup2(fd, 2) < 0 || dup2(null, 1) < 0 || chdir(project.c_str()) != 0)
+            _exit(120);
+        const rlimit limit{(rlim_t)kb * 1024, (rlim_t)kb * 1024};
+        if (setrlimit(RLIMIT_AS, &limit) != 0)
+            _exit(121);
+        execve(program.c_str(), argv, envp.data());
+        _exit(122);
+    }
+    int status = 0;
+    if (pid < 0 || waitpid(pid, &status, 0) != pid)
+        return -1;
+    return WIFEXITED(status) ? WEXITSTATUS(status) : 128 + (WIFSIGNALED(status) ? WTERMSIG(status) : 0);
+}
+
+// What one refresh under a limit left in the project folder.
+enum Outcome { NOT_STARTED, NO_LIST, LIST_WITHOUT_PDF, LIST_WITH_PDF };
+
+// Refreshes the project (an older list and its PDF beside the input) under
+// the limit and checks what it leaves: the older pair untouched when the
+// program could not start (the dynamic loader's failure, or a signal before
+// it touched a file); else an exit code the README names, and either no
+// list, nor a PDF, or the new list with its own PDF or with none, the
+// reason on standard error; and no file that is not the run's own.
+Outcome refresh_and_check(const testutil::TempDir &project, long kb, const std::set<int> &codes)
+{
+    SCOPED_TRACE(std::to_string(kb) + " KB");
+    const std::string old_list = "the print list of the run before\n", old_pdf = "%PDF-1.4 of the run before\n";
+    std::ofstream(project.File("TYP1_01.OLI"), std::ios::binary) << old_list;
+    std::ofstream(project.File("TYP1_01.pdf"), std::ios::binary) << old_pdf;
+    const std::string err_file = project.path + ".stderr";
+    const int rc = refresh_limited(project.path, kb, err_file);
+    const std::string err = testutil::File_Text(err_file);
+    std::remove(err_file.c_str());
+    const bool has_list = std::filesystem::exists(project.File("TYP1_01.OLI"));
+    const bool has_pdf = std::filesystem::exists(project.File("TYP1_01.pdf"));
+    const std::string list = testutil::File_Text(project.File("TYP1_01.OLI"));
+    const std::string pdf = testutil::File_Text(project.File("TYP1_01.pdf"));
+    if (list == old_list && pdf == old_pdf && (rc == 127 || rc > 128)) {
+        EXPECT_TRUE(rc > 128 || err.find("error while loading shared libraries") != std::string::npos) << err;
+        return NOT_STARTED;
+    }
+    EXPECT_EQ(codes.count(rc), 1u) << "exit code " << rc << "\n" << err;
+    EXPECT_NE(pdf, old_pdf) << "the PDF of the older list stays, exit code " << rc << "\n" << err;
+    EXPECT_NE(list, old_list) << "exit code " << rc << "\n" << err;
+    for (const auto &f : std::filesystem::directory_iterator(project.path)) {
+        const std::string name = f.path().filename().string();
+        EXPECT_TRUE(name == "TYP1_01.INP" || name == "TYP1_01.TXT" || name == "TYP1_01.OLI" || name == "TYP1_01.pdf" ||
+                    name == "NADS" || f.path().extension() == ".SPF")
+            << name << ", exit code " << rc;
+    }
+    if (!has_list) {
+        EXPECT_EQ(rc, 4) << err;
+        EXPECT_FALSE(has_pdf);
+        EXPECT_NE(err.find("Die Ausgabeliste TYP1_01.OLI kann nicht geschrieben werden"), std::string::npos) << err;
+        return NO_LIST;
+    }
+    EXPECT_EQ(rc, 1) << err;
+    EXPECT_NE(list.find("Endergebnis"), std::string::npos) << "the list is not whole, exit code " << rc;
+    if (!has_pdf) {
+        EXPECT_NE(err.find("Die Ausgabeliste TYP1_01.OLI wurde neu geschrieben"), std::string::npos) << err;
+        return LIST_WITHOUT_PDF;
+    }
+    EXPECT_EQ(pdf.rfind("%PDF-", 0), 0u);
+    EXPECT_NE(pdf.find("%%EOF"), std::string::npos) << "the PDF is not whole";
+    return LIST_WITH_PDF;
+}
+
+// From the smallest address space the program starts in up to one in which
+// its PDF is made, KB by KB (finer where the program first starts): wherever
+// the memory runs out or cairo and fontconfig cannot be mapped, the refresh
+// leaves the new list with its own PDF or with none.
+TEST(Startup, ARefreshShortOfAddressSpaceLeavesNoPdfOfAnOlderList)
+{
+#if defined(__SANITIZE_ADDRESS__)
+    GTEST_SKIP() << "the sanitizers' run time reserves more address space than any limit leaves";
+#else
+    const std::set<int> codes = readme_exit_codes();
+    ASSERT_TRUE(codes.count(1) && codes.count(4)) << "the README's table of exit codes is not found";
+    testutil::TempDir project("asrefresh");
+    std::ofstream(project.File("TYP1_01.INP"), std::ios::binary) << sample_with_loads(200);
+    std::filesystem::copy_file(STAHL_SOURCE_DIR "/scripts/sample/TYP1_01.TXT", project.File("TYP1_01.TXT"));
+    int seen[4] = {0, 0, 0, 0};
+    long last_not_started = 0, kb = 4096;
+    bool refined = false;
+    for (Outcome o = NOT_STARTED; o != LIST_WITH_PDF && kb < (4l << 20); kb += std::max(1024l, kb / 12)) {
+        o = refresh_and_check(project, kb, codes);
+        ++seen[o];
+        if (o == NOT_STARTED) {
+            last_not_started = kb;
+        } else if (last_not_started && !refined) {
+            // the first start: the KB between it and the last limit the
+            // program did not start in, in finer steps
+            refined = true;
+            for (long fine = last_not_started + 128; fine < kb; fine += 128)
+                ++seen[refresh_and_check(project, fine, codes)];
+        }
+    }
+    EXPECT_GT(seen[NOT_STARTED], 0) << "no limit small enough: the table starts after the list's start";
+    EXPECT_GT(seen[NO_LIST], 0) << "no limit at which the memory runs out before the list is written";
+    EXPECT_GT(seen[LIST_WITHOUT_PDF], 0) << "no limit at which the PDF cannot follow the list";
+    EXPECT_EQ(seen[LIST_WITH_PDF], 1) << "no limit at which the PDF is made, up to " << kb << " KB";
+#endif
 }
 
 } // namespace
