@@ -270,7 +270,7 @@ IoResult Read_Gelenklasten(FILE *file, GelenklastenTable *table)
                                     GELENKLASTEN_MAX_ROWS);
         return IO_FAILED;
     }
-    GelenklastenTable scratch = {0, 0, nullptr, nullptr, 0};
+    GelenklastenTable scratch = {0, 0, nullptr, nullptr, 0, 0};
     Alloc_Gelenklasten(&scratch, count, mode);
     for (int array = 0; array < 2 && count > 0; ++array) {
         GelenklastenRow *rows = array == 0 ? scratch.rows_a : scratch.rows_b;
