@@ -24,29 +24,63 @@ bool is_internal_header(const std::string &file)
     return !fs::exists(fs::path(STAHL_SOURCE_DIR) / (file.substr(0, file.size() - 2) + ".cpp"), ec);
 }
 
+// Whether a declaration (one line of code, without literals) declares a
+// variable rather than a function: it has no parenthesis outside template
+// arguments, or its first one holds a pointer declarator ("void (*hook)(int)",
+// "int (*rows)[3]") and not a function's name ("void (*f(int))(int)").
+bool declares_variable(std::string line)
+{
+    static const std::regex template_arguments(R"(<[^<>()]*(\([^<>]*\))?[^<>]*>)");
+    for (std::string shorter; (shorter = std::regex_replace(line, template_arguments, "")) != line;)
+        line = shorter;
+    static const std::regex first_is_pointer(R"(^[^(]*\(\s*[*&]+\s*(const\s+)?\w+\s*(\[[^\]]*\]\s*)*\))");
+    return line.find('(') == std::string::npos || std::regex_search(line, first_is_pointer);
+}
+
 // The lines of a header's code that declare a variable for other files: an
 // extern one (not a function nor a block of C declarations) or an inline one.
 std::vector<std::string> shared_variables(const std::string &text)
 {
     // (The code is read without its literals: extern "C" shows as a bare
     // extern before a brace or a function.)
-    static const std::regex extern_variable(R"(\bextern\b(?!\s*\{)[^()]*$)");
-    static const std::regex inline_variable(R"(^\s*(static\s+)?inline\b[^()]*[=;{])");
+    static const std::regex extern_declaration(R"(\bextern\b(?!\s*\{))");
+    static const std::regex inline_declaration(R"(^\s*(static\s+)?inline\b[^{]*[=;{])");
     std::vector<std::string> found;
     std::istringstream in(srctree::Code_Only(text));
     std::string line;
     for (int number = 1; std::getline(in, line); ++number)
-        if (std::regex_search(line, extern_variable) || std::regex_search(line, inline_variable))
+        if ((std::regex_search(line, extern_declaration) || std::regex_search(line, inline_declaration)) &&
+            declares_variable(line))
             found.push_back(std::to_string(number) + ": " + line);
     return found;
 }
 
 TEST(SplitState, FindsVariablesOfAHeader)
 {
-    EXPECT_EQ(shared_variables("extern int a;\nextern std::vector<int> b;\ninline int c = 0;\n").size(), 3u);
-    EXPECT_TRUE(shared_variables("extern \"C\" {\nint f(void);\n}\ninline int g(int x) { return x; }\n"
-                                 "extern \"C\" int h(void);\n// extern int in_a_comment;\nstruct S { int extern_count; };\n")
-                    .empty());
+    const struct {
+        const char *code;
+        bool variable;
+    } cases[] = {
+        {"extern int a;", true},
+        {"extern std::vector<int> b;", true},
+        {"inline int c = 0;", true},
+        {"extern void (*on_end)(int);", true},
+        {"extern int (*rows)[3];", true},
+        {"extern const char *(*name_of)(int);", true},
+        {"extern std::function<void(int)> on_change;", true},
+        {"inline void (*hook)(void) = nullptr;", true},
+        {"extern \"C\" {", false},
+        {"int f(void);", false},
+        {"inline int g(int x) { return x; }", false},
+        {"extern \"C\" int h(void);", false},
+        {"extern int each(void (*visit)(int));", false},
+        {"extern void (*handler_of(int))(int);", false},
+        {"extern std::vector<int> rows_of(int);", false},
+        {"// extern int in_a_comment;", false},
+        {"struct S { int extern_count; };", false},
+    };
+    for (const auto &c : cases)
+        EXPECT_EQ(shared_variables(std::string(c.code) + "\n").size(), c.variable ? 1u : 0u) << c.code;
 }
 
 TEST(SplitState, InternalHeadersDeclareNoVariables)
