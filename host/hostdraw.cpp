@@ -96,7 +96,7 @@ void HostCairoDraw::clip_extents(double *x1, double *y1, double *x2, double *y2)
 }
 void HostCairoDraw::set_font(int face, double size)
 {
-    Host_Cairo().select_font_face(cr_, face & HOST_FACE_MONO ? "DejaVu Sans Mono" : "DejaVu Sans",
+    Host_Cairo().select_font_face(cr_, Host_Face_Family(face),
                                   face & HOST_FACE_ITALIC ? CAIRO_FONT_SLANT_OBLIQUE : CAIRO_FONT_SLANT_NORMAL,
                                   face & HOST_FACE_BOLD ? CAIRO_FONT_WEIGHT_BOLD : CAIRO_FONT_WEIGHT_NORMAL);
     Host_Cairo().set_font_size(cr_, size);

@@ -10,6 +10,14 @@
 
 // Font faces: bits of the DejaVu face drawn.
 enum { HOST_FACE_BOLD = 1, HOST_FACE_ITALIC = 2, HOST_FACE_MONO = 4, HOST_FACES = 8 };
+
+// The font family of a face, named here alone: the fonts the print list is
+// measured with, drawn with and embedded in the PDF, and those of the screen,
+// are the same.
+inline const char *Host_Face_Family(int face)
+{
+    return face & HOST_FACE_MONO ? "DejaVu Sans Mono" : "DejaVu Sans";
+}
 enum HostLineCap { HOST_CAP_BUTT, HOST_CAP_ROUND, HOST_CAP_SQUARE };
 
 // The red, green and blue fractions (0 to 1) of a colour 0xRRGGBB.

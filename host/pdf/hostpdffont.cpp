@@ -2,6 +2,7 @@
 // Sans Mono through cairo, unhinted, and the widths of texts in them, from
 // the advances of glyphs looked up once for each character.
 #include "host/hostcairoapi.h"
+#include "host/hostdraw.h"
 #include "host/pdf/hostpdfint.h"
 
 #include <cmath>
@@ -10,6 +11,11 @@
 #include <utility>
 
 namespace oli_pdf {
+
+// The renderer's font bits are the host's face bits (the PDF writer embeds a
+// face by them).
+static_assert(FONT_BOLD == HOST_FACE_BOLD && FONT_ITALIC == HOST_FACE_ITALIC && FONT_MONO == HOST_FACE_MONO &&
+              FONT_FACES == HOST_FACES);
 
 GlyphCache::~GlyphCache()
 {
@@ -44,7 +50,7 @@ Fonts::Fonts()
     Host_Cairo().font_options_set_hint_style(options, CAIRO_HINT_STYLE_NONE);
     Host_Cairo().font_options_set_hint_metrics(options, CAIRO_HINT_METRICS_OFF);
     for (int f = 0; f < FONT_FACES; ++f)
-        face[f] = Host_Cairo().toy_font_face_create(f & FONT_MONO ? "DejaVu Sans Mono" : "DejaVu Sans",
+        face[f] = Host_Cairo().toy_font_face_create(Host_Face_Family(f),
                                              f & FONT_ITALIC ? CAIRO_FONT_SLANT_OBLIQUE : CAIRO_FONT_SLANT_NORMAL,
                                              f & FONT_BOLD ? CAIRO_FONT_WEIGHT_BOLD : CAIRO_FONT_WEIGHT_NORMAL);
 }

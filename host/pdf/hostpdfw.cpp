@@ -232,7 +232,7 @@ const HostTrueType *true_type(int face)
         return fonts[face].get();
     tried[face] = true;
     char pattern[96];
-    snprintf(pattern, sizeof pattern, "%s:slant=%d:weight=%d", face & HOST_FACE_MONO ? "DejaVu Sans Mono" : "DejaVu Sans",
+    snprintf(pattern, sizeof pattern, "%s:slant=%d:weight=%d", Host_Face_Family(face),
              face & HOST_FACE_ITALIC ? FC_SLANT_OBLIQUE : FC_SLANT_ROMAN,
              face & HOST_FACE_BOLD ? FC_WEIGHT_BOLD : FC_WEIGHT_MEDIUM);
     std::string file;

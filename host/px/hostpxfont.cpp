@@ -5,6 +5,7 @@
 // 850, the symbol bytes of the print font drawn as symbols.
 #include "host/px/hostpx.h"
 #include "host/hostcairoapi.h"
+#include "host/hostdraw.h"
 #include "host/px/hostpxint.h"
 
 #include "host/consts.h"
@@ -35,12 +36,12 @@ static FontSpec font_spec(int font)
 {
     font &= 0xFFFF;
     if (font == 0)
-        return {"DejaVu Sans Mono", 0, 12.0};
+        return {Host_Face_Family(HOST_FACE_MONO), 0, 12.0};
     if ((font & 3) == 2)
-        return {"DejaVu Sans", 0, 10.0};
+        return {Host_Face_Family(0), 0, 10.0};
     if ((font & 3) == 1)
-        return {"DejaVu Sans", 1, 12.0};
-    return {"DejaVu Sans", 0, 12.0};
+        return {Host_Face_Family(0), 1, 12.0};
+    return {Host_Face_Family(0), 0, 12.0};
 }
 
 // 1 when the current font draws the print font's symbol bytes as symbols.
@@ -143,7 +144,7 @@ static int check_fonts(void)
         return fonts_ok;
     fonts_checked = 1;
     fonts_ok = 1;
-    const char *families[] = {"DejaVu Sans", "DejaVu Sans Mono"};
+    const char *families[] = {Host_Face_Family(0), Host_Face_Family(HOST_FACE_MONO)};
     for (const char *fam : families) {
         std::string got;
         if (!Host_Font_Match(fam, FC_FAMILY, &got)) {

@@ -335,9 +335,20 @@ std::optional<BoltSize> Typverb_Bolt_Size(const char *bolt_size)
     if (!bolt_size || bolt_size[0] != 'M' || !bolt_size[1] || !bolt_size[2])
         return std::nullopt;
     const std::optional<BoltSize> s = Bolt_Size_From_Name(std::string_view(bolt_size, 3));
-    if (!s || *s < BoltSize::M12 || *s > BoltSize::M30)
+    if (!s || *s < TYPVERB_FIRST_BOLT || *s > TYPVERB_LAST_BOLT)
         return std::nullopt;
     return s;
+}
+
+std::optional<BoltSize> Typverb_Bolt_Size_Any_Case(const char *bolt_size)
+{
+    char upper[8] = "";
+    if (bolt_size) {
+        std::snprintf(upper, sizeof upper, "%s", bolt_size);
+        for (char &c : upper)
+            c = (char)std::toupper((unsigned char)c);
+    }
+    return Typverb_Bolt_Size(upper);
 }
 
 std::optional<BoltClass> Typverb_Bolt_Grade(const char *bolt_grade)

@@ -177,12 +177,21 @@ bool Typverb_Chosen_Range(int type, TypverbChosenRange *range);
 // or is not a number, with the reason in reason (when given), for example
 // "Schraubenabstand w = 400.0 mm außerhalb des Bereichs von 60 bis 200 mm".
 [[nodiscard]] int Check_Typverb_Chosen_Dimension(int type, double chosen, char *reason, size_t size);
+// The catalogue's bolt sizes, those of its bolt list: M12 to M30 of the
+// fastener table.
+constexpr BoltSize TYPVERB_FIRST_BOLT = BoltSize::M12;
+constexpr BoltSize TYPVERB_LAST_BOLT = BoltSize::M30;
 // The catalogue's bolt texts as the fastener table's types. The size of a
 // bolt size text is named by its leading M and the two characters after it
 // ("M20", as the fastener table names it; "M20X" alike), case-sensitive, and
-// lies in the catalogue's sizes M12 to M30; the class of a grade text is
-// 4.6 or 10.9 by its exact name. Any other text has none.
+// lies in the catalogue's sizes TYPVERB_FIRST_BOLT to TYPVERB_LAST_BOLT; the
+// class of a grade text is 4.6 or 10.9 by its exact name. Any other text has
+// none.
 [[nodiscard]] std::optional<BoltSize> Typverb_Bolt_Size(const char *bolt_size);
+// The size of an entry's bolt size text as the selection page and the
+// conversion read it: in either case ("m20" as "M20"; the catalogue's own
+// texts are upper-cased when it is read), else as Typverb_Bolt_Size.
+[[nodiscard]] std::optional<BoltSize> Typverb_Bolt_Size_Any_Case(const char *bolt_size);
 [[nodiscard]] std::optional<BoltClass> Typverb_Bolt_Grade(const char *bolt_grade);
 // The cleat of a type, subtype and bolt size ("M20"): IW 1 L90X9, L100X10,
 // L120X12 and IW 2 L150X75X9, L180X90X10, L200X100X12 for M16, M20, M24; IG 1

@@ -66,9 +66,9 @@ const char *const series_texts[TYPSEL_SERIES_COUNT] = {"IPE", "IPEa", "IPEo", "I
 const char *const series_names[TYPSEL_SERIES_COUNT] = {"IPE", "IPEA", "IPEO", "IPEV", "HEAA", "HEA", "HEB", "HEM"};
 const int height_values[TYPSEL_HEIGHT_COUNT] = {100, 120, 140, 160, 180, 200, 220, 240, 260, 270, 280, 300, 320,
                                                 330, 340, 360, 400, 450, 500, 550, 600, 650, 700, 800, 900, 1000};
-// The bolt list: the catalogue's sizes, M12 to M30 of the fastener table.
-constexpr BoltSize first_bolt = BoltSize::M12;
-constexpr BoltSize last_bolt = BoltSize::M30;
+// The bolt list: the catalogue's sizes.
+constexpr BoltSize first_bolt = TYPVERB_FIRST_BOLT;
+constexpr BoltSize last_bolt = TYPVERB_LAST_BOLT;
 const double gauge_values[] = {60, 80, 100, 120, 150, 200};
 const double notch_length_values[] = {40, 60, 80, 100, 120, 150};
 const double notch_depth_values[] = {20, 25, 30, 35, 40, 45, 50, 55, 60, 65, 70};
@@ -231,18 +231,9 @@ int bolt_list_index(std::optional<BoltSize> size)
     return Bolt_Size_Number(*size) - Bolt_Size_Number(first_bolt);
 }
 
-// The bolt list's index of an entry's bolt size (Typverb_Bolt_Size; the
-// page takes the file's text in either case); -1 for none.
-int bolt_index(const char *bolt_size)
-{
-    char upper[8] = "";
-    if (bolt_size) {
-        std::snprintf(upper, sizeof upper, "%s", bolt_size);
-        for (char &c : upper)
-            c = (char)std::toupper((unsigned char)c);
-    }
-    return bolt_list_index(Typverb_Bolt_Size(upper));
-}
+// The bolt list's index of an entry's bolt size (the file's text in either
+// case); -1 for none.
+int bolt_index(const char *bolt_size) { return bolt_list_index(Typverb_Bolt_Size_Any_Case(bolt_size)); }
 
 // The height digits at the start of text: the number, -1 when there are none.
 int leading_height(const char *text)
