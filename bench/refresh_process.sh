@@ -14,6 +14,7 @@
 # Runs (each a whole process, the median of RUNS runs, default 11):
 #   one combination     start-up of a refresh      (goal: under 15 ms)
 #   10000 combinations  the full print list        (goal: under 150 ms)
+# each with the median of its peak resident memory (MiB).
 #   capacity searches   every entry of the sample catalogue and of the
 #                       full-size catalogue (typgen --full), one process each
 #                       (listed, not timed: the benchmark bench_typrefresh
@@ -50,7 +51,8 @@ refresh() {
 
 # One refresh in folder $1, timed by proctime, which starts the program
 # itself (no shell in between, whose start would be counted) and ends it
-# after 300 s: "wall user system" in seconds into $work/time.
+# after 300 s: "wall user system peak" (seconds, the peak memory in KiB)
+# into $work/time.
 timed_refresh() {
     rm -f "$work/time"
     (cd "$1" && "$build/proctime" "$work/time" 300 "$build/stahl_ec3" TYP1 1 1 1 -refresh >/dev/null 2>&1) || true
@@ -58,21 +60,24 @@ timed_refresh() {
 }
 
 # Medians of $runs refreshes in folder $1: the wall time and the processor
-# time (user + system) in ms. On a busy machine the processor time is the
-# steadier figure: the wall time then includes the waits for a processor.
+# time (user + system) in ms, and the peak memory. On a busy machine the
+# processor time is the steadier figure: the wall time then includes the
+# waits for a processor.
 median_ms() {
-    local wall=() cpu=()
+    local wall=() cpu=() peak=()
     for _ in $(seq "$runs"); do
         local times
         timed_refresh "$1"
         times=$(tail -n 1 "$work/time")
         wall+=("$(echo "$times" | awk '{printf "%d", $1 * 1000000}')")
         cpu+=("$(echo "$times" | awk '{printf "%d", ($2 + $3) * 1000000}')")
+        peak+=("$(echo "$times" | awk '{printf "%d", $4}')")
     done
-    local m_wall m_cpu
+    local m_wall m_cpu m_peak
     m_wall=$(printf '%s\n' "${wall[@]}" | sort -n | awk '{a[NR]=$1} END {printf "%.1f", a[int((NR+1)/2)]/1000}')
     m_cpu=$(printf '%s\n' "${cpu[@]}" | sort -n | awk '{a[NR]=$1} END {printf "%.1f", a[int((NR+1)/2)]/1000}')
-    echo "$m_wall ms wall, $m_cpu ms processor"
+    m_peak=$(printf '%s\n' "${peak[@]}" | sort -n | awk '{a[NR]=$1} END {printf "%.1f", a[int((NR+1)/2)]/1024}')
+    echo "$m_wall ms wall, $m_cpu ms processor, $m_peak MiB peak memory"
 }
 
 project() { mkdir -p "$work/$1"; echo "$work/$1"; }

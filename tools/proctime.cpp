@@ -5,9 +5,10 @@
 //
 // starts the program directly (no shell in between), waits for it at most
 // <seconds> (then ends it with SIGKILL), and writes one line into the time
-// file: "wall user system", each in seconds with six decimals, wall being the
-// time from just before the start to the end, user and system the
-// processor time of the program and of its children. The program's output
+// file: "wall user system peak", the first three in seconds with six
+// decimals, wall being the time from just before the start to the end, user
+// and system the processor time of the program and of its children, peak the
+// largest resident memory of the program or of one of its children in KiB. The program's output
 // goes where proctime's goes. Exit code: the program's, 128 + the signal that
 // ended it, 124 when the time ran out, 2 for a wrong command line or a
 // program that could not be started (the time file is then not written).
@@ -119,7 +120,8 @@ int main(int argc, char **argv)
         std::fprintf(stderr, "proctime: the time file %s cannot be written\n", argv[1]);
         return 2;
     }
-    std::fprintf(f, "%.6f %.6f %.6f\n", seconds_between(start, end), seconds(usage.ru_utime), seconds(usage.ru_stime));
+    std::fprintf(f, "%.6f %.6f %.6f %ld\n", seconds_between(start, end), seconds(usage.ru_utime), seconds(usage.ru_stime),
+                 usage.ru_maxrss);
     const bool written = std::fclose(f) == 0;
     if (!written) {
         std::fprintf(stderr, "proctime: the time file %s cannot be written\n", argv[1]);

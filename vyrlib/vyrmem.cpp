@@ -94,11 +94,16 @@ void *Alloc_Zeroed_Block(const char *, int, const char *, size_t count, size_t s
             populate(block, count * size);
         return block;
     }
-    const size_t bytes = (count * size + HUGE_PAGE - 1) / HUGE_PAGE * HUGE_PAGE;
+    // The whole huge pages of the block lie in huge pages; its last part,
+    // less than one, in pages of the usual size, so that the block holds no
+    // more memory than its bytes take.
+    const size_t bytes = count * size;
     void *block = nullptr;
     if (posix_memalign(&block, HUGE_PAGE, bytes) != 0)
         return std::calloc(count, size);
-    (void)madvise(block, bytes, MADV_HUGEPAGE); // a hint: without it the block is as good
+    const size_t whole = bytes / HUGE_PAGE * HUGE_PAGE;
+    (void)madvise(block, whole, MADV_HUGEPAGE); // a hint: without it the block is as good
+    populate(static_cast<char *>(block) + whole, bytes - whole);
     std::memset(block, 0, bytes);
     return block;
 }

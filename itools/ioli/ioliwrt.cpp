@@ -577,10 +577,16 @@ static void text_lines(Batch &out, const char *text, size_t n)
 // number that stands alone counts: the minus at the start, after a blank, a
 // tab, "=", "(", "[", ",", ";", ":" or a mark-up byte pair, its zeros
 // followed by neither another digit nor a point.
-static void drop_negative_zeros(char *text, size_t n)
+// Returns the text's new length.
+static size_t drop_negative_zeros(char *text, size_t n)
 {
     for (size_t i = 0; i + 1 < n; ++i) {
-        if (text[i] != '-' || text[i + 1] != '0')
+        // the next minus before the last byte
+        const void *minus = std::memchr(text + i, '-', n - 1 - i);
+        if (!minus)
+            break;
+        i = (size_t)(static_cast<const char *>(minus) - text);
+        if (text[i + 1] != '0')
             continue;
         const char before = i > 0 ? text[i - 1] : ' ';
         const bool markup = i > 1 && (unsigned char)text[i - 2] == 0xCE;
@@ -599,6 +605,7 @@ static void drop_negative_zeros(char *text, size_t n)
         std::memmove(text + i, text + i + 1, n - i - 1);
         text[--n] = '\0';
     }
+    return n;
 }
 
 // What opening a paragraph changes of the writer's state.
@@ -619,7 +626,8 @@ PrintResult Print_OLI_Text(FILE *stream, const char *format, ...)
     va_end(ap);
     if (n < 0 || n >= OLI_MAX_TEXT)
         return PRINT_FAILED;
-    drop_negative_zeros(text, strnlen(text, (size_t)n));
+    // up to a null character that %c made
+    const size_t length = drop_negative_zeros(text, strnlen(text, (size_t)n));
     ensure_init();
     // The paragraph's opening lines and the text written at once; when the
     // write fails, the paragraph counts as not opened.
@@ -627,7 +635,7 @@ PrintResult Print_OLI_Text(FILE *stream, const char *format, ...)
     Batch out(stream);
     if (open_paragraph(out) != PRINT_OK)
         return PRINT_FAILED;
-    text_lines(out, text, strnlen(text, (size_t)n)); // up to a null character that %c made
+    text_lines(out, text, length);
     if (out.flush())
         return PRINT_OK;
     W.state = before.state;

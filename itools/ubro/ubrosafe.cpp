@@ -3,12 +3,16 @@
 
 #include <cmath>
 
+// 10^n for n from 0 to 13, each exact in a double.
+static const double POWERS_OF_TEN[] = {1e0, 1e1, 1e2, 1e3, 1e4, 1e5, 1e6, 1e7, 1e8, 1e9, 1e10, 1e11, 1e12, 1e13};
+
 double Round_Down_To_Decimals(double x, int n)
 {
     if (n < 0 || n > 13)
         return x;
-    const double scaled = x * std::pow(10.0, n);
+    const double scale = POWERS_OF_TEN[n];
+    const double scaled = x * scale;
     if (!std::isfinite(scaled))
         return x;
-    return std::floor(scaled + std::fabs(scaled) * 1e-12) / std::pow(10.0, n);
+    return std::floor(scaled + std::fabs(scaled) * 1e-12) / scale;
 }

@@ -6,6 +6,7 @@
 #include <cstdarg>
 #include <cstring>
 #include <string>
+#include <utility>
 
 #include "host/consts.h"
 #include "host/hostenv.h"
@@ -730,7 +731,14 @@ static void print_conversion_failure(FILE *file, int converted, GelenkanschlReco
 static void calc_with_loads(TypverbRecord &rec, FILE *file)
 {
     GelenkanschlRecord &r = calc_record;
-    Copy_Gelenklasten(&rec.loads, &r.loads);
+    // The calculation reads the entry's own table, lent to it for the run
+    // and given back after it: a copy would hold every combination twice. A
+    // table of no rows is copied (the copy has its one empty row).
+    const bool lent = rec.loads.count >= 1;
+    if (lent)
+        std::swap(rec.loads, r.loads);
+    else
+        Copy_Gelenklasten(&rec.loads, &r.loads);
     r.check_loads = 1;
     // The printed checks read the main beam's web at the thickness that all
     // combinations together require, so that thickness takes a pass of its
@@ -740,6 +748,9 @@ static void calc_with_loads(TypverbRecord &rec, FILE *file)
         raise_web(r);
     }
     Calc_Gelenkanschl(&r, file);
+    if (lent)
+        std::swap(rec.loads, r.loads);
+    const GelenklastenTable &loads = lent ? rec.loads : r.loads; // the table calculated
     rec.weld_a = r.model.side[0].a_w;
     rec.governing = r.max_util;
     rec.governing_index = r.governing_lc;
@@ -754,20 +765,20 @@ static void calc_with_loads(TypverbRecord &rec, FILE *file)
     // every row in its place. When nothing could be verified (bad input),
     // every loaded row failed.
     const bool nothing_verified = r.input_error && r.governing_lc < 1;
-    const int n = r.loads.count < rec.result_count ? r.loads.count : rec.result_count;
+    const int n = loads.count < rec.result_count ? loads.count : rec.result_count;
     for (int i = 0; i < n && r.results; ++i) {
         const GelenkanschlResult &g = r.results[i];
         TypverbResult &t = rec.results[i];
         t.web_t = g.t_req[0];
         t.section_util = g.u_section[0];
         t.util = g.u_side[0];
-        t.unloaded = !Check_Gelenklasten_Row(&r.loads, i);
+        t.unloaded = !Check_Gelenklasten_Row(&loads, i);
         t.failed = !t.unloaded && (nothing_verified ||
                                    (g.result_flags & (GELENKANSCHL_RESULT_FAILED | GELENKANSCHL_RESULT_REFUSED)) != 0);
         if (rec.type == TYPVERB_IK) {
             // the force the combination was calculated with (at the
             // reference point in mode 0)
-            const GelenklastenRow *rows = active_rows(r.loads);
+            const GelenklastenRow *rows = active_rows(loads);
             const double v = rows ? std::fabs(rows[i].V1z) : 0.0;
             t.capacity = g.u_section[0] > 0.001 ? v / g.u_section[0] : 0.0;
         } else {

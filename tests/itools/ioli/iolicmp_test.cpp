@@ -5,9 +5,14 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 #include <cstdio>
+#include <cstdlib>
+#include <random>
 #include <string>
+#include <utility>
+#include <vector>
 
 // The test programs are compiled a folder at a time: this file's names stay its own.
 namespace iolicmp_test { namespace {
@@ -77,6 +82,139 @@ TEST(PrintedRelations, SignIsTrueOfThePrintedNumbers)
         EXPECT_EQ(Get_OLI_Printed_Relation(c.a, c.da, c.b, c.db), c.sign) << c.a << " " << c.b;
     EXPECT_EQ(Get_OLI_Printed_Relation(NAN, 1, 1.0, 1), '?');
     EXPECT_EQ(Get_OLI_Printed_Relation(1.0, 1, INFINITY, 1), '?');
+}
+
+// The printed number of x with d decimals as the text "%.*f" reads back: the
+// digits' own value, "-0.0" as 0.
+double Read_Back(double x, int d)
+{
+    char text[64];
+    std::snprintf(text, sizeof text, "%.*f", d, x);
+    const double v = std::strtod(text, nullptr);
+    return v == 0.0 ? 0.0 : v;
+}
+
+// -1, 0 or 1: the decimal texts of a (da decimals) and b (db decimals)
+// compared digit by digit, never as doubles.
+int Compare_Printed(double a, int da, double b, int db)
+{
+    auto digits = [](double x, int d) {
+        char text[64];
+        std::snprintf(text, sizeof text, "%.*f", d, x);
+        std::string t = text;
+        const bool negative = t[0] == '-';
+        if (negative)
+            t.erase(0, 1);
+        if (d == 0)
+            t += ".";
+        t.append(static_cast<size_t>(12 - d), '0');             // 12 decimals
+        t.insert(0, std::string(32 - t.find('.'), '0'));       // 32 places before the point
+        const bool zero = t.find_first_not_of("0.") == std::string::npos;
+        return std::make_pair(negative && !zero, t);
+    };
+    const auto [na, ta] = digits(a, da);
+    const auto [nb, tb] = digits(b, db);
+    if (na != nb)
+        return na ? -1 : 1;
+    const int c = ta < tb ? -1 : ta > tb ? 1 : 0;
+    return na ? -c : c;
+}
+
+// Values whose printing is hard to get right by arithmetic: exact halves of
+// a last place (which "%.*f" rounds to even), the doubles either side of a
+// half, runs of nines, the largest and the smallest magnitudes.
+std::vector<double> Edge_Values()
+{
+    std::vector<double> v = {0.0,     -0.0,    0.5,         1.5,         2.5,     -0.5,   -2.5,     0.125,
+                             0.375,   2.675,   1.005,       1.0005,      0.0005,  9.9995, 9.99995, 999.9995,
+                             0.99995, 1.00005, 355.00005,   151.4146,    1e-320,  -1e-300, 0.15,  -0.04,
+                             1e15,    4.5e15,  4.503599627370496e15, 9.007199254740993e15, 1e16, 1e22, 123456789.0625};
+    for (int d = 0; d <= 9; ++d) {
+        for (double whole : {0.0, 1.0, 9.0, 99.0, 12345.0}) {
+            for (int k : {0, 1, 4, 5, 9}) {
+                // whole + (k + 0.5)·10^-d, the nearest double and its neighbours
+                const double h = whole + (k + 0.5) / std::pow(10.0, d);
+                for (double x : {h, std::nextafter(h, 0.0), std::nextafter(h, 1e300)}) {
+                    v.push_back(x);
+                    v.push_back(-x);
+                }
+            }
+        }
+        const double nines = 10.0 - 0.5 / std::pow(10.0, d); // 9.99..95
+        v.push_back(nines);
+        v.push_back(std::nextafter(nines, 0.0));
+        v.push_back(std::nextafter(nines, 20.0));
+    }
+    return v;
+}
+
+std::vector<double> Random_Values(unsigned seed)
+{
+    std::mt19937_64 random(seed);
+    std::uniform_real_distribution<double> mantissa(-10.0, 10.0);
+    std::uniform_int_distribution<int> exponent(-12, 16), decimals(0, 9), bits(0, 40);
+    std::vector<double> v;
+    for (int i = 0; i < 200000; ++i) {
+        double x = mantissa(random) * std::pow(10.0, exponent(random));
+        if (i % 2 == 0) { // a decimal with few places, a few bits off
+            const double scale = std::pow(10.0, decimals(random));
+            x = std::round(x * scale) / scale;
+            const int steps = bits(random) - 20;
+            for (int s = 0; s < std::abs(steps); ++s)
+                x = std::nextafter(x, steps < 0 ? -1e300 : 1e300);
+        }
+        v.push_back(x);
+    }
+    return v;
+}
+
+// Every digit helper rests on the number as it is printed with some
+// decimals and read back; asked for exactly d decimals, the ratio digits
+// hand back b so (b_printed).
+TEST(PrintedRelations, NumbersAreTakenAsTheirPrintedTextReadsBack)
+{
+    std::vector<double> values = Edge_Values();
+    const std::vector<double> random = Random_Values(20261217);
+    values.insert(values.end(), random.begin(), random.end());
+    int wrong = 0;
+    for (double x : values)
+        for (int d = 0; d <= 9; ++d) {
+            const double printed = Get_OLI_Ratio_Digits(1.0, x, 0.5, -1, d, d, false).b_printed;
+            const double expected = Read_Back(x, d);
+            if (!(printed == expected) && wrong++ < 10)
+                ADD_FAILURE() << x << " with " << d << " decimals: " << printed << ", not " << expected;
+        }
+    EXPECT_EQ(wrong, 0);
+}
+
+// The relation of two printed numbers is that of their decimal texts, for
+// numbers that print alike, differ in the last place or sit on a half (as
+// far as a double holds their places).
+TEST(PrintedRelations, RelationIsThatOfTheDecimalTexts)
+{
+    std::vector<double> values = Edge_Values();
+    const std::vector<double> random = Random_Values(3);
+    values.insert(values.end(), random.begin(), random.begin() + 20000);
+    std::mt19937_64 random_decimals(7);
+    int wrong = 0;
+    for (size_t i = 0; i < values.size(); ++i) {
+        const double a = values[i];
+        // b: a neighbour in the list, a itself moved by a last place or a half of one
+        const int da = static_cast<int>(random_decimals() % 10), db = static_cast<int>(random_decimals() % 10);
+        for (double b : {values[(i + 1) % values.size()], a, a + 0.5 / std::pow(10.0, db), a - 1.0 / std::pow(10.0, da),
+                         std::nextafter(a, 1e300)}) {
+            // (a double holds the places of both up to 10^15 units of the finer)
+            const double units = std::pow(10.0, std::max(da, db));
+            if (!std::isfinite(b) || std::fabs(a) * units > 1e15 || std::fabs(b) * units > 1e15)
+                continue;
+            const int c = Compare_Printed(a, da, b, db);
+            const int expected = c < 0 ? '<' : c > 0 ? '>' : '=';
+            const int relation = Get_OLI_Printed_Relation(a, da, b, db);
+            if (relation != expected && wrong++ < 10)
+                ADD_FAILURE() << a << " (" << da << ") against " << b << " (" << db << "): " << char(relation);
+        }
+    }
+    EXPECT_EQ(wrong, 0);
 }
 
 // A product line's factor gets the digits that make its product agree.

@@ -4,6 +4,7 @@
 #include <cmath>
 #include <cstdio>
 #include <cstdlib>
+#include <random>
 
 #include "itools/ubro/ubrosafe.h"
 
@@ -33,6 +34,26 @@ TEST(UbroSafe, RoundDownKeepsThePrintedNumberAtOrBelowTheValue)
     EXPECT_TRUE(std::isnan(Round_Down_To_Decimals(std::nan(""), 1)));
     EXPECT_DOUBLE_EQ(Round_Down_To_Decimals(1e300, 13), 1e300);
     EXPECT_DOUBLE_EQ(Round_Down_To_Decimals(1.23456, 14), 1.23456); // beyond 13 decimals: as it is
+}
+
+// The rounding is that of the scaled value floored, 10^n taken as the power
+// the C library gives: the same numbers over values of every size.
+TEST(UbroSafe, RoundDownAgreesWithTheScaledFloorForAnyValue)
+{
+    std::mt19937_64 random(121);
+    std::uniform_real_distribution<double> mantissa(-10.0, 10.0);
+    std::uniform_int_distribution<int> exponent(-6, 12);
+    int wrong = 0;
+    for (int i = 0; i < 100000; ++i) {
+        const double x = mantissa(random) * std::pow(10.0, exponent(random));
+        for (int n = 0; n <= 13; ++n) {
+            const double scaled = x * std::pow(10.0, n);
+            const double expected = std::floor(scaled + std::fabs(scaled) * 1e-12) / std::pow(10.0, n);
+            if (Round_Down_To_Decimals(x, n) != expected && wrong++ < 10)
+                ADD_FAILURE() << x << " at " << n;
+        }
+    }
+    EXPECT_EQ(wrong, 0);
 }
 
 } } // namespace ubrosafe_test
