@@ -440,6 +440,71 @@ void Draw_Gelenklasten_Page(TypverbRecord *record, int area, int x0, int y0, int
     Activate_Gelenklasten_List();
 }
 
+namespace {
+
+// 1 when the two rows hold the same forces (names aside).
+bool same_forces(const GelenklastenRow &a, const GelenklastenRow &b)
+{
+    const double d[6] = {a.N1 - b.N1, a.N2 - b.N2, a.V1z - b.V1z, a.V2z - b.V2z, a.V1y - b.V1y, a.V2y - b.V2y};
+    for (double x : d)
+        if (!(std::fabs(x) < 0.5)) // N: below the hundredths of a kN the table shows
+            return false;
+    return true;
+}
+
+} // namespace
+
+void Report_Load_Mode_Change(TypverbRecord *record, int before)
+{
+    if (!record)
+        return;
+    GelenklastenTable &t = record->loads;
+    const int now = t.mode;
+    const bool between = (before == GELENKLASTEN_MODE_REFERENCE && now == GELENKLASTEN_MODE_HINGE) ||
+                         (before == GELENKLASTEN_MODE_HINGE && now == GELENKLASTEN_MODE_REFERENCE);
+    if (!between)
+        return;
+    Store_Gelenklasten_Lists(&t); // both arrays as the page held them
+    GelenklastenRow *left = before == GELENKLASTEN_MODE_REFERENCE ? t.rows_a : t.rows_b;
+    GelenklastenRow *shown = now == GELENKLASTEN_MODE_REFERENCE ? t.rows_a : t.rows_b;
+    if (!left || !shown)
+        return;
+    bool differ = false;
+    int loaded = 0;
+    for (int i = 0; i < t.count; ++i) {
+        differ = differ || !same_forces(left[i], shown[i]);
+        loaded += Check_Gelenklasten_Row(&t, i) ? 1 : 0; // rows of the array in force now
+    }
+    if (!differ)
+        return;
+    const char *here = now == GELENKLASTEN_MODE_HINGE ? "im Gelenk" : "im Bezugspunkt";
+    const char *there = now == GELENKLASTEN_MODE_HINGE ? "im Bezugspunkt" : "im Gelenk";
+    char line[200];
+    Init_Message();
+    std::snprintf(line, sizeof line, "Schnittgrößen %s", here);
+    Set_Message_Title(line);
+    if (loaded > 0) {
+        std::snprintf(line, sizeof line, "Die Tabelle zeigt jetzt die Schnittgrößen %s, die die Eingabe eigens hält:",
+                      here);
+        Fill_Message(line);
+        std::snprintf(line, sizeof line, "sie sind nicht aus den bisher gezeigten Schnittgrößen %s umgerechnet.",
+                      there);
+        Fill_Message(line);
+    } else {
+        std::snprintf(line, sizeof line, "Die Tabelle zeigt jetzt die Schnittgrößen %s: sie hält keine Kräfte.",
+                      here);
+        Fill_Message(line);
+    }
+    Fill_Message("Gerechnet und gespeichert wird mit der Tabelle, die jetzt gezeigt wird.");
+    std::snprintf(line, sizeof line, "Sollen die bisher gezeigten Werte (%s) in diese Tabelle übernommen werden?", there);
+    Fill_Message(line);
+    Fill_Message("(Ja: sie ersetzen die Zeilen der Tabelle. Nein: die Tabelle bleibt, wie sie ist.)");
+    if (!Answer_is_Yes(0))
+        return;
+    for (int i = 0; i < t.count; ++i)
+        shown[i] = left[i];
+}
+
 void Draw_Empty_Page_2(TypverbRecord *, int, int, int, int, int) {}
 void Draw_Empty_Page_3(TypverbRecord *, int, int, int, int, int) {}
 void Draw_Empty_Page_5(TypverbRecord *, int, int, int, int, int) {}

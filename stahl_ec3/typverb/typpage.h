@@ -74,6 +74,18 @@ enum { TYPPAGE_PICTURE_X = 600, TYPPAGE_LOAD_TABLE_X = 24 };
 // reference point (without the imports, which bring forces at the hinge).
 void Draw_Typverb_Page(TypverbRecord *record, int area, int x0, int y0, int x1, int y1);
 void Draw_Gelenklasten_Page(TypverbRecord *record, int area, int x0, int y0, int x1, int y1);
+// After an edit of the load page that switched the load mode between the
+// forces at the reference point (mode 0) and at the hinge (mode 1), with the
+// page built anew: when the two arrays of the table hold other forces, the
+// table now shows rows of their own, not the forces shown before carried
+// over. A question box "Schnittgrößen im Gelenk" (or "... im Bezugspunkt")
+// says so and asks whether the rows shown before are to be taken over into
+// the table now shown; "Nein" (the default, Enter and Esc) keeps both
+// arrays as they are, "Ja" copies the rows shown before (names and forces)
+// over the shown array's. The lists are taken into the table first
+// (Store_Gelenklasten_Lists): the next build shows the array. Nothing for
+// another change of mode or no record.
+void Report_Load_Mode_Change(TypverbRecord *record, int before);
 // The empty pages: they build nothing.
 void Draw_Empty_Page_2(TypverbRecord *record, int area, int x0, int y0, int x1, int y1);
 void Draw_Empty_Page_3(TypverbRecord *record, int area, int x0, int y0, int x1, int y1);
