@@ -359,17 +359,25 @@ void Draw_Gelenklasten_Page(TypverbRecord *record, int area, int x0, int y0, int
     int ye;
     if (page.tool_available > 0 && t.mode == GELENKLASTEN_MODE_HINGE) {
         const int yr = y0 + 68;
-        Add_Text_to_View_Area(area, x0 + 10, yr, "Schnittgrößen aus       Bauteil importieren", p.font_normal, p.black,
-                              0);
-        Add_Bitmap_to_View_Area(area, "Sni7K.bmp", x0 + 120, yr - 12, x0 + 175, yr + 2, WHITE_CI);
-        Add_Bitmap_Button_to_View_Area(area, x0 + 255, yr - 17, 51, 33, "SniGrImportButton.bmp", 0, WHITE_CI, 0,
-                                       Get_Force_Import_Help(), 1, &req.import_component, on);
-        Add_Text_to_View_Area(area, x0 + 370, yr, "Schnittgrößen aus Text-Datei einlesen", p.font_normal, p.black, 0);
-        Add_Bitmap_Button_to_View_Area(area, x0 + 605, yr - 23, 51, 36, "SniGrImportButton.bmp", 76, WHITE_CI, 0,
-                                       "Schnittgrößen\naus Text-Datei\neinlesen", 1, &req.import_text, on);
-        Add_Text_to_View_Area(area, x0 + 710, yr, "Tabelle löschen", p.font_normal, p.black, 0);
-        Add_Bitmap_Button_to_View_Area(area, x0 + 810, yr - 23, 51, 36, "SniGrImportButton.bmp", 36, WHITE_CI, 0,
-                                       "Tabelle löschen", 1, &req.clear_table, on);
+        // "Schnittgrößen aus <the programs' mark> Bauteil importieren": the
+        // mark (56 x 15) between the two texts, each as wide as its font
+        // draws it; the buttons right of it, moved on when the texts need it.
+        const int lead = x0 + 10 + Get_Text_Width_In_Font("Schnittgrößen aus", p.font_normal) + 6;
+        const int tail = lead + TYPPAGE_MARK_WIDTH + 6;
+        const int text_end = tail + Get_Text_Width_In_Font("Bauteil importieren", p.font_normal);
+        const int shift = text_end + 8 > x0 + 255 ? text_end + 8 - (x0 + 255) : 0;
+        Add_Text_to_View_Area(area, x0 + 10, yr, "Schnittgrößen aus", p.font_normal, p.black, 0);
+        Add_Bitmap_to_View_Area(area, "Sni7K.bmp", lead, yr - 12, lead + TYPPAGE_MARK_WIDTH - 1, yr + 2, WHITE_CI);
+        Add_Text_to_View_Area(area, tail, yr, "Bauteil importieren", p.font_normal, p.black, 0);
+        Add_Bitmap_Button_to_View_Area(area, x0 + 255 + shift, yr - 17, 51, 33, "SniGrImportButton.bmp", 0, WHITE_CI,
+                                       0, Get_Force_Import_Help(), 1, &req.import_component, on);
+        Add_Text_to_View_Area(area, x0 + 370 + shift, yr, "Schnittgrößen aus Text-Datei einlesen", p.font_normal,
+                              p.black, 0);
+        Add_Bitmap_Button_to_View_Area(area, x0 + 605 + shift, yr - 23, 51, 36, "SniGrImportButton.bmp", 76, WHITE_CI,
+                                       0, "Schnittgrößen\naus Text-Datei\neinlesen", 1, &req.import_text, on);
+        Add_Text_to_View_Area(area, x0 + 710 + shift, yr, "Tabelle löschen", p.font_normal, p.black, 0);
+        Add_Bitmap_Button_to_View_Area(area, x0 + 810 + shift, yr - 23, 51, 36, "SniGrImportButton.bmp", 36, WHITE_CI,
+                                       0, "Tabelle löschen", 1, &req.clear_table, on);
         ye = yr + 10;
     } else {
         req.import_component = req.import_text = 0;

@@ -65,6 +65,9 @@ void Apply_Sheet_Edit(TypverbRecord *record);
 // anzeigen", which reaches x0 + 596), and the load table on page 10004 (its
 // row numbers stand right aligned before it, inside the area).
 enum { TYPPAGE_PICTURE_X = 600, TYPPAGE_LOAD_TABLE_X = 24 };
+// The width of the frame and beam programs' mark (Sni7K.bmp) in the load
+// page's "Schnittgrößen aus <mark> Bauteil importieren".
+enum { TYPPAGE_MARK_WIDTH = 56 };
 
 // The load page's option of forces at the reference point.
 #define TYPPAGE_REFERENCE_OPTION_TEXT "Schnittgrößen im Bezugspunkt (Schnittpunkt der Trägerachsen)"

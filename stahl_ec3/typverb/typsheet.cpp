@@ -199,10 +199,16 @@ void content_event(TypverbRecord *rec)
         Clear_View_Area(sheet.area);
         build_page();
     }
-    // The table of the other load mode holds rows of its own: said, and
-    // offered to take over the rows shown before.
-    if (sheet.page == 4 && rec->loads.mode != mode_before)
+    // The table of the other load mode holds rows of its own: shown and
+    // computed behind a box that says so and offers to take over the rows
+    // shown before.
+    if (sheet.page == 4 && rec->loads.mode != mode_before) {
+        take_edit(rec);
+        Clear_View_Area(sheet.area);
+        build_page();
+        Update_View_Area(sheet.area);
         Report_Load_Mode_Change(rec, mode_before);
+    }
     // A button of the load page acts on its click, not on the next event
     // (while its lists are the page's; the edit below takes them).
     if (sheet.page == 4 && load_request_latched())

@@ -17,10 +17,12 @@
 #include "stahl_ec3/typverb/typnotes.h"
 #include "stahl_ec3/typverb/typsel.h"
 #include "vyrlib/vyrfile.h"
+#include "vyrlib/vyrtext.h"
 #include "tests/stahl_ec3/typtest.h"
 
 #include <sys/stat.h>
 
+#include <cstring>
 #include <filesystem>
 #include <string>
 #include <vector>
@@ -303,7 +305,24 @@ TEST_F(Pages, LoadPageModesAndButtons)
     EXPECT_EQ(buttons[0]->value, &req.import_component);
     EXPECT_EQ(buttons[1]->value, &req.import_text);
     EXPECT_EQ(buttons[2]->value, &req.clear_table);
-    EXPECT_NE(Text("Schnittgrößen aus       Bauteil importieren"), nullptr);
+    // "Schnittgrößen aus <mark> Bauteil importieren": the mark between the
+    // two texts, covering neither, and the import button right of them.
+    const ViewAreaItem *lead = Text("Schnittgrößen aus");
+    const ViewAreaItem *tail = Text("Bauteil importieren");
+    std::vector<const ViewAreaItem *> marks;
+    for (const ViewAreaItem *it : Items(VA_BITMAP))
+        if (it->text && std::strcmp(it->text, "Sni7K.bmp") == 0)
+            marks.push_back(it);
+    ASSERT_NE(lead, nullptr);
+    ASSERT_NE(tail, nullptr);
+    ASSERT_EQ(marks.size(), 1u);
+    const int font = Screen_Palette.font_normal;
+    EXPECT_LT(lead->x1 + Get_Text_Width_In_Font(lead->text, font), marks[0]->x1);
+    EXPECT_LT(marks[0]->x2, tail->x1);
+    EXPECT_LT(tail->x1 + Get_Text_Width_In_Font(tail->text, font), buttons[0]->x1);
+    const ViewAreaItem *text_import = Text("Schnittgrößen aus Text-Datei einlesen");
+    ASSERT_NE(text_import, nullptr);
+    EXPECT_LT(buttons[0]->x1 + 51, text_import->x1);
 }
 
 TEST_F(Pages, LoadPageUtilisationsMarkTheGoverningCombination)
