@@ -222,8 +222,13 @@ void Apply_Sheet_Edit(TypverbRecord *record)
     if (page.quick_view_request == 1)
         Show_Decisive_Combination(record);
     page.quick_view_request = 0;
+    const int grade_before = record->steel_grade;
     Copy_Sheet_To_Typverb(record);
     (void)Update_Typverb_Choice(&record->entry); // a failed fill leaves the running number; the page shows it
+    // Another grade is a choice of the user's: a change made for an earlier
+    // choice is no longer the news of the page.
+    if (record->steel_grade != grade_before)
+        Clear_Typverb_Change_Note();
     Copy_Typverb_To_Sheet(record);
 }
 
