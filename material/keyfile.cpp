@@ -24,6 +24,10 @@ int Read_Status_Line = 0;
 // The most numbers one data line of the last block read held.
 int Most_Line_Values = 0;
 char Read_Message[400] = "";
+// Records of the last read whose numbers ran over a line end.
+int Records_Over_Lines = 0;
+// A read that shows no box: its outcome is only recorded.
+bool Quiet = false;
 
 bool Is_Separator(int c)
 {
@@ -47,7 +51,8 @@ void Report(int status, int line, const char *format, ...)
     std::vsnprintf(text, sizeof text, format, ap);
     va_end(ap);
     Set_Status(status, line, text);
-    PrintMessage("%s", text);
+    if (!Quiet)
+        PrintMessage("%s", text);
 }
 
 // The next line of at most 255 characters without its line end ("\n" or
@@ -164,6 +169,7 @@ ReadResult Read_Block(FILE *f, const BlockRequest &q, int *count)
 {
     Set_Status(KEYWORD_READ_OK, 0, "");
     Most_Line_Values = 0;
+    Records_Over_Lines = 0;
     int current = -1;   // key of the block the lines belong to; none before the first control line
     bool seen = false, capped = false;
     int records = 0, k = 0, record_line = 0, line_no = 0;
@@ -230,6 +236,8 @@ ReadResult Read_Block(FILE *f, const BlockRequest &q, int *count)
                 pos = len;
                 name_taken = true;
             }
+            if (record_line != line_no)
+                ++Records_Over_Lines;
             ++records;
             k = 0;
             if (static_cast<long long>(records) * q.stride + q.n >= cap) {
@@ -271,10 +279,33 @@ ReadResult Read_Block(FILE *f, const BlockRequest &q, int *count)
 
 } // namespace
 
+int Count_Keyword_Leading_Numbers(const char *text)
+{
+    if (!text)
+        return 0;
+    const int len = static_cast<int>(std::strlen(text));
+    int pos = 0, numbers = 0;
+    for (;;) {
+        while (pos < len && Is_Separator(static_cast<unsigned char>(text[pos])))
+            ++pos;
+        if (pos >= len)
+            return numbers;
+        const int begin = pos;
+        while (pos < len && !Is_Separator(static_cast<unsigned char>(text[pos])))
+            ++pos;
+        double v;
+        if (!Parse_Number(text + begin, pos - begin, &v))
+            return numbers;
+        ++numbers;
+    }
+}
+
 void Reset_Keyword_Read_State(void)
 {
     Set_Status(KEYWORD_READ_OK, 0, nullptr);
     Most_Line_Values = 0;
+    Records_Over_Lines = 0;
+    Quiet = false;
 }
 
 int Get_Keyword_Most_Line_Values(void)
@@ -312,6 +343,29 @@ ReadResult Read_Keyword_Records(double *values, int *count, int n, int stride, i
     }
     std::fclose(f);
     return r;
+}
+
+ReadResult Read_Keyword_Records_In(FILE *f, double *values, int *count, int n, int stride, int maximum,
+                                   char *names, int name_width, char key, int quiet)
+{
+    Set_Status(KEYWORD_READ_OK, 0, "");
+    Records_Over_Lines = 0;
+    Most_Line_Values = 0;
+    if (count)
+        *count = 0;
+    if (!f || n < 1 || n > KEYWORD_MAX_VALUES || stride < n || !values || !count ||
+        static_cast<long long>(n) * maximum <= n)
+        return READ_FAILED;
+    Quiet = quiet != 0;
+    BlockRequest q = {n, stride, maximum, values, name_width > 0 ? names : nullptr, name_width, key, false};
+    const ReadResult r = Read_Block(f, q, count);
+    Quiet = false;
+    return r;
+}
+
+int Get_Keyword_Records_Over_Lines(void)
+{
+    return Records_Over_Lines;
 }
 
 ReadResult Read_Keyword_Columns(FILE *f, double *column1, double *column2, double *column3, int n, int maximum,

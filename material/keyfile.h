@@ -41,6 +41,14 @@ enum {
 
 [[nodiscard]] ReadResult Read_Keyword_Records(double *values, int *count, int n, int stride, int maximum, char *names,
                                               int name_width, char key);
+// Read_Keyword_Records from an open file's position (the caller opens it,
+// may set it back and read again, and closes it): the count is 0 on every
+// failure, also for a request out of range. quiet 1: an error is recorded
+// (Get_Keyword_Read_Status, Get_Keyword_Read_Message) but shows no box, so
+// that a caller that tries layouts shows only the reason of the one it
+// keeps.
+[[nodiscard]] ReadResult Read_Keyword_Records_In(FILE *f, double *values, int *count, int n, int stride, int maximum,
+                                                 char *names, int name_width, char key, int quiet);
 [[nodiscard]] ReadResult Read_Keyword_Columns(FILE *f, double *column1, double *column2, double *column3, int n,
                                               int maximum, int *count, char key);
 [[nodiscard]] WriteResult Write_Keyword_Columns(FILE *f, const double *column1, const double *column2,
@@ -57,5 +65,13 @@ const char *Get_Keyword_Read_Message(void);
 // The most numbers one data line of the block of the last record read held
 // (a name after a record's numbers not counted); 0 before a read.
 int Get_Keyword_Most_Line_Values(void);
+// The records of the last read whose numbers ran over a line end (a record
+// of n values written on two lines); 0 before a read.
+int Get_Keyword_Records_Over_Lines(void);
+// The numbers a text begins with, its tokens taken as a data line's are
+// (blanks, tabs and ';' between them, ',' as the decimal point): 0 when its
+// first token is no number or it holds none. A record's name that begins
+// with a number is a line with more numbers than the record takes.
+int Count_Keyword_Leading_Numbers(const char *text);
 // The start of a run: no read made (KEYWORD_READ_OK, line 0, no message).
 void Reset_Keyword_Read_State(void);

@@ -7,6 +7,7 @@
 #include "kvixextr/widgets/rowtab.h"
 #include "kvixextr/widgets/viewarea.h"
 #include "material/keyfile.h"
+#include "material/keysheet.h"
 #include "stahl_ec3/gelenkanschl/gelcalc.h"
 #include "stahl_ec3/shelldlg.h"
 #include "vyrlib/vyrbusy.h"
@@ -183,20 +184,37 @@ void Draw_Text_Import_Info(int area, int x, int *y, void *user)
     const auto *info = static_cast<const GelenklastenImportInfo *>(user);
     if (!info || !y || info->cuts <= 0)
         return;
-    static const BoxLine lines[] = {
+    static const BoxLine head[] = {
         {"Es werden die am Gelenkknoten wirkenden Schnittgrößen", nullptr, PLAIN, NORMAL_FONT, LINE_STEP},
         {"importiert.", nullptr, PLAIN, NORMAL_FONT, GAP_STEP},
         {"Die Schnittgrößen werden von einer Textdatei im Ascii-Format", nullptr, PLAIN, NORMAL_FONT, LINE_STEP},
         {"eingelesen und an die bestehende Tabelle angehängt.", nullptr, PLAIN, NORMAL_FONT, LINE_STEP},
         {"Die Datei muss zunächst das Steuerwort '#S' enthalten,", nullptr, PLAIN, EMPHASIS_FONT, LINE_STEP},
         {"anschließend werden die Einlesewerte erwartet.", nullptr, PLAIN, NORMAL_FONT, LINE_STEP},
-        {"Es können maximal %d Lastkombinationen", nullptr, WITH_MAXIMUM, NORMAL_FONT, GAP_STEP},
-        {"mit genau %d Wert je Kombination eingelesen werden.", "mit genau %d Werten je Kombination eingelesen werden.",
-         WITH_VALUES, EMPHASIS_FONT, LINE_STEP},
+        {"Es können maximal %d Lastkombinationen eingelesen werden,", nullptr, WITH_MAXIMUM, NORMAL_FONT, GAP_STEP},
+    };
+    draw_box_lines(area, x, y, info, head, 7);
+    // The layouts the page takes: its values without V_y, or with it.
+    char line[160];
+    const char *named = info->named ? info->named : "";
+    if (info->values == 1)
+        std::snprintf(line, sizeof line, "mit je %d Wert (%s) in einer Zeile%s", info->values, named,
+                      info->values_vy > 0 ? "" : ",");
+    else
+        std::snprintf(line, sizeof line, "mit je %d Werten (%s) in einer Zeile%s", info->values, named,
+                      info->values_vy > 0 ? "" : ",");
+    text_line(area, x, y, line, EMPHASIS_FONT, LINE_STEP);
+    if (info->values_vy > 0) {
+        std::snprintf(line, sizeof line, "oder mit je %d Werten (%s),", info->values_vy,
+                      info->named_vy ? info->named_vy : "");
+        text_line(area, x, y, line, EMPHASIS_FONT, LINE_STEP);
+    }
+    static const BoxLine tail[] = {
+        {"danach der Name der Kombination.", nullptr, PLAIN, NORMAL_FONT, LINE_STEP},
         {"Die Trennung erfolgt durch Leerzeichen oder Semikola,", nullptr, PLAIN, NORMAL_FONT, LINE_STEP},
         {"die Reihenfolge entspricht der Zahlenfolge in der Tabelle.", nullptr, PLAIN, NORMAL_FONT, LINE_STEP},
     };
-    draw_box_lines(area, x, y, info, lines, 10);
+    draw_box_lines(area, x, y, info, tail, 3);
 }
 
 // --- conversion and placing ---
@@ -319,7 +337,7 @@ int Import_Gelenklasten(void)
         return 0;
     const int vy_hidden = Get_Gelenklasten_Hide_Vy();
     const int cuts = layout.sides == GELENKLASTEN_SIDES_BOTH ? 2 : 1;
-    GelenklastenImportInfo info = {cuts, cuts * (vy_hidden ? 2 : 3), GELENKLASTEN_IMPORT_MAX};
+    GelenklastenImportInfo info = {cuts, cuts * (vy_hidden ? 2 : 3), GELENKLASTEN_IMPORT_MAX, 0, nullptr, nullptr};
     const int asked = cuts == 1 ? Show_Question_Box(1, 330, 140, nullptr, &info, Draw_Force_Import_Info)
                                 : Show_Question_Box(1, 340, 160, nullptr, &info, Draw_Force_Import_Info);
     if (!asked)
@@ -392,9 +410,13 @@ int Import_Gelenklasten(void)
 
 // --- the text-file import ---
 
-int Gelenklasten_Text_Values(int sides, int hide_n, int hide_v)
+namespace {
+
+// The values per combination of a layout with or without the transverse
+// force V_y.
+int text_values(int sides, int hide_n, int hide_v, int with_vy)
 {
-    const int per_side = (hide_n ? 0 : 1) + (hide_v ? 0 : 1 + (Get_Gelenklasten_Hide_Vy() ? 0 : 1));
+    const int per_side = (hide_n ? 0 : 1) + (hide_v ? 0 : 1 + (with_vy ? 1 : 0));
     if (sides == GELENKLASTEN_SIDES_BOTH)
         return 2 * per_side;
     if (sides == GELENKLASTEN_SIDES_RIGHT || sides == GELENKLASTEN_SIDES_LEFT)
@@ -404,7 +426,7 @@ int Gelenklasten_Text_Values(int sides, int hide_n, int hide_v)
 
 // The values a combination of a text file holds, by name in their order:
 // "N, Vz" or "N, Vz, Vy" for one side, both sides one after the other.
-static std::string text_values_named(int sides, int hide_n, int hide_v)
+std::string text_values_named(int sides, int hide_n, int hide_v, int with_vy)
 {
     std::string one;
     auto add = [&one](const char *name) { one += (one.empty() ? "" : ", ") + std::string(name); };
@@ -412,12 +434,190 @@ static std::string text_values_named(int sides, int hide_n, int hide_v)
         add("N");
     if (!hide_v) {
         add("Vz");
-        if (!Get_Gelenklasten_Hide_Vy())
+        if (with_vy)
             add("Vy");
     }
     if (sides != GELENKLASTEN_SIDES_BOTH)
         return one;
     return one + " (rechts), " + one + " (links)";
+}
+
+// One reading of a '#S' file with n values a combination, made without a
+// box, and what it found.
+struct TextRecords {
+    double *values;
+    char *names;
+    int n;
+    int count;
+    int status;         // KEYWORD_READ_*
+    std::string message; // the reader's reason, empty when in order
+    int most_line;      // the most numbers a line held
+    int over_lines;     // combinations whose numbers ran over a line end
+    int odd;            // the first combination (from 0) whose name begins with a number; -1 none
+    bool ok() const { return (status == KEYWORD_READ_OK || status == KEYWORD_READ_CAPPED) && count > 0; }
+    // Every line one combination, and no name that begins with a number.
+    bool clean() const { return ok() && odd < 0 && over_lines == 0; }
+};
+
+const char *record_name(const TextRecords &t, int k)
+{
+    char *name = t.names + (size_t)k * GELENKLASTEN_IMPORT_NAME;
+    name[GELENKLASTEN_IMPORT_NAME - 1] = 0;
+    return name;
+}
+
+void read_text_records(FILE *f, TextRecords *t)
+{
+    std::rewind(f);
+    t->count = 0;
+    std::memset(t->names, 0, (size_t)GELENKLASTEN_IMPORT_MAX * GELENKLASTEN_IMPORT_NAME);
+    (void)Read_Keyword_Records_In(f, t->values, &t->count, t->n, t->n, GELENKLASTEN_IMPORT_MAX, t->names,
+                                  GELENKLASTEN_IMPORT_NAME, 'S', 1);
+    t->count = std::clamp(t->count, 0, (int)GELENKLASTEN_IMPORT_MAX);
+    int line = 0;
+    t->status = Get_Keyword_Read_Status(&line);
+    t->message = Get_Keyword_Read_Message();
+    t->most_line = Get_Keyword_Most_Line_Values();
+    t->over_lines = Get_Keyword_Records_Over_Lines();
+    t->odd = -1;
+    for (int k = 0; k < t->count && t->odd < 0; k++)
+        if (Count_Keyword_Leading_Numbers(record_name(*t, k)) > 0)
+            t->odd = k;
+}
+
+// A file whose combinations hold more numbers than either layout, or some
+// the one and some the other: refused with the layouts named, never a force
+// taken for the start of a name.
+void refuse_numbers_in_name(const TextRecords &t, const GelenklastenListRow &layout, int r0, int r1)
+{
+    std::string first = record_name(t, t.odd);
+    first = first.substr(first.find_first_not_of(" \t;"));
+    first = first.substr(0, first.find_first_of(" \t;"));
+    const std::string without = text_values_named(layout.sides, layout.hide_n, layout.hide_v, 0);
+    char layouts[300];
+    if (r1 > r0)
+        std::snprintf(layouts, sizeof layouts, "je Kombination %d Werte (%s) oder %d Werte (%s)", r0,
+                      without.c_str(), r1, text_values_named(layout.sides, layout.hide_n, layout.hide_v, 1).c_str());
+    else
+        std::snprintf(layouts, sizeof layouts, "je Kombination %d %s (%s)", r0, r0 == 1 ? "Wert" : "Werte",
+                      without.c_str());
+    PrintMessage("Kombination %d: der Name beginnt mit der Zahl «%s»: die Zeile hält mehr Zahlen, als die Tabelle\n"
+                 "nimmt, oder die Kombinationen der Datei halten ungleich viele.\n"
+                 "Erwartet werden in jeder Zeile %s, danach der Name.\n"
+                 "Es wurden keine Daten übernommen.",
+                 t.odd + 1, first.c_str(), layouts);
+}
+
+// Of the file read in the layout the page shows (shown) and in the other
+// one (other, null when there is none), the reading the file's own count
+// of numbers gives: the one with a combination a line and no name that
+// begins with a number, the shown one first; a shown one whose
+// combinations run over lines as the format allows. Null when neither
+// fits: the reason is said.
+const TextRecords *fitting_reading(const TextRecords &shown, const TextRecords *other,
+                                   const GelenklastenListRow &layout, int r0, int r1)
+{
+    if (shown.clean())
+        return &shown;
+    if (other && other->clean())
+        return other;
+    if (shown.ok() && shown.odd < 0)
+        return &shown;
+    // The wider reading names the number that is too many.
+    const TextRecords *wide = other && other->n > shown.n ? other : &shown;
+    const TextRecords *narrow = wide == &shown ? other : &shown;
+    if (wide->ok() && wide->odd >= 0)
+        refuse_numbers_in_name(*wide, layout, r0, r1);
+    else if (narrow && narrow->ok() && narrow->odd >= 0)
+        refuse_numbers_in_name(*narrow, layout, r0, r1);
+    else if (shown.status != KEYWORD_READ_OK)
+        PrintMessage("%s", shown.message.c_str());
+    return nullptr;
+}
+
+// Reads the chosen file in the layout its own count of numbers gives:
+// without V_y (r0 values), or with it (r1). The reading taken (*with_vy
+// set), or null when nothing is read; every refusal is said.
+const TextRecords *read_text_file_layout(FILE *f, TextRecords reads[2], const GelenklastenListRow &layout,
+                                         int *with_vy)
+{
+    const int r0 = text_values(layout.sides, layout.hide_n, layout.hide_v, 0);
+    const int r1 = text_values(layout.sides, layout.hide_n, layout.hide_v, 1);
+    const int shown_vy = !Get_Gelenklasten_Hide_Vy() && r1 > r0;
+    reads[0].n = r0;
+    reads[1].n = r1;
+    read_text_records(f, &reads[0]);
+    if (r1 > r0)
+        read_text_records(f, &reads[1]);
+    const TextRecords &shown = reads[shown_vy];
+    const TextRecords *other = r1 > r0 ? &reads[!shown_vy] : nullptr;
+    const TextRecords *t = fitting_reading(shown, other, layout, r0, r1);
+    if (!t)
+        return nullptr;
+    *with_vy = t == &reads[1] && r1 > r0;
+    if (t->status == KEYWORD_READ_CAPPED)
+        PrintMessage("%s", t->message.c_str()); // the combinations up to the cap are kept
+    // A file of the earlier layout holds one number a line (the shear force
+    // of a combination). Read as records of several values, its shear forces
+    // would become normal forces and half its combinations would be lost;
+    // taken as V alone, a file of the present layout written one value a
+    // line would be misread the other way. Neither is guessed: such a file
+    // is refused and the layout named.
+    if (t->n > 1 && t->most_line == 1) {
+        PrintMessage("Die Datei enthält je Zeile nur einen Wert (wie das frühere Format mit einer Querkraft je\n"
+                     "Kombination). Erwartet werden je Kombination %d Werte in einer Zeile: %s.\n"
+                     "Es wurden keine Daten übernommen.",
+                     t->n, text_values_named(layout.sides, layout.hide_n, layout.hide_v, *with_vy).c_str());
+        return nullptr;
+    }
+    return t;
+}
+
+// The first combination (from 1) with a value that is not a number, and
+// the first with a force beyond the load table's limit; 0 for none.
+void check_text_values(const TextRecords &t, int *bad, int *too_large)
+{
+    const int r = t.n;
+    *bad = *too_large = 0;
+    for (int i = 0; i < t.count * r && !*bad; i++)
+        if (!std::isfinite(t.values[i]))
+            *bad = i / r + 1;
+        else if (!*too_large && std::fabs(t.values[i]) > MAX_IMPORT_FORCE_KN)
+            *too_large = i / r + 1;
+}
+
+// The list rows of the records read with r values (with V_y or not);
+// compression is refused (0) and noted in *negative.
+void text_rows(const TextRecords &t, const GelenklastenListRow &layout, int with_vy, GelenklastenListRow *rows,
+               int *negative)
+{
+    const int r = t.n;
+    for (int k = 0; k < t.count; k++) {
+        const double *v = t.values + (size_t)k * r;
+        GelenklastenListRow &row = rows[k];
+        row = layout;
+        Pad_Gelenklasten_Name(row.name, record_name(t, k));
+        int j = 0;
+        const int first = layout.sides == GELENKLASTEN_SIDES_LEFT ? 2 : 1;
+        const int last = layout.sides == GELENKLASTEN_SIDES_BOTH ? 2 : first;
+        for (int side = first; side <= last; side++) {
+            SideFields s = side_fields(&row, side);
+            if (!layout.hide_n)
+                *s.n = tension_only(v[j++], negative);
+            if (!layout.hide_v) {
+                *s.vz = v[j++];
+                if (with_vy)
+                    *s.vy = v[j++];
+            }
+        }
+    }
+}
+
+} // namespace
+
+int Gelenklasten_Text_Values(int sides, int hide_n, int hide_v)
+{
+    return text_values(sides, hide_n, hide_v, !Get_Gelenklasten_Hide_Vy());
 }
 
 int Import_Gelenklasten_Text_File(void)
@@ -426,38 +626,29 @@ int Import_Gelenklasten_Text_File(void)
     GelenklastenListRow layout{};
     if (list < 0 || !active_layout(&layout) || Host_Get_Refresh_Mode())
         return 0;
-    const int r = Gelenklasten_Text_Values(layout.sides, layout.hide_n, layout.hide_v);
-    if (r < 1)
+    const int r0 = text_values(layout.sides, layout.hide_n, layout.hide_v, 0);
+    const int r1 = text_values(layout.sides, layout.hide_n, layout.hide_v, 1);
+    if (r0 < 1)
         return 0;
-    GelenklastenImportInfo info = {1, r, GELENKLASTEN_IMPORT_MAX};
-    if (!Show_Question_Box(1, 390, 210, nullptr, &info, Draw_Text_Import_Info))
+    const std::string named0 = text_values_named(layout.sides, layout.hide_n, layout.hide_v, 0);
+    const std::string named1 = text_values_named(layout.sides, layout.hide_n, layout.hide_v, 1);
+    GelenklastenImportInfo info = {1, r0, GELENKLASTEN_IMPORT_MAX, r1 > r0 ? r1 : 0, named0.c_str(), named1.c_str()};
+    if (!Show_Question_Box(1, GELENKLASTEN_TEXT_BOX_W, GELENKLASTEN_TEXT_BOX_H, nullptr, &info, Draw_Text_Import_Info))
         return 0;
-    auto *values = alloc_block<double>("values", GELENKLASTEN_IMPORT_MAX * r);
-    auto *names = alloc_block<char>("names", GELENKLASTEN_IMPORT_MAX * GELENKLASTEN_IMPORT_NAME);
-    int count = 0;
     const int messages = Host_Message_Count();
-    (void)Read_Keyword_Records(values, &count, r, r, GELENKLASTEN_IMPORT_MAX, names, GELENKLASTEN_IMPORT_NAME, 'S');
-    count = std::clamp(count, 0, (int)GELENKLASTEN_IMPORT_MAX);
-    // A file of the earlier layout holds one number a line (the shear force
-    // of a combination). Read as records of several values, its shear forces
-    // would become normal forces and half its combinations would be lost;
-    // taken as V alone, a file of the present layout written one value a
-    // line would be misread the other way. Neither is guessed: such a file
-    // is refused and the layout named.
-    const bool one_a_line = count > 0 && r > 1 && Get_Keyword_Most_Line_Values() == 1;
-    if (one_a_line) {
-        PrintMessage("Die Datei enthält je Zeile nur einen Wert (wie das frühere Format mit einer Querkraft je\n"
-                     "Kombination). Erwartet werden je Kombination %d Werte in einer Zeile: %s.\n"
-                     "Es wurden keine Daten übernommen.",
-                     r, text_values_named(layout.sides, layout.hide_n, layout.hide_v).c_str());
-        count = 0;
+    FILE *f = Open_Keyword_File(0);
+    TextRecords reads[2] = {};
+    for (TextRecords &t : reads) {
+        t.values = alloc_block<double>("values", GELENKLASTEN_IMPORT_MAX * r1);
+        t.names = alloc_block<char>("names", GELENKLASTEN_IMPORT_MAX * GELENKLASTEN_IMPORT_NAME);
     }
+    int with_vy = 0;
+    const TextRecords *t = f ? read_text_file_layout(f, reads, layout, &with_vy) : nullptr;
+    if (f)
+        std::fclose(f);
     int bad = 0, too_large = 0;
-    for (int i = 0; i < count * r && !bad; i++)
-        if (!std::isfinite(values[i]))
-            bad = i / r + 1;
-        else if (!too_large && std::fabs(values[i]) > MAX_IMPORT_FORCE_KN)
-            too_large = i / r + 1;
+    if (t)
+        check_text_values(*t, &bad, &too_large);
     int placed = 0;
     if (bad) {
         PrintMessage("Kombination %d: Die Schnittgrößen sind keine gültigen Zahlen.\nEs wurden keine Daten "
@@ -465,45 +656,26 @@ int Import_Gelenklasten_Text_File(void)
                      bad);
     } else if (too_large) {
         PrintMessage(TOO_LARGE_MESSAGE, "Kombination", too_large, MAX_IMPORT_FORCE_KN);
-    } else if (count == 0) {
-        // A reader that failed, or the check above, has named its reason already.
+    } else if (!t || t->count == 0) {
+        // A reader that failed, or a refusal above, has named its reason already.
         if (Host_Message_Count() == messages)
             PrintMessage("Es wurden keine Schnittgrößenkombinationen eingelesen.\nBitte überprüfen Sie das "
                          "Dateiformat.");
     } else {
-        const int vy_hidden = Get_Gelenklasten_Hide_Vy();
         int negative = 0;
-        auto *rows = alloc_block<GelenklastenListRow>("GelenklastenListRow", count);
-        for (int k = 0; k < count; k++) {
-            const double *v = values + (size_t)k * r;
-            GelenklastenListRow &row = rows[k];
-            row = layout;
-            char *name = names + (size_t)k * GELENKLASTEN_IMPORT_NAME;
-            name[GELENKLASTEN_IMPORT_NAME - 1] = 0;
-            Pad_Gelenklasten_Name(row.name, name);
-            int j = 0;
-            const int first = layout.sides == GELENKLASTEN_SIDES_LEFT ? 2 : 1;
-            const int last = layout.sides == GELENKLASTEN_SIDES_BOTH ? 2 : first;
-            for (int side = first; side <= last; side++) {
-                SideFields s = side_fields(&row, side);
-                if (!layout.hide_n)
-                    *s.n = tension_only(v[j++], &negative);
-                if (!layout.hide_v) {
-                    *s.vz = v[j++];
-                    if (!vy_hidden)
-                        *s.vy = v[j++];
-                }
-            }
-        }
-        while (placed < count && append_row(list, &rows[placed]))
+        auto *rows = alloc_block<GelenklastenListRow>("GelenklastenListRow", t->count);
+        text_rows(*t, layout, with_vy, rows, &negative);
+        while (placed < t->count && append_row(list, &rows[placed]))
             placed++;
         Free_Block(__FILE__, __LINE__, "GelenklastenListRow", rows);
-        note_left_out(count, placed);
+        note_left_out(t->count, placed);
         if (negative)
             PrintMessage("Negative Normalkräfte (Druckkräfte) werden ignoriert.");
     }
-    Free_Block(__FILE__, __LINE__, "names", names);
-    Free_Block(__FILE__, __LINE__, "values", values);
+    for (TextRecords &r : reads) {
+        Free_Block(__FILE__, __LINE__, "names", r.names);
+        Free_Block(__FILE__, __LINE__, "values", r.values);
+    }
     return placed > 0;
 }
 

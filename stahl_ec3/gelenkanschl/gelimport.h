@@ -25,7 +25,17 @@ struct GelenklastenImportInfo {
     int cuts;    // cuts (component) or 1 (text file)
     int values;  // values per combination
     int maximum; // combinations at most
+    // The text file only: the values per combination with the transverse
+    // forces V_y (0: the page takes none), and both layouts by name
+    // ("N, Vz" and "N, Vz, Vy").
+    int values_vy;
+    const char *named;
+    const char *named_vy;
 };
+
+// The content of the text import's question box, in pixels (its lines fit
+// in it).
+enum { GELENKLASTEN_TEXT_BOX_W = 480, GELENKLASTEN_TEXT_BOX_H = 250 };
 
 // What an import refused.
 struct GelenklastenImportCheck {
@@ -42,7 +52,14 @@ struct GelenklastenImportCheck {
 // its record to the import information file.
 int Import_Gelenklasten(void);
 // Import from a '#S' text file chosen on the file sheet: 1 when rows were
-// appended to the active list, else 0. A value that is not a number, or a
+// appended to the active list, else 0. The file's own count of numbers a
+// line decides its layout: the values of the list without the transverse
+// force V_y, or with it (then the rows get it and the page shows its
+// column), whether the list shows V_y now or not; the rest of the line is
+// the name. A file whose combinations hold more numbers than either layout,
+// or some the one and some the other, is refused with the layouts named
+// ("Kombination %d: der Name beginnt mit der Zahl ..."): no name begins with
+// a force. A value that is not a number, or a
 // force beyond GELENKLASTEN_MAX_FORCE (1e7 kN, which the load table's reader
 // refuses), refuses the whole file with a message that names the record
 // ("Kombination %d: ..."); nothing is imported then. The component import
@@ -56,7 +73,8 @@ void Show_Gelenklasten_Import_Info(void);
 void Draw_Force_Import_Info(int area, int x, int *y, void *user);
 void Draw_Text_Import_Info(int area, int x, int *y, void *user);
 
-// The values per combination a list of this layout takes from a text file.
+// The values per combination of the list's layout as it is shown (the V_y
+// flag of gelcalc.h); a text file may hold those without V_y as well.
 int Gelenklasten_Text_Values(int sides, int hide_n, int hide_v);
 // Converts the forces of one result row (six values N, V_y, V_z, M_x, M_y,
 // M_z per cut) of combination number into the list row of the layout

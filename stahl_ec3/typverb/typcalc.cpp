@@ -1015,6 +1015,19 @@ static int check_chosen_dimension(const TypverbRecord &rec, FILE *file)
     return 1;
 }
 
+int Check_Typverb_Entry_Data(const TypverbRecord *record, char *why, int size)
+{
+    if (!record || !why || size < 1)
+        return 0;
+    char kept[sizeof calc_error];
+    std::memcpy(kept, calc_error, sizeof kept);
+    TypverbProfiles profiles;
+    const int refused = check_entry_against_catalogue(*record, profiles, nullptr);
+    std::snprintf(why, (size_t)size, "%s", refused ? calc_error : "");
+    std::memcpy(calc_error, kept, sizeof kept);
+    return refused;
+}
+
 void Calc_Typverb(TypverbRecord *record, FILE *file)
 {
     if (!record)

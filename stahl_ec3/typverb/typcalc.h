@@ -51,6 +51,14 @@ void Calc_Typverb(TypverbRecord *record, FILE *file);
 // did.
 const char *Get_Typverb_Calc_Error(void);
 
+// The first data check of Calc_Typverb alone: the record's entry against
+// the catalogue's entry of its running number. 1 with the reason into why
+// (as Get_Typverb_Calc_Error would give it: "Datencheck: der Eintrag %d der
+// Eingabe und der Katalog stimmen nicht überein (...)", CP850) when they
+// disagree, which the batch refuses; else 0 (also without a record or a
+// catalogue to compare with). Get_Typverb_Calc_Error stays as it was.
+int Check_Typverb_Entry_Data(const TypverbRecord *record, char *why, int size);
+
 // --- the capacity search ---
 
 // How a capacity search ended.

@@ -222,8 +222,13 @@ void Apply_Sheet_Edit(TypverbRecord *record)
     if (page.quick_view_request == 1)
         Show_Decisive_Combination(record);
     page.quick_view_request = 0;
+    const int grade_before = record->steel_grade;
     Copy_Sheet_To_Typverb(record);
     (void)Update_Typverb_Choice(&record->entry); // a failed fill leaves the running number; the page shows it
+    // Another grade is a choice of the user's: a change made for an earlier
+    // choice is no longer the news of the page.
+    if (record->steel_grade != grade_before)
+        Clear_Typverb_Change_Note();
     Copy_Typverb_To_Sheet(record);
 }
 
@@ -359,17 +364,25 @@ void Draw_Gelenklasten_Page(TypverbRecord *record, int area, int x0, int y0, int
     int ye;
     if (page.tool_available > 0 && t.mode == GELENKLASTEN_MODE_HINGE) {
         const int yr = y0 + 68;
-        Add_Text_to_View_Area(area, x0 + 10, yr, "Schnittgrößen aus       Bauteil importieren", p.font_normal, p.black,
-                              0);
-        Add_Bitmap_to_View_Area(area, "Sni7K.bmp", x0 + 120, yr - 12, x0 + 175, yr + 2, WHITE_CI);
-        Add_Bitmap_Button_to_View_Area(area, x0 + 255, yr - 17, 51, 33, "SniGrImportButton.bmp", 0, WHITE_CI, 0,
-                                       Get_Force_Import_Help(), 1, &req.import_component, on);
-        Add_Text_to_View_Area(area, x0 + 370, yr, "Schnittgrößen aus Text-Datei einlesen", p.font_normal, p.black, 0);
-        Add_Bitmap_Button_to_View_Area(area, x0 + 605, yr - 23, 51, 36, "SniGrImportButton.bmp", 76, WHITE_CI, 0,
-                                       "Schnittgrößen\naus Text-Datei\neinlesen", 1, &req.import_text, on);
-        Add_Text_to_View_Area(area, x0 + 710, yr, "Tabelle löschen", p.font_normal, p.black, 0);
-        Add_Bitmap_Button_to_View_Area(area, x0 + 810, yr - 23, 51, 36, "SniGrImportButton.bmp", 36, WHITE_CI, 0,
-                                       "Tabelle löschen", 1, &req.clear_table, on);
+        // "Schnittgrößen aus <the programs' mark> Bauteil importieren": the
+        // mark (56 x 15) between the two texts, each as wide as its font
+        // draws it; the buttons right of it, moved on when the texts need it.
+        const int lead = x0 + 10 + Get_Text_Width_In_Font("Schnittgrößen aus", p.font_normal) + 6;
+        const int tail = lead + TYPPAGE_MARK_WIDTH + 6;
+        const int text_end = tail + Get_Text_Width_In_Font("Bauteil importieren", p.font_normal);
+        const int shift = text_end + 8 > x0 + 255 ? text_end + 8 - (x0 + 255) : 0;
+        Add_Text_to_View_Area(area, x0 + 10, yr, "Schnittgrößen aus", p.font_normal, p.black, 0);
+        Add_Bitmap_to_View_Area(area, "Sni7K.bmp", lead, yr - 12, lead + TYPPAGE_MARK_WIDTH - 1, yr + 2, WHITE_CI);
+        Add_Text_to_View_Area(area, tail, yr, "Bauteil importieren", p.font_normal, p.black, 0);
+        Add_Bitmap_Button_to_View_Area(area, x0 + 255 + shift, yr - 17, 51, 33, "SniGrImportButton.bmp", 0, WHITE_CI,
+                                       0, Get_Force_Import_Help(), 1, &req.import_component, on);
+        Add_Text_to_View_Area(area, x0 + 370 + shift, yr, "Schnittgrößen aus Text-Datei einlesen", p.font_normal,
+                              p.black, 0);
+        Add_Bitmap_Button_to_View_Area(area, x0 + 605 + shift, yr - 23, 51, 36, "SniGrImportButton.bmp", 76, WHITE_CI,
+                                       0, "Schnittgrößen\naus Text-Datei\neinlesen", 1, &req.import_text, on);
+        Add_Text_to_View_Area(area, x0 + 710 + shift, yr, "Tabelle löschen", p.font_normal, p.black, 0);
+        Add_Bitmap_Button_to_View_Area(area, x0 + 810 + shift, yr - 23, 51, 36, "SniGrImportButton.bmp", 36, WHITE_CI,
+                                       0, "Tabelle löschen", 1, &req.clear_table, on);
         ye = yr + 10;
     } else {
         req.import_component = req.import_text = 0;
@@ -438,6 +451,71 @@ void Draw_Gelenklasten_Page(TypverbRecord *record, int area, int x0, int y0, int
         }
     }
     Activate_Gelenklasten_List();
+}
+
+namespace {
+
+// 1 when the two rows hold the same forces (names aside).
+bool same_forces(const GelenklastenRow &a, const GelenklastenRow &b)
+{
+    const double d[6] = {a.N1 - b.N1, a.N2 - b.N2, a.V1z - b.V1z, a.V2z - b.V2z, a.V1y - b.V1y, a.V2y - b.V2y};
+    for (double x : d)
+        if (!(std::fabs(x) < 0.5)) // N: below the hundredths of a kN the table shows
+            return false;
+    return true;
+}
+
+} // namespace
+
+void Report_Load_Mode_Change(TypverbRecord *record, int before)
+{
+    if (!record)
+        return;
+    GelenklastenTable &t = record->loads;
+    const int now = t.mode;
+    const bool between = (before == GELENKLASTEN_MODE_REFERENCE && now == GELENKLASTEN_MODE_HINGE) ||
+                         (before == GELENKLASTEN_MODE_HINGE && now == GELENKLASTEN_MODE_REFERENCE);
+    if (!between)
+        return;
+    Store_Gelenklasten_Lists(&t); // both arrays as the page held them
+    GelenklastenRow *left = before == GELENKLASTEN_MODE_REFERENCE ? t.rows_a : t.rows_b;
+    GelenklastenRow *shown = now == GELENKLASTEN_MODE_REFERENCE ? t.rows_a : t.rows_b;
+    if (!left || !shown)
+        return;
+    bool differ = false;
+    int loaded = 0;
+    for (int i = 0; i < t.count; ++i) {
+        differ = differ || !same_forces(left[i], shown[i]);
+        loaded += Check_Gelenklasten_Row(&t, i) ? 1 : 0; // rows of the array in force now
+    }
+    if (!differ)
+        return;
+    const char *here = now == GELENKLASTEN_MODE_HINGE ? "im Gelenk" : "im Bezugspunkt";
+    const char *there = now == GELENKLASTEN_MODE_HINGE ? "im Bezugspunkt" : "im Gelenk";
+    char line[200];
+    Init_Message();
+    std::snprintf(line, sizeof line, "Schnittgrößen %s", here);
+    Set_Message_Title(line);
+    if (loaded > 0) {
+        std::snprintf(line, sizeof line, "Die Tabelle zeigt jetzt die Schnittgrößen %s, die die Eingabe eigens hält:",
+                      here);
+        Fill_Message(line);
+        std::snprintf(line, sizeof line, "sie sind nicht aus den bisher gezeigten Schnittgrößen %s umgerechnet.",
+                      there);
+        Fill_Message(line);
+    } else {
+        std::snprintf(line, sizeof line, "Die Tabelle zeigt jetzt die Schnittgrößen %s: sie hält keine Kräfte.",
+                      here);
+        Fill_Message(line);
+    }
+    Fill_Message("Gerechnet und gespeichert wird mit der Tabelle, die jetzt gezeigt wird.");
+    std::snprintf(line, sizeof line, "Sollen die bisher gezeigten Werte (%s) in diese Tabelle übernommen werden?", there);
+    Fill_Message(line);
+    Fill_Message("(Ja: sie ersetzen die Zeilen der Tabelle. Nein: die Tabelle bleibt, wie sie ist.)");
+    if (!Answer_is_Yes(0))
+        return;
+    for (int i = 0; i < t.count; ++i)
+        shown[i] = left[i];
 }
 
 void Draw_Empty_Page_2(TypverbRecord *, int, int, int, int, int) {}

@@ -65,6 +65,9 @@ void Apply_Sheet_Edit(TypverbRecord *record);
 // anzeigen", which reaches x0 + 596), and the load table on page 10004 (its
 // row numbers stand right aligned before it, inside the area).
 enum { TYPPAGE_PICTURE_X = 600, TYPPAGE_LOAD_TABLE_X = 24 };
+// The width of the frame and beam programs' mark (Sni7K.bmp) in the load
+// page's "Schnittgrößen aus <mark> Bauteil importieren".
+enum { TYPPAGE_MARK_WIDTH = 56 };
 
 // The load page's option of forces at the reference point.
 #define TYPPAGE_REFERENCE_OPTION_TEXT "Schnittgrößen im Bezugspunkt (Schnittpunkt der Trägerachsen)"
@@ -74,6 +77,18 @@ enum { TYPPAGE_PICTURE_X = 600, TYPPAGE_LOAD_TABLE_X = 24 };
 // reference point (without the imports, which bring forces at the hinge).
 void Draw_Typverb_Page(TypverbRecord *record, int area, int x0, int y0, int x1, int y1);
 void Draw_Gelenklasten_Page(TypverbRecord *record, int area, int x0, int y0, int x1, int y1);
+// After an edit of the load page that switched the load mode between the
+// forces at the reference point (mode 0) and at the hinge (mode 1), with the
+// page built anew: when the two arrays of the table hold other forces, the
+// table now shows rows of their own, not the forces shown before carried
+// over. A question box "Schnittgrößen im Gelenk" (or "... im Bezugspunkt")
+// says so and asks whether the rows shown before are to be taken over into
+// the table now shown; "Nein" (the default, Enter and Esc) keeps both
+// arrays as they are, "Ja" copies the rows shown before (names and forces)
+// over the shown array's. The lists are taken into the table first
+// (Store_Gelenklasten_Lists): the next build shows the array. Nothing for
+// another change of mode or no record.
+void Report_Load_Mode_Change(TypverbRecord *record, int before);
 // The empty pages: they build nothing.
 void Draw_Empty_Page_2(TypverbRecord *record, int area, int x0, int y0, int x1, int y1);
 void Draw_Empty_Page_3(TypverbRecord *record, int area, int x0, int y0, int x1, int y1);

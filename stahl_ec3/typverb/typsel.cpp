@@ -750,10 +750,14 @@ void narrow_gauge(const TypverbEntry *entry, int *found)
 // The running number of the first match of the narrowest search that finds
 // anything, 0 for none. The candidate taken from the page stays when it is
 // among the matches of all choices. What the engineer chose last is kept
-// longest: the subtype, then the bolt size and rows.
-int first_match(const TypverbEntry *entry, int taken, int *found)
+// longest: the subtype, then the bolt size and rows; with keep_bolt (the
+// bolt size or grade was the last choice) the bolt size and rows, then the
+// subtype.
+int first_match(const TypverbEntry *entry, int taken, int *found, bool keep_bolt)
 {
-    for (int flags : {7, 3, 1, 6, 2, 0}) {
+    static const int subtype_first[6] = {7, 3, 1, 6, 2, 0};
+    static const int bolt_first[6] = {7, 6, 2, 3, 1, 0};
+    for (int flags : keep_bolt ? bolt_first : subtype_first) {
         const int count = search(entry, flags, found);
         if (count <= 0)
             continue;
@@ -806,6 +810,11 @@ int update_choice(TypverbEntry *entry)
     change_note[0] = '\0';
     const int type = Get_Typverb_Type_Code(entry);
     const int taken = entry->number; // the candidate taken from the page
+    // The bolt size or grade was the engineer's last choice, the subtype
+    // stood: an entry of that bolt is looked for before one of the subtype.
+    const bool keep_bolt = shown_choices.valid && type != TYPVERB_IK && state.subtype == shown_choices.subtype &&
+                           !std::strncmp(entry->type_code, shown_choices.type, 2) &&
+                           (state.bolt != shown_choices.bolt || std::strcmp(entry->bolt_grade, shown_choices.grade) != 0);
 
     const int series_chosen = state.series, height_chosen = state.height;
     correct_series_and_height();
@@ -824,7 +833,7 @@ int update_choice(TypverbEntry *entry)
         narrow_gauge(entry, found);
     off_list_value = -1.0; // taken: the page's choice is what counts from now on
 
-    const int number = first_match(entry, taken, found);
+    const int number = first_match(entry, taken, found, keep_bolt);
     const double chosen = chosen_of_page(type);
     if (number == 0) {
         keep_choices_without_entry(entry, type, chosen);
@@ -861,6 +870,11 @@ int Update_Typverb_Choice(TypverbEntry *entry)
 const char *Get_Typverb_Change_Note(void)
 {
     return change_note;
+}
+
+void Clear_Typverb_Change_Note(void)
+{
+    change_note[0] = '\0';
 }
 
 void Set_Typverb_Dimension_Note(const char *text)

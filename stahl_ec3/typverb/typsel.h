@@ -109,6 +109,10 @@ void Take_Typverb_Candidate(TypverbEntry *entry);
 // entry ("Kein Katalogeintrag für diese Auswahl, daher geändert: Schraube M16
 // statt M20"); empty when it kept them.
 const char *Get_Typverb_Change_Note(void);
+// The note ends when the user makes another choice of the page that the
+// entry does not hold (the steel grade): what it says was the answer to an
+// earlier choice.
+void Clear_Typverb_Change_Note(void);
 // A line the page shows in red below the input block about the chosen
 // dimension (the input file's, calculated without being offered); empty for
 // none. It stands until it is set again or the run starts anew.

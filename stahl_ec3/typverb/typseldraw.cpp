@@ -120,7 +120,7 @@ std::string joined(const std::vector<std::string> &list)
 
 // The choices match no catalogue entry: two red lines on the page say so and
 // name what the catalogue holds for the type and profile (bolt grades and
-// sizes, for IK the subtypes), or else the profiles it holds for the type,
+// sizes, with the subtype where it is not the page's; for IK the subtypes), or else the profiles it holds for the type,
 // so that the person sees where to go on. Advances *y.
 void note_no_entry(int area, int x, int *y, const TypverbSelectState &s, const ChoiceListEntry *series, int row_step)
 {
@@ -136,8 +136,12 @@ void note_no_entry(int area, int x, int *y, const TypverbSelectState &s, const C
         add_once(profiles, e->profile);
         if (profile != library_name(e->profile))
             continue;
-        add_once(here, type == TYPVERB_IK ? "Typ " + std::to_string(e->subtype)
-                                          : std::string(e->bolt_grade) + " " + e->bolt_size);
+        // A bolt of another subtype than the page's is named with it: the
+        // bolt alone would not be found under the page's subtype.
+        std::string bolt = std::string(e->bolt_grade) + " " + e->bolt_size;
+        if (e->subtype != s.subtype + 1)
+            bolt += " (Typ " + std::to_string(e->subtype) + ")";
+        add_once(here, type == TYPVERB_IK ? "Typ " + std::to_string(e->subtype) : bolt);
     }
     std::string second;
     if (!here.empty())

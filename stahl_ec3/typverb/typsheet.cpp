@@ -190,6 +190,7 @@ void content_event(TypverbRecord *rec)
 {
     if (sheet.page == 4 && load_page_event(rec))
         return;
+    const int mode_before = rec->loads.mode;
     if (!Edit_View_Area(sheet.area))
         return;
     // The page is built again so that the edited items are the ones the
@@ -197,6 +198,16 @@ void content_event(TypverbRecord *rec)
     if (sheet.page == 1 || sheet.page == 4) {
         Clear_View_Area(sheet.area);
         build_page();
+    }
+    // The table of the other load mode holds rows of its own: shown and
+    // computed behind a box that says so and offers to take over the rows
+    // shown before.
+    if (sheet.page == 4 && rec->loads.mode != mode_before) {
+        take_edit(rec);
+        Clear_View_Area(sheet.area);
+        build_page();
+        Update_View_Area(sheet.area);
+        Report_Load_Mode_Change(rec, mode_before);
     }
     // A button of the load page acts on its click, not on the next event
     // (while its lists are the page's; the edit below takes them).
@@ -318,6 +329,7 @@ int run_loop(void)
         Update_View_Area(sheet.area);
         if (chosen_to_report) {
             chosen_to_report = false;
+            Report_Typverb_Entry_Disagreement();
             Report_Typverb_Chosen_Dimension(chosen_from_file);
             if (rec->online)
                 Recompute_Typverb_Sheet(); // with the value the answer chose
@@ -419,6 +431,7 @@ int Run_Typverb_Sheet(void)
     // A missing or unreadable file leaves the record set up, the reader told the user.
     const int input = Read_Input_File();
     const double chosen = rec->entry.chosen;
+    Note_Typverb_Entry_As_Read(rec);
     Apply_Sheet_Edit(rec);
     chosen_to_report = input == STAHL_INPUT_READ;
     chosen_from_file = chosen;

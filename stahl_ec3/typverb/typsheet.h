@@ -153,6 +153,17 @@ double Chosen_Dimension_On_Page(double in_force);
 // the file's own value ends, and its red line; the page's choice is taken.
 void Take_Chosen_Dimension_Of_Page(void);
 
+// At the start, after the input file was read and before the page takes it:
+// whether the batch would refuse the file for its entry
+// (Check_Typverb_Entry_Data: the typed texts, or the values, are not those
+// of the catalogue's entry of its running number). Nothing is said yet.
+void Note_Typverb_Entry_As_Read(const struct TypverbRecord *record);
+// Once the sheet is drawn: such a file is said in a box "Datencheck" with
+// the batch's words, and which entry the page shows (the one its texts name,
+// or the running number's with the catalogue's values), and that nothing is
+// saved until the user saves; nothing for a file that agrees with its entry.
+void Report_Typverb_Entry_Disagreement(void);
+
 // The start of a run: page 1, no sheet, the question not yet asked, no
 // output files kept.
 void Reset_Typverb_Sheet_State(void);

@@ -115,6 +115,70 @@ KeptDimension kept_dimension{};
 
 } // namespace
 
+namespace {
+
+// An input file whose entry the batch refuses: the batch's reason and the
+// running number of the file.
+struct EntryReport {
+    bool pending;
+    int number_read;
+    char batch[300];
+};
+EntryReport entry_report{};
+
+// An entry in words: "IS HEA320, Schrauben M24 4.6" (an IK without bolts).
+std::string entry_words(const TypverbEntry &e)
+{
+    std::string words = std::string(e.type_code) + " " + e.profile;
+    if (e.bolt_size[0])
+        words += std::string(", Schrauben ") + e.bolt_size + " " + e.bolt_grade;
+    return words;
+}
+
+} // namespace
+
+void Note_Typverb_Entry_As_Read(const TypverbRecord *record)
+{
+    entry_report = EntryReport{};
+    if (!record || !Check_Typverb_Entry_Data(record, entry_report.batch, (int)sizeof entry_report.batch))
+        return;
+    entry_report.pending = true;
+    entry_report.number_read = record->entry.number;
+}
+
+void Report_Typverb_Entry_Disagreement(void)
+{
+    if (!entry_report.pending)
+        return;
+    entry_report.pending = false;
+    const TypverbRecord *rec = Get_Typverb_Record();
+    char line[400];
+    Init_Message();
+    Set_Message_Title("Datencheck");
+    Fill_Message("Die Eingabedatei passt nicht zu ihrem Katalogeintrag. Die Aktualisierung der");
+    Fill_Message("Ausgabeliste (Stapellauf) rechnet sie nicht und meldet:");
+    Fill_Message(entry_report.batch);
+    const TypverbEntry *file_entry = Get_Typverb_Catalog_Entry(entry_report.number_read);
+    if (rec->entry.number == entry_report.number_read) {
+        std::snprintf(line, sizeof line, "Die Seite zeigt den Eintrag %d mit den Werten des Katalogs: %s.",
+                      rec->entry.number, entry_words(rec->entry).c_str());
+        Fill_Message(line);
+    } else {
+        std::snprintf(line, sizeof line, "Die Seite zeigt den Eintrag %d, den die Texte der Eingabe nennen: %s,",
+                      rec->entry.number, entry_words(rec->entry).c_str());
+        Fill_Message(line);
+        if (file_entry)
+            std::snprintf(line, sizeof line, "nicht den Eintrag %d der Eingabe: %s.", entry_report.number_read,
+                          entry_words(*file_entry).c_str());
+        else
+            std::snprintf(line, sizeof line, "nicht den Eintrag %d der Eingabe.", entry_report.number_read);
+        Fill_Message(line);
+    }
+    Fill_Message("Gerechnet wird mit dem gezeigten Eintrag; gespeichert wird er erst, wenn Sie speichern.");
+    Fill_Message("Bis dahin bleibt die Eingabedatei, wie sie ist.");
+    (void)Draw_Message(); // an information: no answer is asked for
+}
+
 void Report_Typverb_Chosen_Dimension(double from_file)
 {
     TypverbRecord *rec = Get_Typverb_Record();
@@ -208,6 +272,7 @@ void Reset_Kept_Sheet_Output_Files(void)
     std::vector<KeptFile>().swap(kept_files);
     files_kept = false;
     kept_dimension = KeptDimension{};
+    entry_report = EntryReport{};
 }
 
 void Recompute_Typverb_Sheet(void)

@@ -285,6 +285,51 @@ TEST_F(KeyFileTest, SheetShowsPromptAndBrowseBitmap)
 
 // Blocks one after the other from an open file: each read stops at the next
 // control line and leaves the file there.
+// The numbers a name begins with: tokens as a data line has them.
+TEST(KeyFileNames, LeadingNumbersOfAText)
+{
+    const struct {
+        const char *text;
+        int numbers;
+    } cases[] = {
+        {"Eigengewicht", 0}, {"20 Wind", 1}, {" 0;7 Wind", 2}, {"5", 1}, {"1,5e3\t2 x", 2}, {"", 0},
+        {"5kN Wind", 0},     {"-3 +4", 2},   {"e5 1", 0},      {"  ", 0},
+    };
+    for (const auto &c : cases)
+        EXPECT_EQ(Count_Keyword_Leading_Numbers(c.text), c.numbers) << c.text;
+    EXPECT_EQ(Count_Keyword_Leading_Numbers(nullptr), 0);
+}
+
+// Reading an open file: from its position, again after setting it back,
+// without a box when asked so (the reason recorded all the same), and
+// counting the records that ran over a line end.
+TEST_F(KeyFileTest, RecordsFromAnOpenFileQuietlyAndOverLines)
+{
+    FILE *f = std::fopen(Write("o.txt", "#S\n0 40 a\n0\n80 b\n").c_str(), "rb");
+    ASSERT_NE(f, nullptr);
+    double v[20] = {};
+    char names[10 * 41] = {};
+    int count = -1;
+    EXPECT_EQ(Read_Keyword_Records_In(f, v, &count, 2, 2, 10, names, 41, 'S', 1), 1);
+    EXPECT_EQ(count, 2);
+    EXPECT_EQ(v[3], 80.0);
+    EXPECT_STREQ(names + 41, "b");
+    EXPECT_EQ(Get_Keyword_Records_Over_Lines(), 1) << "the second record began on line 3 and ended on line 4";
+    std::rewind(f);
+    Host_Clear_Messages();
+    EXPECT_EQ(Read_Keyword_Records_In(f, v, &count, 3, 3, 10, names, 41, 'S', 1), 0);
+    EXPECT_EQ(count, 0);
+    int line = 0;
+    EXPECT_EQ(Get_Keyword_Read_Status(&line), KEYWORD_READ_BAD_TOKEN);
+    EXPECT_EQ(line, 2);
+    EXPECT_NE(std::strstr(Get_Keyword_Read_Message(), "\"a\" ist keine Zahl"), nullptr);
+    EXPECT_EQ(Host_Message_Count(), 0) << "a quiet read shows no box";
+    std::rewind(f);
+    EXPECT_EQ(Read_Keyword_Records_In(f, v, &count, 3, 3, 10, names, 41, 'S', 0), 0);
+    EXPECT_EQ(Host_Message_Count(), 1) << "a read that is not quiet shows its reason";
+    std::fclose(f);
+}
+
 TEST_F(KeyFileTest, ConsecutiveBlocksIntoColumns)
 {
     std::string path = Write("c.txt", "#A eins\n1 2 3\n4 5 6\n#A zwei\n7;8;9\n#B\n10 11 12 13\n");

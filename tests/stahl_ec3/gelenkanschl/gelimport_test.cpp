@@ -13,6 +13,7 @@
 #include "host/sheet/hostsheet.h"
 #include "kvixextr/widgets/rowtab.h"
 #include "kvixextr/widgets/viewarea.h"
+#include "material/keyfile.h"
 #include "material/keysheet.h"
 #include "stahl_ec3/gelenkanschl/gelcalc.h"
 #include "stahl_ec3/shelldlg.h"
@@ -20,10 +21,12 @@
 #include "tests/vyrlib/standin.h"
 #include "vyrlib/vyrcut.h"
 #include "vyrlib/vyrfile.h"
+#include "vyrlib/vyrtext.h"
 
 #include <gtest/gtest.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <cstdio>
 #include <cstring>
 #include <string>
@@ -120,7 +123,7 @@ struct ImportPage : ::testing::Test {
     // confirmed, the file picked.
     int Text_Import(const std::string &path)
     {
-        Answer_Box(390, 210, true);
+        Answer_Box(GELENKLASTEN_TEXT_BOX_W, GELENKLASTEN_TEXT_BOX_H, true);
         Pick_File(path);
         Get_Gelenklasten_Requests()->import_text = 1;
         return Handle_Gelenklasten_Event();
@@ -259,7 +262,7 @@ TEST(ImportBoxes, LinesOfTheTwoQuestionBoxes)
     ASSERT_EQ(Init_Prop_Sheets(), 1);
     ASSERT_EQ(Define_Prop_Sheet(0, 0, 700, 500, 1, 0, "", 10, 1), 0);
     int end = 0;
-    GelenklastenImportInfo one = {1, 2, 10000};
+    GelenklastenImportInfo one = {1, 2, 10000, 0, nullptr, nullptr};
     std::vector<Line> want = {
         {"Es werden die am Gelenkknoten wirkenden", 20, false},
         {"Schnittgrößen importiert.", 38, false},
@@ -277,7 +280,7 @@ TEST(ImportBoxes, LinesOfTheTwoQuestionBoxes)
     }
     EXPECT_EQ(end, 133);
 
-    GelenklastenImportInfo two = {2, 1, 10000};
+    GelenklastenImportInfo two = {2, 1, 10000, 0, nullptr, nullptr};
     got = Box_Lines(Draw_Force_Import_Info, &two, &end);
     ASSERT_EQ(got.size(), 7u);
     EXPECT_EQ(got[2].text, "Dazu müssen im exportierenden 7K-Programm");
@@ -287,21 +290,40 @@ TEST(ImportBoxes, LinesOfTheTwoQuestionBoxes)
     EXPECT_EQ(got[6].text, "mit je 1 Wert in die Tabelle übernommen werden.");
     EXPECT_EQ(end, 20 + 23 + 6 * 18);
 
-    GelenklastenImportInfo text = {1, 1, 10000};
+    // The text import: the layout without V_y and the one with it, each
+    // line within the box (its content starts at x 20, as Show_Question_Box
+    // draws it), the last line above its bottom.
+    GelenklastenImportInfo text = {1, 2, 10000, 3, "N, Vz", "N, Vz, Vy"};
     got = Box_Lines(Draw_Text_Import_Info, &text, &end);
-    ASSERT_EQ(got.size(), 10u);
+    ASSERT_EQ(got.size(), 12u);
     EXPECT_EQ(got[0].text, "Es werden die am Gelenkknoten wirkenden Schnittgrößen");
     EXPECT_EQ(got[2].y, 20 + 18 + 23);
+    EXPECT_EQ(got[2].text, "Die Schnittgrößen werden von einer Textdatei im Ascii-Format");
     EXPECT_EQ(got[4].text, "Die Datei muss zunächst das Steuerwort '#S' enthalten,");
     EXPECT_TRUE(got[4].bold);
-    EXPECT_EQ(got[6].text, "Es können maximal 10000 Lastkombinationen");
-    EXPECT_EQ(got[7].text, "mit genau 1 Wert je Kombination eingelesen werden.");
+    EXPECT_EQ(got[6].text, "Es können maximal 10000 Lastkombinationen eingelesen werden,");
+    EXPECT_EQ(got[7].text, "mit je 2 Werten (N, Vz) in einer Zeile");
     EXPECT_EQ(got[7].y, got[6].y + 23);
-    EXPECT_EQ(got[9].text, "die Reihenfolge entspricht der Zahlenfolge in der Tabelle.");
-    EXPECT_EQ(end, got[9].y + 18);
+    EXPECT_TRUE(got[7].bold);
+    EXPECT_EQ(got[8].text, "oder mit je 3 Werten (N, Vz, Vy),");
+    EXPECT_TRUE(got[8].bold);
+    EXPECT_EQ(got[9].text, "danach der Name der Kombination.");
+    EXPECT_EQ(got[11].text, "die Reihenfolge entspricht der Zahlenfolge in der Tabelle.");
+    EXPECT_EQ(end, got[11].y + 18);
+    EXPECT_LE(end, GELENKLASTEN_TEXT_BOX_H);
+    for (const Line &l : got)
+        EXPECT_LE(20 + Get_Text_Width_In_Font(l.text.c_str(), l.bold ? 0x1000 | VA_FONT_BOLD : 0x1000),
+                  GELENKLASTEN_TEXT_BOX_W - 10)
+            << l.text;
+    // A layout without transverse forces: one line of values.
+    GelenklastenImportInfo v_only = {1, 1, 10000, 0, "Vz", nullptr};
+    got = Box_Lines(Draw_Text_Import_Info, &v_only, &end);
+    ASSERT_EQ(got.size(), 11u);
+    EXPECT_EQ(got[7].text, "mit je 1 Wert (Vz) in einer Zeile,");
+    EXPECT_EQ(got[8].text, "danach der Name der Kombination.");
 
     // no parameters or no cut: nothing, y unchanged
-    GelenklastenImportInfo none = {0, 1, 10000};
+    GelenklastenImportInfo none = {0, 1, 10000, 0, nullptr, nullptr};
     EXPECT_TRUE(Box_Lines(Draw_Force_Import_Info, nullptr, &end).empty());
     EXPECT_EQ(end, 20);
     EXPECT_TRUE(Box_Lines(Draw_Text_Import_Info, &none, &end).empty());
@@ -484,6 +506,68 @@ TEST_F(ImportPage, AFileOfTheEarlierOneValueLayoutIsRefused)
     Set_Gelenklasten_Hide_Vy(1);
 }
 
+// The file's own count of numbers a line decides whether it holds the
+// transverse forces V_y, whether the page shows their column or not: each
+// file gives the same rows both ways, or is refused both ways naming the
+// layouts; no imported name begins with a number (a force that would be
+// lost in it). A row that gets V_y makes the page show its column.
+TEST_F(ImportPage, TextFilesKeepTheirTransverseForcesOrAreRefused)
+{
+    struct Row {
+        double vz, vy;
+        const char *name;
+    };
+    struct Case {
+        const char *file;
+        std::vector<Row> rows; // after the page's own first row (V 4); empty: refused
+        const char *message;   // the start of the one box; null: none
+    } cases[] = {
+        {"#S\n0 40 0 Eigengewicht\n0 80 0 Schnee\n0 120 20 Wind\n",
+         {{40, 0, "Eigengewicht"}, {80, 0, "Schnee"}, {120, 20, "Wind"}}, nullptr},
+        {"#S\n0 120 5\n0 80 5\n", {{120, 5, ""}, {80, 5, ""}}, nullptr},
+        {"#S\n0 40 Eigengewicht\n0;80 Schnee\n", {{40, 0, "Eigengewicht"}, {80, 0, "Schnee"}}, nullptr},
+        {"#S\n0 120\n0 80\n", {{120, 0, ""}, {80, 0, ""}}, nullptr},
+        {"#S\n0 40 Eigengewicht\n0 120 20 Wind\n", {},
+         "Kombination 2: der Name beginnt mit der Zahl «20»: die Zeile hält mehr Zahlen, als die Tabelle\n"
+         "nimmt, oder die Kombinationen der Datei halten ungleich viele.\n"
+         "Erwartet werden in jeder Zeile je Kombination 2 Werte (N, Vz) oder 3 Werte (N, Vz, Vy), danach der "
+         "Name.\nEs wurden keine Daten übernommen."},
+        {"#S\n0 40 0 7 Wind\n", {}, "Kombination 1: der Name beginnt mit der Zahl «7»"},
+        {"#S\n0 40 0 Eigengewicht\n0 80 Schnee\n", {}, "Kombination 1: der Name beginnt mit der Zahl «0»"},
+    };
+    for (const Case &c : cases)
+        for (const int vy_hidden : {1, 0}) {
+            SCOPED_TRACE(testing::Message() << c.file << (vy_hidden ? " (V_y hidden)" : " (V_y shown)"));
+            Reset_Gelenklasten_Page_State();
+            Reset_Row_Table_State();
+            Free_Gelenklasten(&table);
+            Set_Gelenklasten_Hide_Vy(vy_hidden);
+            Page({4}, GELENKLASTEN_SIDES_RIGHT, 0, 0);
+            Host_Clear_Messages();
+            EXPECT_EQ(Text_Import(Write("vy.txt", c.file)), -1);
+            if (c.message) {
+                ASSERT_EQ(Host_Message_Count(), 1);
+                EXPECT_EQ(Last_Message().rfind(c.message, 0), 0u) << Last_Message();
+            } else {
+                EXPECT_EQ(Host_Message_Count(), 0) << Last_Message();
+            }
+            auto rows = Rows();
+            ASSERT_EQ(rows.size(), c.rows.size() + 1);
+            EXPECT_EQ(rows[0].V1z, 4.0);
+            double largest_vy = 0;
+            for (size_t i = 0; i < c.rows.size(); i++) {
+                EXPECT_EQ(rows[i + 1].V1z, c.rows[i].vz) << i;
+                EXPECT_EQ(rows[i + 1].V1y, c.rows[i].vy) << i;
+                EXPECT_EQ(Trimmed(rows[i + 1].name), c.rows[i].name) << i;
+                largest_vy = std::max(largest_vy, c.rows[i].vy);
+            }
+            for (const GelenklastenListRow &r : rows)
+                EXPECT_EQ(Count_Keyword_Leading_Numbers(r.name), 0) << "a name begins with a force: " << r.name;
+            EXPECT_EQ(Gelenklasten_Rows_Hold_Vy(&table), largest_vy > 0 ? 1 : 0) << "the page shows V_y";
+        }
+    Set_Gelenklasten_Hide_Vy(1);
+}
+
 // 10001 records give 9999 rows (the reader keeps a record's room spare and
 // says that it stopped); the list then takes one more row up to 10000 and
 // says what it left out.
@@ -521,7 +605,7 @@ TEST_F(ImportPage, TextFileRowsAreBoundedByTheTable)
 TEST_F(ImportPage, CancelAndRefreshModeImportNothing)
 {
     Page({4});
-    Answer_Box(390, 210, false);
+    Answer_Box(GELENKLASTEN_TEXT_BOX_W, GELENKLASTEN_TEXT_BOX_H, false);
     int queued = Host_Script_Pending();
     EXPECT_EQ(Import_Gelenklasten_Text_File(), 0);
     EXPECT_LT(Host_Script_Pending(), queued) << "the box took its answer";
@@ -535,7 +619,7 @@ TEST_F(ImportPage, CancelAndRefreshModeImportNothing)
     EXPECT_EQ(Host_Message_Count(), 0) << Last_Message();
 
     Host_Set_Refresh_Mode(1);
-    Answer_Box(390, 210, true);
+    Answer_Box(GELENKLASTEN_TEXT_BOX_W, GELENKLASTEN_TEXT_BOX_H, true);
     queued = Host_Script_Pending();
     EXPECT_EQ(Import_Gelenklasten_Text_File(), 0);
     EXPECT_EQ(Import_Gelenklasten(), 0);
@@ -547,7 +631,7 @@ TEST_F(ImportPage, CancelAndRefreshModeImportNothing)
 
     // Without an active list there is nothing to import into.
     Store_Gelenklasten_Lists(&table);
-    Answer_Box(390, 210, true);
+    Answer_Box(GELENKLASTEN_TEXT_BOX_W, GELENKLASTEN_TEXT_BOX_H, true);
     queued = Host_Script_Pending();
     EXPECT_EQ(Import_Gelenklasten(), 0);
     EXPECT_EQ(Import_Gelenklasten_Text_File(), 0);

@@ -17,10 +17,12 @@
 #include "stahl_ec3/typverb/typnotes.h"
 #include "stahl_ec3/typverb/typsel.h"
 #include "vyrlib/vyrfile.h"
+#include "vyrlib/vyrtext.h"
 #include "tests/stahl_ec3/typverb/typtest.h"
 
 #include <sys/stat.h>
 
+#include <cstring>
 #include <filesystem>
 #include <string>
 #include <vector>
@@ -177,6 +179,75 @@ TEST_F(Pages, EightEightIsShownAndKeptUntilAnotherClassIsChosen)
     EXPECT_EQ(rec.bolt_class, 5);
 }
 
+// The note of a notched beam's depth changed for want of a catalogue entry
+// stands while the choices stay (an edit elsewhere), and ends when the user
+// chooses another steel grade: it no longer reads as the grade's doing.
+TEST_F(Pages, TheChangeNoteEndsWithAnotherGrade)
+{
+    Default_Connection();
+    page.type_choice = TYPVERB_IK;
+    Apply_Sheet_Edit(&rec);
+    sel.series = TYPSEL_IPE;
+    sel.height = 11; // 300
+    ASSERT_EQ(Get_Typverb_Height_Value(sel.height), 300);
+    sel.notch_depth = 8; // 60, past the only depth of IPE300 (35)
+    Apply_Sheet_Edit(&rec);
+    const std::string note = "Kein Katalogeintrag für diese Auswahl, daher geändert: Höhe 35 statt 60";
+    EXPECT_EQ(std::string(Get_Typverb_Change_Note()), note);
+    rec.mirrored = !rec.mirrored; // an edit that is no choice of the entry
+    Apply_Sheet_Edit(&rec);
+    EXPECT_EQ(std::string(Get_Typverb_Change_Note()), note) << "the choices stand: the note stays";
+    for (const int grade : {2, 0}) {
+        page.steel_choice = grade;
+        Apply_Sheet_Edit(&rec);
+        EXPECT_EQ(rec.steel_grade, grade);
+        EXPECT_STREQ(Get_Typverb_Change_Note(), "") << "another grade: the note ends";
+        EXPECT_EQ(rec.entry.dim1, 35.0) << "the depth the catalogue has stays chosen";
+    }
+}
+
+// IW HE300A has 10.9 M16 of subtype 1 and 10.9 M16, M20 and M24 of
+// subtype 2. With 4.6 chosen the page's hint names the subtype of each bolt
+// that is not the page's; choosing 10.9 with M24 standing (or M24 with
+// subtype 1) keeps the bolt the engineer chose and takes subtype 2, saying
+// so, instead of putting the bolt back.
+TEST_F(Pages, TheHintNamesTheSubtypeAndTheBoltChosenStays)
+{
+    Default_Connection();
+    page.type_choice = TYPVERB_IW;
+    page.bolt_choice = 0; // 4.6
+    Apply_Sheet_Edit(&rec);
+    sel.series = TYPSEL_HEA;
+    sel.height = 11; // 300
+    sel.subtype = 0;
+    sel.bolt = 4; // M24
+    Apply_Sheet_Edit(&rec);
+    ASSERT_EQ(rec.entry.number, 0) << "no 4.6 entry";
+    Build_Page(1);
+    EXPECT_NE(Text("Im Katalog für IW HE300A: 10.9 M16, 10.9 M16 (Typ 2), 10.9 M20 (Typ 2), 10.9 M24 (Typ 2)"),
+              nullptr);
+    const std::string note = "Kein Katalogeintrag für diese Auswahl, daher geändert: Typ 2 statt 1, 1 statt 2 Reihen";
+    // 10.9 chosen, M24 standing: M24 of subtype 2.
+    page.bolt_choice = 1;
+    Apply_Sheet_Edit(&rec);
+    EXPECT_EQ(rec.entry.number, 158);
+    EXPECT_STREQ(rec.entry.bolt_size, "M24") << "the bolt stays";
+    EXPECT_EQ(rec.entry.subtype, 2);
+    EXPECT_EQ(std::string(Get_Typverb_Change_Note()), note);
+    // Subtype 1 chosen: kept before the bolt, as always; it has M16 alone.
+    sel.subtype = 0;
+    Apply_Sheet_Edit(&rec);
+    EXPECT_EQ(rec.entry.number, 155);
+    EXPECT_STREQ(rec.entry.bolt_size, "M16");
+    EXPECT_EQ(rec.entry.subtype, 1);
+    // M24 chosen under subtype 1: the bolt chosen stays, subtype 2 is taken.
+    sel.bolt = 4;
+    Apply_Sheet_Edit(&rec);
+    EXPECT_EQ(rec.entry.number, 158);
+    EXPECT_STREQ(rec.entry.bolt_size, "M24") << "the bolt chosen stays";
+    EXPECT_EQ(std::string(Get_Typverb_Change_Note()), note);
+}
+
 TEST_F(Pages, PickingATypedConnectionTakesItIntoTheRecord)
 {
     Default_Connection();
@@ -303,7 +374,24 @@ TEST_F(Pages, LoadPageModesAndButtons)
     EXPECT_EQ(buttons[0]->value, &req.import_component);
     EXPECT_EQ(buttons[1]->value, &req.import_text);
     EXPECT_EQ(buttons[2]->value, &req.clear_table);
-    EXPECT_NE(Text("Schnittgrößen aus       Bauteil importieren"), nullptr);
+    // "Schnittgrößen aus <mark> Bauteil importieren": the mark between the
+    // two texts, covering neither, and the import button right of them.
+    const ViewAreaItem *lead = Text("Schnittgrößen aus");
+    const ViewAreaItem *tail = Text("Bauteil importieren");
+    std::vector<const ViewAreaItem *> marks;
+    for (const ViewAreaItem *it : Items(VA_BITMAP))
+        if (it->text && std::strcmp(it->text, "Sni7K.bmp") == 0)
+            marks.push_back(it);
+    ASSERT_NE(lead, nullptr);
+    ASSERT_NE(tail, nullptr);
+    ASSERT_EQ(marks.size(), 1u);
+    const int font = Screen_Palette.font_normal;
+    EXPECT_LT(lead->x1 + Get_Text_Width_In_Font(lead->text, font), marks[0]->x1);
+    EXPECT_LT(marks[0]->x2, tail->x1);
+    EXPECT_LT(tail->x1 + Get_Text_Width_In_Font(tail->text, font), buttons[0]->x1);
+    const ViewAreaItem *text_import = Text("Schnittgrößen aus Text-Datei einlesen");
+    ASSERT_NE(text_import, nullptr);
+    EXPECT_LT(buttons[0]->x1 + 51, text_import->x1);
 }
 
 TEST_F(Pages, LoadPageUtilisationsMarkTheGoverningCombination)

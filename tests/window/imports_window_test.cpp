@@ -1,0 +1,335 @@
+// Forces and entries that reach the window from outside, met as a person
+// meets them: a file whose typed texts are not those of its entry number,
+// the load mode switched between the forces at the reference point and at
+// the hinge, and a text file of section forces with the transverse forces
+// V_y. Needs a display (ctest runs this program under xvfb-run); without one
+// every test skips and says why.
+#include <gtest/gtest.h>
+
+#include <SDL2/SDL.h>
+
+#include <cmath>
+#include <cstdio>
+#include <cstring>
+#include <filesystem>
+#include <string>
+#include <sys/stat.h>
+#include <vector>
+
+#include "host/hostevent.h"
+#include "host/hostmsg.h"
+#include "host/px/hostpx.h"
+#include "host/hostwin.h"
+#include "kvixextr/widgets/rowtab.h"
+#include "kvixextr/widgets/viewarea.h"
+#include "material/keysheet.h"
+#include "stahl_ec3/gelenkanschl/gelcalc.h"
+#include "stahl_ec3/gelenkanschl/gellastpg.h"
+#include "stahl_ec3/startup.h"
+#include "stahl_ec3/typverb/typcat.h"
+#include "stahl_ec3/typverb/typsheet.h"
+#include "tests/window/winsteps.h"
+
+// The test programs are compiled a folder at a time: this file's names stay its own.
+namespace imports_window_test { namespace {
+
+using winsteps::Session;
+
+// A sample's input with one piece of text replaced.
+std::string sample_with(const char *sample, const char *piece, const char *replaced)
+{
+    std::string input = winsteps::sample_entry(sample);
+    const size_t at = input.find(piece);
+    EXPECT_NE(at, std::string::npos) << sample << ": " << piece;
+    if (at != std::string::npos)
+        input.replace(at, std::strlen(piece), replaced);
+    return input;
+}
+
+// The print list the batch refresh of the saved input writes, and its exit
+// code, beside what the window saved.
+void expect_batch_agrees(Session &s, int window_rc, const std::string &list, const std::string &saved)
+{
+    Reset_All_State();
+    Host_Set_Message_Echo(0);
+    std::string err;
+    EXPECT_EQ(typsession::Run_Program({"B001", "1", "1", "1", "-refresh"}, &err), window_rc) << err;
+    EXPECT_TRUE(s.File("B001_01.OLI") == list) << "the saved print list is the batch refresh's";
+    EXPECT_EQ(s.File("B001_01.INP"), saved);
+}
+
+// A click on a button (0 Ja or OK, 1 Nein) of the message box drawn last.
+void click_box_button(int index)
+{
+    int x1 = 0, y1 = 0, x2 = 0, y2 = 0;
+    ASSERT_TRUE(Host_Message_Button_Rect(index, &x1, &y1, &x2, &y2));
+    winsteps::move((x1 + x2) / 2, (y1 + y2) / 2);
+    winsteps::click((x1 + x2) / 2, (y1 + y2) / 2);
+}
+
+// The screen as the program drew it (from the person's thread, while a box
+// waits): build/gallery/<name>.
+void keep_screen(const char *name)
+{
+    const std::string dir = std::string(STAHL_BINARY_DIR) + "/gallery";
+    std::filesystem::create_directories(dir);
+    EXPECT_EQ(Host_Save_PNG((dir + "/" + name).c_str()), 1);
+}
+
+std::string trimmed(const char *s)
+{
+    std::string t(s);
+    while (!t.empty() && t.back() == ' ')
+        t.pop_back();
+    return t;
+}
+
+// --- a file whose texts are not those of its entry ---
+
+// The batch refuses a file whose typed texts disagree with its entry number
+// (exit 3, "Datencheck: ..."). The window says so on opening, with the
+// batch's words and the entry it shows, before anything is saved; closed
+// without saving, the file stays byte for byte.
+TEST_F(Session, AFileThatDisagreesWithItsEntryIsSaidOnOpening)
+{
+    const struct {
+        const char *what, *piece, *replaced, *batch, *shown;
+    } cases[] = {
+        {"HE320A on entry 123", " IS~~ HE300A~", " IS~~ HE320A~",
+         "Datencheck: der Eintrag 123 der Eingabe und der Katalog stimmen nicht überein (Profil HE320A statt HE300A)",
+         "Die Seite zeigt den Eintrag 35, den die Texte der Eingabe nennen: IS HE320A, Schrauben M24 4.6,\n"
+         "nicht den Eintrag 123 der Eingabe: IS HE300A, Schrauben M24 4.6."},
+        {"M024 on entry 123", " M24~ 4.6~", " M024 4.6~",
+         "Datencheck: der Eintrag 123 der Eingabe und der Katalog stimmen nicht überein (Schrauben M024 4.6 statt "
+         "M24 4.6)",
+         "Die Seite zeigt den Eintrag 123 mit den Werten des Katalogs: IS HE300A, Schrauben M24 4.6."},
+        {"M16 on entry 123", " M24~ 4.6~", " M16~ 4.6~",
+         "Datencheck: der Eintrag 123 der Eingabe und der Katalog stimmen nicht überein (Schrauben M16 4.6 statt M24 "
+         "4.6)",
+         "Die Seite zeigt den Eintrag "},
+    };
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.what);
+        Reset_All_For_Next_Run();
+        ASSERT_EQ(wintest::Open_Test_Window(), "");
+        const std::string input = sample_with("IS-123.INP", c.piece, c.replaced);
+        Write_File("B001_01.INP", input);
+        winsteps::steps.clear();
+        winsteps::next = 0;
+        static const char *gallery_name = nullptr;
+        gallery_name = c.piece[1] == 'I' ? "box_entry_disagrees.png" : nullptr;
+        Act({{2000, [] {
+                  if (gallery_name)
+                      keep_screen(gallery_name);
+                  wintest::Push_Key(SDLK_RETURN); // the box's OK
+              }}});
+        winsteps::steps.push_back([] { winsteps::end_without_saving(); });
+        EXPECT_EQ(Run_Steps(), STAHL_EXIT_NOT_SAVED) << err;
+        ASSERT_GE(Host_Message_Count(), 1);
+        const HostMessage *box = Host_Get_Message(0);
+        EXPECT_STREQ(box->title, "Datencheck");
+        const std::string text = box->text;
+        EXPECT_NE(text.find("Die Aktualisierung der\nAusgabeliste (Stapellauf) rechnet sie nicht und meldet:\n" +
+                            std::string(c.batch) + "\n"),
+                  std::string::npos)
+            << text;
+        EXPECT_NE(text.find(c.shown), std::string::npos) << text;
+        EXPECT_NE(text.find("gespeichert wird er erst, wenn Sie speichern"), std::string::npos) << text;
+        EXPECT_EQ(File("B001_01.INP"), input) << "closed without saving, the file stays as it was";
+    }
+}
+
+// Saved, the window's file is the entry it showed, and the batch refresh of
+// the saved input calculates it and writes the same print list.
+TEST_F(Session, AFileThatDisagreesWithItsEntryIsSavedAsTheEntryShown)
+{
+    testutil::EnvGuard day{"SOURCE_DATE_EPOCH", "1797390000"};
+    Write_File("B001_01.INP", sample_with("IS-123.INP", " IS~~ HE300A~", " IS~~ HE320A~"));
+    Act({{2000, [] { wintest::Push_Key(SDLK_RETURN); }}});
+    static int shown = 0;
+    winsteps::steps.push_back([] {
+        shown = Get_Typverb_Record()->entry.number;
+        winsteps::end_saving();
+    });
+    ASSERT_EQ(Run_Steps(), STAHL_EXIT_OK) << err;
+    EXPECT_TRUE(Message_Holds("(Profil HE320A statt HE300A)"));
+    const std::string saved = File("B001_01.INP"), list = File("B001_01.OLI");
+    EXPECT_NE(saved.find(" " + std::to_string(shown) + " 1 4 100.000000"), std::string::npos) << saved;
+    EXPECT_NE(shown, 123);
+    expect_batch_agrees(*this, STAHL_EXIT_OK, list, saved);
+}
+
+// --- the load mode ---
+
+// Entry 123 online with forces at the reference point (80, 160 and 240 kN,
+// mode 0) and rows of its own at the hinge (40, 80 and 120 kN).
+void write_two_mode_input(Session &s)
+{
+    EXPECT_EQ(Read_Typverb_Catalog_File(STAHL_BINARY_DIR "/data/EC3_TypVIS.dat"), 0);
+    TypverbRecord rec{};
+    Init_Typverb(&rec);
+    rec.entry.number = TYPVERB_DEFAULT_ENTRY;
+    EXPECT_EQ(Fill_Typverb_Entry(&rec.entry), 0);
+    rec.type = Get_Typverb_Type_Code(&rec.entry);
+    rec.entry.chosen = 100.0;
+    rec.bolt_class = Get_Typverb_Grade_Class(rec.entry.bolt_grade);
+    rec.online = 1;
+    Alloc_Gelenklasten(&rec.loads, 3, GELENKLASTEN_MODE_REFERENCE);
+    for (int i = 0; i < 3; ++i) {
+        std::snprintf(rec.loads.rows_a[i].name, GELENKLASTEN_NAME_SIZE, "Bezug %d", i + 1);
+        rec.loads.rows_a[i].V1z = 80000.0 * (i + 1);
+        std::snprintf(rec.loads.rows_b[i].name, GELENKLASTEN_NAME_SIZE, "Gelenk %d", i + 1);
+        rec.loads.rows_b[i].V1z = 40000.0 * (i + 1);
+    }
+    FILE *f = std::fopen(s.project.File("B001_01.INP").c_str(), "w");
+    ASSERT_NE(f, nullptr);
+    EXPECT_EQ(Write_Typverb(f, &rec), IO_OK);
+    Write_NAD_Selection(f);
+    std::fclose(f);
+    Free_Typverb(&rec);
+    Reset_Typverb_Catalog();
+}
+
+// A click on "Schnittgrößen im Gelenk" shows the table's rows at the hinge,
+// which are forces of their own, not those shown before carried over: a box
+// says so and asks whether the rows shown before are to be taken over.
+// Enter keeps the table (its marked "Nein"): the page shows the hinge's rows
+// and the window computes with them; "Ja" takes over the forces and names
+// shown before, and saved, the batch refresh of the input computes the same.
+TEST_F(Session, SwitchingTheLoadModeSaysWhatTheTableShowsAndOffersTheRowsShownBefore)
+{
+    testutil::EnvGuard day{"SOURCE_DATE_EPOCH", "1797390000"};
+    const struct {
+        int yes;
+        double v[3];
+        const char *first_name;
+        bool passes;
+    } cases[] = {{0, {40, 80, 120}, "Gelenk 1", true}, {1, {80, 160, 240}, "Bezug 1", false}};
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.yes ? "Ja" : "Enter (Nein)");
+        Reset_All_For_Next_Run();
+        ASSERT_EQ(wintest::Open_Test_Window(), "");
+        winsteps::steps.clear();
+        winsteps::next = 0;
+        write_two_mode_input(*this);
+        const std::string input = File("B001_01.INP");
+        winsteps::steps.push_back([] { typsession::Register_Click(TYPSHEET_PAGE_LOADS); });
+        winsteps::steps.push_back([this, &c] {
+            EXPECT_EQ(typsession::load_row(2)->V1z, 240.0) << "the forces at the reference point are shown";
+            EXPECT_GT(Get_Typverb_Record()->governing, 1.0) << "and fail";
+            static int yes = 0;
+            yes = c.yes;
+            Act({{0, [] { typsession::click_option("Schnittgrößen im Gelenk"); }},
+                 {1500, [] {
+                      if (yes)
+                          click_box_button(0);
+                      else {
+                          keep_screen("box_load_mode_switched.png");
+                          wintest::Push_Key(SDLK_RETURN);
+                      }
+                  }}});
+        });
+        winsteps::steps.push_back([&c] {
+            const TypverbRecord *rec = Get_Typverb_Record();
+            EXPECT_EQ(rec->loads.mode, GELENKLASTEN_MODE_HINGE);
+            for (int i = 0; i < 3; ++i)
+                EXPECT_EQ(typsession::load_row(i)->V1z, c.v[i]) << i;
+            EXPECT_EQ(trimmed(typsession::load_row(0)->name), c.first_name);
+            // U = V / V_Rd: the largest row's against the failing 240 kN at 1.156.
+            EXPECT_NEAR(rec->governing, c.passes ? 0.578 : 1.156, 0.0015);
+            winsteps::end_saving();
+        });
+        ASSERT_EQ(Run_Steps(), STAHL_EXIT_OK) << err;
+        EXPECT_TRUE(Message_Holds("Die Tabelle zeigt jetzt die Schnittgrößen im Gelenk, die die Eingabe eigens hält:\n"
+                                  "sie sind nicht aus den bisher gezeigten Schnittgrößen im Bezugspunkt umgerechnet."));
+        EXPECT_TRUE(Message_Holds("Sollen die bisher gezeigten Werte (im Bezugspunkt) in diese Tabelle übernommen "
+                                  "werden?"));
+        const std::string saved = File("B001_01.INP"), list = File("B001_01.OLI");
+        EXPECT_NE(saved, input);
+        expect_batch_agrees(*this, STAHL_EXIT_OK, list, saved);
+    }
+}
+
+// --- a text file with V_y ---
+
+// The stand-in of the host's section-force tool: its presence shows the
+// import buttons of the load page.
+void install_force_tool(Session &s)
+{
+    const std::string tool = s.exec.File("Kelvrin.exe");
+    FILE *f = std::fopen(tool.c_str(), "w");
+    ASSERT_NE(f, nullptr);
+    std::fclose(f);
+    ASSERT_EQ(chmod(tool.c_str(), 0755), 0);
+}
+
+// The page's bitmap button bound to the request.
+void click_request_button(const int *request)
+{
+    const ViewAreaItem *it = typsession::find_item(
+        [&](const ViewAreaItem *i) { return i->kind == VA_SPRITE_BUTTON && i->value == request; });
+    ASSERT_NE(it, nullptr);
+    int x, y;
+    typsession::item_screen(it, &x, &y);
+    winsteps::move(x + 20, y + 15);
+    winsteps::click(x + 20, y + 15);
+}
+
+// "Schnittgrößen aus Text-Datei einlesen" with a file of three numbers a
+// line while the page shows no V_y: the rows get V_y (20 kN), the page
+// shows its column, the names are the names; saved, the print list says
+// that V_y is not verified, as the batch refresh of the input does.
+TEST_F(Session, ATextFileWithTransverseForcesKeepsThemAndShowsTheirColumn)
+{
+    testutil::EnvGuard day{"SOURCE_DATE_EPOCH", "1797390000"};
+    install_force_tool(*this);
+    Write_Input({{"LK 1", 10.0}}, OLI_RESULTS_GOVERNING, 1);
+    Write_File("lasten.txt", "#S\n0 40 0 Eigengewicht\n0 80 0 Schnee\n0 120 20 Wind\n");
+    static std::string path;
+    path = project.File("lasten.txt");
+    winsteps::steps.push_back([] { typsession::Register_Click(TYPSHEET_PAGE_LOADS); });
+    winsteps::steps.push_back([this] {
+        EXPECT_EQ(Get_Gelenklasten_Hide_Vy(), 1) << "no row holds V_y: its column is hidden";
+        Set_Keyword_File_Path(path.c_str());
+        Act({{0, [] { click_request_button(&Get_Gelenklasten_Requests()->import_text); }},
+             {1500,
+              [] {
+                  keep_screen("box_text_import.png");
+                  wintest::Push_Key(SDLK_RETURN); // the question box's OK
+              }},
+             {1500, [] {
+                  int cx = 0, cy = 0;
+                  Get_Keyword_Sheet_Centre(&cx, &cy);
+                  winsteps::move(cx - 215 + 394 + 4, cy - 62 + 95 + 4);
+                  winsteps::click(cx - 215 + 394 + 4, cy - 62 + 95 + 4); // the file sheet's OK
+              }}});
+    });
+    winsteps::steps.push_back([] {
+        const struct {
+            double vz, vy;
+            const char *name;
+        } want[] = {{40, 0, "Eigengewicht"}, {80, 0, "Schnee"}, {120, 20, "Wind"}};
+        EXPECT_EQ(typsession::load_row(0)->V1z, 10.0) << "the page's own row stays first";
+        for (int i = 0; i < 3; ++i) {
+            const GelenklastenListRow *r = typsession::load_row(i + 1);
+            ASSERT_NE(r, nullptr);
+            EXPECT_EQ(r->V1z, want[i].vz) << i;
+            EXPECT_EQ(r->V1y, want[i].vy) << i;
+            EXPECT_EQ(trimmed(r->name), want[i].name) << i;
+        }
+        EXPECT_EQ(Get_Gelenklasten_Hide_Vy(), 0) << "a row holds V_y: its column is shown";
+        winsteps::gallery("load_page_vy_imported.png");
+        winsteps::end_saving();
+    });
+    ASSERT_EQ(Run_Steps(), STAHL_EXIT_OK) << err;
+    EXPECT_FALSE(Message_Holds("Querkräfte V_y werden ignoriert."));
+    const std::string saved = File("B001_01.INP"), list = File("B001_01.OLI");
+    // The list's verdict: "Nachweis nicht vollständig erbracht (V_y und M_z
+    // ignoriert)", with the list's marks for the indices.
+    const size_t verdict = list.rfind("Nachweis nicht vollständig erbracht");
+    ASSERT_NE(verdict, std::string::npos) << "V_y reached the calculation";
+    EXPECT_NE(list.find("ignoriert)", verdict), std::string::npos);
+    expect_batch_agrees(*this, STAHL_EXIT_OK, list, saved);
+}
+
+} } // namespace imports_window_test
