@@ -816,7 +816,11 @@ void Calc_Gelenkanschl(GelenkanschlRecord *record, FILE *file)
     if (++calc_number == 0)
         ++calc_number; // 0 stands for no calculation
     calc_running = true;
+    // Every line of the list that judges a utilisation does so with the
+    // tolerance the user declared for the final result.
+    const double outer_tolerance = Set_OLI_Verdict_Tolerance(record->print_options.tolerance);
     calc_record(record, file);
+    (void)Set_OLI_Verdict_Tolerance(outer_tolerance); // the caller's again
     calc_running = false;
     transverse_loads = -1;
 }

@@ -157,8 +157,7 @@ void Print_Gelenkanschl_Combination_Result(const GelenkanschlRecord *record, con
         return;
     }
     const double u = right > left ? right : left;
-    Print_OLI_Text(file, "%sMaximale Ausnutzung: max U = %s  %s\n", P, Get_OLI_Relation_To_One(u).c_str(),
-                   u <= 1.0 ? Get_OLI_Ok() : Get_OLI_Not_Ok());
+    Print_OLI_Text(file, "%sMaximale Ausnutzung: max U = %s\n", P, Get_OLI_Utilisation_Verdict(u).c_str());
     Set_OLI_Para_Style(3);
     print_failure_lines(result, 1, file);
     print_failure_lines(result, 0, file);
