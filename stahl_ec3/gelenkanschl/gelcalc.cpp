@@ -577,6 +577,9 @@ static int collect_open_checks(void)
     int open = 0;
     for (int i = 0; work.results && i < work.loads.count; ++i)
         open |= work.results[i].result_flags & GELENKANSCHL_RESULT_OPEN_CHECKS;
+    for (int k = 0; k < 2; ++k)
+        if (Gelenkanschl_Weld_Over_Limit(&work.model, k, nullptr, nullptr))
+            open |= GELENKANSCHL_RESULT_WELD_OVER_LIMIT;
     return open;
 }
 
