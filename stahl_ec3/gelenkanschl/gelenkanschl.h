@@ -226,7 +226,11 @@ enum {
     // result like any other, never a sign of a failure.
     GELENKANSCHL_RESULT_FAILED = 64,    // a check could not be made, or its utilisation cannot be determined
     GELENKANSCHL_RESULT_UNLOADED = 128, // no force above the load tolerance: not verified, said and skipped
-    GELENKANSCHL_RESULT_CHECKED = 256   // some check of the combination was made (a U of 0 is then a result)
+    GELENKANSCHL_RESULT_CHECKED = 256,  // some check of the combination was made (a U of 0 is then a result)
+    // With GELENKANSCHL_RESULT_FAILED: the bolts of the part at the main beam
+    // cannot carry the eccentricity moment (ECCS), and contact pressure
+    // cannot take it either; the final result says so.
+    GELENKANSCHL_RESULT_MOMENT_UNCARRIED = 2048
 };
 
 struct GelenkanschlRecord {

@@ -735,11 +735,20 @@ std::vector<std::string> Gelenkanschl_Refusal_Lines(const GelenkanschlRecord *w)
     const int n = combination_count(w);
     for (int i = 0; i < n; ++i) {
         const int flags = w->results[i].result_flags;
-        char note[120];
+        char note[200];
         if (flags & (GELENKANSCHL_RESULT_COMPRESSION_SIDE0 | GELENKANSCHL_RESULT_COMPRESSION_SIDE1)) {
             std::snprintf(note, sizeof note,
                           "Lk %d: Druckkraft (ECCS: es werden nur Zugkräfte berücksichtigt), der Lastfall wird "
                           "nicht nachgewiesen",
+                          i + 1);
+            lines.push_back(note);
+        }
+        if (flags & GELENKANSCHL_RESULT_MOMENT_UNCARRIED) {
+            // a combination that could not be calculated, with the reason
+            // its check printed
+            std::snprintf(note, sizeof note,
+                          "Lk %d: Das Exzentrizitätsmoment am Hauptträger ist weder von den Schrauben noch durch "
+                          "Kontaktpressung aufnehmbar: die Anschlusstragfähigkeit ist nicht berechenbar",
                           i + 1);
             lines.push_back(note);
         }
