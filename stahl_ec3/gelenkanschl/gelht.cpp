@@ -498,7 +498,7 @@ void report_uncarried_moment(const HtCheck *c)
                             OLI_Mult_Dot, c->n, c->n == 1 ? "" : "n");
     if (c->contact_least > 1.0 && len > 0 && len < (int)sizeof note)
         std::snprintf(note + len, sizeof note - (size_t)len,
-                      ", und die Kontaktpressung D / (A╬\\D╬r%sf╬\\yd╬r) ¾ 1 ist bei keiner Höhe h╬\\D╬r ¾ l = %.1lf "
+                      ", und die Kontaktpressung D / (A╬\\D╬r%sf╬\\yd╬r) ¾ 1 ist bei keiner Höhe h╬\\D╬r ¾ l╬\\p╬r = %.1lf "
                       "mm einzuhalten (kleinster Wert %.3lf > 1)",
                       OLI_Mult_Dot, c->l_p, c->contact_least);
     (void)Print_OLI_Red_Note(c->file, note);
