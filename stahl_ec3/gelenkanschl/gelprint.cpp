@@ -761,6 +761,11 @@ std::vector<std::string> Gelenkanschl_Refusal_Lines(const GelenkanschlRecord *w)
     return lines;
 }
 
+double Gelenkanschl_Verdict_Tolerance(const GelenkanschlRecord *w)
+{
+    return w ? verdict_percent(w) : 0.0;
+}
+
 int Gelenkanschl_Verdict_Failed(const GelenkanschlRecord *w)
 {
     if (!w)

@@ -40,6 +40,10 @@ void Print_Max_Utilisation(FILE *file, int level, int name_combinations = 1);
 // a refused combination, or max_util outside -0.001 to 1 and not within the
 // declared tolerance, or not a number); 0 otherwise and for no record.
 int Gelenkanschl_Verdict_Failed(const GelenkanschlRecord *record);
+// The declared tolerance in % as the verdict takes it: 0 where there is
+// none, or where an input error or a refused combination fails the verdict
+// anyway. A U above 1 and below 1 + tolerance passes (Is_OLI_Utilisation_Passed).
+double Gelenkanschl_Verdict_Tolerance(const GelenkanschlRecord *record);
 // Why combinations were refused or could not be calculated, one line each in
 // the print list's words (without its colour and "!!"): "Lk <n>: Druckkraft
 // (ECCS: es werden nur Zugkräfte berücksichtigt), der Lastfall wird nicht
