@@ -998,7 +998,7 @@ CheckResult Check_Gelenkanschl_Data(int design_code, GelenkanschlModel *model, F
                                Gelenkanschl_Weld_Over_Limit(&m, 1, nullptr, nullptr);
         if (file && level > 0 && weld_over)
             Print_OLI_Text(file, "%s%s\n", OLI_Line_Prefix,
-                           Format_OLI_Violet("ok, aber Nahtdicke a > a╬\\max╬r: s. Endergebnis"));
+                           Format_OLI_Violet("ok, aber Nahtdicke a > a╬\\max╬r (nicht nachgewiesen)"));
         else if (file && level > 0)
             Print_OLI_Text(file, "%s%s\n", OLI_Line_Prefix, Get_OLI_Ok());
         if (m.check_bolt_spacing)
