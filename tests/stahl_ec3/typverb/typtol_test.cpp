@@ -20,6 +20,8 @@
 #include "stahl_ec3/typverb/typcat.h"
 #include "stahl_ec3/typverb/typnotes.h"
 #include "stahl_ec3/typverb/typverb.h"
+#include "nad/nadset.h"
+#include "tests/stahl_ec3/fullsession.h"
 #include "tests/stahl_ec3/typsession.h"
 #include "tests/testutil.h"
 
@@ -214,6 +216,81 @@ TEST_F(TypedTolerance, TheWindowShowsTheToleranceAndItsColour)
     };
     for (const auto &c : cases)
         EXPECT_EQ(Typverb_Utilisation_Colour(c.u, c.tolerance, p.black), c.colour) << c.u << " at " << c.tolerance;
+}
+
+// The window at IS 60 with V = 310.37 kN (U = 1.005) and a tolerance of 1 %,
+// online: the U stands in the within-tolerance blue on both pages, never
+// red; the Typ page's notes start with the line of the print list that
+// names the tolerance, and the load page's head says the verdict with it.
+// The two screens go to the gallery for a person to look at.
+struct ToleranceWindow : typsession::Session {
+    void Write_Tolerance_Input()
+    {
+        ASSERT_EQ(Read_Typverb_Catalog_File(STAHL_BINARY_DIR "/data/EC3_TypVIS.dat"), 0);
+        TypverbRecord rec{};
+        Init_Typverb(&rec);
+        rec.entry.number = 60;
+        ASSERT_EQ(Fill_Typverb_Entry(&rec.entry), 0);
+        rec.type = Get_Typverb_Type_Code(&rec.entry);
+        rec.entry.chosen = 100.0;
+        rec.bolt_class = Get_Typverb_Grade_Class(rec.entry.bolt_grade);
+        rec.online = 1;
+        rec.props.results_mode = OLI_RESULTS_STANDARD;
+        rec.props.tolerance = 1.0;
+        Alloc_Gelenklasten(&rec.loads, 1, GELENKLASTEN_MODE_HINGE);
+        std::snprintf(rec.loads.rows_b[0].name, sizeof rec.loads.rows_b[0].name, "LK 1");
+        rec.loads.rows_b[0].V1z = 310370.0;
+        FILE *f = std::fopen(project.File("B001_01.INP").c_str(), "w");
+        ASSERT_NE(f, nullptr);
+        EXPECT_EQ(Write_Typverb(f, &rec), IO_OK);
+        Write_NAD_Selection(f);
+        std::fclose(f);
+        Free_Typverb(&rec);
+        Reset_Typverb_Catalog(); // the program reads it itself
+    }
+};
+
+// The page's number field that shows a U of 1.005 (to 0.001), its colour; -1 without one.
+int utilisation_colour()
+{
+    const ViewAreaItem *it = typsession::find_item([](const ViewAreaItem *i) {
+        return i->kind == VA_NUMBER_FIELD && i->number && std::fabs(*i->number - 1.005) < 0.001;
+    });
+    return it ? it->colour : -1;
+}
+
+// The page's text that holds the words, its colour; -1 without one.
+int text_colour(const char *words)
+{
+    const ViewAreaItem *it = typsession::find_item(
+        [&](const ViewAreaItem *i) { return i->kind == VA_TEXT && i->text && std::strstr(i->text, words); });
+    return it ? it->colour : -1;
+}
+
+TEST_F(ToleranceWindow, AUWithinTheToleranceIsBlueAndTheToleranceIsShown)
+{
+    using namespace typsession;
+    Write_Tolerance_Input();
+    steps.clear();
+    next_step = 0;
+    steps.push_back([] {
+        EXPECT_NEAR(Get_Typverb_Record()->governing, 1.005, 0.0005) << Get_Typverb_Calc_Error();
+        EXPECT_EQ(utilisation_colour(), Screen_Palette.blue) << "the Typ page's U";
+        EXPECT_EQ(text_colour("max U = 1.005  <  1.01  (1% Toleranz)"), Screen_Palette.blue);
+        Save_Gallery_Screen("typverb_tolerance_typ.png");
+        Register_Click(TYPSHEET_PAGE_LOADS);
+    });
+    steps.push_back([] {
+        EXPECT_EQ(utilisation_colour(), Screen_Palette.blue) << "the load page's U";
+        EXPECT_EQ(text_colour("Nachweis erbracht  (1% Toleranz) (s. Seite Typ)"), Screen_Palette.blue);
+        Save_Gallery_Screen("typverb_tolerance_loads.png");
+        End_Without_Saving();
+    });
+    Set_CallSometimesFunc_to_PS(drive);
+    Refuse_Close();
+    EXPECT_EQ(Run_Interactive(), STAHL_EXIT_NOT_SAVED) << err;
+    Set_CallSometimesFunc_to_PS(nullptr);
+    EXPECT_EQ(next_step, steps.size()) << "every step was taken";
 }
 
 // The weld of IS 60 (IPE 500, t_w = 10.2 mm, on an end plate of 10 mm) is
