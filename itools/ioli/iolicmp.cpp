@@ -2,6 +2,7 @@
 #include "itools/ioli/iolicmp.h"
 
 #include "itools/ioli/ioliwrtln.h"
+#include "itools/ioli/verdict.h"
 #include "itools/ubro/ubrosafe.h"
 #include "itools/ubro/ubrosort.h"
 
@@ -116,9 +117,74 @@ std::string Get_OLI_Relation_To_One(double u)
     return text;
 }
 
+// 1 + tolerance of a utilisation above 1 that a tolerance in % judges, else 0.
+static double tolerance_limit(double u, double percent)
+{
+    return percent > 0.0 && u > 1.0 && std::isfinite(u) ? 1.0 + percent * 0.01 : 0.0;
+}
+
+static int utilisation_decimals(double u, double percent)
+{
+    const int d = Get_OLI_Relation_Decimals(u, 1.0, 3, 9);
+    const double limit = tolerance_limit(u, percent);
+    return limit > 0.0 ? std::max(d, Get_OLI_Relation_Decimals(u, limit, 3, 9)) : d;
+}
+
 int Get_OLI_Utilisation_Decimals(double u)
 {
-    return Get_OLI_Relation_Decimals(u, 1.0, 3, 9);
+    return utilisation_decimals(u, Get_OLI_Verdict_Tolerance());
+}
+
+std::string Get_OLI_Tolerance_Note(double percent)
+{
+    char note[40];
+    std::snprintf(note, sizeof note, "  (%.*lf%% Toleranz)", Get_OLI_Value_Decimals(percent, 0, 3), percent);
+    return note;
+}
+
+bool Is_OLI_Utilisation_Passed(double u, double percent)
+{
+    if (u <= 1.0)
+        return true;
+    const double limit = tolerance_limit(u, percent);
+    return limit > 0.0 && u < limit;
+}
+
+static double percent_in_force(double percent)
+{
+    return percent < 0.0 ? Get_OLI_Verdict_Tolerance() : percent;
+}
+
+std::string Get_OLI_Utilisation_Relation(double u, bool failed, double percent)
+{
+    percent = percent_in_force(percent);
+    const double limit = failed ? 0.0 : tolerance_limit(u, percent);
+    if (limit <= 0.0)
+        return Get_OLI_Relation_To_One(u);
+    // The limit with the decimals of the tolerance (1.01, 1.005), the value
+    // with those that show its side of 1 and of the limit; a value that
+    // prints as the limit but lies below it reads "¾", never "<" or "=".
+    const int pd = Get_OLI_Value_Decimals(percent, 0, 3) + 2;
+    const int d = utilisation_decimals(u, percent);
+    const char *sign = u > limit ? ">" : u == limit ? "‗" : Get_OLI_Printed_Sign_Le(u, d, limit, pd);
+    char text[96];
+    std::snprintf(text, sizeof text, "%.*f  %s  %.*f", d, u, sign, pd, limit);
+    return text;
+}
+
+std::string Get_OLI_Utilisation_Word(double u, bool failed, double percent)
+{
+    percent = percent_in_force(percent);
+    if (failed || !Is_OLI_Utilisation_Passed(u, percent))
+        return Get_OLI_Not_Ok();
+    if (u <= 1.0)
+        return Get_OLI_Ok();
+    return std::string(Get_OLI_Ok()) + "╬r" + Get_OLI_Tolerance_Note(percent);
+}
+
+std::string Get_OLI_Utilisation_Verdict(double u, bool failed, double percent)
+{
+    return Get_OLI_Utilisation_Relation(u, failed, percent) + "  " + Get_OLI_Utilisation_Word(u, failed, percent);
 }
 
 // b as printed with the decimals: rounded down, or to the nearest.

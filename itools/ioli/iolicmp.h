@@ -87,8 +87,35 @@ int Get_OLI_Numerator_Decimals(double a, double b_printed, double u, int u_decim
 // printed a is below the printed b, otherwise the print font's less-or-equal
 // (0xF3).
 const char *Get_OLI_Verdict_Sign_Le(double a, const OliRatioDigits &digits, double u);
-// The decimals Get_OLI_Relation_To_One prints a utilisation with.
+// The decimals a utilisation is printed with in a line that judges it:
+// those of Get_OLI_Relation_To_One, and above 1 with the tolerance in force
+// (Get_OLI_Verdict_Tolerance) also those that show its side of 1 + tolerance
+// (1.0098 with 1 %, where 1.010 would read as the limit), so that one U reads
+// the same in each line of the list that judges it.
 int Get_OLI_Utilisation_Decimals(double u);
+// "  (1% Toleranz)": the note of a verdict that passes within a declared
+// tolerance, the tolerance as declared (0.5 %, never "0%").
+std::string Get_OLI_Tolerance_Note(double percent);
+// Whether a utilisation passes with the tolerance in % (0: none): u up to 1,
+// or above 1 and below 1 + tolerance. A value that is not a number fails.
+bool Is_OLI_Utilisation_Passed(double u, double percent);
+// The relation and verdict of a line that judges a utilisation u, with the
+// tolerance in % (by default the one in force): "0.850  <  1  ok" and
+// "1.004  >  1  nicht ok !!" as Get_OLI_Relation_To_One and the verdict
+// words give them without a tolerance; above 1 with a tolerance the relation
+// the verdict uses, against 1 + tolerance, with the digits that show its side
+// (Get_OLI_Utilisation_Decimals): "1.0098  <  1.01  ok  (1% Toleranz)",
+// "1.0101  >  1.01  nicht ok !!". failed: the caller judges the check failed
+// whatever u (a negative U that stands for a failure): the relation to 1 and
+// "nicht ok !!". The verdict words are those of Get_OLI_Ok/Get_OLI_Not_Ok
+// (empty while the verdicts are off; the tolerance note stays, as it says
+// what the limit is).
+std::string Get_OLI_Utilisation_Verdict(double u, bool failed = false, double percent = -1.0);
+// Its two parts, for a line that sets them apart: the relation ("1.0098  <
+// 1.01") and the verdict word ("ok", "ok╬r  (1% Toleranz)", "nicht ok !!");
+// the verdict is the relation, two blanks and the word.
+std::string Get_OLI_Utilisation_Relation(double u, bool failed = false, double percent = -1.0);
+std::string Get_OLI_Utilisation_Word(double u, bool failed = false, double percent = -1.0);
 // The fewest decimals, from least to most, that print x as it reads with most
 // decimals (3.9 and 4.0 take least = 1, 3.92 takes 2): a required value is
 // printed so that it never reads smaller than it is. least for no number.

@@ -20,6 +20,7 @@ const double OLI_Tab_Column_Width = 0.3;
 int EC3_Condition_Flag = 0;
 
 static int Verdicts_Off = 0;
+static double Verdict_Tolerance = 0.0; // %
 
 enum { FORMAT_LIMIT = 200 };
 
@@ -95,7 +96,20 @@ const char *Get_OLI_Alert_Violet(void)
 void Reset_Verdict_State(void)
 {
     Verdicts_Off = 0;
+    Verdict_Tolerance = 0.0;
     EC3_Condition_Flag = 0;
+}
+
+double Set_OLI_Verdict_Tolerance(double percent)
+{
+    const double was = Verdict_Tolerance;
+    Verdict_Tolerance = percent > 0.0 && percent < 100.0 ? percent : 0.0;
+    return was;
+}
+
+double Get_OLI_Verdict_Tolerance(void)
+{
+    return Verdict_Tolerance;
 }
 
 int Set_OLI_Verdicts_Off(int off)

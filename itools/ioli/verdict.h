@@ -41,7 +41,14 @@ const char *Get_OLI_Alert_Blue(void);
 // still has to show): violet, as the open notes of the final result.
 const char *Get_OLI_Alert_Violet(void);
 int Set_OLI_Verdicts_Off(int off);
-// The start of a run: the verdicts on and the condition flag clear.
+// The tolerance in % that the user declared for the verdict of the
+// calculation being printed (0: none): a utilisation above 1 but below
+// 1 + tolerance passes, in every line that judges one, and the line says so
+// (Get_OLI_Utilisation_Verdict). Set by the calculation for its print list;
+// answers the one it replaces. A value that is not a positive number is none.
+double Set_OLI_Verdict_Tolerance(double percent);
+double Get_OLI_Verdict_Tolerance(void);
+// The start of a run: the verdicts on, no tolerance and the condition flag clear.
 void Reset_Verdict_State(void);
 
 // A text of up to 200 characters in colour; a longer one gives the

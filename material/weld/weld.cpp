@@ -14,6 +14,21 @@
 #include <cmath>
 #include <cstring>
 
+double Get_Fillet_Throat_Limit(double t1, double t2, int hollow, double *t_min_out)
+{
+    double t_min = std::min(t1, t2);
+    if (t_min < 2.499)
+        t_min = t2 > 2.499 ? t2 : t1;
+    if (t_min_out)
+        *t_min_out = t_min;
+    return Check_Weld_German_Rules() != 0 && !hollow && t_min > 0.001 ? 0.7 * t_min : 0.0;
+}
+
+bool Is_Fillet_Throat_Over(double a, double a_max)
+{
+    return a_max > 0.0 && a > a_max + 0.1;
+}
+
 namespace {
 
 const char *Ok_Or(bool bad, const char *verdict)
@@ -70,9 +85,7 @@ void Check_Fillet_Throat(const WeldRecord *w, double t1, double t2, int hollow, 
     const double a = w->a;
     const bool german = Check_Weld_German_Rules() != 0;
     const double t_max = std::max(t1, t2);
-    double t_min = std::min(t1, t2);
-    if (t_min < 2.499)
-        t_min = t2 > 2.499 ? t2 : t1;
+    const double a_max = Get_Fillet_Throat_Limit(t1, t2, hollow, nullptr);
     const bool thick_band = german && t_max > 29.999;
     // The throat with the digits it has (3.92 mm is no 3.9 mm), the signs
     // true of the printed numbers.
@@ -102,9 +115,8 @@ void Check_Fillet_Throat(const WeldRecord *w, double t1, double t2, int hollow, 
                              Get_Sign_Ge_Plain(a, a_min), a_min);
         }
     }
-    if (german && !hollow && t_min > 0.001) {
-        double a_max = 0.7 * t_min;
-        bool over = a > a_max + 0.1;
+    if (a_max > 0.0) {
+        const bool over = Is_Fillet_Throat_Over(a, a_max);
         if (file && (over || verbose)) {
             // a_max with the decimals it has (0.7·8.5 = 5.95, not 5.9)
             const int dm = Get_OLI_Value_Decimals(a_max, 1, 2);

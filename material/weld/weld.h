@@ -60,6 +60,13 @@ double Calc_Weld_Effective_Length(const WeldRecord *w, FILE *file);
 [[nodiscard]] CheckResult Check_Weld_Thickness(WeldRecord *w, double t1, double t2, int side, int hollow, FILE *file,
                                                int message, const char *label, int verbose);
 void Print_Weld(const WeldRecord *w, int side, int no_penetration_line, FILE *file, int form);
+// The largest fillet throat that plates of t1 and t2 mm take under the German
+// rules, a_max = 0.7·t_min (the thinner plate of at least 2.5 mm), with the
+// thinner plate in *t_min when given; 0 where no such limit applies (no
+// German rules, a hollow section, no plate). A throat counts as over it above
+// a_max + 0.1 mm, as Check_Weld_Thickness reports it (Is_Fillet_Throat_Over).
+double Get_Fillet_Throat_Limit(double t1, double t2, int hollow, double *t_min);
+bool Is_Fillet_Throat_Over(double a, double a_max);
 
 // 1 while the German national annex is in force (national code not 0).
 [[nodiscard]] int Check_Weld_German_Rules(void);

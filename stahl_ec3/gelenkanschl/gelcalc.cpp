@@ -577,6 +577,9 @@ static int collect_open_checks(void)
     int open = 0;
     for (int i = 0; work.results && i < work.loads.count; ++i)
         open |= work.results[i].result_flags & GELENKANSCHL_RESULT_OPEN_CHECKS;
+    for (int k = 0; k < 2; ++k)
+        if (Gelenkanschl_Weld_Over_Limit(&work.model, k, nullptr, nullptr))
+            open |= GELENKANSCHL_RESULT_WELD_OVER_LIMIT;
     return open;
 }
 
@@ -816,7 +819,11 @@ void Calc_Gelenkanschl(GelenkanschlRecord *record, FILE *file)
     if (++calc_number == 0)
         ++calc_number; // 0 stands for no calculation
     calc_running = true;
+    // Every line of the list that judges a utilisation does so with the
+    // tolerance the user declared for the final result.
+    const double outer_tolerance = Set_OLI_Verdict_Tolerance(record->print_options.tolerance);
     calc_record(record, file);
+    (void)Set_OLI_Verdict_Tolerance(outer_tolerance); // the caller's again
     calc_running = false;
     transverse_loads = -1;
 }

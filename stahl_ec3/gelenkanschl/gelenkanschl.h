@@ -215,14 +215,22 @@ enum {
     GELENKANSCHL_RESULT_VY_IGNORED = 16,    // V_y and M_z ignored (ECCS): verified for V_z and N only
     GELENKANSCHL_RESULT_BUCKLING_OPEN = 32, // buckling of a long cleat leg or fin plate (z_F > t_F/0.15) not checked
     GELENKANSCHL_RESULT_NOTCH_STABILITY_OPEN = 512, // local stability of a notched end not ensured
+    // The fillet weld is thicker than its plates take (a > 0.7·t_min, German
+    // rules): the connection cannot be built with it as it is; a flag of the
+    // connection (GelenkanschlRecord::open_checks), not of a combination.
+    GELENKANSCHL_RESULT_WELD_OVER_LIMIT = 1024,
     GELENKANSCHL_RESULT_OPEN_CHECKS = GELENKANSCHL_RESULT_VY_IGNORED | GELENKANSCHL_RESULT_BUCKLING_OPEN |
-                                      GELENKANSCHL_RESULT_NOTCH_STABILITY_OPEN,
+                                      GELENKANSCHL_RESULT_NOTCH_STABILITY_OPEN | GELENKANSCHL_RESULT_WELD_OVER_LIMIT,
     // The combination's own outcome, for every reader of the results (the
     // print list's tables, the sheet's pages): a U of 0 or near it is a
     // result like any other, never a sign of a failure.
     GELENKANSCHL_RESULT_FAILED = 64,    // a check could not be made, or its utilisation cannot be determined
     GELENKANSCHL_RESULT_UNLOADED = 128, // no force above the load tolerance: not verified, said and skipped
-    GELENKANSCHL_RESULT_CHECKED = 256   // some check of the combination was made (a U of 0 is then a result)
+    GELENKANSCHL_RESULT_CHECKED = 256,  // some check of the combination was made (a U of 0 is then a result)
+    // With GELENKANSCHL_RESULT_FAILED: the bolts of the part at the main beam
+    // cannot carry the eccentricity moment (ECCS), and contact pressure
+    // cannot take it either; the final result says so.
+    GELENKANSCHL_RESULT_MOMENT_UNCARRIED = 2048
 };
 
 struct GelenkanschlRecord {

@@ -545,31 +545,40 @@ void test_nt_at_ht(const GelenkanschlModel &m, const GelenkanschlSide &s, bool t
     }
 }
 
+// The two plates the weld of side k joins, and the weld's side; false for a
+// connection without such a weld.
+bool welded_plates(const GelenkanschlModel &m, int k, double *t1, double *t2, int *sw)
+{
+    const GelenkanschlSide &s = m.side[k];
+    if (m.connection_plate)
+        return false;
+    switch (m.kind) {
+    case GELENKANSCHL_FIN_PLATE:
+        *t1 = ht_face_thickness(m, k);
+        *t2 = s.fin_plate.t;
+        *sw = 0;
+        return true;
+    case GELENKANSCHL_END_PLATE:
+        *t1 = s.end_plate.t;
+        *t2 = s.nt_profile.t_w;
+        *sw = 1;
+        return true;
+    case GELENKANSCHL_CLEATS_WELDED:
+        *t1 = s.cleat_profile.t_w;
+        *t2 = s.nt_profile.t_w;
+        *sw = 1;
+        return true;
+    default: return false;
+    }
+}
+
 void check_weld_thickness(const GelenkanschlModel &m, const GelenkanschlSide &s, int k, Report &out,
                           CheckResult &result)
 {
-    if (m.connection_plate)
-        return;
     double t1, t2;
     int sw;
-    switch (m.kind) {
-    case GELENKANSCHL_FIN_PLATE:
-        t1 = ht_face_thickness(m, k);
-        t2 = s.fin_plate.t;
-        sw = 0;
-        break;
-    case GELENKANSCHL_END_PLATE:
-        t1 = s.end_plate.t;
-        t2 = s.nt_profile.t_w;
-        sw = 1;
-        break;
-    case GELENKANSCHL_CLEATS_WELDED:
-        t1 = s.cleat_profile.t_w;
-        t2 = s.nt_profile.t_w;
-        sw = 1;
-        break;
-    default: return;
-    }
+    if (!welded_plates(m, k, &t1, &t2, &sw))
+        return;
     WeldRecord w;
     Init_Weld_Defaults(&w);
     w.a = s.a_w;
@@ -901,6 +910,19 @@ void Reset_Gelenkanschl_Data_State(void)
     trial_mode = 0;
 }
 
+bool Gelenkanschl_Weld_Over_Limit(const GelenkanschlModel *model, int k, double *a_max, double *t_min)
+{
+    double t1 = 0.0, t2 = 0.0, limit = 0.0, thinner = 0.0;
+    int sw = 0;
+    if (model && k >= 0 && k < 2 && model->side[k].present && welded_plates(*model, k, &t1, &t2, &sw))
+        limit = Get_Fillet_Throat_Limit(t1, t2, 0, &thinner);
+    if (a_max)
+        *a_max = limit;
+    if (t_min)
+        *t_min = limit > 0.0 ? thinner : 0.0;
+    return limit > 0.0 && Is_Fillet_Throat_Over(model->side[k].a_w, limit);
+}
+
 CheckResult Check_Gelenkanschl_Data(int design_code, GelenkanschlModel *model, FILE *file, int level, int interactive)
 {
     if (!model)
@@ -969,7 +991,15 @@ CheckResult Check_Gelenkanschl_Data(int design_code, GelenkanschlModel *model, F
                 out.note("Einschnittiger Anschluss mit nur einer Schraubenreihe in Kraftrichtung: "
                          "Unterlegscheiben beidseitig");
         }
-        if (file && level > 0)
+        // A weld its plates cannot take is no failure of the data, but the
+        // data check does not read as a plain "ok" beside its "!!": the
+        // final result names it as an open check.
+        const bool weld_over = Gelenkanschl_Weld_Over_Limit(&m, 0, nullptr, nullptr) ||
+                               Gelenkanschl_Weld_Over_Limit(&m, 1, nullptr, nullptr);
+        if (file && level > 0 && weld_over)
+            Print_OLI_Text(file, "%s%s\n", OLI_Line_Prefix,
+                           Format_OLI_Violet("ok, aber Nahtdicke a > a╬\\max╬r (nicht nachgewiesen)"));
+        else if (file && level > 0)
             Print_OLI_Text(file, "%s%s\n", OLI_Line_Prefix, Get_OLI_Ok());
         if (m.check_bolt_spacing)
             result |= check_bolt_spacings(m, out);

@@ -23,6 +23,13 @@
 [[nodiscard]] CheckResult Check_Gelenkanschl_Data(int design_code, GelenkanschlModel *model, FILE *file, int level,
                                                   int interactive);
 
+// The fillet weld of side k (k 0 or 1) that its plates cannot take: its
+// throat a_w above a_max = 0.7·t_min of the German rules (Get_Fillet_Throat_
+// Limit), as the data check reports it with "!!". a_max and the thinner plate
+// t_min into the pointers (either may be null; 0 where no limit applies).
+// False for a side without such a weld, or one within the limit.
+bool Gelenkanschl_Weld_Over_Limit(const GelenkanschlModel *model, int k, double *a_max, double *t_min);
+
 // The trial mode of a search that varies the loads and the main beam's web
 // thickness and reads only the utilisation: the check then gives the main
 // beam only the section values that do not need the thin-walled model

@@ -304,9 +304,11 @@ static double printed_kn(double n, int decimals)
     return std::round(n * 0.001 * std::pow(10.0, decimals)) / std::pow(10.0, decimals);
 }
 
-static const char *verdict(double u)
+// The relation of u to 1 (or to 1 + the declared tolerance) and its verdict;
+// a U below -0.1 stands for a check that failed.
+static std::string verdict(double u)
 {
-    return (u < -0.1 || u > 1.0) ? Get_OLI_Not_Ok() : Get_OLI_Ok();
+    return Get_OLI_Utilisation_Verdict(u, u < -0.1);
 }
 
 static bool side_unloaded(const GelenkanschlResult &r, int s)
@@ -366,7 +368,7 @@ static void print_force_check(FILE *file, int level, const char *symbol, double 
     Print_OLI_Text(file, "%s╬\\Ed╬r / min %s╬\\Rd╬r = ", symbol, symbol);
     if (ratio)
         Print_OLI_Text(file, "%.*lf/%.*lf = ", d.a_decimals, e, d.b_decimals, d.b_printed);
-    Print_OLI_Text(file, "%s  %s\n", Get_OLI_Relation_To_One(u).c_str(), verdict(u));
+    Print_OLI_Text(file, "%s\n", verdict(u).c_str());
 }
 
 // Under the ECCS rules shear and normal force of an end plate are verified
@@ -406,8 +408,8 @@ static void check_web_under_n_and_v(const GelenkanschlModel &m, GelenkanschlResu
     if (u >= 0.0) // σ and τ of the web, so that the root can be worked out again
         Print_OLI_Text(file, "(%.1lf² + 3%s%.1lf²)╬/1/2╬r / %.*lf = ", sigma, OLI_Value_Dot, tau, d.b_decimals,
                        d.b_printed);
-    Print_OLI_Text(file, "%.*lf / %.*lf = %s  %s\n", d.a_decimals, s_v, d.b_decimals, d.b_printed,
-                   Get_OLI_Relation_To_One(u).c_str(), verdict(u));
+    Print_OLI_Text(file, "%.*lf / %.*lf = %s\n", d.a_decimals, s_v, d.b_decimals, d.b_printed,
+                   verdict(u).c_str());
 }
 
 // An ECCS side whose combination holds a tension and a shear force.
@@ -637,7 +639,7 @@ static void print_cleat_bolts_n_and_v(const GelenkanschlResult &r, int s, FILE *
         Print_OLI_Text(file, "%s%s: %smax U = ", OLI_Line_Prefix, c.name, level > 0 ? "╬t" : "");
         if (level == 0)
             print_bolt_ratio(file, &c == &checks[0] ? r.nt_bolt_ratio[s] : r.nt_section_ratio[s]);
-        Print_OLI_Text(file, "%s  %s\n", Get_OLI_Relation_To_One(c.u).c_str(), verdict(c.u));
+        Print_OLI_Text(file, "%s\n", verdict(c.u).c_str());
     }
 }
 
@@ -688,7 +690,7 @@ static void check_side_forces(GelenkanschlRecord *w, GelenkanschlResult *r, int 
                 Print_OLI_Text(file, "%.2lf/%.2lf + %.2lf/%.2lf/1.4 = ", uv * f_v * 0.001, f_v * 0.001,
                                ut * f_t * 0.001, f_t * 0.001);
             Print_OLI_Text(file, "%.3lf + %.3lf/1.4", uv, ut);
-            Print_OLI_Text(file, " = %s  %s\n", Get_OLI_Relation_To_One(u).c_str(), verdict(u));
+            Print_OLI_Text(file, " = %s\n", verdict(u).c_str());
         }
     }
     if (file && level > 0)

@@ -376,6 +376,8 @@ void analyse_contact(HtCheck *c, bool print)
                 c->h_D = 0.1 * k;
                 d = contact_force(c, c->h_D, &rest);
                 ratio = Round_HT_Utilisation(d / (b_d * c->h_D * f_yd));
+                if (d > 0.001 && (c->contact_least <= 0.0 || ratio < c->contact_least))
+                    c->contact_least = ratio;
                 if (!(d > 0.001 && c->h_D < c->l_p && ratio > 1.0))
                     break;
             }
@@ -475,7 +477,31 @@ void analyse_bolt_forces(HtCheck *c, bool print)
                                          c->z_F, i, BOLT_GROUP_POLAR, &ty, &tz, &rest, f, lv);
         if (fabs(rest) > 0.001)
             c->torsion = 1;
+        if (fabs(rest) > fabs(c->torsion_moment))
+            c->torsion_moment = rest;
     }
+}
+
+// Why the ECCS check of the part stops where its bolts cannot carry the
+// eccentricity moment (the check of the part's torsion is no part of the
+// method): the moment, the bolts, and the contact pressure that would have
+// to take it, at every print level.
+void report_uncarried_moment(const HtCheck *c)
+{
+    if (!c->file)
+        return;
+    char note[400];
+    int len = std::snprintf(note, sizeof note,
+                            "%s am Hauptträger: das Exzentrizitätsmoment M╬\\x╬r' = %.2lf kNm ist mit n╬\\x╬r%sn╬\\z╬r = "
+                            "%d Schraube%s nicht aufnehmbar",
+                            c->part == HT_PART_TSTUB ? "T-Flansch" : "Winkelschenkel", c->torsion_moment * 1e-6,
+                            OLI_Mult_Dot, c->n, c->n == 1 ? "" : "n");
+    if (c->contact_least > 1.0 && len > 0 && len < (int)sizeof note)
+        std::snprintf(note + len, sizeof note - (size_t)len,
+                      ", und die Kontaktpressung D / (A╬\\D╬r%sf╬\\yd╬r) ¾ 1 ist bei keiner Höhe h╬\\D╬r ¾ l╬\\p╬r = %.1lf "
+                      "mm einzuhalten (kleinster Wert %.3lf > 1)",
+                      OLI_Mult_Dot, c->l_p, c->contact_least);
+    (void)Print_OLI_Red_Note(c->file, note);
 }
 
 void print_shear_formula_line(const HtCheck *c)
@@ -775,6 +801,9 @@ CheckResult Calc_HT_Bolted_Resistance(GelenkanschlModel *model, GelenkanschlResu
             if (print)
                 Print_OLI_Text(file, "%s ê  Nachweis der Torsion im Anschlussblech am Nebenträger\n", OLI_Line_Prefix);
             if (c.eccs) {
+                report_uncarried_moment(&c);
+                if (result)
+                    result->result_flags |= GELENKANSCHL_RESULT_MOMENT_UNCARRIED;
                 Gelenkanschl_Heading_Level = level_in;
                 return CHECK_FAILED;
             }

@@ -46,6 +46,8 @@ struct HtCheck {
     int contact;                     // contact pressure present
     double h_D;
     int torsion;                     // a moment the bolt group cannot carry
+    double torsion_moment;           // that moment (N·mm), the largest of the bolts
+    double contact_least;            // least D/(A_D·f_yd) of the contact heights tried, 0 none
     double F_v;                      // F_v,Rd of one bolt, 0 when unavailable
     double V_Rd[HT_MAX_RESISTANCES];
     int n_V;

@@ -257,8 +257,7 @@ void bearing_with_transverse(HtCheck *c, const PlateRecord *plate, double e1, do
         Print_OLI_Text(c->out, "((V╬\\z,Ed╬r/V╬\\Rd,%d╬r)² + (V╬\\y,Ed╬r/(n%sF╬\\b,y,Rd╬r))²)╬/1/2╬r", k, D);
     else
         Print_OLI_Text(c->out, "max(V╬\\z,Ed╬r/V╬\\Rd,%d╬r, V╬\\y,Ed╬r/(n%sF╬\\b,y,Rd╬r))", k, D);
-    Print_OLI_Text(c->out, " = %s  %s\n", Get_OLI_Relation_To_One(u).c_str(),
-                   u < -0.1 || u > 1.0 ? Get_OLI_Not_Ok() : Get_OLI_Ok());
+    Print_OLI_Text(c->out, " = %s\n", Get_OLI_Utilisation_Verdict(u, u < -0.1).c_str());
 }
 
 // n·F_b,Rd of one bolt with the given distances for all bolts; its number.

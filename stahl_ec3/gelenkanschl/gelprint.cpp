@@ -719,12 +719,10 @@ double verdict_tolerance(const GelenkanschlRecord *w)
     return w->input_error || any_refused(w) ? 0.0 : w->print_options.tolerance * 0.01;
 }
 
-// "  (1% Toleranz)": the tolerance as it was declared (0.5 %, never "0%").
-std::string tolerance_note(double percent)
+// The declared tolerance in %, as the verdict takes it (see above).
+double verdict_percent(const GelenkanschlRecord *w)
 {
-    char note[40];
-    std::snprintf(note, sizeof note, "  (%.*lf%% Toleranz)", Get_OLI_Value_Decimals(percent, 0, 3), percent);
-    return note;
+    return verdict_tolerance(w) > 0.0 ? w->print_options.tolerance : 0.0;
 }
 
 } // namespace
@@ -737,11 +735,20 @@ std::vector<std::string> Gelenkanschl_Refusal_Lines(const GelenkanschlRecord *w)
     const int n = combination_count(w);
     for (int i = 0; i < n; ++i) {
         const int flags = w->results[i].result_flags;
-        char note[120];
+        char note[200];
         if (flags & (GELENKANSCHL_RESULT_COMPRESSION_SIDE0 | GELENKANSCHL_RESULT_COMPRESSION_SIDE1)) {
             std::snprintf(note, sizeof note,
                           "Lk %d: Druckkraft (ECCS: es werden nur Zugkräfte berücksichtigt), der Lastfall wird "
                           "nicht nachgewiesen",
+                          i + 1);
+            lines.push_back(note);
+        }
+        if (flags & GELENKANSCHL_RESULT_MOMENT_UNCARRIED) {
+            // a combination that could not be calculated, with the reason
+            // its check printed
+            std::snprintf(note, sizeof note,
+                          "Lk %d: Das Exzentrizitätsmoment am Hauptträger ist weder von den Schrauben noch durch "
+                          "Kontaktpressung aufnehmbar: die Anschlusstragfähigkeit ist nicht berechenbar",
                           i + 1);
             lines.push_back(note);
         }
@@ -754,6 +761,11 @@ std::vector<std::string> Gelenkanschl_Refusal_Lines(const GelenkanschlRecord *w)
     return lines;
 }
 
+double Gelenkanschl_Verdict_Tolerance(const GelenkanschlRecord *w)
+{
+    return w ? verdict_percent(w) : 0.0;
+}
+
 int Gelenkanschl_Verdict_Failed(const GelenkanschlRecord *w)
 {
     if (!w)
@@ -762,7 +774,7 @@ int Gelenkanschl_Verdict_Failed(const GelenkanschlRecord *w)
     if (u >= -TOL_PRESENT && u <= 1.0 && !w->input_error && !any_refused(w))
         return 0;
     // (no tolerance where the verdict fails anyway)
-    return u > 1.0 && u < 1.0 + verdict_tolerance(w) ? 0 : 1;
+    return u > 1.0 && Is_OLI_Utilisation_Passed(u, verdict_percent(w)) ? 0 : 1;
 }
 
 void Print_Max_Utilisation(FILE *file, int level, int name_combinations)
@@ -771,7 +783,6 @@ void Print_Max_Utilisation(FILE *file, int level, int name_combinations)
     if (!file || !w)
         return;
     const double u = w->max_util;
-    const double tolerance = verdict_tolerance(w); // none where the verdict fails anyway
     const char *emphasis = level > 0 ? "╬H" : "";
 
     // A refused combination (plastic redistribution, compression, weld over
@@ -789,27 +800,12 @@ void Print_Max_Utilisation(FILE *file, int level, int name_combinations)
             Print_OLI_Text(file, " [Lk %d]", w->governing_lc);
         // With the digits that show on which side of 1 the value lies, and the
         // sign true of the printed numbers (a capacity's 0.9998 never reads
-        // "1.000 < 1").
-        // Above 1 with a declared tolerance the line states the relation the
-        // verdict uses, against 1 + tolerance, with the digits that show its
-        // side (1.0098 ¾ 1.01 ok with 1 %, 1.0101 > 1.01 fails).
-        std::string relation = Get_OLI_Relation_To_One(u);
-        bool ok = u <= 1.0;
-        char note[40] = "";
-        if (tolerance > 0.0 && u > 1.0 && std::isfinite(u)) {
-            const double limit = 1.0 + tolerance, percent = w->print_options.tolerance;
-            const int pd = Get_OLI_Value_Decimals(percent, 0, 3);
-            const int d = std::max(Get_OLI_Relation_Decimals(u, 1.0, 3, 9), Get_OLI_Relation_Decimals(u, limit, 3, 9));
-            ok = u < limit;
-            const char *sign = u > limit ? ">" : !ok ? "‗" : Get_OLI_Printed_Sign_Le(u, d, limit, pd + 2);
-            char text[64];
-            std::snprintf(text, sizeof text, "%.*f  %s  %.*f", d, u, sign, pd + 2, limit);
-            relation = text;
-            if (ok)
-                std::snprintf(note, sizeof note, "╬r%s", tolerance_note(percent).c_str());
-        }
-        Print_OLI_Text(file, ":╬r ╬tTragfähigkeit  ╬tmax U = %s  %s%s\n", relation.c_str(),
-                       ok ? Get_OLI_Ok() : Get_OLI_Not_Ok(), note);
+        // "1.000 < 1"). Above 1 with a declared tolerance the line states the
+        // relation the verdict uses, against 1 + tolerance, with the digits
+        // that show its side (1.0098 ¾ 1.01 ok with 1 %, 1.0101 > 1.01 fails),
+        // as every line that judges a U does.
+        Print_OLI_Text(file, ":╬r ╬tTragfähigkeit  ╬tmax U = %s\n",
+                       Get_OLI_Utilisation_Verdict(u, false, verdict_percent(w)).c_str());
         const double ct = w->max_ct_util;
         if (ct > TOL_PRESENT)
             Print_OLI_Text(file, "%s╬tc/t-Verhältnis ╬tmax U = %s  %s\n", P, Get_OLI_Relation_To_One(ct).c_str(),
@@ -850,8 +846,8 @@ void Print_Max_Utilisation(FILE *file, int level, int name_combinations)
     for (const std::string &note : Gelenkanschl_Refusal_Lines(w))
         Print_OLI_Red_Note(file, note.c_str());
     Add_OLI_Space_Before(0.3);
-    if (u > 1.0 && u < 1.0 + tolerance)
-        print_passed(tolerance_note(w->print_options.tolerance).c_str());
+    if (u > 1.0 && Is_OLI_Utilisation_Passed(u, verdict_percent(w)))
+        print_passed(Get_OLI_Tolerance_Note(w->print_options.tolerance).c_str());
     else
         Print_OLI_Text(file, "%s╬B%s\n", P, Get_OLI_Capacity_Failed());
     Print_OLI_EC3_Condition_Note(file);

@@ -40,11 +40,18 @@ void Print_Max_Utilisation(FILE *file, int level, int name_combinations = 1);
 // a refused combination, or max_util outside -0.001 to 1 and not within the
 // declared tolerance, or not a number); 0 otherwise and for no record.
 int Gelenkanschl_Verdict_Failed(const GelenkanschlRecord *record);
-// Why combinations were refused, one line each in the print list's words
-// (without its colour and "!!"): "Lk <n>: Druckkraft (ECCS: es werden nur
-// Zugkräfte berücksichtigt), der Lastfall wird nicht nachgewiesen" and "Lk
-// <n>: Die Tragfähigkeit der Schweißnaht überschreitet die
-// Blechtragfähigkeit". Empty without a refusal or record.
+// The declared tolerance in % as the verdict takes it: 0 where there is
+// none, or where an input error or a refused combination fails the verdict
+// anyway. A U above 1 and below 1 + tolerance passes (Is_OLI_Utilisation_Passed).
+double Gelenkanschl_Verdict_Tolerance(const GelenkanschlRecord *record);
+// Why combinations were refused or could not be calculated, one line each in
+// the print list's words (without its colour and "!!"): "Lk <n>: Druckkraft
+// (ECCS: es werden nur Zugkräfte berücksichtigt), der Lastfall wird nicht
+// nachgewiesen", "Lk <n>: Das Exzentrizitätsmoment am Hauptträger ist weder
+// von den Schrauben noch durch Kontaktpressung aufnehmbar: die
+// Anschlusstragfähigkeit ist nicht berechenbar" and "Lk <n>: Die
+// Tragfähigkeit der Schweißnaht überschreitet die Blechtragfähigkeit". Empty
+// without a refusal or record.
 std::vector<std::string> Gelenkanschl_Refusal_Lines(const GelenkanschlRecord *record);
 // In both tables a utilisation cell of a check that could not be made (a
 // failure mark or not a number) reads as the red "Fehler!", never as "---";

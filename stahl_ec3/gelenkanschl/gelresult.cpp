@@ -12,6 +12,7 @@
 #include "nad/nadprt.h"
 #include "stahl_ec3/gelenkanschl/gelbasic.h"
 #include "stahl_ec3/gelenkanschl/gelenkanschl.h"
+#include "stahl_ec3/gelenkanschl/gelenkchk.h"
 #include "stahl_ec3/gelenkanschl/gelprint.h"
 #include "stahl_ec3/oliprops.h"
 
@@ -157,8 +158,7 @@ void Print_Gelenkanschl_Combination_Result(const GelenkanschlRecord *record, con
         return;
     }
     const double u = right > left ? right : left;
-    Print_OLI_Text(file, "%sMaximale Ausnutzung: max U = %s  %s\n", P, Get_OLI_Relation_To_One(u).c_str(),
-                   u <= 1.0 ? Get_OLI_Ok() : Get_OLI_Not_Ok());
+    Print_OLI_Text(file, "%sMaximale Ausnutzung: max U = %s\n", P, Get_OLI_Utilisation_Verdict(u).c_str());
     Set_OLI_Para_Style(3);
     print_failure_lines(result, 1, file);
     print_failure_lines(result, 0, file);
@@ -166,6 +166,27 @@ void Print_Gelenkanschl_Combination_Result(const GelenkanschlRecord *record, con
     if (result->result_flags & GELENKANSCHL_RESULT_WELD_OVER_PLATE)
         Print_OLI_Red_Note(file, "Die Tragfähigkeit der Schweißnaht überschreitet die Blechtragfähigkeit");
     Add_OLI_Space_Before(0.3);
+}
+
+// The weld of each side that its plates cannot take, with the limit it
+// leaves: a connection of the record, not of a combination.
+static void weld_over_limit_lines(const GelenkanschlRecord *record, std::vector<std::string> &lines)
+{
+    const GelenkanschlModel &m = record->model;
+    for (int k = 0; k < 2; ++k) {
+        double a_max = 0.0, t_min = 0.0;
+        if (!Gelenkanschl_Weld_Over_Limit(&m, k, &a_max, &t_min))
+            continue;
+        const double a = m.side[k].a_w;
+        char line[240];
+        std::snprintf(line, sizeof line,
+                      "%sSchweißnaht a = %.*lf mm > a╬\\max╬r = 0.7%st╬\\min╬r = 0.7%s%.1lf = %.*lf mm: als Kehlnaht "
+                      "nicht ausführbar, die Schweißnaht ist nicht nachgewiesen",
+                      m.side[0].present && m.side[1].present ? (k == 0 ? "Träger rechts: " : "Träger links: ") : "",
+                      Get_OLI_Value_Decimals(a, 1, 2), a, OLI_Mult_Dot, OLI_Value_Dot, t_min,
+                      Get_OLI_Value_Decimals(a_max, 1, 2), a_max);
+        lines.push_back(line);
+    }
 }
 
 std::vector<std::string> Gelenkanschl_Open_Check_Lines(const GelenkanschlRecord *record, int name_combinations)
@@ -186,10 +207,15 @@ std::vector<std::string> Gelenkanschl_Open_Check_Lines(const GelenkanschlRecord 
                                          "Anschluss ist nur für V╬\\z╬r und N nachgewiesen"},
         {GELENKANSCHL_RESULT_BUCKLING_OPEN, buckling},
         {GELENKANSCHL_RESULT_NOTCH_STABILITY_OPEN, "Die Stabilität des ausgeklinkten Trägers ist nicht nachgewiesen"},
+        {GELENKANSCHL_RESULT_WELD_OVER_LIMIT, ""},
     };
     for (const auto &note : notes) {
         if (!(record->open_checks & note.flag))
             continue;
+        if (note.flag == GELENKANSCHL_RESULT_WELD_OVER_LIMIT) {
+            weld_over_limit_lines(record, lines);
+            continue;
+        }
         // The combinations that carry the note, as far as a line holds them.
         std::string list;
         int listed = 0;

@@ -37,6 +37,11 @@ void Print_Gelenkanschl_No_Loads_Result(FILE *file);
 //     ignoriert (ECCS): der Anschluss ist nur für V_z und N nachgewiesen !"
 //   buckling open: "Das Beulen des Winkelschenkels (z_F > t_F/0.15) ist nicht
 //     nachgewiesen !" (of a fin plate: "des Fahnenblechs").
+//   weld over the plates' limit (of the connection, never with combinations):
+//     "Schweißnaht a = 7.68 mm > a_max = 0.7·t_min = 0.7 · 10.0 = 7.0 mm: als
+//     Kehlnaht nicht ausführbar, die Schweißnaht ist nicht nachgewiesen !",
+//     for each side whose weld it is ("Träger rechts: " before it where both
+//     sides are present).
 // The final result of a hinged connection prints them with their combinations;
 // the capacity of a typed connection with name_combinations 0, since its one
 // combination is the capacity itself. Nothing without file or open check.

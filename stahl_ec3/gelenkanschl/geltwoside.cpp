@@ -110,9 +110,8 @@ int Check_Two_Sided_HT_Bearing(const GelenkanschlRecord *record, GelenkanschlRes
     }
     result->u_ht_extra = max_u;
     if (file) {
-        Print_OLI_Text(file, "%s%smax U╬\\b╬r = %s  %s\n", P, level >= 1 ? "Nachweis: ╬t" : "",
-                       Get_OLI_Relation_To_One(max_u).c_str(),
-                       max_u < -0.1 || max_u > 1.0 ? Get_OLI_Not_Ok() : Get_OLI_Ok());
+        Print_OLI_Text(file, "%s%smax U╬\\b╬r = %s\n", P, level >= 1 ? "Nachweis: ╬t" : "",
+                       Get_OLI_Utilisation_Verdict(max_u, max_u < -0.1).c_str());
         if (level >= 1)
             Add_OLI_Space_Before(0.3);
     }

@@ -136,16 +136,16 @@ void print_closed_form_check(FILE *file, int level, int check, const ClosedForm 
         Print_OLI_Text(file, "Nachweis: ╬t");
     // one comparison: the sign is the verdict's, the digits show it
     const OliRatioDigits d = Get_OLI_Ratio_Digits(c.sigma_v, c.sigma_rd, c.u_sigma, -1, 2, 9, false);
-    Print_OLI_Text(file, "╠╬\\v╬r = %.*lf N/mm²  %s  ╠╬\\v,Rd╬r = %.*lf N/mm²  ê  U%s = %s  %s\n", d.a_decimals,
+    Print_OLI_Text(file, "╠╬\\v╬r = %.*lf N/mm²  %s  ╠╬\\v,Rd╬r = %.*lf N/mm²  ê  U%s = %s\n", d.a_decimals,
                    c.sigma_v, Get_OLI_Verdict_Sign_Le(c.sigma_v, d, c.u_sigma), d.b_decimals, d.b_printed,
-                   level > 1 ? "╬\\╠v╬r" : "", Get_OLI_Relation_To_One(c.u_sigma).c_str(), verdict_of(c.u_sigma));
+                   level > 1 ? "╬\\╠v╬r" : "", Get_OLI_Utilisation_Verdict(c.u_sigma).c_str());
     if (c.u_sigma > 0.001 && c.u_ct > 0.001) {
         Print_OLI_Text(file, "%s", OLI_Line_Prefix);
         if (level > 0) {
             Print_OLI_Text(file, "Ausnutzungen: ");
             Print_OLI_Text(file, "Tragfähigkeit ");
         }
-        Print_OLI_Text(file, "U╬\\╠╬r = %s  %s╬r", Get_OLI_Relation_To_One(c.u_sigma).c_str(), verdict_of(c.u_sigma));
+        Print_OLI_Text(file, "U╬\\╠╬r = %s╬r", Get_OLI_Utilisation_Verdict(c.u_sigma).c_str());
         Print_OLI_Text(file, ",  ");
         if (level > 0)
             Print_OLI_Text(file, "c/t-Verhältnis ");

@@ -93,8 +93,7 @@ static void check_line(const PlasticWork &w, const char *ratio, const char *valu
     Print_OLI_Text(w.file, "%s%s%s", P, full_print(w) ? "Nachweis: " : "", ratio);
     if (values && full_print(w))
         Print_OLI_Text(w.file, "%s", values);
-    Print_OLI_Text(w.file, " = %s  %s╬r\n", Get_OLI_Relation_To_One(u).c_str(),
-                   u <= 1.0 ? Get_OLI_Ok() : Get_OLI_Not_Ok());
+    Print_OLI_Text(w.file, " = %s╬r\n", Get_OLI_Utilisation_Verdict(u).c_str());
 }
 
 // The separator of the next item of a force or resistance line, with the one

@@ -142,30 +142,26 @@ void print_elastic_detail(FILE *file, int level, int with_points, const SectionS
         if (r.u_sx > 0.001) {
             const OliRatioDigits d = Get_OLI_Ratio_Digits(sx, r.sx_rd, r.u_sx, -1, 2, 9, false);
             Print_OLI_Text(file,
-                           "╬tmax |╠╬\\x╬r| = %.*lf N/mm²  %s  ╠╬\\x,Rd╬r = %.*lf N/mm²  ê  U╬\\╠x╬r = %s  "
-                           "%s\n",
+                           "╬tmax |╠╬\\x╬r| = %.*lf N/mm²  %s  ╠╬\\x,Rd╬r = %.*lf N/mm²  ê  U╬\\╠x╬r = %s\n",
                            d.a_decimals, sx, Get_OLI_Verdict_Sign_Le(sx, d, r.u_sx), d.b_decimals, d.b_printed,
-                           Get_OLI_Relation_To_One(r.u_sx).c_str(),
-                           verdict_of(r.u_sx));
+                           Get_OLI_Utilisation_Verdict(r.u_sx).c_str());
             ab = true;
         }
         if (r.u_tau > 0.001) {
             const OliRatioDigits d = Get_OLI_Ratio_Digits(tx, r.tau_rd, r.u_tau, -1, 2, 9, false);
             Print_OLI_Text(file,
-                           "╬tmax Í = %.*lf N/mm²  %s  Í╬\\Rd╬r = %.*lf N/mm²  ê  U╬\\Í╬r = %s  %s\n", d.a_decimals,
+                           "╬tmax Í = %.*lf N/mm²  %s  Í╬\\Rd╬r = %.*lf N/mm²  ê  U╬\\Í╬r = %s\n", d.a_decimals,
                            tx, Get_OLI_Verdict_Sign_Le(tx, d, r.u_tau), d.b_decimals, d.b_printed,
-                           Get_OLI_Relation_To_One(r.u_tau).c_str(),
-                           verdict_of(r.u_tau));
+                           Get_OLI_Utilisation_Verdict(r.u_tau).c_str());
             ab = true;
         }
     }
     const OliRatioDigits d = Get_OLI_Ratio_Digits(r.v_max.sigma_v, r.sv_rd, r.u_sv, -1, 2, 9, false);
-    Print_OLI_Text(file, "╬t╠╬\\v╬r = %.*lf N/mm²  %s  ╠╬\\v,Rd╬r = %.*lf N/mm²  ê  U╬\\╠%s╬r = %s  %s\n",
+    Print_OLI_Text(file, "╬t╠╬\\v╬r = %.*lf N/mm²  %s  ╠╬\\v,Rd╬r = %.*lf N/mm²  ê  U╬\\╠%s╬r = %s\n",
                    d.a_decimals, r.v_max.sigma_v, Get_OLI_Verdict_Sign_Le(r.v_max.sigma_v, d, r.u_sv), d.b_decimals,
-                   d.b_printed, ab ? "v" : "", Get_OLI_Relation_To_One(r.u_sv).c_str(), verdict_of(r.u_sv));
+                   d.b_printed, ab ? "v" : "", Get_OLI_Utilisation_Verdict(r.u_sv).c_str());
     if (ab)
-        Print_OLI_Text(file, "╬tGesamt: U╬\\╠╬r = %s  %s\n", Get_OLI_Relation_To_One(r.u_sigma).c_str(),
-                       verdict_of(r.u_sigma));
+        Print_OLI_Text(file, "╬tGesamt: U╬\\╠╬r = %s\n", Get_OLI_Utilisation_Verdict(r.u_sigma).c_str());
     Clear_OLI_Tab_Stops();
 }
 
@@ -310,8 +306,8 @@ void print_partial_forces(FILE *file, const SectionStressResult &r, bool main_on
         }
         Print_OLI_Text(file, "\n");
     }
-    Print_OLI_Text(file, "%sGesamt (ggf. aus Laststeigerung): max U = %s  %s", OLI_Line_Prefix,
-                   Get_OLI_Relation_To_One(t.u).c_str(), verdict_of(t.u));
+    Print_OLI_Text(file, "%sGesamt (ggf. aus Laststeigerung): max U = %s", OLI_Line_Prefix,
+                   Get_OLI_Utilisation_Verdict(t.u).c_str());
     Print_OLI_Text(file, "\n");
     Clear_OLI_Tab_Stops();
 }
@@ -539,7 +535,7 @@ int Check_Section_Stress(const SectionDefinition *definition, const StressCheckC
             Print_OLI_Text(file, "U╬\\╠╬r = ");
             if (!partial && !(answer & SECTION_CHECK_PLASTIC_RESULT))
                 print_stress_ratio(file, res);
-            Print_OLI_Text(file, "%s  %s╬r", Get_OLI_Relation_To_One(res.u_stress).c_str(), verdict_of(res.u_stress));
+            Print_OLI_Text(file, "%s╬r", Get_OLI_Utilisation_Verdict(res.u_stress).c_str());
         }
         if (res.u_stress > 0.001 && res.u_ct > 0.001)
             Print_OLI_Text(file, ",  ");

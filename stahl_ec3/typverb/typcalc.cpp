@@ -696,6 +696,12 @@ static void print_final_result(FILE *file, const TypverbRecord &rec)
     if (rec.weld_a > 0.001) {
         Print_OLI_Text(file, "%s%serforderliche Schweißnahtdicke:╬r ╬t", p, "");
         Print_OLI_Text(file, "erf a ╬t= %.*lf mm", Get_OLI_Value_Decimals(rec.weld_a, 1, 2), rec.weld_a);
+        // more than the plates take: named here, and the verdict below is
+        // not complete (the open checks say why)
+        double a_max = 0.0, t_min = 0.0;
+        if (Gelenkanschl_Weld_Over_Limit(&calc_record.model, 0, &a_max, &t_min))
+            Print_OLI_Text(file, "  >  a╬\\max╬r = 0.7%st╬\\min╬r = %.*lf mm  %s", OLI_Mult_Dot,
+                           Get_OLI_Value_Decimals(a_max, 1, 2), a_max, Get_OLI_Alert_Violet());
         Print_OLI_Text(file, "\n");
     }
     if (rec.error == TYPVERB_CALC_NO_CAPACITY || rec.error == TYPVERB_CALC_FAILED)

@@ -2,7 +2,9 @@
 // leaves open and what it rests on.
 #include "stahl_ec3/typverb/typnotes.h"
 
+#include "host/consts.h"
 #include "host/px/hostpx.h"
+#include "itools/ioli/iolicmp.h"
 #include "stahl_ec3/gelenkanschl/gelenklast.h"
 #include "itools/screen/scrpal.h"
 #include "kvixextr/widgets/viewarea.h"
@@ -17,7 +19,7 @@
 
 TypverbNotes Get_Typverb_Notes(const TypverbRecord *record)
 {
-    TypverbNotes notes{0, 0, {}, 0};
+    TypverbNotes notes{0, 0, {}, 0, 0.0, {}};
     const GelenkanschlRecord *w = Get_Gelenkanschl_Work();
     // A calculation that stopped before the hinged one leaves the working
     // record of an earlier one: it has no notes.
@@ -34,6 +36,11 @@ TypverbNotes Get_Typverb_Notes(const TypverbRecord *record)
     // has none of its own here: its capacity is its result).
     if (with_loads && Count_Loaded_Gelenklasten_Rows(&record->loads) > 0) {
         notes.failed = Gelenkanschl_Verdict_Failed(w);
+        notes.tolerance = Gelenkanschl_Verdict_Tolerance(w);
+        const double u = w->max_util;
+        if (!notes.failed && u > 1.0 && Is_OLI_Utilisation_Passed(u, notes.tolerance))
+            notes.tolerated = Typverb_Screen_Text("max U = " + Get_OLI_Utilisation_Relation(u, false, notes.tolerance) +
+                                                  Get_OLI_Tolerance_Note(notes.tolerance));
         for (const std::string &line : Gelenkanschl_Refusal_Lines(w)) {
             notes.lines.push_back(Typverb_Screen_Text(line) + " !!");
             ++notes.refusals;
@@ -67,6 +74,13 @@ std::string Typverb_Screen_Text(const std::string &line)
 int Typverb_Notes_Colour(void)
 {
     return Nearest_RGB_Color(165, 75, 165);
+}
+
+int Typverb_Utilisation_Colour(double u, double tolerance, int colour)
+{
+    if (u < UTILISATION_LIMIT)
+        return colour;
+    return Is_OLI_Utilisation_Passed(u, tolerance) ? Screen_Palette.blue : Screen_Palette.red;
 }
 
 const char *Typverb_Notes_Head(const TypverbNotes &notes)
@@ -104,9 +118,13 @@ void Draw_Typverb_Notes(const TypverbRecord *record, int area, int x, int *y, in
         return;
     const TypverbNotes notes = Get_Typverb_Notes(record);
     const char *head = Typverb_Notes_Head(notes);
+    const ScreenPalette &p = Screen_Palette;
+    if (!notes.tolerated.empty()) {
+        Add_Text_to_View_Area(area, x, *y, notes.tolerated.c_str(), p.font_normal | VA_FONT_BOLD, p.blue, 0);
+        *y += row_step;
+    }
     if (notes.lines.empty() && !head)
         return;
-    const ScreenPalette &p = Screen_Palette;
     const int violet = Typverb_Notes_Colour();
     if (head) {
         const std::string text = std::string(head) + ":";

@@ -22,6 +22,12 @@ struct TypverbNotes {
     // combinations were refused (" !!"), in the print list's order
     std::vector<std::string> lines;
     size_t refusals; // how many of the last lines are reasons of refusals (red on the page)
+    // The declared tolerance in % where the verdict takes it (else 0), and,
+    // where the governing U passes only within it, the print list's line of
+    // it ("max U = 1.005  <  1.01  (1% Toleranz)"), else empty: shown first,
+    // in the colour of a U within the tolerance.
+    double tolerance;
+    std::string tolerated;
 };
 
 // The notes of the record's last calculation (the calculation's working
@@ -44,6 +50,10 @@ void Draw_Typverb_Notes(const TypverbRecord *record, int area, int x, int *y, in
 
 // The violet of the notes (and of a governing U whose verdict is not complete).
 int Typverb_Notes_Colour(void);
+// The colour of a U on the pages: red where it fails, the within-tolerance
+// blue of the print list's "T" where it lies above 1 and passes within the
+// declared tolerance (TypverbNotes::tolerance), else the colour given.
+int Typverb_Utilisation_Colour(double u, double tolerance, int colour);
 // The head of the notes as the page shows it, without its colon: the failed
 // or the incomplete verdict, or nullptr for a plain one.
 const char *Typverb_Notes_Head(const TypverbNotes &notes);

@@ -7,6 +7,7 @@
 #include "host/hostmsg.h"
 #include "host/hostoli.h"
 #include "host/px/hostpx.h"
+#include "itools/ioli/iolicmp.h"
 #include "itools/screen/scrpal.h"
 #include "itools/screen/scrprim.h"
 #include "kvixextr/widgets/viewarea.h"
@@ -423,6 +424,13 @@ void Draw_Gelenklasten_Page(TypverbRecord *record, int area, int x0, int y0, int
             const std::string text = std::string(head) + " (s. Seite Typ)";
             Add_Text_to_View_Area(area, lx + head_width + 10, ye + 65, text.c_str(), bold,
                                   notes.failed ? p.red : pass_colour, 0);
+        } else if (!notes.tolerated.empty()) {
+            // a pass within the declared tolerance says so, in its colour
+            int head_width = 0;
+            (void)Gelenklasten_Header_Picture(GELENKLASTEN_SIDES_RIGHT, 0, 0, &head_width);
+            const std::string text = std::string("Nachweis erbracht") + Get_OLI_Tolerance_Note(notes.tolerance) +
+                                     " (s. Seite Typ)";
+            Add_Text_to_View_Area(area, lx + head_width + 10, ye + 65, text.c_str(), bold, p.blue, 0);
         }
         // Each U beside its own force (the results keep the user's
         // combination numbers): "Fehler" for a combination whose result is
@@ -437,13 +445,16 @@ void Draw_Gelenklasten_Page(TypverbRecord *record, int area, int x0, int y0, int
                 Add_Text_to_View_Area(area, ux, ye + 90 + 22 * i, "  Fehler", p.font_normal, p.red, 0);
                 continue;
             }
-            // Every failing U is red; the governing one of a pass is green
-            // (violet while a check stays open).
+            // Every failing U is red, one above 1 within the declared
+            // tolerance blue; the governing one of a pass is green (violet
+            // while a check stays open).
             int colour = p.black;
             if (load_utils[i] >= UTILISATION_LIMIT)
-                colour = p.red;
+                colour = Typverb_Utilisation_Colour(load_utils[i], notes.tolerance, p.red);
             else if (record->governing_index >= 1 && std::fabs(load_utils[i] - record->governing) <= 0.001)
-                colour = record->governing >= UTILISATION_LIMIT ? p.red : pass_colour;
+                colour = record->governing >= UTILISATION_LIMIT
+                             ? Typverb_Utilisation_Colour(record->governing, notes.tolerance, p.red)
+                             : pass_colour;
             char format[16];
             Add_Float_to_View_Area(area, ux, ye + 90 + 22 * i, &load_utils[i],
                                    Fit_Float_Format(format, sizeof format, load_utils[i], 8, 3), p.font_normal, colour,

@@ -1,6 +1,7 @@
 // The input block and the result table of the typed-connection page.
 #include "host/consts.h"
 #include "itools/ubro/ubrosafe.h"
+#include "stahl_ec3/typverb/typnotes.h"
 #include "stahl_ec3/typverb/typsel.h"
 #include "stahl_ec3/typverb/typsheet.h"
 
@@ -352,6 +353,7 @@ void Draw_Typverb_Results(TypverbRecord *record, int area, int x, int *y, int ro
     const int shown = Get_Typverb_Result_Order(record, order.data(), combinations);
     result_cells.assign(static_cast<size_t>(shown) * 6 + 1, 0.0);
     const int view = record->result_view;
+    const double tolerance = Get_Typverb_Notes(record).tolerance; // as the verdict takes it
     for (int r = 0; r < shown; ++r, yr += row_step) {
         const int i = order[static_cast<size_t>(r)];
         const TypverbResult &res = record->results[i];
@@ -385,9 +387,9 @@ void Draw_Typverb_Results(TypverbRecord *record, int area, int x, int *y, int ro
                 Add_Float_to_View_Area(area, col += 64, yr, &cell[4], "%6.1f", font, p.black, off);
             }
             cell[5] = u;
-            const bool over = u >= UTILISATION_LIMIT;
+            // red where it fails, blue above 1 within the declared tolerance
             Add_Float_to_View_Area(area, col += 64, yr, &cell[5], Fit_Float_Format(format, sizeof format, u, 6, 3),
-                                   font, over ? p.red : p.black, off);
+                                   font, Typverb_Utilisation_Colour(u, tolerance, p.black), off);
         }
         if (view == 1 && r == 0) {
             int bx = x + ux + 60;

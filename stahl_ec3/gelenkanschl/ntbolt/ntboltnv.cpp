@@ -65,8 +65,8 @@ void print_combined_bearing(const NtCheck &c, bool web, const CombinedBolt &r)
                    "%.2lf/(%s%.2lf) = %.3lf,  ",
                    fac, kn(std::fabs(r.f.tz)), fac, kn(std::max(r.fbz[w], 0.0)), r.uz[w], fac, kn(std::fabs(r.f.ty)),
                    fac, kn(std::max(r.fby[w], 0.0)), r.uy[w]);
-    Print_OLI_Text(c.file, "U = (U╬\\z╬r² + U╬\\y╬r²)╬/1/2╬r = (%.3lf² + %.3lf²)╬/1/2╬r = %s  %s\n", r.uz[w], r.uy[w],
-                   Get_OLI_Relation_To_One(r.ub[w]).c_str(), r.ub[w] > 1.0 ? Get_OLI_Not_Ok() : Get_OLI_Ok());
+    Print_OLI_Text(c.file, "U = (U╬\\z╬r² + U╬\\y╬r²)╬/1/2╬r = (%.3lf² + %.3lf²)╬/1/2╬r = %s\n", r.uz[w], r.uy[w],
+                   Get_OLI_Utilisation_Verdict(r.ub[w]).c_str());
 }
 
 } // namespace
@@ -166,14 +166,13 @@ void bolts_under_n_and_v(NtCheck &c)
     if (gov.uv < 0.0)
         (void)Print_OLI_Red_Note(c.file, "nicht ermittelbar");
     else
-        Print_OLI_Text(c.file, "U╬\\v╬r = T/(%d%sF╬\\v,Rd╬r) = %.2lf/(%d%s%.2lf) = %s  %s\n", c.n, X, kn(gov.f.t), c.n,
-                       X, kn(fv), Get_OLI_Relation_To_One(gov.uv).c_str(),
-                       gov.uv > 1.0 ? Get_OLI_Not_Ok() : Get_OLI_Ok());
+        Print_OLI_Text(c.file, "U╬\\v╬r = T/(%d%sF╬\\v,Rd╬r) = %.2lf/(%d%s%.2lf) = %s\n", c.n, X, kn(gov.f.t), c.n,
+                       X, kn(fv), Get_OLI_Utilisation_Verdict(gov.uv).c_str());
     print_combined_bearing(c, false, gov);
     if (web_bolts)
         print_combined_bearing(c, true, gov);
-    Print_OLI_Text(c.file, "%s╬BSchrauben mit N und V: max U = %s╬r  %s\n", D, Get_OLI_Relation_To_One(u).c_str(),
-                   u > 1.0 || u < 0.0 ? Get_OLI_Not_Ok() : Get_OLI_Ok());
+    Print_OLI_Text(c.file, "%s╬BSchrauben mit N und V: max U = %s╬r  %s\n", D, Get_OLI_Utilisation_Relation(u, u < 0.0).c_str(),
+                   Get_OLI_Utilisation_Word(u, u < 0.0).c_str());
 }
 
 // The net sections and the blocks of the connecting part and of the web
@@ -254,16 +253,15 @@ void sections_under_n_and_v(NtCheck &c, const ShearList &S)
                            "U = ((N╬\\%d,Ed╬r/N╬\\Rd,%d╬r)² + (V╬\\%d,Ed╬r/V╬\\Rd,%d╬r)²)╬/1/2╬r = ((%.1lf/%.1lf)² + "
                            "(%.1lf/%.1lf)²)╬/1/2╬r",
                            d, p.n_k, d, p.v_k, kn(N), n_rd, kn(V), v_rd_kn);
-        Print_OLI_Text(c.file, " = %s  %s\n", Get_OLI_Relation_To_One(u).c_str(),
-                       u > 1.0 ? Get_OLI_Not_Ok() : Get_OLI_Ok());
+        Print_OLI_Text(c.file, " = %s\n", Get_OLI_Utilisation_Verdict(u).c_str());
     }
     if (!(u_max > 0.0))
         ratio = GelenkanschlBoltRatio{};
     raise_util(res->u_nt_sections[c.side], u_max);
     if (c.head && any)
         Print_OLI_Text(c.file, "%s╬BNettoquerschnitte und Blockversagen mit N und V: max U = %s╬r  %s\n", D,
-                       Get_OLI_Relation_To_One(u_max).c_str(),
-                       u_max > 1.0 || u_max < 0.0 ? Get_OLI_Not_Ok() : Get_OLI_Ok());
+                       Get_OLI_Utilisation_Relation(u_max, u_max < 0.0).c_str(),
+                       Get_OLI_Utilisation_Word(u_max, u_max < 0.0).c_str());
 }
 
 } // namespace ntbolt

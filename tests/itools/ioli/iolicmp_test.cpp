@@ -1,5 +1,6 @@
 // Comparison lines: relation signs, comparison texts and check lines.
 #include "itools/ioli/iolicmp.h"
+#include "itools/ioli/verdict.h"
 
 #include "tests/itools/tabfix.h"
 
@@ -269,6 +270,60 @@ TEST(PrintedRelations, UtilisationAgainstOneReadsAsItIs)
                  {1.0 - 2e-7, "0.9999998  <  1"}};
     for (const auto &c : cases)
         EXPECT_EQ(Get_OLI_Relation_To_One(c.u), c.text) << c.u;
+}
+
+// A line that judges a utilisation with a declared tolerance: up to 1 and
+// without a tolerance as Get_OLI_Relation_To_One and the verdict words;
+// above 1 the relation to 1 + tolerance with the digits that show its side
+// of both, "ok" with the tolerance named below the limit, "nicht ok !!" at
+// and above it; a failure the caller knows of fails whatever u. The
+// tolerance in force (none, then 1 %) is the default, and sets the digits
+// a ratio line gives its U.
+TEST(PrintedRelations, UtilisationVerdictTakesTheDeclaredTolerance)
+{
+    const std::string ok = Get_OLI_Ok(), fails = Get_OLI_Not_Ok();
+    const struct {
+        double u, percent;
+        bool failed;
+        const char *relation;
+        bool passes;
+        const char *note;
+    } cases[] = {
+        {0.85, 1.0, false, "0.850  <  1", true, ""},
+        {1.0, 2.0, false, "1.000  ¾  1", true, ""},
+        {1.005, 0.0, false, "1.005  >  1", false, ""},
+        {1.005, 1.0, false, "1.005  <  1.01", true, "╬r  (1% Toleranz)"},
+        {1.00984, 1.0, false, "1.0098  <  1.01", true, "╬r  (1% Toleranz)"},
+        {1.00996, 1.0, false, "1.00996  <  1.01", true, "╬r  (1% Toleranz)"},
+        {1.01, 1.0, false, "1.010  ‗  1.01", false, ""},
+        {1.01008, 1.0, false, "1.0101  >  1.01", false, ""},
+        {1.015, 2.0, false, "1.015  <  1.02", true, "╬r  (2% Toleranz)"},
+        {1.0234, 2.0, false, "1.023  >  1.02", false, ""},
+        {1.004, 0.5, false, "1.004  <  1.005", true, "╬r  (0.5% Toleranz)"},
+        {1.005, 1.0, true, "1.005  >  1", false, ""},
+        {-1.0, 1.0, true, "-1.000  <  1", false, ""},
+        {NAN, 1.0, false, "nan  ?  1", false, ""},
+    };
+    for (const auto &c : cases) {
+        SCOPED_TRACE(testing::Message() << c.u << " at " << c.percent << " %");
+        const std::string word = std::string(c.passes ? ok : fails) + c.note;
+        EXPECT_EQ(Get_OLI_Utilisation_Relation(c.u, c.failed, c.percent), c.relation);
+        EXPECT_EQ(Get_OLI_Utilisation_Word(c.u, c.failed, c.percent), word);
+        EXPECT_EQ(Get_OLI_Utilisation_Verdict(c.u, c.failed, c.percent), std::string(c.relation) + "  " + word);
+        if (!c.failed) {
+            EXPECT_EQ(Is_OLI_Utilisation_Passed(c.u, c.percent), c.passes);
+        }
+    }
+    // the tolerance in force
+    EXPECT_EQ(Get_OLI_Verdict_Tolerance(), 0.0);
+    EXPECT_EQ(Get_OLI_Utilisation_Verdict(1.00984), "1.010  >  1  " + fails);
+    EXPECT_EQ(Get_OLI_Utilisation_Decimals(1.00984), 3);
+    EXPECT_EQ(Set_OLI_Verdict_Tolerance(1.0), 0.0);
+    EXPECT_EQ(Get_OLI_Utilisation_Verdict(1.00984), "1.0098  <  1.01  " + ok + "╬r  (1% Toleranz)");
+    EXPECT_EQ(Get_OLI_Utilisation_Decimals(1.00984), 4);
+    EXPECT_EQ(Get_OLI_Utilisation_Decimals(0.99), 3); // below 1 as before
+    EXPECT_EQ(Set_OLI_Verdict_Tolerance(-3.0), 1.0);  // no number is none
+    EXPECT_EQ(Get_OLI_Verdict_Tolerance(), 0.0);
 }
 
 // A ratio "a/b = u" prints its numbers with the digits that give u in its

@@ -214,7 +214,7 @@ TEST_F(TypedVerdict, AnOverloadFailsAsComputedUnlessTheUserDeclaresATolerance)
     } cases[] = {
         {208.5, 0.0, "V╬\\Ed╬r / min V╬\\Rd╬r = 208.5/207.58 = 1.004  >  1  ", "Tragfähigkeit nicht gewährleistet"},
         {207.0, 0.0, "V╬\\Ed╬r / min V╬\\Rd╬r = 207.0/207.58 = 0.997  <  1  ", "Nachweis erbracht"},
-        {208.5, 1.0, "V╬\\Ed╬r / min V╬\\Rd╬r = 208.5/207.58 = 1.004  >  1  ", "Nachweis erbracht╬{C 768}╬r  (1% Toleranz)"},
+        {208.5, 1.0, "V╬\\Ed╬r / min V╬\\Rd╬r = 208.5/207.58 = 1.004  <  1.01  ", "Nachweis erbracht╬{C 768}╬r  (1% Toleranz)"},
         {1.01 * v_rd, 0.0, "V╬\\Ed╬r / min V╬\\Rd╬r = 209.66/207.58 = 1.010  >  1  ", "Tragfähigkeit nicht gewährleistet"},
     };
     for (const auto &c : cases) {
@@ -226,7 +226,7 @@ TEST_F(TypedVerdict, AnOverloadFailsAsComputedUnlessTheUserDeclaresATolerance)
         EXPECT_NEAR(Get_Typverb_Record()->governing, c.v / v_rd, 0.0005);
         EXPECT_TRUE(Has(c.check)) << c.check << "\n" << list;
         EXPECT_TRUE(Has(c.result)) << c.result;
-        EXPECT_EQ(Has("nicht ok !!"), c.v > v_rd);
+        EXPECT_EQ(Has("nicht ok !!"), c.v > v_rd * (1.0 + 0.01 * c.tolerance)); // the line's verdict is the result's
         expect_true_relations(list);
     }
 }
@@ -276,7 +276,7 @@ TEST_F(TypedVerdict, NoUndeclaredBandAboveOne)
         bool fails;
     } cases[] = {
         {15, 0.0, "= 235.11 / 235.0 = 1.0005  >  1  ", "Tragfähigkeit nicht gewährleistet", true},
-        {15, 1.0, "= 235.11 / 235.0 = 1.0005  >  1  ", "Nachweis erbracht╬{C 768}╬r  (1% Toleranz)", false},
+        {15, 1.0, "= 235.11 / 235.0 = 1.0005  <  1.01  ", "Nachweis erbracht╬{C 768}╬r  (1% Toleranz)", false},
         {0, 0.0, nullptr, "Nachweis erbracht", false},
     };
     for (const auto &c : cases) {
@@ -290,7 +290,7 @@ TEST_F(TypedVerdict, NoUndeclaredBandAboveOne)
         if (c.web_line) {
             const std::string line = line_of(list, "Steg mit N und V");
             EXPECT_NE(line.find(c.web_line), std::string::npos) << line;
-            EXPECT_NE(line.find("nicht ok"), std::string::npos) << line;
+            EXPECT_EQ(line.find("nicht ok") != std::string::npos, c.fails) << line; // as the result
         }
         EXPECT_TRUE(Has(c.result)) << c.result << "\n" << list;
         EXPECT_EQ(Has("Tragfähigkeit nicht gewährleistet"), c.fails);
@@ -785,7 +785,7 @@ TEST_F(TypedVerdict, TheToleranceEdgeShowsItsDigitsAndTheDeclaredTolerance)
             EXPECT_TRUE(Has(c.passed)) << list;
         } else {
             EXPECT_TRUE(Has("Tragfähigkeit nicht gewährleistet")) << list;
-            EXPECT_FALSE(Has("Toleranz)")) << list;
+            EXPECT_FALSE(Has("erbracht╬{C 768}╬r  (")) << list;
         }
         expect_true_relations(list);
 
