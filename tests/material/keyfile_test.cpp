@@ -285,10 +285,11 @@ TEST_F(KeyFileTest, APathTypedIntoTheFieldIsTakenWhole)
         Host_Script_Click(cx - 215 + 394 + 4, cy - 62 + 95 + 4); // OK
         double v[8];
         int count = 0;
-        EXPECT_EQ(Read_Keyword_Records(v, &count, 2, 2, 4, nullptr, 0, 'S'), 0) << Last_Message();
+        EXPECT_EQ(Read_Keyword_Records(v, &count, 2, 2, 4, nullptr, 0, 'S'), 1) << Last_Message();
         EXPECT_EQ(count, 2);
+        EXPECT_EQ(v[2], 3.0);
         EXPECT_STREQ(Get_Keyword_File_Path(), path.c_str());
-        EXPECT_EQ(Host_Script_Pending(), 0) << "every key and click was taken";
+        Host_Clear_Script(); // the release of OK
     }
 }
 

@@ -164,7 +164,7 @@ TEST_F(Session, AForceLeftByTabOrAnArrowIsComputedAtOnce)
 // A session under openbox, the person's pointer and keys going through the
 // display (xdotool): Shift is a key the person holds and lets go of, as at
 // a desk.
-using Managed = wintest::With_Window_Manager<Session>;
+using ManagedKeys = wintest::With_Window_Manager<Session>;
 
 // A field of row i: 'N', 'V' or the name 'T'.
 const ViewAreaItem *row_field(int i, char which)
@@ -205,7 +205,7 @@ struct LeaveAndGoOn {
 // that field opens; the click on another row afterwards opens that row's
 // field at once and takes its value, and no key typed before it turns up
 // there.
-TEST_F(Managed, TheNextTypingAndTheNextClickLandWhereThePersonPutThem)
+TEST_F(ManagedKeys, TheNextTypingAndTheNextClickLandWhereThePersonPutThem)
 {
     const LeaveAndGoOn cases[] = {
         {"Shift+Tab, Shift held on", 0, "shift+Tab", 0, 'N', 1, 'V'},
