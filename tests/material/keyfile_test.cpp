@@ -255,6 +255,13 @@ TEST_F(KeyFileTest, SheetCancelOpenFailureAndArguments)
 // typed into it is taken whole, into an empty field as into one that holds
 // the path of the last time (selected first with Ctrl+A, or appended to
 // behind it); what is shown next time is the path alone again.
+// The sheet as shown while it waits, for a reviewer (build/gallery).
+void Shoot_Path_Sheet(void)
+{
+    std::filesystem::create_directories(STAHL_BINARY_DIR "/gallery");
+    EXPECT_EQ(Host_Save_PNG(STAHL_BINARY_DIR "/gallery/keyword_path_typed.png"), 1);
+}
+
 TEST_F(KeyFileTest, APathTypedIntoTheFieldIsTakenWhole)
 {
     const std::string path = Write("lasten.txt", "#S\n1 2\n3 4\n");
@@ -285,7 +292,10 @@ TEST_F(KeyFileTest, APathTypedIntoTheFieldIsTakenWhole)
         Host_Script_Click(cx - 215 + 394 + 4, cy - 62 + 95 + 4); // OK
         double v[8];
         int count = 0;
+        Init_Grafik_Mode();
+        Set_CallSometimesFunc_to_PS(c.keys.empty() ? Shoot_Path_Sheet : nullptr); // the last shot: the path typed
         EXPECT_EQ(Read_Keyword_Records(v, &count, 2, 2, 4, nullptr, 0, 'S'), 1) << Last_Message();
+        Set_CallSometimesFunc_to_PS(nullptr);
         EXPECT_EQ(count, 2);
         EXPECT_EQ(v[2], 3.0);
         EXPECT_STREQ(Get_Keyword_File_Path(), path.c_str());

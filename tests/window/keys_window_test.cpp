@@ -244,7 +244,10 @@ TEST_F(ManagedKeys, TheNextTypingAndTheNextClickLandWhereThePersonPutThem)
                     winsteps::gallery("shift_tab_then_click.png");
             }
             if (i == std::size(cases)) {
-                winsteps::end_without_saving();
+                // The end dialog chosen by keys: Down chooses "beenden ohne
+                // zu speichern", Tab moves the frame back to "speichern und
+                // beenden" without choosing it, Enter ends without saving.
+                winsteps::toolbar_click(TYPSHEET_END);
                 return;
             }
             for (int r = 0; r < 2; r++) {
@@ -291,7 +294,51 @@ TEST_F(ManagedKeys, TheNextTypingAndTheNextClickLandWhereThePersonPutThem)
             acts.push_back({600, [] { wintest::Push_Move(300, 900); }});
             Act(std::move(acts));
         });
-    EXPECT_EQ(Run_Steps(), STAHL_EXIT_NOT_SAVED) << err;
+    winsteps::steps.push_back([this] {
+        Act({{300, [] { wintest::X_Keys("Down"); }},
+             {600,
+              [] {
+                  gallery_copy("end_dialog_down.png");
+                  wintest::X_Keys("Tab");
+              }},
+             {600,
+              [] {
+                  gallery_copy("end_dialog_tab_frame.png");
+                  wintest::X_Keys("Return");
+              }}});
+    });
+    EXPECT_EQ(Run_Steps(), STAHL_EXIT_NOT_SAVED) << err << ": Down chose ending without saving, Tab only the frame";
+}
+
+// Saved with a refused combination (IG-242, row 2 N = -50 kN, a compression
+// the connection does not take), the box says what happened: the others
+// were calculated, the refused one is named with its reason; the saved
+// print list is the batch refresh's.
+TEST_F(Session, SavingWithARefusedCombinationSaysWhatWasCalculated)
+{
+    testutil::EnvGuard day{"SOURCE_DATE_EPOCH", "1797390000"};
+    std::string input = winsteps::sample_entry("IG-242.INP");
+    const size_t at = input.find(" 0.000000 10000.000000");
+    ASSERT_NE(at, std::string::npos);
+    input.replace(at, 22, " -50000.000000 10000.000000");
+    Write_File("B001_01.INP", input);
+    winsteps::steps.push_back([this] {
+        Act({{0, [] { winsteps::end_saving(); }},
+             {3000,
+              [] {
+                  gallery_copy("saved_with_refused_combination.png");
+                  wintest::Push_Key(SDLK_RETURN);
+              }}});
+    });
+    EXPECT_EQ(Run_Steps(), STAHL_EXIT_NOT_CALCULATED) << err;
+    EXPECT_TRUE(Message_Holds("Tragfähigkeit nicht gewährleistet, eine Lastkombination wird nicht nachgewiesen:\n"
+                              "Lk 2: Druckkraft (ECCS: es werden nur Zugkräfte berücksichtigt), der Lastfall wird "
+                              "nicht nachgewiesen\nDie übrigen 2 Lastkombinationen sind berechnet (s. Druckliste)."));
+    const std::string list = File("B001_01.OLI");
+    Reset_All_State();
+    Host_Set_Message_Echo(0);
+    EXPECT_EQ(typsession::Run_Program({"B001", "1", "1", "1", "-refresh"}, &err), STAHL_EXIT_NOT_CALCULATED) << err;
+    EXPECT_EQ(File("B001_01.OLI"), list) << "the saved list is the batch refresh's";
 }
 
 // The register's tab whose page is shown, by the page's number.
