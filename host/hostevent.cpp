@@ -59,6 +59,13 @@ void Host_Script_Release(int x, int y, int button) { push_event(HOST_EV_RELEASE,
 void Host_Script_Move(int x, int y) { push_event(HOST_EV_MOVE, x, y, 0); }
 void Host_Script_Key(int key) { push_event(HOST_EV_KEY, 0, 0, key); }
 
+void Host_Script_Key_With_Mask(int key, int mask)
+{
+    HostEvent ev = {HOST_EV_KEY, 0, 0, key};
+    ev.mask = mask;
+    script_queue.push_back(ev);
+}
+
 void Host_Script_Text(const char *text)
 {
     for (const char *p = text; p && *p; p++)
@@ -159,8 +166,14 @@ int Host_Next_Event(HostEvent *ev)
         return 0;
     if (ev)
         *ev = script_queue.front();
-    if (script_queue.front().kind == HOST_EV_KEY)
+    const HostEvent &front = script_queue.front();
+    if (front.kind == HOST_EV_KEY)
         last_press = LastPress{}; // a key between two presses: no double click
+    // The shift keys are those held with the person's event, not those held
+    // when the program gets to it.
+    if (front.kind == HOST_EV_PRESS || front.kind == HOST_EV_RELEASE || front.kind == HOST_EV_MOVE ||
+        front.kind == HOST_EV_WHEEL || front.kind == HOST_EV_KEY)
+        key_mask = front.mask;
     script_queue.pop_front();
     idle_reads = 0;
     return 1;

@@ -84,6 +84,11 @@ struct HostEvent {
     int kind;
     int x, y;
     int value; // button, key code or wheel notches
+    // The shift keys held when the person made it (getkeymask's bits): a
+    // press, release, move, wheel turn or key carries them in its place in
+    // the queue, so that a key pressed ahead is not read with the shift
+    // keys of a later moment, nor a later click with those of an earlier key.
+    int mask = 0;
 };
 
 // HOST_EV_CLOSE: the user closes the window (its close button). Whoever takes
@@ -113,6 +118,9 @@ void Host_Script_Press(int x, int y, int button);
 void Host_Script_Release(int x, int y, int button);
 void Host_Script_Move(int x, int y);
 void Host_Script_Key(int key);
+// A key typed with shift keys held (getkeymask's bits: 1 Shift, 4 Ctrl, 8 Alt),
+// as the window reports Shift+Tab: the key code and the keys held with it.
+void Host_Script_Key_With_Mask(int key, int mask);
 void Host_Script_Text(const char *text);       // one key event per byte
 void Host_Script_Wheel(int x, int y, int notches);
 void Host_Script_Timer(void);
@@ -129,7 +137,8 @@ int Host_Close_Requested(void);
 // once; with a window (hostwin.h) it shows the screen and waits up to
 // timeout_ms (-1: until the user acts, within the window's wait limit).
 int Host_Wait_Event(int timeout_ms);
-// State of the shift keys as the window reports it (getkeymask).
+// State of the shift keys from now until the next event taken (getkeymask);
+// every event taken sets it to the keys held with it.
 void Host_Set_Key_Mask(int mask);
 int Host_Script_Pending(void);                 // events not yet taken
 // Drops the keys that were taken from the queue but that nobody read: a key
@@ -193,7 +202,9 @@ int GetVYRMessage(int mask, VYRMessage *rec);
 int Get_Mouse_Event(void);
 int getkey(void);     // takes the next key; -1 when there is none
 int hitkey(void);     // the next key without taking it; -1 when none
-// State of the shift keys: 1 Shift, 4 Ctrl, 8 Alt (bits); 0 headless.
+// State of the shift keys: 1 Shift, 4 Ctrl, 8 Alt (bits), as they were held
+// with the last event taken from the queue (0 for a scripted event made
+// without any).
 int getkeymask(void);
 void msStCu(int x, int y);            // puts the mouse at x, y
 int msStat(int *x, int *y);           // mouse position; returns the buttons (1 left, 2 right)

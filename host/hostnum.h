@@ -97,6 +97,56 @@ inline bool Is_Decimal_Number_Word(const char *word, int comma)
     return *p == '\0';
 }
 
+// What a number word as a person writes it (Is_Decimal_Number_Word) reads
+// as, for the number fields and the readers of what they take: taken (the
+// value in *value), no number at all, or a number whose size a double
+// cannot hold: too large ("1e309") or too close to 0 ("1e-400"; a word of
+// zeros is 0, "0e999" too). *value is left alone unless taken.
+enum { DECIMAL_WORD_TAKEN = 0, DECIMAL_WORD_NONE = 1, DECIMAL_WORD_TOO_LARGE = 2, DECIMAL_WORD_TOO_SMALL = 3 };
+inline int Read_Decimal_Number_Word(const char *word, int comma, double *value)
+{
+    if (!Is_Decimal_Number_Word(word, comma))
+        return DECIMAL_WORD_NONE;
+    char text[128];
+    const size_t n = std::strlen(word);
+    if (n >= sizeof text)
+        return DECIMAL_WORD_NONE; // no field or file takes a number this long
+    for (size_t i = 0; i <= n; ++i)
+        text[i] = word[i] == ',' ? '.' : word[i];
+    if (Parse_Finite_Double(text, value))
+        return DECIMAL_WORD_TAKEN;
+    // Beyond a double's range: the power of ten of its first digit that is
+    // not 0 tells which end (digit i of the k before the point stands for
+    // 10^(k - 1 - i), the digits after the point counting on).
+    const char *p = text + (*text == '-' || *text == '+');
+    long before_point = 0, i = 0, first = -1;
+    for (bool point = false; (*p >= '0' && *p <= '9') || *p == '.'; ++p) {
+        if (*p == '.') {
+            point = true;
+            continue;
+        }
+        if (!point)
+            before_point++;
+        if (first < 0 && *p != '0')
+            first = i;
+        i++;
+    }
+    if (first < 0) { // zeros, whatever the exponent
+        *value = 0.0;
+        return DECIMAL_WORD_TAKEN;
+    }
+    long exponent = 0;
+    if (*p == 'e' || *p == 'E') {
+        const bool negative = p[1] == '-';
+        for (const char *q = p + 1 + (p[1] == '-' || p[1] == '+'); *q >= '0' && *q <= '9'; ++q)
+            exponent = exponent > 100000 ? exponent : exponent * 10 + (*q - '0');
+        if (negative)
+            exponent = -exponent;
+    }
+    const long power = exponent + before_point - 1 - first;
+    return power > 0 ? DECIMAL_WORD_TOO_LARGE : DECIMAL_WORD_TOO_SMALL;
+}
+
 // A text direction in degrees folded into (-90, 90]: a text that would read
 // upside down is turned by 180 degrees, as the renderer draws it.
 inline double Host_Readable_Angle(double degrees)

@@ -25,8 +25,8 @@ struct HostSdlView {
 
 // State the translation keeps between events: the last mouse position in
 // screen pixels (the wheel reports none of its own), the screen's size, the
-// scroll position (screen pixel at the top left of the shown part) and a
-// drag of a scroll bar's thumb.
+// scroll position (screen pixel at the top left of the shown part), a
+// drag of a scroll bar's thumb and the shift keys held.
 struct HostSdlInput {
     HostSdlView view;
     int mouse_x, mouse_y;
@@ -35,6 +35,7 @@ struct HostSdlInput {
     int drag;        // 0 none, 1 the horizontal thumb, 2 the vertical thumb
     int drag_from;   // window coordinate where the drag started
     int drag_scroll; // scroll position then
+    int key_mask;    // the shift keys held after the last key event (getkeymask's bits)
 };
 
 // Sets up the view of a screen of screen_w x screen_h pixels in a window of
@@ -87,7 +88,10 @@ enum {
 // moves the view by the shown size less 40 pixels. The wheel turned up while
 // the view is scrolled down from the screen's top moves the view up
 // (HOST_SDL_WHEEL_STEP a notch) and gives no host event; at the top it is a
-// host event. *flags receives HOST_SDL_* bits (may be null).
+// host event. Every host event carries the shift keys held with it (its
+// mask: a key event's own, else those of the last key pressed or released
+// before it, in the order the person made them). *flags receives HOST_SDL_*
+// bits (may be null).
 int Host_Sdl_Translate(HostSdlInput *in, const SDL_Event *ev, HostEvent *out, int max, int *flags);
 
 // Host code of a key with its modifiers (KMOD_*), -1 when the key gives none

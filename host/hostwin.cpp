@@ -321,10 +321,34 @@ static int put(HostEvent *out, int max, int n, int kind, int x, int y, int value
     out[n].x = x;
     out[n].y = y;
     out[n].value = value;
+    out[n].mask = 0;
     return n + 1;
 }
 
+static int mask_of(Uint16 mod)
+{
+    return ((mod & KMOD_SHIFT) ? 1 : 0) | ((mod & KMOD_CTRL) ? 4 : 0) | ((mod & KMOD_ALT) ? 8 : 0);
+}
+
+static int translate(HostSdlInput *in, const SDL_Event *ev, HostEvent *out, int max, int *flags);
+
 int Host_Sdl_Translate(HostSdlInput *in, const SDL_Event *ev, HostEvent *out, int max, int *flags)
+{
+    if (flags)
+        *flags = 0;
+    if (!in || !ev || !out || max <= 0)
+        return 0;
+    // The shift keys as the person holds them at this event (a key event
+    // says them itself; a modifier's own press or release gives no host event).
+    if (ev->type == SDL_KEYDOWN || ev->type == SDL_KEYUP)
+        in->key_mask = mask_of(ev->key.keysym.mod);
+    const int n = translate(in, ev, out, max, flags);
+    for (int i = 0; i < n; i++)
+        out[i].mask = in->key_mask;
+    return n;
+}
+
+static int translate(HostSdlInput *in, const SDL_Event *ev, HostEvent *out, int max, int *flags)
 {
     if (flags)
         *flags = 0;
@@ -908,10 +932,6 @@ static int take_event(const SDL_Event *e)
         // Uncovered or scrolled: all of it drawn again.
         redraw_whole = 1;
         Host_Window_Present();
-    }
-    if (e->type == SDL_KEYDOWN || e->type == SDL_KEYUP) {
-        SDL_Keymod mod = sdl->GetModState();
-        Host_Set_Key_Mask(((mod & KMOD_SHIFT) ? 1 : 0) | ((mod & KMOD_CTRL) ? 4 : 0) | ((mod & KMOD_ALT) ? 8 : 0));
     }
     for (int i = 0; i < n; i++)
         Host_Queue_Input(&out[i]);

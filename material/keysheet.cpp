@@ -18,7 +18,7 @@ namespace {
 enum { PATH_SIZE = 261, HALF_WIDTH = 215, HALF_HEIGHT_UP = 62, HALF_HEIGHT_DOWN = 61 };
 
 struct KeywordSheetState {
-    char path[PATH_SIZE];       // shown padded to 260 characters while the sheet is open
+    char path[PATH_SIZE];       // up to 260 characters, shown and edited without trailing blanks
     char directory[PATH_SIZE];  // drive and folder of the last file picked with the browse dialog
     VEZFileBlock dialog;
     int dialog_ready;
@@ -66,7 +66,7 @@ void Browse(int mode)
         Copy_Path(State.directory, folder);
         InitVEZGetFileNameEx(&State.dialog, flags, Dialog_Title, State.directory, Dialog_Filter, 0, 0, 0, PATH_SIZE);
     }
-    Pad_String(State.path, PATH_SIZE);
+    Trim_Path(State.path);
 }
 
 } // namespace
@@ -116,7 +116,9 @@ FILE *Open_Keyword_File(int mode)
         pxBuff(old_buffering);
         return nullptr;
     }
-    Pad_String(State.path, PATH_SIZE);
+    // The field holds the path alone: padded with blanks to its 260
+    // characters it would be full, and refuse the first character typed.
+    Trim_Path(State.path);
     int text = Add_Text_to_PS(x1 + 12, y1 + 59, State.path, PATH_SIZE, 45, KEYSHEET_TEXT);
     Set_Text_Button_to_ScrollMode(text, PATH_SIZE - 1);
     int cancel = Add_Single_Button_to_PS(x1 + 12, y1 + 95, 0, KEYSHEET_CANCEL, nullptr, SYMBOLIC_BREAK_RASTER, 0);
@@ -140,7 +142,7 @@ FILE *Open_Keyword_File(int mode)
     for (;;) {
         int code = Edit_Prop_Sheet();
         if (code == KEYSHEET_TEXT) {
-            Pad_String(State.path, PATH_SIZE);
+            Trim_Path(State.path);
         } else if (code == KEYSHEET_BROWSE) {
             Browse(mode);
         } else if (code == KEYSHEET_CANCEL || code == KEYSHEET_OK || code <= 0) {

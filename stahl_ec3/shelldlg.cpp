@@ -221,12 +221,56 @@ static void close_dialog(const DialogFrame *f, int *cx, int *cy, int above)
     Undefine_Prop_Sheet();
 }
 
-// The escape area (code 20) and the view area of the content.
-static void add_content_area(DialogFrame *f, int width, int height, int slider)
+// The escape area (code 20; its handle) and the view area of the content.
+static int add_content_area(DialogFrame *f, int width, int height, int slider)
 {
     const int x1 = f->x1 + 10, y1 = f->y1 + 40;
-    (void)Add_Escape_Area_to_PS(x1, y1, x1 + width + slider, y1 + height, 1, 20); // the handle is not needed
+    const int escape = Add_Escape_Area_to_PS(x1, y1, x1 + width + slider, y1 + height, 1, 20);
     f->area = Add_View_Area_to_PS(x1, y1, x1 + width + slider, y1 + height, 0, slider ? 1 : 0);
+    return escape;
+}
+
+// The end dialog's options in their order on the page.
+struct EndOption {
+    int y;
+    const char *label;
+    const char *note; // the small line under it, or none
+    int value;
+};
+
+// A key on the end dialog's options (the options in order, *choice the
+// chosen one's value, *marked the index the keys' frame stands on): the
+// arrows choose the next or the previous option, Tab and Shift+Tab move the
+// frame, Space chooses the option it stands on; 0 for any other key (left
+// to the sheet).
+static int end_dialog_key(int key, const EndOption *options, int n, int *choice, int *marked)
+{
+    int at = *marked;
+    if (at < 0)
+        for (int i = 0; i < n; i++)
+            if (options[i].value == *choice)
+                at = i;
+    switch (key) {
+    case HOST_KEY_DOWN:
+    case HOST_KEY_RIGHT:
+    case HOST_KEY_UP:
+    case HOST_KEY_LEFT: {
+        const int step = key == HOST_KEY_DOWN || key == HOST_KEY_RIGHT ? 1 : n - 1;
+        *marked = (at + step) % n;
+        *choice = options[*marked].value;
+        return 1;
+    }
+    case HOST_KEY_TAB:
+    case HOST_KEY_SHIFT_TAB:
+        *marked = (at + (key == HOST_KEY_TAB ? 1 : n - 1)) % n;
+        return 1;
+    case ' ':
+        *marked = at;
+        *choice = options[at].value;
+        return 1;
+    default:
+        return 0;
+    }
 }
 
 int Show_End_Dialog(void)
@@ -253,27 +297,36 @@ int Show_End_Dialog(void)
     Set_Windows_OK_Button(2); // Enter confirms the choice, as OK does
     Move_Mouse_Cursor_to_Button_of_PS(ok, 10, 10);
     Set_Prop_Sheet_Edit_Float_Auto_Mode(1);
-    add_content_area(&f, width, height, slider);
-    int choice = 1;
+    // The options are chosen by keys too, wherever the mouse is.
+    Set_Escape_Area_to_KeyEvent(add_content_area(&f, width, height, slider), 1);
+    static const EndOption wide_options[3] = {
+        {38, "berechnen und speichern", "(Aktualisierung der Druckliste)", 1},
+        {68, "speichern ohne zu rechnen", "(Druckliste wird nicht neu erstellt)", 2},
+        {98, "nicht speichern", nullptr, 0}};
+    static const EndOption options_of_two[2] = {{38, "speichern und beenden", nullptr, 1},
+                                                {56, "beenden ohne zu speichern", nullptr, 0}};
+    const EndOption *options = wide ? wide_options : options_of_two;
+    const int n = wide ? 3 : 2;
+    int choice = 1, marked = -1; // no frame until a key moves it
     Activate_Prop_Sheet();
     const int black = black_colour();
     int result = -1;
     for (;;) {
         Clear_View_Area(f.area);
         (void)Add_Text_to_View_Area(f.area, 20, 20, "Bearbeitungszustand", BOLD_FONT, black, 0);
-        if (wide) {
-            (void)Add_Option_to_View_Area(f.area, 40, 38, "berechnen und speichern", NORMAL_FONT, black, 1, &choice,
-                                          nullptr);
-            (void)Add_Text_to_View_Area(f.area, 40, 50, "(Aktualisierung der Druckliste)", SMALL_FONT, black, 0);
-            (void)Add_Option_to_View_Area(f.area, 40, 68, "speichern ohne zu rechnen", NORMAL_FONT, black, 2,
-                                          &choice, nullptr);
-            (void)Add_Text_to_View_Area(f.area, 40, 80, "(Druckliste wird nicht neu erstellt)", SMALL_FONT, black, 0);
-            (void)Add_Option_to_View_Area(f.area, 40, 98, "nicht speichern", NORMAL_FONT, black, 0, &choice, nullptr);
-        } else {
-            (void)Add_Option_to_View_Area(f.area, 40, 38, "speichern und beenden", NORMAL_FONT, black, 1, &choice,
-                                          nullptr);
-            (void)Add_Option_to_View_Area(f.area, 40, 56, "beenden ohne zu speichern", NORMAL_FONT, black, 0, &choice,
-                                          nullptr);
+        for (int i = 0; i < n; i++) {
+            const EndOption &o = options[i];
+            (void)Add_Option_to_View_Area(f.area, 40, o.y, o.label, NORMAL_FONT, black, o.value, &choice, nullptr);
+            if (o.note)
+                (void)Add_Text_to_View_Area(f.area, 40, o.y + 12, o.note, SMALL_FONT, black, 0);
+            if (i == marked) { // the keys' frame round the label
+                const int x1 = 37, x2 = 40 + View_Area_Text_Width_In_Font(o.label, NORMAL_FONT) + 2;
+                const int y1 = o.y - 12, y2 = o.y + 4;
+                (void)Add_Line_to_View_Area(f.area, x1, y1, x2, y1, black);
+                (void)Add_Line_to_View_Area(f.area, x1, y2, x2, y2, black);
+                (void)Add_Line_to_View_Area(f.area, x1, y1, x1, y2, black);
+                (void)Add_Line_to_View_Area(f.area, x2, y1, x2, y2, black);
+            }
         }
         Update_View_Area(f.area);
         const int code = Edit_Prop_Sheet();
@@ -283,8 +336,16 @@ int Show_End_Dialog(void)
         }
         if (code == 1 || code == 0) // 0: the host has nobody to ask
             break;
-        if (code == 20)
+        if (code != 20)
+            continue;
+        const int key = M_LEFT ? -1 : hitkey();
+        if (key != -1) {
+            (void)getkey(); // the dialog's, whatever it does
+            (void)end_dialog_key(key, options, n, &choice, &marked);
+        } else {
             (void)Edit_View_Area(f.area); // the page is built anew either way
+            marked = -1; // a click chose: the keys start from its choice
+        }
     }
     close_dialog(&f, &end_cx, &end_cy, above);
     return result;
@@ -321,7 +382,7 @@ int Show_Question_Box(int kind, int width, int height, const char *topic, void *
     // Enter answers the default, the button the mouse goes onto (marked).
     Set_Windows_OK_Button(kind == 1 ? 2 : 1);
     Move_Mouse_Cursor_to_Button_of_PS(kind == 1 ? ok : cancel, 10, 10);
-    add_content_area(&f, width, height, slider);
+    (void)add_content_area(&f, width, height, slider); // the escape area needs no more
     Activate_Prop_Sheet();
     int result = 0;
     question_answered = 0;

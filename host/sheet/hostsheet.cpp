@@ -455,6 +455,12 @@ void Set_Escape_Area_to_MouseMoveEvent(int handle, int on)
         e->mouse_move = on;
 }
 
+void Set_Escape_Area_to_KeyEvent(int handle, int on)
+{
+    if (Element *e = find(handle))
+        e->takes_keys = on;
+}
+
 int Add_Register_to_PS(int x1, int y1, int x2, int y2, int tab_height)
 {
     Element *e = add_element(EL_REGISTER);

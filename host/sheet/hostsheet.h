@@ -118,6 +118,11 @@ void Add_Aligned_Connected_Text_to_Button_of_PS(int button, const char *text, in
 int Add_Help_to_PS(int x, int y, int size, int a, int b, const char *topic); // 20 x 20
 int Add_Escape_Area_to_PS(int x1, int y1, int x2, int y2, int flag, int code);
 void Set_Escape_Area_to_MouseMoveEvent(int handle, int on);
+// The escape area answers with its code to a key that nothing else of the
+// sheet takes (not Enter or Esc with their codes, F1, the page keys), also
+// when the mouse is not over it (a dialog whose options the keys choose);
+// the key stays for getkey. An escape area under the mouse goes first.
+void Set_Escape_Area_to_KeyEvent(int handle, int on);
 // A register with its tab band of tab_height pixels at the top; members are
 // tabs from x1 to x2 in that band and return their code when clicked.
 int Add_Register_to_PS(int x1, int y1, int x2, int y2, int tab_height);
@@ -209,9 +214,11 @@ int Short_Edit_Float(int x, int y, const char *format, double *value);
 // stayed as it was): HOST_FLOAT_NO_NUMBER for a text that is no number as a
 // person writes one (an optional sign, decimal digits with one point or
 // comma, at most an exponent: "0x10", "1.234,5", "inf" are none),
-// HOST_FLOAT_OUT_OF_RANGE for one beyond ±HOST_FIELD_NUMBER_LIMIT;
+// HOST_FLOAT_OUT_OF_RANGE for one beyond ±HOST_FIELD_NUMBER_LIMIT (also
+// one beyond a double's range, "1e309"), HOST_FLOAT_TOO_SMALL for one too
+// close to 0 for a double ("1e-400": refused, not taken as 0);
 // HOST_FLOAT_TAKEN (0) when it refused nothing.
-enum { HOST_FLOAT_TAKEN = 0, HOST_FLOAT_NO_NUMBER = 1, HOST_FLOAT_OUT_OF_RANGE = 2 };
+enum { HOST_FLOAT_TAKEN = 0, HOST_FLOAT_NO_NUMBER = 1, HOST_FLOAT_OUT_OF_RANGE = 2, HOST_FLOAT_TOO_SMALL = 3 };
 int Host_Short_Edit_Float_Refused(void);
 // The text it refused then (CP850), else empty.
 const char *Host_Short_Edit_Float_Refused_Text(void);

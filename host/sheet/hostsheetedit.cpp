@@ -234,6 +234,10 @@ static std::optional<int> answer_key(Sheet *s, const HostEvent &ev)
     Element *e = hit(M_XPOS, M_YPOS, KIND(EL_ESCAPE));
     if (e)
         return e->code;
+    const int depth = current_depth();
+    for (const Element &a : sheet_state().elements)
+        if (a.kind == EL_ESCAPE && a.depth == depth && a.active == 1 && a.takes_keys)
+            return a.code;
     getkey(); // nobody takes it
     return std::nullopt;
 }

@@ -464,19 +464,27 @@ int hostsheet::edit_text_field(Element *e)
 // The text of a number field as a value: the blanks around it ignored, one
 // decimal point or comma, at most an exponent (Is_Decimal_Number_Word).
 // HOST_FLOAT_TAKEN with *v set, HOST_FLOAT_NO_NUMBER for a text that is no
-// number, HOST_FLOAT_OUT_OF_RANGE for one beyond ±HOST_FIELD_NUMBER_LIMIT.
+// number, HOST_FLOAT_OUT_OF_RANGE for one beyond ±HOST_FIELD_NUMBER_LIMIT,
+// HOST_FLOAT_TOO_SMALL for one too close to 0 for a double.
 static int parse_number(const std::string &s, double *v)
 {
     const size_t first = s.find_first_not_of(' ');
     if (first == std::string::npos)
         return HOST_FLOAT_NO_NUMBER;
-    std::string t = s.substr(first, s.find_last_not_of(' ') - first + 1);
-    if (!Is_Decimal_Number_Word(t.c_str(), 1))
-        return HOST_FLOAT_NO_NUMBER;
-    std::replace(t.begin(), t.end(), ',', '.');
+    const std::string t = s.substr(first, s.find_last_not_of(' ') - first + 1);
     double d = 0.0;
-    if (!Parse_Finite_Double(t.c_str(), &d) || std::fabs(d) > HOST_FIELD_NUMBER_LIMIT)
-        return HOST_FLOAT_OUT_OF_RANGE; // digits beyond a double's range are out of it too
+    switch (Read_Decimal_Number_Word(t.c_str(), 1, &d)) {
+    case DECIMAL_WORD_NONE:
+        return HOST_FLOAT_NO_NUMBER;
+    case DECIMAL_WORD_TOO_LARGE:
+        return HOST_FLOAT_OUT_OF_RANGE; // digits beyond a double's range are out of the field's too
+    case DECIMAL_WORD_TOO_SMALL:
+        return HOST_FLOAT_TOO_SMALL;
+    default:
+        break;
+    }
+    if (std::fabs(d) > HOST_FIELD_NUMBER_LIMIT)
+        return HOST_FLOAT_OUT_OF_RANGE;
     // "-0" is zero: the field shows 0.00, never "-0.00".
     *v = d == 0.0 ? 0.0 : d;
     return HOST_FLOAT_TAKEN;

@@ -32,6 +32,7 @@ struct Element {
     int active;       // 1 active, 0 inactive, -1 hidden
     int action_state; // pressed look on clicks
     int mouse_move;   // escape area reacts to movement
+    int takes_keys;   // escape area takes the keys nothing else takes, wherever the mouse is
     const ButtonSymbol *symbol;
     std::string text, comment, topic;
     int reg;       // member: its register; register: selected member code

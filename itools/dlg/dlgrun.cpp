@@ -474,7 +474,10 @@ static void close_dialog(DialogRun &r, int result)
     const int level = r.level;
     r.rs->centre_x += lv->dx;
     r.rs->centre_y += lv->dy;
-    if (result == 1) {
+    if (result == 1 || !has_cancel(r.type)) {
+        // Confirmed, or left by "Weiter" (or Esc) of a dialog without a
+        // cancel: nothing cancels there, the edits stand as the multi-page
+        // runner keeps them.
         apply_level_values(level);
         Drop_Dialog_Values(level);
     } else {

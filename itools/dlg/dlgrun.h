@@ -11,10 +11,13 @@
 // edited as doubles, value ranges.
 //
 // Result of Run_Dialog: 1 confirmed (code 200), 0 left (code 100, or a refused
-// sixth level). Leaving writes nothing back: every value that a field of the
-// level showed is put back as it was when the level first showed it (doubles
-// in their own units, ints, texts, toggles, options and choices). Confirming
-// divides the scaled values back and writes the ints from their shadows.
+// sixth level). Leaving by a cancel writes nothing back: every value that a
+// field of the level showed is put back as it was when the level first
+// showed it (doubles in their own units, ints, texts, toggles, options and
+// choices). Confirming divides the scaled values back and writes the ints
+// from their shadows; so does leaving a dialog without a cancel button
+// (types 1 to 4, 6 and 8: "Weiter", Enter or Esc leave it with result 0 and
+// its edits standing), as Run_Dialog_Pages keeps them.
 #pragma once
 
 #include "itools/dlg/dlgport.h"

@@ -37,6 +37,7 @@ static struct {
 static int last_edit_changed = 0;
 
 void Open_Next_View_Area_Field_By_Key(void) { next_field_by_key = 1; }
+int Next_View_Area_Field_By_Key(void) { return next_field_by_key; }
 
 void Set_View_Area_Field_Handoff(int area) { handoff_area = area; }
 int View_Area_Field_Handoff(int area) { return area >= 0 && area == handoff_area; }
@@ -420,13 +421,22 @@ static void refuse_number_text(const ViewAreaItem *it, ViewAreaNumberLimitFct fi
                      typed);
         return;
     }
+    if (Host_Short_Edit_Float_Refused() == HOST_FLOAT_TOO_SMALL) {
+        // A number, but nearer to 0 than any a double holds: refused, not
+        // made 0 unseen.
+        PrintMessage("Die Eingabe «%s» liegt zu nahe an 0, um als Zahl gelesen zu werden.\n"
+                     "Für 0 bitte 0 eingeben. Der bisherige Wert bleibt.",
+                     typed);
+        return;
+    }
     // A number beyond what the field takes: its limit.
     char limit[200];
     if (field_limit && field_limit(it, limit, (int)sizeof limit))
-        PrintMessage("Die Eingabe ist keine gültige Zahl: %s.\nDer bisherige Wert bleibt.", limit);
+        PrintMessage("Die Eingabe «%s» liegt außerhalb des Bereichs: %s.\nDer bisherige Wert bleibt.", typed, limit);
     else
-        PrintMessage("Die Eingabe ist keine gültige Zahl (Betrag höchstens %.0f).\nDer bisherige Wert bleibt.",
-                     HOST_FIELD_NUMBER_LIMIT);
+        PrintMessage("Die Eingabe «%s» liegt außerhalb des Bereichs des Feldes (Betrag höchstens %.0f).\n"
+                     "Der bisherige Wert bleibt.",
+                     typed, HOST_FIELD_NUMBER_LIMIT);
 }
 
 // Runs the editor of a field at its screen position, the caret where the
@@ -665,11 +675,50 @@ static void wheel_scroll(int area, ScrollableViewArea *s)
     Update_View_Area(area);
 }
 
+// Opens the field at the mouse point for a key (Tab, Shift+Tab or an arrow
+// that went there): no button is down, none is waited for, and only a field
+// opens there (no button, toggle or zone under the point acts for a key).
+static int open_field_by_key(int area, ScrollableViewArea *s)
+{
+    M_LEFT = 0;
+    AreaView v = area_view(area, s);
+    const int mx = M_XPOS, my = M_YPOS;
+    for (ViewAreaItem *it = s->head; it; it = it->next) {
+        if (!editable(it))
+            continue;
+        const int sx = item_sx(v, it->x1), sy = item_sy(v, it->y1);
+        if (it->kind == VA_PICTURE_LIST) {
+            if (mx < sx || mx > sx + it->x2 + 20 || my < sy || my > sy + it->y2 + 5)
+                continue;
+        } else {
+            const int w = it->kind == VA_CHOICE_LIST  ? it->param + 18
+                          : it->kind == VA_TEXT_FIELD ? text_field_width(it)
+                                                      : number_width(it);
+            if (mx < sx - 6 || my < sy - 13 || my > sy + 5 || sy + 2 >= v.Y2 || mx > sx + w + 6)
+                continue;
+        }
+        return field_chain(area, s, v, it, -1);
+    }
+    return 0;
+}
+
 int Edit_View_Area(int area)
 {
+    // A field reached by a key is opened now or never: the request never
+    // waits for a later call, where it would turn a person's click into a
+    // key's (no button waited for, the keys typed before it taken).
+    const int by_key = next_field_by_key;
+    next_field_by_key = 0;
     ScrollableViewArea *s = const_cast<ScrollableViewArea *>(edit_slot(area));
-    if (!s)
+    if (!s) {
+        if (by_key)
+            M_LEFT = 0;
         return 0;
+    }
+    // The shift keys held with Shift+Tab are no Shift+click: the key's field
+    // opens whatever they are.
+    if (by_key)
+        return open_field_by_key(area, s);
     if (!M_LEFT)
         track_hover(area, s);
     if (!M_LEFT && M_SCROLL != 0) {
@@ -688,8 +737,7 @@ int Edit_View_Area(int area)
             cleared = 1;
         }
     int mx = M_XPOS, my = M_YPOS;
-    const int click_x = next_field_by_key ? -1 : mx;
-    next_field_by_key = 0;
+    const int click_x = mx;
     for (ViewAreaItem *it = s->head; it; it = it->next) {
         int sx = item_sx(v, it->x1), sy = item_sy(v, it->y1);
         int enabled = View_Area_Item_Enabled(it);

@@ -26,10 +26,15 @@ void Hide_Tooltip(void);
 // 1 while a tooltip is shown, with its screen rectangle.
 int Tooltip_Shown(int *x1, int *y1, int *x2, int *y2);
 
-// The next field that Edit_View_Area opens is reached by a key (the arrows of
-// a row table), not clicked: it opens with its whole text selected, as after
-// Tab, instead of the caret where the mouse is.
+// The next call of Edit_View_Area opens the field at the mouse point for a
+// key (Tab, Shift+Tab, the arrows of a row table), not for a click: with its
+// whole text selected, as after Tab, instead of the caret where the mouse is;
+// the shift keys held are not looked at, no button is waited for (M_LEFT is
+// 0 after it) and nothing but a field opens there. The request is that call's
+// alone: it ends with it whatever it met (no area, no field there).
 void Open_Next_View_Area_Field_By_Key(void);
+// 1 while such a request waits for Edit_View_Area.
+int Next_View_Area_Field_By_Key(void);
 
 // The field handoff of one area (-1: none, the start): there a field left
 // with a changed value by Tab or Shift+Tab (or, in a row table, by the up

@@ -3,6 +3,7 @@
 #include "stahl_ec3/gelenkanschl/gelenklast.h"
 
 #include "host/hostfmt.h"
+#include "host/hostnum.h"
 #include "host/hosttext.h"
 #include "material/matfile.h"
 #include "stahl_ec3/gelenkanschl/gelenkanschl.h"
@@ -207,6 +208,20 @@ static const char *array_label(int array)
     return array == 0 ? "Bezugspunkt" : "Gelenk";
 }
 
+// A force of a row (N), read as the load page's fields take one, with the
+// same bounds: a number word with a point (no hexadecimal); the word in
+// word (at most size - 1 characters) and what it read as
+// (DECIMAL_WORD_*; a missing or overlong word is none).
+static int read_force(FILE *file, double *force, char *word, int size)
+{
+    word[0] = '\0';
+    if (!Read_Token(file, word, size)) {
+        word[0] = '\0';
+        return DECIMAL_WORD_NONE;
+    }
+    return Read_Decimal_Number_Word(word, 0, force);
+}
+
 static bool read_row(FILE *file, int version, GelenklastenRow *row, int index, int array)
 {
     char name[GELENKLASTEN_NAME_SIZE];
@@ -220,16 +235,30 @@ static bool read_row(FILE *file, int version, GelenklastenRow *row, int index, i
     name[GELENKLASTEN_NAME_WIDTH] = '\0';   // the characters a name keeps, as the writer keeps them
     trim_end(name);
     Host_Copy_Text(row->name, name, GELENKLASTEN_NAME_SIZE);
-    // A force is read as the load page's fields take one (no hexadecimal).
-    bool ok = Read_Decimal_Double(file, &row->N1) && Read_Decimal_Double(file, &row->V1z) &&
-              Read_Decimal_Double(file, &row->N2) && Read_Decimal_Double(file, &row->V2z);
-    if (ok && version > 0)
-        ok = Read_Decimal_Double(file, &row->V1y) && Read_Decimal_Double(file, &row->V2y);
-    if (!ok) {
-        Set_Gelenklasten_Read_Error(
-            "Lastfalltabelle (%s), Zeile %d: Schnittgrößen fehlen oder sind keine endlichen Zahlen",
-            array_label(array), index + 1);
-        return false;
+    // A force is read as the load page's fields take one (no hexadecimal),
+    // and refused with what the field says of the same word.
+    double *const read_order[6] = {&row->N1, &row->V1z, &row->N2, &row->V2z, &row->V1y, &row->V2y};
+    for (int k = 0; k < (version > 0 ? 6 : 4); ++k) {
+        char word[64];
+        switch (read_force(file, read_order[k], word, (int)sizeof word)) {
+        case DECIMAL_WORD_TAKEN:
+            continue;
+        case DECIMAL_WORD_TOO_LARGE:
+            Set_Gelenklasten_Read_Error("Lastfalltabelle (%s), Zeile %d: Schnittgröße «%s» N liegt außerhalb von "
+                                        "±%.0f kN",
+                                        array_label(array), index + 1, word, GELENKLASTEN_MAX_FORCE * 0.001);
+            return false;
+        case DECIMAL_WORD_TOO_SMALL:
+            Set_Gelenklasten_Read_Error("Lastfalltabelle (%s), Zeile %d: Schnittgröße «%s» N liegt zu nahe an 0, "
+                                        "um als Zahl gelesen zu werden",
+                                        array_label(array), index + 1, word);
+            return false;
+        default:
+            Set_Gelenklasten_Read_Error(
+                "Lastfalltabelle (%s), Zeile %d: Schnittgrößen fehlen oder sind keine endlichen Zahlen",
+                array_label(array), index + 1);
+            return false;
+        }
     }
     const double forces[6] = {row->N1, row->V1z, row->V1y, row->N2, row->V2z, row->V2y};
     for (double f : forces)
@@ -270,7 +299,7 @@ IoResult Read_Gelenklasten(FILE *file, GelenklastenTable *table)
                                     GELENKLASTEN_MAX_ROWS);
         return IO_FAILED;
     }
-    GelenklastenTable scratch = {0, 0, nullptr, nullptr, 0, 0};
+    GelenklastenTable scratch{};
     Alloc_Gelenklasten(&scratch, count, mode);
     for (int array = 0; array < 2 && count > 0; ++array) {
         GelenklastenRow *rows = array == 0 ? scratch.rows_a : scratch.rows_b;

@@ -1,5 +1,6 @@
 // The toolbar's actions: print options, preview, print, plot, help, end
 // (with saving), national annex and the online switch.
+#include <algorithm>
 #include <cmath>
 #include <cstdio>
 #include <fstream>
@@ -20,6 +21,7 @@
 #include "stahl_ec3/shelldlg.h"
 #include "stahl_ec3/startup.h"
 #include "stahl_ec3/typverb/typcalc.h"
+#include "stahl_ec3/typverb/typnotes.h"
 #include "stahl_ec3/typverb/typpage.h"
 #include "stahl_ec3/typverb/typsel.h"
 #include "stahl_ec3/typverb/typsheet.h"
@@ -415,6 +417,52 @@ static int save_input_file(TypverbRecord *rec)
     return saved;
 }
 
+// Saved with refused combinations (a compression the ECCS rules do not take):
+// the connection was calculated, those combinations were not verified. The
+// box names them with their reasons, as the page and the print list do, and
+// says that the others were calculated; 0 when the calculation failed for
+// another reason (the record's error text says it then).
+static int report_refused_combinations(const TypverbRecord *rec)
+{
+    if (rec->error != TYPVERB_CALC_FAILED)
+        return 0;
+    const TypverbNotes notes = Get_Typverb_Notes(rec);
+    if (notes.refusals == 0)
+        return 0;
+    std::string lines;
+    std::vector<int> refused;
+    for (size_t i = notes.lines.size() - notes.refusals; i < notes.lines.size(); ++i) {
+        std::string line = notes.lines[i];
+        if (line.size() >= 3 && line.compare(line.size() - 3, 3, " !!") == 0)
+            line.resize(line.size() - 3);
+        lines += line + "\n";
+        int number = 0;
+        if (std::sscanf(line.c_str(), "Lk %d:", &number) == 1 &&
+            std::find(refused.begin(), refused.end(), number) == refused.end())
+            refused.push_back(number);
+    }
+    const int others = Count_Loaded_Gelenklasten_Rows(&rec->loads) - (int)refused.size();
+    if (others <= 0) {
+        lines.pop_back(); // the last line's end
+        PrintMessage("Die Eingabe ist gespeichert.\n%s, keine Lastkombination wird nachgewiesen:\n%s",
+                     TYPVERB_FAILED_TEXT, lines.c_str());
+        return 1;
+    }
+    char which[80];
+    if (refused.size() == 1)
+        std::snprintf(which, sizeof which, "eine Lastkombination wird nicht nachgewiesen");
+    else
+        std::snprintf(which, sizeof which, "%d Lastkombinationen werden nicht nachgewiesen", (int)refused.size());
+    char rest[96];
+    if (others == 1)
+        std::snprintf(rest, sizeof rest, "Die übrige Lastkombination ist berechnet");
+    else
+        std::snprintf(rest, sizeof rest, "Die übrigen %d Lastkombinationen sind berechnet", others);
+    PrintMessage("Die Eingabe ist gespeichert.\n%s, %s:\n%s%s (s. Druckliste).", TYPVERB_FAILED_TEXT, which,
+                 lines.c_str(), rest);
+    return 1;
+}
+
 // "Ende": the end dialog, and saving when the user asked for it.
 static int end_work(void)
 {
@@ -434,7 +482,7 @@ static int end_work(void)
             PrintMessage("Die Eingabe ist gespeichert.\n%s:\ndie Lastfalltabelle enthält keine Lastkombination mit "
                          "Schnittgrößen.",
                          TYPVERB_NO_LOADS_TEXT);
-        else if (not_calculated)
+        else if (not_calculated && !report_refused_combinations(Get_Typverb_Record()))
             PrintMessage("Die Eingabe ist gespeichert.\nDer Anschluss kann nicht berechnet werden:\n%s.",
                          Get_Typverb_Calc_Error()[0] ? Get_Typverb_Calc_Error() : "s. Druckliste");
         Leave_Typverb_Sheet();

@@ -10,6 +10,7 @@
 #include "host/hosttext.h"
 #include "host/hostwin.h"
 #include "tests/testutil.h"
+#include <vector>
 
 // The test programs are compiled a folder at a time: this file's names stay its own.
 namespace sdl_test { namespace {
@@ -121,6 +122,52 @@ TEST(SdlTranslate, TextArrivesAsCodePage850)
     char cp[16];
     EXPECT_EQ(Host_UTF8_To_CP850("a\xC3" "b\x80\xC3\xBC", cp, sizeof cp), 3);
     EXPECT_STREQ(cp, "ab\x81");
+}
+
+// Every event carries the shift keys held when the person made it, in the
+// order the person made them: Shift+Tab with Shift, the next typing and a
+// click after Shift was let go without it, whenever the program gets to
+// them; getkeymask says those of the last event taken.
+TEST(SdlTranslate, EventsCarryTheShiftKeysHeldWhenTheyWereMade)
+{
+    HostSdlInput in = plain_input();
+    SDL_Event shift_up = key_event(SDLK_LSHIFT, KMOD_NONE);
+    shift_up.type = SDL_KEYUP;
+    const struct {
+        const char *what;
+        SDL_Event event;
+        int events, mask;
+    } steps[] = {
+        {"Shift pressed", key_event(SDLK_LSHIFT, KMOD_LSHIFT), 0, 1},
+        {"Tab with it", key_event(SDLK_TAB, KMOD_LSHIFT), 1, 1},
+        {"a capital", text_event("A"), 1, 1},
+        {"a click with Shift", button_event(SDL_MOUSEBUTTONDOWN, SDL_BUTTON_LEFT, 10, 10), 1, 1},
+        {"Shift let go", shift_up, 0, 0},
+        {"7", text_event("7"), 1, 0},
+        {"a click", button_event(SDL_MOUSEBUTTONDOWN, SDL_BUTTON_LEFT, 20, 10), 1, 0},
+        {"Ctrl+A", key_event(SDLK_a, KMOD_LCTRL), 1, 4},
+    };
+    Host_Clear_Script();
+    std::vector<int> masks;
+    for (const auto &st : steps) {
+        HostEvent out[4];
+        SDL_Event e = st.event;
+        const int n = Host_Sdl_Translate(&in, &e, out, 4, nullptr);
+        ASSERT_EQ(n, st.events) << st.what;
+        for (int i = 0; i < n; i++) {
+            EXPECT_EQ(out[i].mask, st.mask) << st.what;
+            Host_Queue_Input(&out[i]);
+            masks.push_back(st.mask);
+        }
+    }
+    // Taken later, one by one: the mask goes with each.
+    Host_Set_Key_Mask(1); // what the window said last, long ago
+    for (size_t i = 0; i < masks.size(); i++) {
+        HostEvent ev;
+        ASSERT_TRUE(Host_Next_Event(&ev));
+        EXPECT_EQ(getkeymask(), masks[i]) << "event " << i;
+    }
+    Host_Clear_Script();
 }
 
 TEST(SdlTranslate, MouseButtonsWheelAndAWindowSmallerThanTheScreen)

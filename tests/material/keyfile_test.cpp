@@ -251,6 +251,58 @@ TEST_F(KeyFileTest, SheetCancelOpenFailureAndArguments)
     EXPECT_STREQ(Get_Keyword_File_Path(), path.c_str());
 }
 
+// The name field holds the path alone, without blanks after it: a path
+// typed into it is taken whole, into an empty field as into one that holds
+// the path of the last time (selected first with Ctrl+A, or appended to
+// behind it); what is shown next time is the path alone again.
+// The sheet as shown while it waits, for a reviewer (build/gallery).
+void Shoot_Path_Sheet(void)
+{
+    std::filesystem::create_directories(STAHL_BINARY_DIR "/gallery");
+    EXPECT_EQ(Host_Save_PNG(STAHL_BINARY_DIR "/gallery/keyword_path_typed.png"), 1);
+}
+
+TEST_F(KeyFileTest, APathTypedIntoTheFieldIsTakenWhole)
+{
+    const std::string path = Write("lasten.txt", "#S\n1 2\n3 4\n");
+    const struct {
+        const char *what;
+        std::string before; // the field's path when the sheet opens
+        std::vector<int> keys;
+        std::string typed;
+    } cases[] = {
+        {"an empty field", "", {}, path},
+        {"Ctrl+A over the last path", dir + "/alt.txt", {1}, path},
+        {"behind the last folder", dir + "/", {HOST_KEY_END}, "lasten.txt"},
+    };
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.what);
+        Set_Keyword_File_Path(c.before.c_str());
+        int cx, cy;
+        Get_Keyword_Sheet_Centre(&cx, &cy);
+        if (cx == 0 && cy == 0) {
+            cx = NPIXEL_X / 2;
+            cy = NPIXEL_Y / 2;
+        }
+        Host_Script_Click(cx - 215 + 12 + 20, cy - 62 + 59 + 8); // into the name field
+        for (int k : c.keys)
+            Host_Script_Key(k);
+        Host_Script_Text(c.typed.c_str());
+        Host_Script_Key(HOST_KEY_ENTER);
+        Host_Script_Click(cx - 215 + 394 + 4, cy - 62 + 95 + 4); // OK
+        double v[8];
+        int count = 0;
+        Init_Grafik_Mode();
+        Set_CallSometimesFunc_to_PS(c.keys.empty() ? Shoot_Path_Sheet : nullptr); // the last shot: the path typed
+        EXPECT_EQ(Read_Keyword_Records(v, &count, 2, 2, 4, nullptr, 0, 'S'), 1) << Last_Message();
+        Set_CallSometimesFunc_to_PS(nullptr);
+        EXPECT_EQ(count, 2);
+        EXPECT_EQ(v[2], 3.0);
+        EXPECT_STREQ(Get_Keyword_File_Path(), path.c_str());
+        Host_Clear_Script(); // the release of OK
+    }
+}
+
 // While the sheet waits it shows the prompt above the name field and the
 // browse bitmap (a yellow folder from the private data folder) on its button.
 int Sheet_Dark_Pixels = 0, Sheet_Yellow_Pixels = 0;

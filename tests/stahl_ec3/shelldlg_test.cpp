@@ -116,6 +116,55 @@ TEST_F(DialogTest, EndDialogRemembersWhereTheUserLeftIt)
     EXPECT_EQ(Show_End_Dialog(), -1);
 }
 
+// The options are chosen by keys too, wherever the mouse is (it starts on
+// OK): the arrows choose the next or the previous option, round; Tab and
+// Shift+Tab move the keys' frame, Space chooses the option it stands on;
+// Enter takes the choice as OK does.
+TEST_F(DialogTest, EndDialogOptionsAreChosenByKeys)
+{
+    const int shift_tab = HOST_KEY_SHIFT_TAB;
+    struct Case {
+        int application;
+        std::vector<int> keys; // before Enter
+        int expected;
+    };
+    const Case cases[] = {
+        {150, {}, 1},
+        {150, {HOST_KEY_DOWN}, 0},
+        {150, {HOST_KEY_DOWN, HOST_KEY_DOWN}, 1},
+        {150, {HOST_KEY_UP}, 0},
+        {150, {HOST_KEY_RIGHT}, 0},
+        {150, {HOST_KEY_DOWN, HOST_KEY_LEFT}, 1},
+        {150, {HOST_KEY_TAB}, 1},
+        {150, {HOST_KEY_TAB, ' '}, 0},
+        {150, {HOST_KEY_TAB, HOST_KEY_TAB, ' '}, 1},
+        {150, {shift_tab, ' '}, 0},
+        {150, {HOST_KEY_DOWN, ' '}, 0},
+        {166, {HOST_KEY_DOWN}, 2},
+        {166, {HOST_KEY_DOWN, HOST_KEY_DOWN}, 0},
+        {166, {HOST_KEY_UP}, 0},
+        {166, {HOST_KEY_TAB, HOST_KEY_TAB, ' '}, 0},
+        {166, {shift_tab, shift_tab, ' '}, 2},
+    };
+    for (const Case &c : cases) {
+        Host_Set_Application_Number(c.application);
+        Host_Clear_Script();
+        std::string keys;
+        for (int k : c.keys) {
+            Host_Script_Key(k);
+            keys += std::to_string(k) + " ";
+        }
+        Host_Script_Key(HOST_KEY_ENTER);
+        EXPECT_EQ(Show_End_Dialog(), c.expected) << c.application << ": " << keys;
+        EXPECT_EQ(Host_Script_Pending(), 0) << "every key was taken";
+    }
+    // Esc still cancels, whatever the keys chose.
+    Host_Set_Application_Number(150);
+    Host_Script_Key(HOST_KEY_DOWN);
+    Host_Script_Key(HOST_KEY_ESC);
+    EXPECT_EQ(Show_End_Dialog(), -1);
+}
+
 TEST_F(DialogTest, EndDialogOptionsChooseTheEnding)
 {
     struct Case {

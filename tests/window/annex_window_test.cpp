@@ -416,7 +416,8 @@ TEST_F(AnnexWindow, EditorPagesOpenAtTheirTopAndFieldsNameTheirLimit)
     });
     steps.push_back([this] {
         ASSERT_EQ(person.Done(), 1);
-        EXPECT_TRUE(Message_Holds("Die Eingabe ist keine gültige Zahl: EN 1993-1-1: └M0 (ständige und vorübergehende "
+        EXPECT_TRUE(Message_Holds("Die Eingabe «1e16» liegt außerhalb des Bereichs: EN 1993-1-1: └M0 (ständige und "
+                                  "vorübergehende "
                                   "Situation, Querschnittsversagen):\nein Teilsicherheitsbeiwert muss größer als "
                                   "0.001 und höchstens 10 sein."));
         editor_first_field("1.2"); // an edit to keep

@@ -14,6 +14,7 @@
 #include <cstring>
 #include <filesystem>
 #include <functional>
+#include <iterator>
 #include <string>
 #include <vector>
 
@@ -158,6 +159,186 @@ TEST_F(Session, AForceLeftByTabOrAnArrowIsComputedAtOnce)
                  {600, [x1, y1] { winsteps::move(x1 + 300, y1 + 200); }}});
         });
     EXPECT_EQ(Run_Steps(), STAHL_EXIT_NOT_SAVED) << err;
+}
+
+// A session under openbox, the person's pointer and keys going through the
+// display (xdotool): Shift is a key the person holds and lets go of, as at
+// a desk.
+using ManagedKeys = wintest::With_Window_Manager<Session>;
+
+// A field of row i: 'N', 'V' or the name 'T'.
+const ViewAreaItem *row_field(int i, char which)
+{
+    GelenklastenListRow *r = typsession::load_row(i);
+    if (!r)
+        return nullptr;
+    return typsession::find_item([&](const ViewAreaItem *it) {
+        return which == 'T' ? it->kind == VA_TEXT_FIELD && it->text == r->name
+                            : it->kind == VA_NUMBER_FIELD && it->number == (which == 'N' ? &r->N1 : &r->V1z);
+    });
+}
+
+// The display point of a field of row i (a step: found on the display now).
+void display_point(int i, char which, int *rx, int *ry)
+{
+    const ViewAreaItem *f = row_field(i, which);
+    ASSERT_NE(f, nullptr);
+    int x = 0, y = 0;
+    typsession::item_screen(f, &x, &y);
+    ASSERT_TRUE(wintest::Display_Point(x + 8, y - 4, rx, ry));
+}
+
+// A typed force left by a key or a click, the person's next typing, then a
+// click on a field of another row and a value typed there.
+struct LeaveAndGoOn {
+    const char *what;
+    int from_row;
+    const char *leave; // xdotool's keys; "shift+Tab" is typed with Shift held on past the next field's opening
+    int next_row;      // the field the next typing reaches (-1: none)
+    char next;
+    int click_row;     // then a click on this row's field
+    char click;
+};
+
+// Every leaving key takes the value (computed online), opens the field it
+// names and the next typing lands there, even with Shift still held while
+// that field opens; the click on another row afterwards opens that row's
+// field at once and takes its value, and no key typed before it turns up
+// there.
+TEST_F(ManagedKeys, TheNextTypingAndTheNextClickLandWhereThePersonPutThem)
+{
+    const LeaveAndGoOn cases[] = {
+        {"Shift+Tab, Shift held on", 0, "shift+Tab", 0, 'N', 1, 'V'},
+        {"Tab", 0, "Tab", 0, 'T', 1, 'V'},
+        {"Down", 0, "Down", 1, 'V', 0, 'N'},
+        {"Up", 1, "Up", 0, 'V', 1, 'N'},
+        {"a click on row 2's V", 0, nullptr, 1, 'V', 0, 'N'},
+    };
+    Write_Input({{"LK 1", 100.0}, {"LK 2", 150.0}}, OLI_RESULTS_GOVERNING, 1);
+    winsteps::steps.push_back([] { typsession::Register_Click(TYPSHEET_PAGE_LOADS); });
+    for (size_t i = 0; i <= std::size(cases); i++)
+        winsteps::steps.push_back([this, &cases, i] {
+            if (i > 0) {
+                const LeaveAndGoOn &c = cases[i - 1];
+                double v[2] = {100.0, 150.0}, n[2] = {0.0, 0.0};
+                std::string name[2] = {"LK 1", "LK 2"};
+                v[c.from_row] = 200.0;
+                if (c.next == 'N')
+                    n[c.next_row] = 7.0;
+                else if (c.next == 'V')
+                    v[c.next_row] = 7.0;
+                else
+                    name[c.next_row] = "7";
+                (c.click == 'N' ? n : v)[c.click_row] = 77.0;
+                for (int r = 0; r < 2; r++) {
+                    const GelenklastenListRow *row = typsession::load_row(r);
+                    ASSERT_NE(row, nullptr);
+                    std::string shown(row->name);
+                    shown.erase(shown.find_last_not_of(' ') + 1);
+                    EXPECT_EQ(row->N1, n[r]) << c.what << ", row " << r + 1;
+                    EXPECT_EQ(row->V1z, v[r]) << c.what << ", row " << r + 1;
+                    EXPECT_EQ(shown, name[r]) << c.what << ", row " << r + 1;
+                }
+                EXPECT_EQ(Host_Message_Count(), 0) << c.what;
+                if (i == 1)
+                    winsteps::gallery("shift_tab_then_click.png");
+            }
+            if (i == std::size(cases)) {
+                // The end dialog chosen by keys: Down chooses "beenden ohne
+                // zu speichern", Tab moves the frame back to "speichern und
+                // beenden" without choosing it, Enter ends without saving.
+                winsteps::toolbar_click(TYPSHEET_END);
+                return;
+            }
+            for (int r = 0; r < 2; r++) {
+                GelenklastenListRow *row = typsession::load_row(r);
+                ASSERT_NE(row, nullptr);
+                row->N1 = 0.0;
+                row->V1z = r == 0 ? 100.0 : 150.0;
+                Pad_Gelenklasten_Name(row->name, r == 0 ? "LK 1" : "LK 2");
+            }
+            Update_View_Area(Get_Typverb_Sheet_Area());
+            const LeaveAndGoOn c = cases[i];
+            int fx = 0, fy = 0, kx = 0, ky = 0, cx = 0, cy = 0;
+            display_point(c.from_row, 'V', &fx, &fy);
+            display_point(c.click_row, c.click, &cx, &cy);
+            display_point(1, 'V', &kx, &ky); // the click that leaves, on row 2's V
+            std::vector<std::pair<int, std::function<void()>>> acts = {
+                {0, [fx, fy] {
+                     wintest::X_Click_At(fx, fy);
+                     wintest::X_Keys("ctrl+a");
+                     wintest::X_Type("200");
+                 }}};
+            if (!c.leave)
+                acts.push_back({0, [kx, ky] { wintest::X_Click_At(kx, ky); }});
+            else if (std::string(c.leave) == "shift+Tab")
+                acts.push_back({0, [] { EXPECT_EQ(wintest::Run_Tool("xdotool keydown shift key Tab"), 0); }});
+            else
+                acts.push_back({0, [c] { wintest::X_Keys(c.leave); }});
+            // Shift let go only after the next field has opened (the value
+            // computed first); the next typing at once.
+            acts.push_back({800, [] {
+                                EXPECT_EQ(wintest::Run_Tool("xdotool keyup shift"), 0);
+                                wintest::X_Keys("ctrl+a");
+                                wintest::X_Type("7");
+                                wintest::X_Keys("Return");
+                            }});
+            acts.push_back({0, [cx, cy] {
+                                wintest::X_Click_At(cx, cy);
+                                wintest::X_Keys("ctrl+a");
+                                wintest::X_Type("77");
+                                wintest::X_Keys("Return");
+                            }});
+            // The window's own event after the display's: the sheet looks at
+            // the next step only when something came.
+            acts.push_back({600, [] { wintest::Push_Move(300, 900); }});
+            Act(std::move(acts));
+        });
+    winsteps::steps.push_back([this] {
+        Act({{300, [] { wintest::X_Keys("Down"); }},
+             {600,
+              [] {
+                  gallery_copy("end_dialog_down.png");
+                  wintest::X_Keys("Tab");
+              }},
+             {600,
+              [] {
+                  gallery_copy("end_dialog_tab_frame.png");
+                  wintest::X_Keys("Return");
+              }}});
+    });
+    EXPECT_EQ(Run_Steps(), STAHL_EXIT_NOT_SAVED) << err << ": Down chose ending without saving, Tab only the frame";
+}
+
+// Saved with a refused combination (IG-242, row 2 N = -50 kN, a compression
+// the connection does not take), the box says what happened: the others
+// were calculated, the refused one is named with its reason; the saved
+// print list is the batch refresh's.
+TEST_F(Session, SavingWithARefusedCombinationSaysWhatWasCalculated)
+{
+    testutil::EnvGuard day{"SOURCE_DATE_EPOCH", "1797390000"};
+    std::string input = winsteps::sample_entry("IG-242.INP");
+    const size_t at = input.find(" 0.000000 10000.000000");
+    ASSERT_NE(at, std::string::npos);
+    input.replace(at, 22, " -50000.000000 10000.000000");
+    Write_File("B001_01.INP", input);
+    winsteps::steps.push_back([this] {
+        Act({{0, [] { winsteps::end_saving(); }},
+             {3000,
+              [] {
+                  gallery_copy("saved_with_refused_combination.png");
+                  wintest::Push_Key(SDLK_RETURN);
+              }}});
+    });
+    EXPECT_EQ(Run_Steps(), STAHL_EXIT_NOT_CALCULATED) << err;
+    EXPECT_TRUE(Message_Holds("Tragfähigkeit nicht gewährleistet, eine Lastkombination wird nicht nachgewiesen:\n"
+                              "Lk 2: Druckkraft (ECCS: es werden nur Zugkräfte berücksichtigt), der Lastfall wird "
+                              "nicht nachgewiesen\nDie übrigen 2 Lastkombinationen sind berechnet (s. Druckliste)."));
+    const std::string list = File("B001_01.OLI");
+    Reset_All_State();
+    Host_Set_Message_Echo(0);
+    EXPECT_EQ(typsession::Run_Program({"B001", "1", "1", "1", "-refresh"}, &err), STAHL_EXIT_NOT_CALCULATED) << err;
+    EXPECT_EQ(File("B001_01.OLI"), list) << "the saved list is the batch refresh's";
 }
 
 // The register's tab whose page is shown, by the page's number.

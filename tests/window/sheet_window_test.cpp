@@ -724,7 +724,16 @@ TEST_F(Session, FieldsShowWhatTheyHoldAndMessagesSayItPlainly)
         {"beyond the file's limit", 1, "10000001",
          "Zeile 1: Die Schnittgröße 10000001 kN liegt außerhalb von ±10000000 kN.", "   40.00"},
         {"a number field's own limit", 1, "1e16",
-         "Die Eingabe ist keine gültige Zahl: eine Schnittgröße liegt innerhalb von ±10000000 kN.", "   40.00"},
+         "Die Eingabe «1e16» liegt außerhalb des Bereichs: eine Schnittgröße liegt innerhalb von ±10000000 kN.",
+         "   40.00"},
+        // Spellings beyond a double's range: a range text for one too large,
+        // its own for one too close to 0, neither "no number".
+        {"beyond a double's range", 1, "1e309",
+         "Die Eingabe «1e309» liegt außerhalb des Bereichs: eine Schnittgröße liegt innerhalb von ±10000000 kN.",
+         "   40.00"},
+        {"nearer to 0 than a double holds", 1, "1e-400",
+         "Die Eingabe «1e-400» liegt zu nahe an 0, um als Zahl gelesen zu werden.\nFür 0 bitte 0 eingeben.",
+         "   40.00"},
         {"the file's limit, shown whole", 1, "-10000000", nullptr, "-10000000"},
         // A text that is no number is said to be none, not beyond the range.
         {"digit groups", 1, "1.234,5",
@@ -785,6 +794,10 @@ TEST_F(Session, FieldsShowWhatTheyHoldAndMessagesSayItPlainly)
                       wintest::Push_Key(SDLK_RETURN);
                   }},
                  {600, [c, x, y] {
+                      // The boxes of a spelling beyond a double's range, as shown.
+                      const std::string gallery = std::string(STAHL_BINARY_DIR) + "/gallery/refused_";
+                      if (c.told && (!std::strcmp(c.text, "1e309") || !std::strcmp(c.text, "1e-400")))
+                          EXPECT_EQ(Host_Save_PNG((gallery + c.text + ".png").c_str()), 1);
                       if (c.told)
                           wintest::Push_Key(SDLK_RETURN); // the box
                       winsteps::move(x + 10, y - 4); // the last action gives the sheet an event

@@ -83,6 +83,8 @@ inline void Push_Move(int x, int y)
     Push_Event(e);
 }
 
+// A key pressed with the shift keys mod and let go with them, as a person
+// types it: the release says that no shift key is held any more.
 inline void Push_Key(SDL_Keycode key, Uint16 mod = KMOD_NONE)
 {
     SDL_Event e{};
@@ -90,6 +92,10 @@ inline void Push_Key(SDL_Keycode key, Uint16 mod = KMOD_NONE)
     e.key.state = SDL_PRESSED;
     e.key.keysym.sym = key;
     e.key.keysym.mod = mod;
+    Push_Event(e);
+    e.type = SDL_KEYUP;
+    e.key.state = SDL_RELEASED;
+    e.key.keysym.mod = KMOD_NONE;
     Push_Event(e);
 }
 

@@ -303,7 +303,14 @@ TEST_F(SheetTest, NumberFieldsTakeDecimalSpellingsOnly)
         {"inf", NAN, HOST_FLOAT_NO_NUMBER},     {"nan", NAN, HOST_FLOAT_NO_NUMBER},
         {"infinity", NAN, HOST_FLOAT_NO_NUMBER},{"   ", NAN, HOST_FLOAT_NO_NUMBER},
         {"1e16", NAN, HOST_FLOAT_OUT_OF_RANGE}, {"-2e15", NAN, HOST_FLOAT_OUT_OF_RANGE},
-        {"1e400", NAN, HOST_FLOAT_OUT_OF_RANGE},
+        {"1e400", NAN, HOST_FLOAT_OUT_OF_RANGE}, {"1e309", NAN, HOST_FLOAT_OUT_OF_RANGE},
+        {"-0,00012e315", NAN, HOST_FLOAT_OUT_OF_RANGE},
+        // nearer to 0 than a double holds: a number, refused as too small
+        {"1e-400", NAN, HOST_FLOAT_TOO_SMALL},  {"-1,5e-330", NAN, HOST_FLOAT_TOO_SMALL},
+        {"123e-400", NAN, HOST_FLOAT_TOO_SMALL},
+        // zeros in every spelling, and the smallest a double holds, are taken
+        {"0e999", 0.0, HOST_FLOAT_TAKEN},       {"-0,000e-999", 0.0, HOST_FLOAT_TAKEN},
+        {"5e-324", 5e-324, HOST_FLOAT_TAKEN},
     };
     for (const auto &c : cases) {
         double v = 99.0;

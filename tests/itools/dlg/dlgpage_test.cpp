@@ -4,6 +4,7 @@
 
 #include <gtest/gtest.h>
 
+#include <cstring>
 #include <string>
 #include <tuple>
 #include <vector>
@@ -11,6 +12,8 @@
 #include "host/hostevent.h"
 #include "host/px/hostpx.h"
 #include "host/sheet/hostsheet.h"
+#include "itools/dlg/dlgfield.h"
+#include "itools/dlg/dlgrun.h"
 #include "itools/dlg/dlgtext.h"
 #include "tests/itools/dlg/dlgrecport.h"
 
@@ -176,6 +179,46 @@ TEST_F(PagesTest, OnePageHasNoRegisterAndSitsLikeASimpleDialog)
     };
     step = 0;
     EXPECT_EQ(Run(2), 0);
+}
+
+// A page with a text field and a check box bound to these.
+char g_text[9];
+int g_flag = 0;
+
+void fill_edit_page(int, int)
+{
+    Add_Fixed_Text_Field_Item(10, 20, g_text, 8, &Get_Dialog_Kit_State()->always_enabled);
+    Add_Check_Box_Item(10, 50, "mit Steife", &g_flag, &Get_Dialog_Kit_State()->always_enabled);
+}
+
+// A dialog without a cancel button (types 1 to 4, 6 and 8) has nothing to
+// cancel: left (by "Weiter", Enter or Esc, the leave code) its edits stand,
+// in the one-page runner as in the multi-page one with one page; a dialog
+// with a cancel (types 0, 5 and 7) puts them back in both.
+TEST_F(PagesTest, LeavingADialogWithoutCancelKeepsItsEditsInBothRunners)
+{
+    for (int type = 0; type <= 8; type++)
+        for (const bool pages_runner : {false, true}) {
+            SCOPED_TRACE(std::string(pages_runner ? "Run_Dialog_Pages" : "Run_Dialog") + ", type " +
+                         std::to_string(type));
+            std::snprintf(g_text, sizeof g_text, "Platte");
+            g_flag = 0;
+            pages[0].fill = fill_edit_page;
+            frame.type = type;
+            steps = {[] {
+                std::snprintf(g_text, sizeof g_text, "Steg"); // typed into the field
+                g_flag = 1;                                    // the box ticked
+                Request_Dialog_Leave();
+            }};
+            step = 0;
+            Host_Clear_Script();
+            Host_Script_Click(NPIXEL_X / 2, NPIXEL_Y / 2);
+            EXPECT_EQ(pages_runner ? Run_Dialog_Pages(&frame, 1, pages) : Run_Dialog(&frame, pages), 0);
+            EXPECT_EQ(step, 1u) << "the page was edited";
+            const bool keeps = type != 0 && type != 5 && type != 7;
+            EXPECT_STREQ(g_text, keeps ? "Steg" : "Platte");
+            EXPECT_EQ(g_flag, keeps ? 1 : 0);
+        }
 }
 
 TEST_F(PagesTest, SimpleRunnerWalksItsPages)

@@ -155,11 +155,83 @@ TEST_F(Session, TabWalksTheFieldChainAndEnterEndsIt)
     EXPECT_EQ(View_Area_Slot(a)->origin_y, 7);
 }
 
+// A field reached by a key (Tab or an arrow that went to it, the shift keys
+// of Shift+Tab perhaps still held) opens at the mouse point at once, its
+// text selected, without a button to wait for; the request is that call's
+// alone, so a later click is a click (its caret where it lands), whatever the
+// key's point held. Where = what the key's point is over.
+TEST_F(Session, AFieldReachedByAKeyOpensOnceWhateverTheShiftKeys)
+{
+    double v = 40, w = 60;
+    int toggled = 0, enabled = 1;
+    Add_Float_to_View_Area(a, 60, 100, &v, "%8.2f", 0x1000, BLACK_CI, nullptr);
+    Add_Float_to_View_Area(a, 60, 140, &w, "%8.2f", 0x1000, BLACK_CI, nullptr);
+    Add_Toggle_to_View_Area(a, 60, 180, "Anschluss", 0x1000, BLACK_CI, &toggled, &enabled);
+    const struct {
+        const char *where;
+        int y;          // the key's point
+        int shift;      // the shift keys held with the key that went there
+        double v_after; // the first field after "7", Enter
+    } cases[] = {
+        {"a field, Shift held", 100, 1, 7.0},
+        {"a field, no shift key", 100, 0, 7.0},
+        {"a toggle: nothing opens, nothing flips", 180, 1, 40.0},
+        {"nothing", 250, 0, 40.0},
+    };
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.where);
+        v = 40;
+        w = 60;
+        toggled = 0;
+        Update_View_Area(a);
+        Host_Clear_Script();
+        Host_Set_Key_Mask(c.shift);
+        Host_Script_Text("7"); // typed ahead, for the field the key went to
+        Host_Script_Key(HOST_KEY_ENTER);
+        Open_Next_View_Area_Field_By_Key();
+        M_LEFT = 1;
+        M_XPOS = sx(61);
+        M_YPOS = sy(c.y - 4);
+        EXPECT_EQ(Edit_View_Area(a), c.v_after != 40.0 ? 1 : 0);
+        EXPECT_EQ(M_LEFT, 0) << "no button is down after a key";
+        EXPECT_EQ(Next_View_Area_Field_By_Key(), 0) << "the request ended with the call";
+        EXPECT_EQ(v, c.v_after);
+        EXPECT_EQ(toggled, 0);
+        // A click on the second field now is a click: it opens the field
+        // with the caret where it lands, its text not selected as for a key
+        // ("5" is put into "60.00", never over it).
+        Host_Clear_Script();
+        Host_Set_Key_Mask(0);
+        Host_Script_Click(sx(61), sy(140 - 4));
+        Host_Script_Text("5");
+        Host_Script_Key(HOST_KEY_ENTER);
+        EXPECT_EQ(Run(), 1);
+        EXPECT_NE(w, 60.0) << "the click opened the field";
+        EXPECT_NE(w, 5.0) << "as a click, not as a key";
+        EXPECT_EQ(v, c.v_after) << "the first field keeps what it took";
+    }
+}
+
 TEST_F(Session, NumberFieldsRefuseWhatTheyCannotHold)
 {
     double v = 5;
     Add_Float_to_View_Area(a, 60, 100, &v, "%8.2f", 0x1000, BLACK_CI, nullptr);
-    for (const char *typed : {"nan", "inf", "1e300", "abc"}) {
+    // Each refusal says what the text was: no number, a number beyond the
+    // field's range, one too close to 0 for a double.
+    const struct {
+        const char *typed, *told;
+    } cases[] = {
+        {"nan", "Die Eingabe «nan» ist keine gültige Zahl."},
+        {"inf", "Die Eingabe «inf» ist keine gültige Zahl."},
+        {"abc", "Die Eingabe «abc» ist keine gültige Zahl."},
+        {"1e300", "Die Eingabe «1e300» liegt außerhalb des Bereichs des Feldes (Betrag höchstens 1000000000000000).\n"
+                  "Der bisherige Wert bleibt."},
+        {"1e309", "Die Eingabe «1e309» liegt außerhalb des Bereichs des Feldes"},
+        {"1e-400", "Die Eingabe «1e-400» liegt zu nahe an 0, um als Zahl gelesen zu werden.\n"
+                   "Für 0 bitte 0 eingeben. Der bisherige Wert bleibt."},
+    };
+    for (const auto &c : cases) {
+        const char *typed = c.typed;
         Host_Clear_Messages();
         Update_View_Area(a);
         Host_Script_Click(sx(65), sy(100));
@@ -171,7 +243,7 @@ TEST_F(Session, NumberFieldsRefuseWhatTheyCannotHold)
         EXPECT_EQ(v, 5.0) << typed;
         // The user learns why the value stayed.
         ASSERT_EQ(Host_Message_Count(), 1) << typed;
-        EXPECT_NE(strstr(Host_Get_Message(0)->text, "keine gültige Zahl"), nullptr) << typed;
+        EXPECT_NE(strstr(Host_Get_Message(0)->text, c.told), nullptr) << typed << ": " << Host_Get_Message(0)->text;
     }
     // A good value is taken without a message.
     Host_Clear_Messages();

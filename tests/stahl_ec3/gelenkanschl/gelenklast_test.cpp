@@ -313,6 +313,11 @@ TEST(Gelenklasten, DamagedBlockLeavesTheTableAsItWasAndSaysWhere)
         {" 1\n 0 2 0\n a 1 2 3 4 5 6\n b 1 1e300 3 4 5 6\n", "(Bezugspunkt), Zeile 2: Schnittgröße 1e+297 kN"},
         {" 1\n 0 1 0\n a 1 2 3 4 5 6\n b 1 2 3 4 5 -1.00001e10\n", "(Gelenk), Zeile 1: Schnittgröße -1.00001e+07 kN"},
         {" 1\n 0 1 0\n a -2e10 2 3 4 5 6\n", "außerhalb von ±10000000 kN"},
+        // spellings beyond a double's range, said as the load page says them
+        {" 1\n 0 1 0\n a 1 1e309 3 4 5 6\n",
+         "(Bezugspunkt), Zeile 1: Schnittgröße «1e309» N liegt außerhalb von ±10000000 kN"},
+        {" 1\n 0 1 0\n a 1 2 3 4 5 6\n b 1 2 3 4 5 -1e-400\n",
+         "(Gelenk), Zeile 1: Schnittgröße «-1e-400» N liegt zu nahe an 0, um als Zahl gelesen zu werden"},
         {" 1\n 0 1 0\n", "(Bezugspunkt), Zeile 1: Name"},
         {" 1\n 0 1 0\n " + std::string(48, 'n') + " 1 2 3 4 5 6\n", "länger als 47"},
     };
@@ -341,6 +346,13 @@ TEST(Gelenklasten, ForcesUpToTheBoundAreTaken)
     EXPECT_EQ(a.t.rows_a[0].V1z, -1e10);
     EXPECT_EQ(a.t.rows_b[0].V1z, 1e10);
     EXPECT_EQ(a.t.rows_b[0].V2y, -1e10);
+    // Zeros in any spelling, and a force as small as a double holds, as the
+    // load page's fields take them.
+    ASSERT_EQ(read_block(" 1\n 1 1 0\n a 0e999 -0.000e-999 1e-320 0 0 0\n b 0 0 0 0 0 0\n", &a.t), IO_OK)
+        << Get_Gelenklasten_Read_Error();
+    EXPECT_EQ(a.t.rows_a[0].N1, 0.0);
+    EXPECT_EQ(a.t.rows_a[0].V1z, 0.0);
+    EXPECT_EQ(a.t.rows_a[0].N2, 1e-320);
 }
 
 TEST(Gelenklasten, TenThousandRowsRoundTrip)

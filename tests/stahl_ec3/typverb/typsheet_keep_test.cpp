@@ -8,6 +8,8 @@
 #include <cstring>
 #include <filesystem>
 #include <functional>
+#include <iterator>
+#include <ostream>
 #include <map>
 #include <string>
 #include <vector>
@@ -249,6 +251,171 @@ TEST_F(Steps, AFailedCombinationShowsFehlerOnTheLoadPage)
     EXPECT_NE(Get_Typverb_Record()->error, TYPVERB_CALC_OK);
     EXPECT_EQ(errors, 2) << "one per combination";
     EXPECT_EQ(numbers, 0) << "no utilisation shown";
+}
+
+// A load row's fields as the page holds them: N, V_z and the name.
+struct RowState {
+    double n, v;
+    std::string name;
+    bool operator==(const RowState &o) const { return n == o.n && v == o.v && name == o.name; }
+};
+
+std::ostream &operator<<(std::ostream &os, const RowState &r)
+{
+    return os << "N " << r.n << ", V " << r.v << ", \"" << r.name << "\"";
+}
+
+std::vector<RowState> load_rows(int count)
+{
+    std::vector<RowState> rows;
+    for (int i = 0; i < count; i++) {
+        const GelenklastenListRow *r = load_row(i);
+        if (!r)
+            return rows;
+        std::string name(r->name);
+        name.erase(name.find_last_not_of(' ') + 1);
+        rows.push_back({r->N1, r->V1z, name});
+    }
+    return rows;
+}
+
+// The field of row i on the load page: 'N', 'V' or the name ('T').
+const ViewAreaItem *load_field(int i, char which)
+{
+    GelenklastenListRow *r = load_row(i);
+    if (!r)
+        return nullptr;
+    return find_item([&](const ViewAreaItem *it) {
+        return which == 'T' ? it->kind == VA_TEXT_FIELD && it->text == r->name
+                            : it->kind == VA_NUMBER_FIELD && it->number == (which == 'N' ? &r->N1 : &r->V1z);
+    });
+}
+
+void click_field(int i, char which)
+{
+    const ViewAreaItem *f = load_field(i, which);
+    ASSERT_NE(f, nullptr) << "row " << i + 1 << " field " << which;
+    int x = 0, y = 0;
+    item_screen(f, &x, &y);
+    User().click(x + 8, y - 4);
+}
+
+// How a typed value is left: by a key (with the shift keys held with it) or
+// by a click on another field; and which field the next typing then reaches
+// (row -1: none).
+struct LeaveCase {
+    const char *what;
+    char from;     // the field typed into in row 2: 'V' or the name 'T'
+    int key, mask; // the leaving key (0: a click on row 3's V)
+    int online;
+    int next_row;  // 0-based; -1: no field opens
+    char next;     // 'N', 'V' or 'T'
+};
+
+// Every way of leaving a field of the load table takes its value, opens
+// the field the key or the click named, and the next typing lands there,
+// online and not; a click on another row afterwards opens that row's field
+// at once, and no key typed before it is carried out there.
+TEST_F(Steps, ATypedValueLandsInTheFieldTheKeyOrTheClickWentTo)
+{
+    const int shift = 1;
+    const LeaveCase cases[] = {
+        {"Tab", 'V', HOST_KEY_TAB, 0, 1, 1, 'T'},
+        {"Shift+Tab", 'V', HOST_KEY_SHIFT_TAB, shift, 1, 1, 'N'},
+        {"Shift+Tab offline", 'V', HOST_KEY_SHIFT_TAB, shift, 0, 1, 'N'},
+        {"Shift+Tab from the name", 'T', HOST_KEY_SHIFT_TAB, shift, 1, 1, 'V'},
+        {"Up", 'V', HOST_KEY_UP, 0, 1, 0, 'V'},
+        {"Down", 'V', HOST_KEY_DOWN, 0, 1, 2, 'V'},
+        {"Down offline", 'V', HOST_KEY_DOWN, 0, 0, 2, 'V'},
+        {"Enter", 'V', HOST_KEY_ENTER, 0, 1, -1, 'V'},
+        {"a click on row 3's V", 'V', 0, 0, 1, 2, 'V'},
+    };
+    Write_Input({{"LK 1", 100.0}, {"LK 2", 150.0}, {"LK 3", 200.0}}, OLI_RESULTS_GOVERNING, 1);
+    const std::vector<RowState> start = {{0, 100, "LK 1"}, {0, 150, "LK 2"}, {0, 200, "LK 3"}};
+    std::vector<std::function<void()>> run = {[] { Register_Click(TYPSHEET_PAGE_LOADS); }};
+    for (size_t i = 0; i <= std::size(cases); i++) {
+        run.push_back([&, i] {
+            if (i > 0) {
+                const LeaveCase &c = cases[i - 1];
+                std::vector<RowState> want = start;
+                if (c.from == 'V')
+                    want[1].v = 90;
+                else
+                    want[1].name = "X";
+                RowState *next = c.next_row >= 0 ? &want[(size_t)c.next_row] : nullptr;
+                if (next && c.next == 'N')
+                    next->n = 7;
+                else if (next && c.next == 'V')
+                    next->v = 7;
+                else if (next)
+                    next->name = "7";
+                want[0].n = 5; // the click afterwards on row 1's N
+                EXPECT_EQ(load_rows(3), want) << c.what;
+                EXPECT_EQ(Host_Message_Count(), 0) << c.what;
+            }
+            if (i == std::size(cases)) {
+                End_Without_Saving();
+                return;
+            }
+            const LeaveCase &c = cases[i];
+            for (int r = 0; r < 3; r++) {
+                GelenklastenListRow *row = load_row(r);
+                ASSERT_NE(row, nullptr);
+                row->N1 = start[(size_t)r].n;
+                row->V1z = start[(size_t)r].v;
+                Pad_Gelenklasten_Name(row->name, start[(size_t)r].name.c_str());
+            }
+            Get_Typverb_Record()->online = c.online;
+            Update_View_Area(Get_Typverb_Sheet_Area());
+            click_field(1, c.from);
+            User().key(1); // Ctrl+A: the typed text replaces the old one
+            User().text(c.from == 'V' ? "90" : "X");
+            if (c.key)
+                Host_Script_Key_With_Mask(c.key, c.mask);
+            else
+                click_field(2, 'V');
+            User().key(1);
+            User().text("7");
+            User().key(HOST_KEY_ENTER);
+            // Then a click on another row: its field opens at once.
+            click_field(0, 'N');
+            User().key(1);
+            User().text("5");
+            User().key(HOST_KEY_ENTER);
+        });
+    }
+    EXPECT_EQ(Run(run), STAHL_EXIT_NOT_SAVED) << err;
+}
+
+// Saved with a refused combination (a compression on a connection that
+// takes tension only), the box says what happened: the connection was
+// calculated, which combination was not verified and why, as the page and
+// the print list say it; the saved list is the batch refresh's.
+TEST_F(Session, SavingWithARefusedCombinationNamesItAndSaysTheOthersWereCalculated)
+{
+    testutil::EnvGuard day{"SOURCE_DATE_EPOCH", "1797390000"};
+    std::string input = sample_entry("IG-242.INP");
+    const size_t at = input.find(" 0.000000 10000.000000");
+    ASSERT_NE(at, std::string::npos);
+    input.replace(at, 22, " -50000.000000 10000.000000"); // row 2: N = -50 kN
+    Write_File("B001_01.INP", input);
+    Toolbar_Click(TYPSHEET_END);
+    End_Dialog_Ok();
+    Refuse_Close();
+    EXPECT_EQ(Run_Interactive(), STAHL_EXIT_NOT_CALCULATED) << err;
+    EXPECT_TRUE(Message_Holds("Die Eingabe ist gespeichert.\n"
+                              "Tragfähigkeit nicht gewährleistet, eine Lastkombination wird nicht nachgewiesen:\n"
+                              "Lk 2: Druckkraft (ECCS: es werden nur Zugkräfte berücksichtigt), der Lastfall wird "
+                              "nicht nachgewiesen\n"
+                              "Die übrigen 2 Lastkombinationen sind berechnet (s. Druckliste)."))
+        << (Host_Message_Count() ? Host_Get_Message(Host_Message_Count() - 1)->text : "no box");
+    EXPECT_FALSE(Message_Holds("Fehler bei der Berechnung der Anschlusstragfähigkeit"));
+    const std::string saved = File("B001_01.INP"), list = File("B001_01.OLI");
+    EXPECT_EQ(saved, input) << "nothing changed but saved";
+    Reset_All_State();
+    Host_Set_Message_Echo(0);
+    EXPECT_EQ(Run_Program({"B001", "1", "1", "1", "-refresh"}, &err), STAHL_EXIT_NOT_CALCULATED) << err;
+    EXPECT_EQ(File("B001_01.OLI"), list) << "the saved list is the batch refresh's";
 }
 
 // On the page, chosen with the pointer: a subtype the profile lacks keeps the
