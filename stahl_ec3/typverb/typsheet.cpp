@@ -202,7 +202,8 @@ void content_event(TypverbRecord *rec)
     // The table of the other load mode holds rows of its own: shown and
     // computed behind a box that says so and offers to take over the rows
     // shown before.
-    if (sheet.page == 4 && rec->loads.mode != mode_before) {
+    if (sheet.page == 4 && rec->loads.mode != mode_before && mode_before != GELENKLASTEN_MODE_NO_LOADS &&
+        rec->loads.mode != GELENKLASTEN_MODE_NO_LOADS) {
         take_edit(rec);
         Clear_View_Area(sheet.area);
         build_page();
