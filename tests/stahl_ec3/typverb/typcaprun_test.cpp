@@ -40,6 +40,7 @@ struct CapacityRunBack : ::testing::Test {
     // search).
     void Use(int number, int steel)
     {
+        runs.clear();
         Init_Typverb(&rec);
         rec.entry.number = number;
         ASSERT_EQ(Fill_Typverb_Entry(&rec.entry), 0) << number;
@@ -69,8 +70,18 @@ struct CapacityRunBack : ::testing::Test {
         return rec.capacity;
     }
     // The utilisation U_j (of the section for a notched beam) at (N, V) in
-    // kN, run without a print list; above 1 when the row failed.
+    // kN, run without a print list; above 1 when the row failed. A load run
+    // back before for the same record gives its answer again.
+    std::vector<std::pair<std::pair<double, double>, double>> runs;
     double Run_Back(double n, double v)
+    {
+        for (const auto &[load, u] : runs)
+            if (load == std::make_pair(n, v))
+                return u;
+        runs.push_back({{n, v}, run_back(n, v)});
+        return runs.back().second;
+    }
+    double run_back(double n, double v)
     {
         Loads({{n, v}});
         Calc_Typverb(&rec, nullptr);
@@ -126,7 +137,7 @@ std::vector<double> Values_After(const std::string &list, const std::string &key
 // STAHL_CAPRUN_ALL=1 build/test_stahl_ec3 --gtest_filter='CapacityRunBack.*').
 std::vector<int> Run_Back_Entries()
 {
-    std::vector<int> entries = {60, 123, 227, 234, 240, 244, 261, 323};
+    std::vector<int> entries = {60, 227, 240, 261, 323};
     const char *all = std::getenv("STAHL_CAPRUN_ALL");
     if (all && *all) {
         entries.clear();
@@ -137,8 +148,8 @@ std::vector<int> Run_Back_Entries()
 }
 
 // A representative part of the sample catalogue, each entry in S235 and
-// S355: end plates (IS), cleats (IW, among them the three whose V_Ed/U at a
-// small load overstated their capacity by up to 10 %), cleats with a large
+// S355: end plates (IS), cleats (IW, both of which gave V_Ed/U at a small
+// load that overstated their capacity by up to 10 %), cleats with a large
 // gap (IG) and notched beams (IK). Rows at 0.05, 0.5, 0.8 (with a normal
 // force in tension of a tenth of the capacity) and 0.93 of the capacity.
 // Every V_j,Rd of the table, run back as the load with the N its legend
