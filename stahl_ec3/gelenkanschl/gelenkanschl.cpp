@@ -107,6 +107,8 @@ void Init_Gelenkanschl_Model(GelenkanschlModel *model)
     m.required_thickness_mode = 0;
     m.connection_plate = 0;
     m.typed_gauge = 0;
+    m.capacity_searched = 0;
+    m.capacity_v0 = 0.0;
 }
 
 void Reset_Gelenkanschl_Results(GelenkanschlRecord *record)
@@ -285,6 +287,8 @@ void Copy_Gelenkanschl(const GelenkanschlRecord *src, GelenkanschlRecord *dst)
     dm.required_thickness_mode = sm.required_thickness_mode;
     dm.connection_plate = sm.connection_plate;
     dm.typed_gauge = sm.typed_gauge;
+    dm.capacity_searched = sm.capacity_searched;
+    dm.capacity_v0 = sm.capacity_v0;
 
     Copy_Gelenklasten(&s.loads, &d.loads);
     Copy_Oliprops(&s.print_options, &d.print_options);

@@ -156,6 +156,15 @@ struct GelenkanschlModel {
     int connection_plate;        // kind 3 plate printed as "Anschlussblech"
     int typed_gauge;             // end plate of a typed connection: the print list names the main-beam bolts'
                                  // gauge w, as the typed input does (not stored)
+    // The connection's shear capacity without a normal force, as its caller
+    // found it by searching the force at which the connection is just fully
+    // used (the typed connection; not stored): with capacity_searched set,
+    // the result table's V_j,Rd and the line of the minimum resistance give
+    // it, since a resistance worked out as V_Ed/U at one load is no capacity
+    // where U grows faster than V. capacity_v0 in N, 0 when the search found
+    // none.
+    int capacity_searched;
+    double capacity_v0;
 };
 
 // The governing bolt, or net section or block, of the secondary beam under N

@@ -389,12 +389,50 @@ bool is_failure(double u)
     return !(u >= -TOL_PRESENT);
 }
 
-// Whether U is the governing (highest) value m as the cells print them, each
-// with the digits that show its side of 1: 0.9996 beside 1.0005 is not.
-bool is_governing(double u, double m)
+// The decimals of a utilisation cell: those that show the value's side of 1
+// (as the final result prints it: 1.0000002 takes 7), and above 1 with a
+// declared tolerance (a fraction) also its side of 1 + tolerance (1.010002
+// against 1.01 takes 6, never "1.01000").
+int utilisation_cell_decimals(double u, double tolerance)
 {
-    return Get_OLI_Printed_Relation(u, Get_OLI_Relation_Decimals(u, 1.0, 3, 4), m,
-                                    Get_OLI_Relation_Decimals(m, 1.0, 3, 4)) == '=';
+    int d = Get_OLI_Utilisation_Decimals(u);
+    if (tolerance > 0.0 && u > 1.0)
+        d = std::max(d, Get_OLI_Relation_Decimals(u, 1.0 + tolerance, 3, 9));
+    return d;
+}
+
+// Whether U is the governing (highest) value m as the cells print them, each
+// with the digits that show its side of the limit: 0.9996 beside 1.0005 is
+// not.
+bool is_governing(double u, double m, double tolerance = 0.0)
+{
+    return Get_OLI_Printed_Relation(u, utilisation_cell_decimals(u, tolerance), m,
+                                    utilisation_cell_decimals(m, tolerance)) == '=';
+}
+
+// The width of a utilisation cell's number ("%*.*lf") and of its marks.
+struct UtilisationCellWidth {
+    int number = 7;
+    int marks = 1;
+};
+
+// The widths a column needs for the values us (failure marks and values
+// not shown included) against its governing value m: the number as wide
+// as its widest, the marks two wide where a governing value passes within
+// the tolerance ("*T").
+UtilisationCellWidth utilisation_cell_width(const std::vector<double> &us, double m, double tolerance)
+{
+    UtilisationCellWidth w;
+    for (double u : us) {
+        if (is_failure(u) || u <= TOL_PRESENT)
+            continue;
+        char text[64];
+        const int n = std::snprintf(text, sizeof text, "%.*lf", utilisation_cell_decimals(u, tolerance), u);
+        w.number = std::max(w.number, n);
+        if (is_governing(u, m, tolerance) && is_tolerated(u, tolerance))
+            w.marks = 2;
+    }
+    return w;
 }
 
 // The cell of a U column against its governing value m: red above 1
@@ -402,32 +440,41 @@ bool is_governing(double u, double m)
 // mark is the red "Fehler!" so that a check that could not be made never
 // looks like one that does not apply. Above 1 but below 1 + tolerance (the
 // declared tolerance as a fraction, 0 without one) the value passes: blue
-// with "T". Above 1 with a tolerance, the digits show its side of
-// 1 + tolerance.
-void print_utilisation_cell(FILE *file, double u, double m, double tolerance = 0.0)
+// with "T", and "*T" when it governs, so that the row the legend's "*" names
+// carries it. The digits show the value's side of each limit; the widths
+// are the column's (utilisation_cell_width).
+void print_utilisation_cell(FILE *file, double u, double m, double tolerance = 0.0,
+                            UtilisationCellWidth width = UtilisationCellWidth{})
 {
+    const int pad = width.number + width.marks - 8; // beyond the cell of 7 and one mark
     if (is_failure(u)) {
-        Print_To_File(file, "%s Fehler╬H!╬r%s", Get_OLI_Red(), Get_OLI_Color_Reset());
+        Print_To_File(file, "%*s%s Fehler╬H!╬r%s", pad, "", Get_OLI_Red(), Get_OLI_Color_Reset());
         return;
     }
     if (u <= TOL_PRESENT) {
-        Print_To_File(file, "  ---   ");
+        Print_To_File(file, "%*s  ---   ", pad, "");
         return;
     }
-    const bool governing = is_governing(u, m);
-    // About 1 with the fourth decimal that shows its side of 1.
-    // Above 1 with a tolerance: the digits that show its side of 1 + tolerance.
-    int d = Get_OLI_Relation_Decimals(u, 1.0, 3, 4);
-    if (tolerance > 0.0 && u >= UTILISATION_LIMIT)
-        d = std::max(d, Get_OLI_Relation_Decimals(u, 1.0 + tolerance, 3, 5));
+    const bool governing = is_governing(u, m, tolerance);
+    const int d = utilisation_cell_decimals(u, tolerance);
+    const int n = width.number;
+    // the marks, padded to their width
+    auto marks = [&](const char *mark) {
+        const int blanks = width.marks - (int)std::strlen(mark);
+        Print_To_File(file, "╬H%s╬r%*s", mark, blanks, "");
+    };
     if (is_tolerated(u, tolerance)) {
-        Print_To_File(file, "%s%7.*lf╬HT╬r", Get_OLI_Blue(), d, u);
-    } else if (u >= UTILISATION_LIMIT) // below it a utilisation counts as 1
-        Print_To_File(file, "%s%7.*lf╬H%s╬r", Get_OLI_Red(), d, u, governing ? "*" : "!");
-    else if (governing)
-        Print_To_File(file, "%s%7.*lf╬H*╬r", Get_OLI_Blue(), d, u);
-    else
-        Print_To_File(file, "%7.*lf ", d, u);
+        Print_To_File(file, "%s%*.*lf", Get_OLI_Blue(), n, d, u);
+        marks(governing ? "*T" : "T");
+    } else if (u >= UTILISATION_LIMIT) { // below it a utilisation counts as 1
+        Print_To_File(file, "%s%*.*lf", Get_OLI_Red(), n, d, u);
+        marks(governing ? "*" : "!");
+    } else if (governing) {
+        Print_To_File(file, "%s%*.*lf", Get_OLI_Blue(), n, d, u);
+        marks("*");
+    } else {
+        Print_To_File(file, "%*.*lf%*s", n, d, u, width.marks, "");
+    }
     Print_To_File(file, "%s", Get_OLI_Color_Reset());
 }
 
@@ -853,74 +900,119 @@ void Print_Max_Utilisation(FILE *file, int level, int name_combinations)
     Print_OLI_EC3_Condition_Note(file);
 }
 
-void Print_Result_Table(FILE *file)
+namespace {
+
+// What the result table shows, as its rows need it: the columns present,
+// the decimals of t_u, the capacity and the governing U_j.
+struct ResultTable {
+    const GelenkanschlRecord *w;
+    int n;
+    bool by_section; // a notched beam: U_j is the section's, V_j,Rd = V_j,Ed/U_j
+    bool v_cols, t_col, a_col, n_col, vy_col, check_col;
+    int t_decimals;
+    double a_w;
+    const GelenklastenRow *rows;
+    double governing;      // the highest U_j that could be judged
+    double tolerance;      // the verdict's, as a fraction
+    bool failing_marks;    // a cell shows "!"
+    bool tolerated;        // a cell passes within the tolerance
+    UtilisationCellWidth u_width;
+};
+
+double result_u(const ResultTable &t, int i)
 {
-    const GelenkanschlRecord *w = Get_Gelenkanschl_Work();
-    if (!file || !w)
-        return;
-    const int n = combination_count(w);
-    const bool by_section = any_above(w, n, &GelenkanschlResult::u_section, 0);
-    const bool v_cols = by_section || any_above(w, n, &GelenkanschlResult::u_side, 0);
-    const bool t_col = any_above(w, n, &GelenkanschlResult::t_req, 0);
-    int t_decimals = 1;
-    for (int i = 0; t_col && i < n; ++i)
+    return t.by_section ? t.w->results[i].u_section[0] : t.w->results[i].u_side[0];
+}
+
+ResultTable result_table_of(const GelenkanschlRecord *w)
+{
+    ResultTable t{};
+    t.w = w;
+    t.n = combination_count(w);
+    const int n = t.n;
+    t.by_section = any_above(w, n, &GelenkanschlResult::u_section, 0);
+    t.v_cols = t.by_section || any_above(w, n, &GelenkanschlResult::u_side, 0);
+    t.t_col = any_above(w, n, &GelenkanschlResult::t_req, 0);
+    t.t_decimals = 1;
+    for (int i = 0; t.t_col && i < n; ++i)
         if (!is_unloaded(w, i) && w->results[i].t_req[0] > TOL_PRESENT)
-            t_decimals = std::max(t_decimals, Get_OLI_Value_Decimals(w->results[i].t_req[0], 1, 2));
-    const double a_w = w->model.side[0].a_w;
-    const bool a_col = a_w != 0.0;
+            t.t_decimals = std::max(t.t_decimals, Get_OLI_Value_Decimals(w->results[i].t_req[0], 1, 2));
+    t.a_w = w->model.side[0].a_w;
+    t.a_col = t.a_w != 0.0;
     // Every force the engineer gave stands in the table: N, and V_y where a
     // combination has one (the final result says that it is not verified).
-    const bool n_col = any_force(w, n, COL_N1);
-    const bool vy_col = any_force(w, n, COL_V1Y);
-    const GelenklastenRow *rows = active_rows(&w->loads);
+    t.n_col = any_force(w, n, COL_N1);
+    t.vy_col = any_force(w, n, COL_V1Y);
+    t.rows = active_rows(&w->loads);
     // U_j is V_j,Ed/V_j,Rd unless another check governs a combination: then
     // a column names the governing check of each, so that U_j can be traced.
-    bool check_col = false;
-    for (int i = 0; !by_section && v_cols && i < n; ++i) {
+    for (int i = 0; !t.by_section && t.v_cols && i < n; ++i) {
         const char *check = governing_check(&w->results[i]);
         if (!is_unloaded(w, i) && *check && std::strcmp(check, "V") != 0)
-            check_col = true;
+            t.check_col = true;
     }
+    // U_j of every row and its governing value; whether a cell shows the
+    // failing mark "!". A row above 1 passes within the declared tolerance
+    // as the verdict does, where the verdict can pass at all.
+    for (int i = 0; i < n; ++i)
+        raise_to(t.governing, result_u(t, i));
+    t.tolerance = verdict_tolerance(w);
+    std::vector<double> shown;
+    for (int i = 0; t.v_cols && i < n; ++i) {
+        if (is_unloaded(w, i))
+            continue;
+        const double u = result_u(t, i);
+        shown.push_back(u);
+        if (is_tolerated(u, t.tolerance))
+            t.tolerated = true;
+        else
+            t.failing_marks = t.failing_marks || is_failure(u) ||
+                              (u >= UTILISATION_LIMIT && !is_governing(u, t.governing, t.tolerance));
+    }
+    t.u_width = utilisation_cell_width(shown, t.governing, t.tolerance);
+    return t;
+}
 
-    End_OLI_Para(file);
-    OLI_reserveSpaceCM(file, 3.0f);
-    Write_OLI_Heading_Bookmark(file, 1, OLI_BOOKMARK_PLAIN, "Ergebnistabelle");
-    Gelenkanschl_Heading_Level = 2;
-    // The table's one legend stands under it: the columns are not explained
-    // above it a second time.
+// A column of the result table as the rows below write it: a width in
+// characters whose last character is a blank, where the rule after the
+// column stands. The heads are set right in their columns; a table counts a
+// raised or lowered character as a whole one, so a label is as wide as its
+// characters.
+struct ResultColumn {
+    const char *label;
+    double label_width;
+    const char *unit;
+    int width;
+};
 
-    // The columns as the rows below write them: a width in characters whose
-    // last character is a blank, where the rule after the column stands. The
-    // heads are set right in their columns; a table counts a raised or
-    // lowered character as a whole one, so a label is as wide as its
-    // characters.
-    struct ResultColumn {
-        const char *label;
-        double label_width;
-        const char *unit;
-        int width;
-    };
+std::vector<ResultColumn> result_columns(const ResultTable &t)
+{
     std::vector<ResultColumn> cols;
-    if (v_cols)
+    if (t.v_cols)
         cols.push_back({"V╬\\j,Ed╬r", 5, "kN", 8});
-    if (n_col)
+    if (t.n_col)
         cols.push_back({"N╬\\Ed╬r", 3, "kN", 8});
-    if (vy_col)
+    if (t.vy_col)
         cols.push_back({"V╬\\y,Ed╬r", 5, "kN", 8});
-    if (v_cols)
+    if (t.v_cols)
         cols.push_back({"V╬\\j,Rd╬r", 5, "kN", 8});
-    if (t_col)
+    if (t.t_col)
         cols.push_back({"t╬\\u╬r", 2, "mm", 6});
-    if (a_col)
+    if (t.a_col)
         cols.push_back({"a", 1, "mm", 6});
-    if (v_cols)
-        cols.push_back({"U╬\\j╬r", 2, "---", 8});
-    if (check_col)
+    if (t.v_cols) // as wide as its widest cell: the digits of a value beside its limit, "*T"
+        cols.push_back({"U╬\\j╬r", 2, "---", std::max(8, t.u_width.number + t.u_width.marks)});
+    if (t.check_col)
         cols.push_back({"maßg.", 5, "", 7}); // its head off the rule before it
-    const int lk_width = 5;
+    return cols;
+}
 
-    // a double rule after Lk, then one rule between each two columns
-    print_table_head(file, n > 20, std::max(7, (int)cols.size()));
+// The table's head: a double rule after Lk, then one rule between each two
+// columns; the labels and the units.
+void print_result_head(FILE *file, const ResultTable &t, const std::vector<ResultColumn> &cols)
+{
+    const int lk_width = 5;
+    print_table_head(file, t.n > 20, std::max(7, (int)cols.size()));
     std::string bounds = "4.9 5.1";
     std::string head = " Lk", units = " --";
     double head_at = 3, units_at = 3;
@@ -944,59 +1036,56 @@ void Print_Result_Table(FILE *file)
         start = end;
     }
     Print_To_File(file, "\n%s\n%s\n%s\n", bounds.c_str(), head.c_str(), units.c_str());
+}
 
-    // U_j of every row and its governing value; whether a cell shows the
-    // failing mark "!".
-    double governing = 0;
-    for (int i = 0; i < n; ++i)
-        raise_to(governing, by_section ? w->results[i].u_section[0] : w->results[i].u_side[0]);
-    // A row above 1 passes within the declared tolerance as the verdict
-    // does, where the verdict can pass at all.
-    const double tolerance = verdict_tolerance(w);
-    bool failing_marks = false, tolerated = false;
-    for (int i = 0; v_cols && i < n; ++i) {
-        if (is_unloaded(w, i))
-            continue;
-        const double u = by_section ? w->results[i].u_section[0] : w->results[i].u_side[0];
-        if (is_tolerated(u, tolerance))
-            tolerated = true;
-        else
-            failing_marks = failing_marks || is_failure(u) || (u >= UTILISATION_LIMIT && !is_governing(u, governing));
+// V_j,Rd of row i in kN: for a notched beam V_j,Ed/U_j (its stresses grow
+// with N and V alike, so the row takes V_j,Rd with its N raised in the same
+// ratio); else the connection's capacity without a normal force where its
+// caller searched it (0 when none was found), one value for every row;
+// else the side's resistance at the row.
+double result_v_rd(const ResultTable &t, int i, double v_ed)
+{
+    const GelenkanschlModel &m = t.w->model;
+    if (t.by_section) {
+        const double u = result_u(t, i);
+        return u > TOL_PRESENT ? v_ed / u : 0.0;
     }
-    for (int i = 0; i < n; ++i) {
+    if (m.capacity_searched)
+        return m.capacity_v0 * 0.001;
+    return t.w->results[i].min_v_rd[0] * 0.001;
+}
+
+void print_result_rows(FILE *file, const ResultTable &t)
+{
+    const GelenkanschlRecord *w = t.w;
+    for (int i = 0; i < t.n; ++i) {
         if (is_unloaded(w, i))
             continue;
         const GelenkanschlResult *r = &w->results[i];
         Print_To_File(file, " %-4d", i + 1);
-        const double v_ed = rows ? std::fabs(rows[i].V1z) * 0.001 : 0.0;
-        double u, v_rd;
-        if (by_section) {
-            u = r->u_section[0];
-            v_rd = u > TOL_PRESENT ? v_ed / u : 0.0;
-        } else {
-            u = r->u_side[0];
-            v_rd = r->min_v_rd[0] * 0.001;
-        }
-        if (v_cols)
+        const double v_ed = t.rows ? std::fabs(t.rows[i].V1z) * 0.001 : 0.0;
+        if (t.v_cols)
             print_force_cell(file, v_ed);
-        if (n_col)
-            print_force_cell(file, rows[i].N1 * 0.001);
-        if (vy_col)
-            print_force_cell(file, rows[i].V1y * 0.001);
-        if (v_cols)
-            print_capacity_cell(file, v_rd);
-        if (t_col)
-            print_requirement_cell(file, r->t_req[0], t_decimals);
-        if (a_col)
-            print_requirement_cell(file, a_w, Get_OLI_Value_Decimals(a_w, 1, 2));
-        if (v_cols)
-            print_utilisation_cell(file, u, governing, tolerance);
-        if (check_col)
+        if (t.n_col)
+            print_force_cell(file, t.rows[i].N1 * 0.001);
+        if (t.vy_col)
+            print_force_cell(file, t.rows[i].V1y * 0.001);
+        if (t.v_cols)
+            print_capacity_cell(file, result_v_rd(t, i, v_ed));
+        if (t.t_col)
+            print_requirement_cell(file, r->t_req[0], t.t_decimals);
+        if (t.a_col)
+            print_requirement_cell(file, t.a_w, Get_OLI_Value_Decimals(t.a_w, 1, 2));
+        if (t.v_cols)
+            print_utilisation_cell(file, result_u(t, i), t.governing, t.tolerance, t.u_width);
+        if (t.check_col)
             Print_To_File(file, "%6s ", governing_check(r));
         Print_To_File(file, "\n");
     }
-    print_table_end(file);
+}
 
+void print_result_legend(FILE *file, const ResultTable &t)
+{
     int item = 0;
     // V_j,Rd is the shear resistance the connection has without a normal
     // force (its N and V are verified apart, and together where U_j names
@@ -1005,31 +1094,51 @@ void Print_Result_Table(FILE *file)
     // A notched beam's V_j,Rd is V_j,Ed/U_j: its stresses grow with N and V
     // alike, so beside an N it is the shear force the row takes with its N
     // raised in the same ratio, and named so.
-    if (v_cols && n_col && !by_section)
+    if (t.v_cols && t.n_col && !t.by_section)
         Print_OLI_List_Separator(file, item++, 3,
                                  "V╬\\j,Ed╬r: einwirkende Querkraft,  V╬\\j,Rd╬r: aufnehmbare Querkraft bei N = 0");
-    else if (v_cols && n_col)
+    else if (t.v_cols && t.n_col)
         Print_OLI_List_Separator(file, item++, 3,
                                  "V╬\\j,Ed╬r: einwirkende Querkraft,  V╬\\j,Rd╬r = V╬\\j,Ed╬r/U╬\\j╬r: aufnehmbare "
                                  "Querkraft bei N╬\\Ed╬r im gleichen Verhältnis gesteigert");
-    else if (v_cols)
+    else if (t.v_cols)
         Print_OLI_List_Separator(file, item++, 3, "V╬\\j,Ed╬r: einwirkende Querkraft,  V╬\\j,Rd╬r: aufnehmbare Querkraft");
-    if (n_col)
+    if (t.n_col)
         Print_OLI_List_Separator(file, item++, 3, "N╬\\Ed╬r: einwirkende Normalkraft");
-    if (vy_col)
+    if (t.vy_col)
         Print_OLI_List_Separator(file, item++, 3, "V╬\\y,Ed╬r: einwirkende Querkraft in y-Richtung");
-    if (t_col)
+    if (t.t_col)
         Print_OLI_List_Separator(file, item++, 3, "t╬\\u╬r: minimale Stegdicke des Hauptträgers");
-    if (a_col)
+    if (t.a_col)
         Print_OLI_List_Separator(file, item++, 3, "a: minimale Schweißnahtdicke");
-    if (v_cols)
+    if (t.v_cols)
         Print_OLI_List_Separator(file, item++, 3, "U╬\\j╬r: Ausnutzung");
-    if (check_col)
+    if (t.check_col)
         Print_OLI_List_Separator(file, item++, 3,
                                  "maßg.: maßgebender Nachweis (V: V╬\\Ed╬r/V╬\\Rd╬r, N: N╬\\Ed╬r/N╬\\Rd╬r, N+V: "
                                  "Normal- und Querkraft zusammen, a: Schweißnaht)");
-    print_legend_end(file, failing_marks, tolerated ? w->print_options.tolerance : 0.0);
-    print_unloaded_note(file, w, n);
+    print_legend_end(file, t.failing_marks, t.tolerated ? t.w->print_options.tolerance : 0.0);
+}
+
+} // namespace
+
+void Print_Result_Table(FILE *file)
+{
+    const GelenkanschlRecord *w = Get_Gelenkanschl_Work();
+    if (!file || !w)
+        return;
+    const ResultTable t = result_table_of(w);
+    End_OLI_Para(file);
+    OLI_reserveSpaceCM(file, 3.0f);
+    Write_OLI_Heading_Bookmark(file, 1, OLI_BOOKMARK_PLAIN, "Ergebnistabelle");
+    Gelenkanschl_Heading_Level = 2;
+    // The table's one legend stands under it: the columns are not explained
+    // above it a second time.
+    print_result_head(file, t, result_columns(t));
+    print_result_rows(file, t);
+    print_table_end(file);
+    print_result_legend(file, t);
+    print_unloaded_note(file, w, t.n);
     Gelenkanschl_Heading_Level = 1; // the section closed
 }
 

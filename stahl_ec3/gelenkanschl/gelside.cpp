@@ -54,7 +54,13 @@ bool unloaded(const GelenkanschlResult *r, int s)
     return true;
 }
 
-void print_minimum(FILE *file, double v, double n)
+// The smallest resistances of a side at a combination. Where its caller
+// searched the connection's capacity (the typed connection), min V_Rd is
+// said to be that of the combination's shear force, since a resistance
+// worked out as V_Ed/U_i at one load is no capacity where U_i grows faster
+// than V (the contact block of cleats grows with the force), and the
+// capacity follows on a line of its own.
+void print_minimum(FILE *file, const GelenkanschlModel *m, const GelenkanschlResult *r, int side, double v, double n)
 {
     const char *P = OLI_Line_Prefix;
     End_OLI_Para(file);
@@ -62,13 +68,22 @@ void print_minimum(FILE *file, double v, double n)
     ++Gelenkanschl_Heading_Level;
     Add_OLI_Space_Before(0.3);
     Print_OLI_Text(file, "%s", P);
-    if (v > 0.001)
+    if (v > 0.001) {
         Print_OLI_Text(file, "min V╬\\Rd╬r = %.1lf kN", Gelenkanschl_Capacity_kN(v));
+        const double v_ed = std::fabs(r->vz_ed[side]) * 0.001;
+        if (m->capacity_searched)
+            Print_OLI_Text(file, " (bei V╬\\%d,Ed╬r = %.*lf kN)", side + 1, Gelenkanschl_Force_Decimals(v_ed, 1), v_ed);
+    }
     if (v > 0.001 && n > 0.001)
         Print_OLI_Text(file, ",  ");
     if (n > 0.001)
         Print_OLI_Text(file, "min N╬\\Rd╬r = %.1lf kN", Gelenkanschl_Capacity_kN(n));
     Print_OLI_Text(file, "\n");
+    if (m->capacity_searched && m->capacity_v0 > 0.001)
+        Print_OLI_Text(file, "%sQuerkrafttragfähigkeit des Anschlusses bei N = 0:  V╬\\j,Rd╬r = %.1lf kN\n", P,
+                       Gelenkanschl_Capacity_kN(m->capacity_v0));
+    else if (m->capacity_searched)
+        Print_OLI_Text(file, "%sQuerkrafttragfähigkeit des Anschlusses bei N = 0: nicht ermittelt\n", P);
     Add_OLI_Space_Before(0.3);
     --Gelenkanschl_Heading_Level;
 }
@@ -189,7 +204,7 @@ CheckResult Check_Gelenkanschl_Side(GelenkanschlModel *model, GelenkanschlResult
         v = std::fmin(sd->v_rd_ht, sd->v_rd_nt);
         n = std::fmin(sd->n_rd_ht, sd->n_rd_nt);
         if (file && level > 0 && (v > 0.001 || n > 0.001))
-            print_minimum(file, v, n);
+            print_minimum(file, model, result, side, v, n);
     }
     result->min_v_rd[side] = v;
     result->min_n_rd[side] = n;

@@ -35,12 +35,17 @@
 // The calculation record: lives for the run, initialised again by every
 // calculation through the conversion.
 static GelenkanschlRecord calc_record;
+// The record of the capacity search that a calculation with loads makes
+// beside its own (the capacity its result table and rows show).
+static GelenkanschlRecord search_record;
 static char calc_error[300];
 
 void Reset_Typverb_Calc_State(void)
 {
     Free_Gelenkanschl(&calc_record);
     std::memset(&calc_record, 0, sizeof calc_record);
+    Free_Gelenkanschl(&search_record);
+    std::memset(&search_record, 0, sizeof search_record);
     calc_error[0] = '\0';
 }
 
@@ -734,9 +739,20 @@ static void print_conversion_failure(FILE *file, int converted, GelenkanschlReco
     End_OLI_Para(file);
 }
 
-static void calc_with_loads(TypverbRecord &rec, FILE *file)
+static double capacity_beside_loads(TypverbRecord &rec, TypverbProfiles &profiles);
+
+static void calc_with_loads(TypverbRecord &rec, FILE *file, TypverbProfiles &profiles)
 {
     GelenkanschlRecord &r = calc_record;
+    // What the connection takes without a normal force, as a capacity run
+    // finds it: the result table and the rows of the page give it as V_j,Rd,
+    // one value for every combination. A resistance worked out as V_Ed/U at
+    // a combination's own load is none where U grows faster than V (the
+    // contact block of cleats grows with the force), and the search runs
+    // once, not for every combination.
+    const double capacity = Typverb_Has_No_Loads(&rec) ? 0.0 : capacity_beside_loads(rec, profiles);
+    r.model.capacity_searched = 1;
+    r.model.capacity_v0 = capacity;
     // The calculation reads the entry's own table, lent to it for the run
     // and given back after it: a copy would hold every combination twice. A
     // table of no rows is copied (the copy has its one empty row).
@@ -781,15 +797,7 @@ static void calc_with_loads(TypverbRecord &rec, FILE *file)
         t.unloaded = !Check_Gelenklasten_Row(&loads, i);
         t.failed = !t.unloaded && (nothing_verified ||
                                    (g.result_flags & (GELENKANSCHL_RESULT_FAILED | GELENKANSCHL_RESULT_REFUSED)) != 0);
-        if (rec.type == TYPVERB_IK) {
-            // the force the combination was calculated with (at the
-            // reference point in mode 0)
-            const GelenklastenRow *rows = active_rows(loads);
-            const double v = rows ? std::fabs(rows[i].V1z) : 0.0;
-            t.capacity = g.u_section[0] > 0.001 ? v / g.u_section[0] : 0.0;
-        } else {
-            t.capacity = g.min_v_rd[0];
-        }
+        t.capacity = capacity;
     }
 }
 
@@ -805,49 +813,93 @@ static const char *first_trial_reason(const GelenkanschlRecord &r)
     return "";
 }
 
-static void calc_capacity(TypverbRecord &rec, FILE *file)
+// A capacity search on the converted record r: the force of its one
+// combination at the hinge (N = 0) at which the connection is just fully
+// used. The trials run in the data check's trial mode with the bolt
+// resistances kept (both left on for the caller to end) and see the
+// utilisation unbanded. The last trial made is at `force`, so that r holds
+// the calculation of that force.
+struct CapacityRun {
+    TypverbSearch s;
+    double force; // the force of the last trial: the capacity rounded down to 0.1 kN, or the trial that failed
+    double found; // the force the search found
+    bool failed;  // the calculation failed or gave no result at a trial
+};
+
+static CapacityRun run_capacity_search(GelenkanschlRecord &r, int type)
 {
-    GelenkanschlRecord &r = calc_record;
-    SearchContext c{&r, r.model.ht_profile.t_w, rec.type};
+    SearchContext c{&r, r.model.ht_profile.t_w, type};
     Alloc_Gelenklasten(&r.loads, 1, GELENKLASTEN_MODE_HINGE);
     // The trials read only the utilisation, and nothing of the main beam but
     // its dimensions and material: its web, raised to a thickness that
     // differs from trial to trial, needs no thin-walled model there. The
-    // final calculation below checks the data outside the trial mode. The
-    // resistances of the bolts at the main beam do not depend on the force:
-    // the trials work each out once for its inputs.
-    // Without a print list the final calculation gives only the capacity,
-    // the web and the weld, which read nothing more than a trial does: it
-    // stays in the trial mode.
+    // final calculation of a capacity run checks the data outside the trial
+    // mode. The resistances of the bolts at the main beam do not depend on
+    // the force: the trials work each out once for its inputs.
     // The trials see the utilisation unbanded: a value a little above 1
     // that the printed verdict counts as 1 is an overshoot for the search,
     // which so ends at the force where 1 is crossed.
     Set_Gelenkanschl_Data_Trial_Mode(1);
     Keep_HT_Bolt_Resistances(1);
-    TypverbSearch s;
-    double force; // the force of the final calculation
-    double found; // the force the search found
-    {
-        Utilisation_Band_Suspension unbanded;
-        s = Search_Typverb_Capacity(capacity_trial, &c);
-        // The final calculation is made at the capacity force; where the
-        // search failed before it accepted a force, at the trial that failed,
-        // so that the print list shows why. Its web is the one that force
-        // requires: the trial is made again where the search ended on
-        // another.
-        const bool failed = s.outcome == TYPVERB_SEARCH_CALC_ERROR || s.outcome == TYPVERB_SEARCH_NO_RESULT;
-        force = failed && s.force <= 0.0 ? s.last : s.force;
-        found = force;
-        // The connection is verified at its capacity as printed, rounded
-        // down to whole 0.1 kN: the force of the print list's calculation
-        // is the printed V_j,Rd, and its demands (web, weld) are those of it.
-        if (!failed && force >= 100.0)
-            force = std::floor(force * 0.01 * (1.0 + 1e-12)) * 100.0;
-        if (force > 0.0 && force != s.last) {
-            double u = 0.0;
-            (void)capacity_trial(force, &c, &u);
-        }
+    CapacityRun run{};
+    Utilisation_Band_Suspension unbanded;
+    run.s = Search_Typverb_Capacity(capacity_trial, &c);
+    // The capacity is worked out at the capacity force; where the search
+    // failed before it accepted a force, at the trial that failed, so that a
+    // print list shows why. Its web is the one that force requires: the
+    // trial is made again where the search ended on another.
+    run.failed = run.s.outcome == TYPVERB_SEARCH_CALC_ERROR || run.s.outcome == TYPVERB_SEARCH_NO_RESULT;
+    run.force = run.failed && run.s.force <= 0.0 ? run.s.last : run.s.force;
+    run.found = run.force;
+    // The connection is verified at its capacity as printed, rounded down
+    // to whole 0.1 kN: the force of the print list's calculation is the
+    // printed V_j,Rd, and its demands (web, weld) are those of it.
+    if (!run.failed && run.force >= 100.0)
+        run.force = std::floor(run.force * 0.01 * (1.0 + 1e-12)) * 100.0;
+    if (run.force > 0.0 && run.force != run.s.last) {
+        double u = 0.0;
+        (void)capacity_trial(run.force, &c, &u);
     }
+    return run;
+}
+
+// The capacity V_j,Rd (N) that a capacity run states, from r as the run
+// left it: the shear resistance of the connection at the capacity force
+// (for a notched beam, whose section check gives no resistance of its own,
+// the force itself).
+static double run_capacity(const GelenkanschlRecord &r, const CapacityRun &run, int type)
+{
+    if (type == TYPVERB_IK)
+        return r.loads.rows_b ? run.found : 0.0;
+    return r.results ? r.results[0].min_v_rd[0] : 0.0;
+}
+
+// The capacity of the connection without a normal force (N), searched on a
+// record of its own beside a calculation with loads: 0 when none is found
+// (the search fails or finds no force that uses the connection fully).
+static double capacity_beside_loads(TypverbRecord &rec, TypverbProfiles &profiles)
+{
+    GelenkanschlRecord &r = search_record;
+    double capacity = 0.0;
+    if (Convert_Typverb_To_Gelenkanschl(&rec, &r, &profiles) == TYPVERB_CONVERT_OK) {
+        const CapacityRun run = run_capacity_search(r, rec.type);
+        const bool none = (run.failed && run.s.force <= 0.0) || run.s.outcome == TYPVERB_SEARCH_FORCE_LIMIT;
+        capacity = none ? 0.0 : run_capacity(r, run, rec.type);
+    }
+    Keep_HT_Bolt_Resistances(0);
+    Set_Gelenkanschl_Data_Trial_Mode(0);
+    return capacity;
+}
+
+static void calc_capacity(TypverbRecord &rec, FILE *file)
+{
+    GelenkanschlRecord &r = calc_record;
+    // Without a print list the final calculation gives only the capacity,
+    // the web and the weld, which read nothing more than a trial does: it
+    // stays in the trial mode.
+    const CapacityRun run = run_capacity_search(r, rec.type);
+    const TypverbSearch &s = run.s;
+    const double force = run.force; // the force of the final calculation
     if (file) {
         Keep_HT_Bolt_Resistances(0);
         Set_Gelenkanschl_Data_Trial_Mode(0);
@@ -868,12 +920,7 @@ static void calc_capacity(TypverbRecord &rec, FILE *file)
     Set_Gelenkanschl_Data_Trial_Mode(0);
     rec.weld_a = r.model.side[0].a_w;
     rec.web_t = r.results ? r.results[0].t_req[0] : 0.0;
-    // A notched beam's capacity is the force the search found (the section
-    // check gives no resistance of its own).
-    if (rec.type == TYPVERB_IK)
-        rec.capacity = r.loads.rows_b ? 0.001 * found : 0.0;
-    else
-        rec.capacity = r.results ? 0.001 * r.results[0].min_v_rd[0] : 0.0;
+    rec.capacity = 0.001 * run_capacity(r, run, rec.type);
     switch (s.outcome) {
     case TYPVERB_SEARCH_FORCE_LIMIT:
         rec.error = TYPVERB_CALC_NO_CAPACITY;
@@ -1085,7 +1132,7 @@ void Calc_Typverb(TypverbRecord *record, FILE *file)
         return;
     }
     if (rec.loads.mode != GELENKLASTEN_MODE_NO_LOADS)
-        calc_with_loads(rec, file);
+        calc_with_loads(rec, file, profiles);
     else
         calc_capacity(rec, file);
 }

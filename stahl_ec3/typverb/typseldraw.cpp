@@ -354,6 +354,7 @@ void Draw_Typverb_Results(TypverbRecord *record, int area, int x, int *y, int ro
     result_cells.assign(static_cast<size_t>(shown) * 6 + 1, 0.0);
     const int view = record->result_view;
     const double tolerance = Get_Typverb_Notes(record).tolerance; // as the verdict takes it
+    bool with_n = false; // a row with a V_j,Rd shown carries a normal force
     for (int r = 0; r < shown; ++r, yr += row_step) {
         const int i = order[static_cast<size_t>(r)];
         const TypverbResult &res = record->results[i];
@@ -374,6 +375,10 @@ void Draw_Typverb_Results(TypverbRecord *record, int area, int x, int *y, int ro
         if (failed) {
             Add_Text_to_View_Area(area, col, yr, "---  Fehler, s. Druckliste ---", font, p.red, 0);
         } else {
+            // The connection's capacity without a normal force, one value
+            // for every row; beside a row with N the line under the table
+            // says so.
+            with_n = with_n || (rows && Gelenkanschl_Force_Or_None(rows[i].N1) != 0.0);
             cell[2] = 0.001 * res.capacity;
             const char *capacity_format = Fit_Float_Format(format, sizeof format, cell[2], 6, ik ? 2 : 1);
             cell[2] = Round_Down_To_Decimals(cell[2], format_decimals(capacity_format));
@@ -400,6 +405,12 @@ void Draw_Typverb_Results(TypverbRecord *record, int area, int x, int *y, int ro
             if (quick_view)
                 Add_Action_Button(area, bx + 10, yr, "maßgeb. Lk anzeigen", 0, quick_view);
         }
+    }
+    if (with_n) {
+        symbol_with_index(area, x + 10, yr, "V", "j,Rd", p.dark_grey);
+        const int at = x + 10 + View_Area_Text_Width_In_Font("V", font) + View_Area_Text_Width_In_Font("j,Rd", p.font_small);
+        Add_Text_to_View_Area(area, at, yr, ": Querkrafttragfähigkeit des Anschlusses bei N = 0", font, p.dark_grey, 0);
+        yr += row_step;
     }
     *y = yr;
 }

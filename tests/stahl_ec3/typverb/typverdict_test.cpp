@@ -767,9 +767,9 @@ TEST_F(TypedVerdict, TheToleranceEdgeShowsItsDigitsAndTheDeclaredTolerance)
         const char *passed; // the tolerance note, or none when it fails
         const char *cell;   // U_j in the result table
     } cases[] = {
-        {15, 209.45, 1.0, "max U = 1.0098  <  1.01", "Nachweis erbracht╬{C 768}╬r  (1% Toleranz)", " 1.0098╬HT╬r"},
+        {15, 209.45, 1.0, "max U = 1.0098  <  1.01", "Nachweis erbracht╬{C 768}╬r  (1% Toleranz)", " 1.0098╬H*T╬r"},
         {15, 209.50, 1.0, "max U = 1.0101  >  1.01", nullptr, " 1.0101╬H*╬r"},
-        {0, 208.5, 0.5, "max U = 1.004  <  1.005", "Nachweis erbracht╬{C 768}╬r  (0.5% Toleranz)", "  1.004╬HT╬r"},
+        {0, 208.5, 0.5, "max U = 1.004  <  1.005", "Nachweis erbracht╬{C 768}╬r  (0.5% Toleranz)", "  1.004╬H*T╬r"},
     };
     for (const auto &c : cases) {
         SCOPED_TRACE(testing::Message() << c.n << " / " << c.v << " at " << c.tolerance << " %");

@@ -1,0 +1,241 @@
+// What the print list and the window call the capacity of a typed
+// connection carries: run back as the load, with the normal force its
+// legend names, every printed V_j,Rd of the result table, every capacity
+// under "Minimale Tragfähigkeit" and every capacity beside a row of the
+// window passes.
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <cstdio>
+#include <cstdlib>
+#include <string>
+#include <utility>
+#include <vector>
+
+#include "itools/ioli/ioliwrt.h"
+#include "stahl_ec3/gelenkanschl/gelenklast.h"
+#include "stahl_ec3/typverb/typcalc.h"
+#include "stahl_ec3/typverb/typcat.h"
+#include "stahl_ec3/typverb/typverb.h"
+#include "tests/testutil.h"
+
+// The test programs are compiled a folder at a time: this file's names stay its own.
+namespace typcaprun_test { namespace {
+
+struct CapacityRunBack : ::testing::Test {
+    testutil::TempDir dir{"typcaprun"};
+    testutil::EnvGuard data{"DATA", STAHL_BINARY_DIR "/data"};
+    testutil::EnvGuard dram{"DRAM", dir.path.c_str()};
+    TypverbRecord rec{};
+
+    void SetUp() override
+    {
+        ASSERT_EQ(Read_Typverb_Catalog_File(STAHL_SOURCE_DIR "/data/EC3_TypVIS.dat"), 0)
+            << Get_Typverb_Catalog_Error();
+    }
+    ~CapacityRunBack() override { Free_Typverb(&rec); }
+
+    // The catalogue entry in the steel grade (0 S235, 2 S355) with the bolts
+    // of its grade, as the selection page sets them; no loads (the capacity
+    // search).
+    void Use(int number, int steel)
+    {
+        runs.clear();
+        Init_Typverb(&rec);
+        rec.entry.number = number;
+        ASSERT_EQ(Fill_Typverb_Entry(&rec.entry), 0) << number;
+        Set_Typverb_Entry_Cleat(&rec.entry);
+        rec.type = Get_Typverb_Type_Code(&rec.entry);
+        rec.entry.chosen = 100.0;
+        rec.bolt_class = Get_Typverb_Grade_Class(rec.entry.bolt_grade);
+        rec.steel_grade = steel;
+        rec.props.results_mode = OLI_RESULTS_TABULAR;
+        rec.props.tabular_detail = 1; // the governing combination in detail
+    }
+    // One combination per (N, V) in kN at the hinge.
+    void Loads(const std::vector<std::pair<double, double>> &nv)
+    {
+        Alloc_Gelenklasten(&rec.loads, (int)nv.size(), GELENKLASTEN_MODE_HINGE);
+        for (size_t i = 0; i < nv.size(); ++i) {
+            rec.loads.rows_b[i].N1 = nv[i].first * 1000.0;
+            rec.loads.rows_b[i].V1z = nv[i].second * 1000.0;
+        }
+    }
+    // The capacity V_j,Rd of the capacity run in kN.
+    double Capacity()
+    {
+        Alloc_Gelenklasten(&rec.loads, 1, GELENKLASTEN_MODE_NO_LOADS);
+        Calc_Typverb(&rec, nullptr);
+        EXPECT_EQ(rec.error, TYPVERB_CALC_OK) << Get_Typverb_Calc_Error();
+        return rec.capacity;
+    }
+    // The utilisation U_j (of the section for a notched beam) at (N, V) in
+    // kN, run without a print list; above 1 when the row failed. A load run
+    // back before for the same record gives its answer again.
+    std::vector<std::pair<std::pair<double, double>, double>> runs;
+    double Run_Back(double n, double v)
+    {
+        for (const auto &[load, u] : runs)
+            if (load == std::make_pair(n, v))
+                return u;
+        runs.push_back({{n, v}, run_back(n, v)});
+        return runs.back().second;
+    }
+    double run_back(double n, double v)
+    {
+        Loads({{n, v}});
+        Calc_Typverb(&rec, nullptr);
+        const TypverbResult &r = rec.results[0];
+        if (r.failed)
+            return 99.0;
+        return rec.type == TYPVERB_IK ? r.section_util : r.util;
+    }
+    std::string Print()
+    {
+        testutil::Capture c;
+        Calc_Typverb(&rec, c.f);
+        End_OLI_Para(c.f);
+        return c.text();
+    }
+};
+
+// The rows of the result table: their cells split at blanks.
+std::vector<std::vector<std::string>> Result_Rows(const std::string &list)
+{
+    std::vector<std::vector<std::string>> rows;
+    const size_t head = list.find("Ergebnistabelle");
+    if (head == std::string::npos)
+        return rows;
+    size_t at = list.find("#SHOWTABLE\n", head);
+    const size_t end = list.find("#END_OF_TEXT", at);
+    if (at == std::string::npos || end == std::string::npos)
+        return rows;
+    std::vector<std::string> lines = testutil::Lines_Of(list.substr(at, end - at));
+    for (size_t i = 6; i < lines.size(); ++i) { // block, codes, layout, rules, head, units
+        std::vector<std::string> cells;
+        char cell[256];
+        int used = 0;
+        for (const char *p = lines[i].c_str(); std::sscanf(p, "%255s%n", cell, &used) == 1; p += used)
+            cells.push_back(cell);
+        rows.push_back(cells);
+    }
+    return rows;
+}
+
+// The numbers after each place of `key` in the list.
+std::vector<double> Values_After(const std::string &list, const std::string &key)
+{
+    std::vector<double> values;
+    for (size_t at = list.find(key); at != std::string::npos; at = list.find(key, at + 1))
+        values.push_back(std::atof(list.c_str() + at + key.size()));
+    return values;
+}
+
+// The entries of the run-back: a representative part of the sample
+// catalogue, or with STAHL_CAPRUN_ALL set every entry of it (a sweep of
+// some minutes for the release build:
+// STAHL_CAPRUN_ALL=1 build/test_stahl_ec3 --gtest_filter='CapacityRunBack.*').
+std::vector<int> Run_Back_Entries()
+{
+    std::vector<int> entries = {60, 227, 240, 261, 323};
+    const char *all = std::getenv("STAHL_CAPRUN_ALL");
+    if (all && *all) {
+        entries.clear();
+        for (int k = 1; k <= Get_Typverb_Catalog_Count(); ++k)
+            entries.push_back(k);
+    }
+    return entries;
+}
+
+// A representative part of the sample catalogue, each entry in S235 and
+// S355: end plates (IS), cleats (IW, both of which gave V_Ed/U at a small
+// load that overstated their capacity by up to 10 %), cleats with a large
+// gap (IG) and notched beams (IK). Rows at 0.05, 0.5, 0.8 (with a normal
+// force in tension of a tenth of the capacity) and 0.93 of the capacity.
+// Every V_j,Rd of the table, run back as the load with the N its legend
+// names (N = 0; the notched beam's with its N raised in the ratio
+// V_j,Rd/V_j,Ed), passes; so does the capacity under "Minimale
+// Tragfähigkeit" and beside each row of the window. The table's V_j,Rd of
+// end plates and cleats is the capacity run's, rounded down.
+TEST_F(CapacityRunBack, EveryPrintedCapacityCarries)
+{
+    for (int number : Run_Back_Entries())
+        for (int steel : {0, 2}) {
+            SCOPED_TRACE(std::to_string(number) + (steel ? " S355" : " S235"));
+            Use(number, steel);
+            if (rec.type < 0)
+                break; // an empty place of the catalogue
+            const double c = Capacity();
+            ASSERT_GT(c, 1.0);
+            const bool ik = rec.type == TYPVERB_IK;
+            const std::vector<std::pair<double, double>> rows = {
+                {0.0, 0.05 * c}, {0.0, 0.5 * c}, {0.1 * c, 0.8 * c}, {0.0, 0.93 * c}};
+            Loads(rows);
+            const std::string list = Print();
+            // the window's capacity beside each row, as it shows it
+            std::vector<double> shown;
+            for (int i = 0; i < 4; ++i)
+                shown.push_back(std::floor(rec.results[i].capacity * (ik ? 100.0 : 10.0) * 1e-3 + 1e-9) /
+                                (ik ? 100.0 : 10.0));
+            const auto table = Result_Rows(list);
+            ASSERT_EQ(table.size(), 4u) << list;
+            for (size_t i = 0; i < 4; ++i) {
+                ASSERT_GE(table[i].size(), 5u);
+                const double v_rd = std::atof(table[i][3].c_str()); // Lk, V_j,Ed, N_Ed, V_j,Rd
+                if (!ik) {
+                    EXPECT_DOUBLE_EQ(v_rd, std::floor(c * 10.0 + 1e-9) / 10.0) << i;
+                }
+                const double n = ik ? rows[i].first * v_rd / rows[i].second : 0.0;
+                EXPECT_LE(Run_Back(n, v_rd), 1.0) << "row " << i + 1 << ": V_j,Rd " << v_rd << " with N " << n;
+                EXPECT_LE(Run_Back(0.0, shown[i]), 1.0) << "window row " << i + 1 << ": " << shown[i];
+            }
+            for (double v : Values_After(list, "Querkrafttragfähigkeit des Anschlusses bei N = 0:  V╬\\j,Rd╬r = "))
+                EXPECT_LE(Run_Back(0.0, v), 1.0) << "Minimale Tragfähigkeit: V_j,Rd " << v;
+            // Cleats name their minimum resistance
+            // with the force it was worked out at.
+            if (rec.type == TYPVERB_IW || rec.type == TYPVERB_IG) {
+                EXPECT_EQ(Values_After(list, "Querkrafttragfähigkeit des Anschlusses bei N = 0:  V╬\\j,Rd╬r = ").size(),
+                          1u)
+                    << list;
+                EXPECT_NE(list.find("min V╬\\Rd╬r = "), std::string::npos);
+            }
+        }
+}
+
+// IW 227 (HE 400 B, two angles, M16 10.9), S235: its capacity is 75.0 kN.
+// At 37.5 kN the main-beam leg's contact block is smaller than at 75 kN
+// (h_D 5.9 against 12.7 mm), so the bolt group turns about a point further
+// down and U grows faster than V: V_Ed/U = 37.5/0.4713 = 79.5 kN is no
+// capacity (run as the load it gives U = 1.068 by hand). The table gives
+// 75.0 kN in every row, the detailed combination says at which force its
+// min V_Rd = 79.5 kN was worked out and gives the capacity beside it.
+TEST_F(CapacityRunBack, Iw227ByHand)
+{
+    Use(227, 0);
+    const double c = Capacity();
+    EXPECT_DOUBLE_EQ(std::floor(c * 10.0 + 1e-9) / 10.0, 75.0);
+    EXPECT_NEAR(Run_Back(0.0, 79.5), 1.068, 0.002);
+    EXPECT_LE(Run_Back(0.0, 75.0), 1.0);
+    EXPECT_GT(Run_Back(0.0, 75.1), 1.0);
+
+    Use(227, 0);
+    Loads({{0.0, 37.5}});
+    const std::string list = Print();
+    EXPECT_NEAR(rec.results[0].util, 0.4713, 0.00005);
+    const auto table = Result_Rows(list);
+    ASSERT_EQ(table.size(), 1u) << list;
+    EXPECT_EQ(table[0][2], "75.0"); // Lk, V_j,Ed, V_j,Rd: no N column
+    EXPECT_NE(list.find("min V╬\\Rd╬r = 79.5 kN (bei V╬\\1,Ed╬r = 37.5 kN)"), std::string::npos) << list;
+    EXPECT_NE(list.find("Querkrafttragfähigkeit des Anschlusses bei N = 0:  V╬\\j,Rd╬r = 75.0 kN"), std::string::npos);
+    EXPECT_NEAR(rec.results[0].capacity * 0.001, 75.0, 0.1); // the window's
+    EXPECT_EQ(list.find("V╬\\j,Rd╬r: aufnehmbare Querkraft bei N = 0"), std::string::npos); // no N, no "bei N = 0"
+
+    // Beside a row with N the legend names N = 0.
+    Loads({{10.0, 60.0}});
+    const std::string with_n = Print();
+    EXPECT_NE(with_n.find("V╬\\j,Rd╬r: aufnehmbare Querkraft bei N = 0"), std::string::npos);
+    ASSERT_EQ(Result_Rows(with_n).size(), 1u);
+    EXPECT_EQ(Result_Rows(with_n)[0][3], "75.0");
+}
+
+} } // namespace typcaprun_test
