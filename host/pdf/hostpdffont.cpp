@@ -14,8 +14,8 @@ namespace oli_pdf {
 
 // The renderer's font bits are the host's face bits (the PDF writer embeds a
 // face by them).
-static_assert(FONT_BOLD == HOST_FACE_BOLD && FONT_ITALIC == HOST_FACE_ITALIC && FONT_MONO == HOST_FACE_MONO &&
-              FONT_FACES == HOST_FACES);
+static_assert((int)FONT_BOLD == (int)HOST_FACE_BOLD && (int)FONT_ITALIC == (int)HOST_FACE_ITALIC &&
+              (int)FONT_MONO == (int)HOST_FACE_MONO && (int)FONT_FACES == (int)HOST_FACES);
 
 GlyphCache::~GlyphCache()
 {

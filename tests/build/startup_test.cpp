@@ -192,8 +192,12 @@ Outcome refresh_and_check(const testutil::TempDir &project, long kb, const std::
 TEST(Startup, ARefreshShortOfAddressSpaceLeavesNoPdfOfAnOlderList)
 {
 #if defined(__SANITIZE_ADDRESS__)
-    GTEST_SKIP() << "the sanitizers' run time reserves more address space than any limit leaves";
+    constexpr bool sanitized = true;
 #else
+    constexpr bool sanitized = false;
+#endif
+    if (sanitized)
+        GTEST_SKIP() << "the sanitizers' run time reserves more address space than any limit leaves";
     const std::set<int> codes = readme_exit_codes();
     ASSERT_TRUE(codes.count(1) && codes.count(4)) << "the README's table of exit codes is not found";
     testutil::TempDir project("asrefresh");
@@ -219,7 +223,6 @@ TEST(Startup, ARefreshShortOfAddressSpaceLeavesNoPdfOfAnOlderList)
     EXPECT_GT(seen[NO_LIST], 0) << "no limit at which the memory runs out before the list is written";
     EXPECT_GT(seen[LIST_WITHOUT_PDF], 0) << "no limit at which the PDF cannot follow the list";
     EXPECT_EQ(seen[LIST_WITH_PDF], 1) << "no limit at which the PDF is made, up to " << kb << " KB";
-#endif
 }
 
 } // namespace

@@ -212,15 +212,20 @@ TEST_F(Conversion, RefusalsAreToldApart)
     EXPECT_EQ(Convert(), TYPVERB_CONVERT_DATA_ERROR);
 }
 
+// The conversion reads an entry's bolt size as the selection page does: in
+// either case, within the catalogue's sizes.
 TEST(TypverbBoltSize, IndexOfTheFastenerTables)
 {
     struct {
         const char *size;
         int index;
-    } cases[] = {{"M12", 4}, {"M16", 5}, {"M20", 6}, {"M22", 7}, {"M24", 8}, {"M27", 9},
-                 {"M30", 10}, {"M36", -1}, {"16", -1}, {"", -1}, {nullptr, -1}, {"m20", -1}};
-    for (const auto &c : cases)
+    } cases[] = {{"M12", 4}, {"M16", 5}, {"M20", 6}, {"M22", 7}, {"M24", 8},  {"M27", 9},   {"M30", 10},
+                 {"M36", -1}, {"16", -1}, {"", -1},  {nullptr, -1}, {"m20", 6}, {"m36", -1}, {"m10", -1}};
+    for (const auto &c : cases) {
         EXPECT_EQ(Get_Typverb_Bolt_Size_Index(c.size), c.index) << (c.size ? c.size : "null");
+        const std::optional<BoltSize> s = Typverb_Bolt_Size_Any_Case(c.size);
+        EXPECT_EQ(s ? Bolt_Size_Number(*s) : -1, c.index) << (c.size ? c.size : "null");
+    }
 }
 
 } // namespace
