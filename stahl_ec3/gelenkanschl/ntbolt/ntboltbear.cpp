@@ -283,6 +283,7 @@ BoltResistance bearing(NtCheck &c, bool web, const GroupLoad &g, double load, bo
         Print_OLI_Text(c.file, "\n");
     }
     double u_max = 0.0, uy_gov = 0.0, uz_gov = 0.0;
+    BoltTrace trace;
     bool undetermined = false;
     const int mode = c.slot_mode;
     const unsigned sources = bearing_sources_number(c, web);
@@ -336,8 +337,22 @@ BoltResistance bearing(NtCheck &c, bool web, const GroupLoad &g, double load, bo
             u_max = u;
             uy_gov = uy;
             uz_gov = uz;
+            trace = BoltTrace{};
+            trace.bolt = i;
+            trace.root = root;
+            trace.factor = factor;
+            trace.ty = b.ty;
+            trace.tz = b.tz;
+            trace.fb_y = std::max(fby, 0.0);
+            trace.fb_z = std::max(fbz, 0.0);
+            trace.u = u;
+            trace.uy = uy;
+            trace.uz = uz;
         }
     }
+    trace.shown = c.file && (c.level >= 2 || c.det);
+    if (!undetermined)
+        keep_trace(c, normal, k, trace);
     if (undetermined)
         u_max = -1.0;
     if (c.det && c.level >= 2) {

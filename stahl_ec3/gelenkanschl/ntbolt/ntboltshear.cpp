@@ -244,6 +244,10 @@ BoltResistance bolts_in_shear(NtCheck &c, const GroupLoad &g, double load, bool 
                        Get_OLI_Value_Decimals(kn(load), 1, 2), kn(load));
     double nf = c.n * fv;
     double u_max = 0.0, uy = 0.0, uz = 0.0;
+    BoltTrace trace;
+    trace.shear = true;
+    trace.factor = c.n;
+    trace.f_v = fv;
     for (int i = 0; i < c.count; i++) {
         BoltForce b = bolt_force(c, g, i, BOLT_GROUP_POLAR);
         if (b.t < PRESENT)
@@ -263,8 +267,13 @@ BoltResistance bolts_in_shear(NtCheck &c, const GroupLoad &g, double load, bool 
             u_max = u;
             uy = std::fabs(b.ty) / nf;
             uz = std::fabs(b.tz) / nf;
+            trace.bolt = i;
+            trace.t = b.t;
+            trace.u = u;
         }
     }
+    trace.shown = c.det;
+    keep_trace(c, normal, 1, trace);
     if (c.det && c.level >= 2)
         Print_OLI_Text(c.file, "%sGesamt: ╬tmax U╬\\i╬r = %.3lf\n", D, u_max);
     r.value = u_max > 0.0 ? load / u_max : -1.0;
