@@ -322,6 +322,18 @@ struct BearingFastener {
 };
 
 // alpha_b in the direction of the force.
+// The decimals (2 to 4) with which k_1 and α_b, printed, give F_b,Rd =
+// k_1·α_b·rest as it is printed in kN (0.641, not 0.64).
+int product_decimals(double k1, double alpha_b, double rest)
+{
+    auto at = [](double v, int d) { return std::round(v * std::pow(10.0, d)) / std::pow(10.0, d); };
+    const double printed = at(k1 * alpha_b * rest * 0.001, 2);
+    for (int d = 2; d < 4; ++d)
+        if (at(at(k1, d) * at(alpha_b, d) * rest * 0.001, 2) == printed)
+            return d;
+    return 4;
+}
+
 double bearing_alpha(const BoltedJointRecord *j, int plate, const BearingFastener &b, FILE *file)
 {
     const char *dot = OLI_Mult_Dot;
@@ -520,8 +532,9 @@ int Calc_Joint_Bearing_Resistance(BoltedJointRecord *j, FILE *file, int level, i
         if (level == 1) {
             if (limited)
                 Print_OLI_Text(file, ",  k╬\\1╬r%s║╬\\b╬r = %.2lf", dot, k1ab);
-            else
-                Print_OLI_Text(file, ",  k╬\\1╬r = %.2lf,  ║╬\\b╬r = %.2lf", k1, alpha_b);
+            else // k_1 and α_b with the digits whose product gives the printed F_b,Rd
+                Print_OLI_Text(file, ",  k╬\\1╬r = %.*lf,  ║╬\\b╬r = %.*lf", product_decimals(k1, alpha_b, F / k1ab),
+                               k1, product_decimals(k1, alpha_b, F / k1ab), alpha_b);
         } else {
             // t with the digits it is used with (a required thickness is no
             // whole tenth), so that F_b,Rd can be worked out from the line.

@@ -417,6 +417,16 @@ void Print_Gelenkanschl_Bolt_Trace(FILE *file, const char *symbol, int k, const 
     Print_OLI_Text(file, "\n");
 }
 
+int Get_Gelenkanschl_Term_Decimals(double x, double y, double u, double (*rule)(double x, double y))
+{
+    const int ud = Get_OLI_Utilisation_Decimals(u);
+    auto at = [](double v, int d) { return std::round(v * std::pow(10.0, d)) / std::pow(10.0, d); };
+    for (int d = 3; d < 6; ++d)
+        if (at(rule(at(x, d), at(y, d)), ud) == at(u, ud))
+            return d;
+    return 6;
+}
+
 void Print_Gelenkanschl_Quotient(FILE *file, double load, double u)
 {
     const char *text = Format_Gelenkanschl_Quotient(load, u);

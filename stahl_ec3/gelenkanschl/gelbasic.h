@@ -138,5 +138,11 @@ struct GelenkanschlBoltTrace {
 // where the bolt lines were shown.
 void Print_Gelenkanschl_Bolt_Trace(FILE *file, const char *symbol, int k, const GelenkanschlBoltTrace &t);
 
+// The decimals (3 to 6) with which the two terms x and y of a combined
+// utilisation, printed, give by its rule the result u as the line prints it
+// (Get_OLI_Utilisation_Decimals): "0.6296 + 0.1113/1.4 = 0.709", where
+// 0.630 + 0.111/1.4 would give 0.7093. 6 when none does.
+int Get_Gelenkanschl_Term_Decimals(double x, double y, double u, double (*rule)(double x, double y));
+
 // The start of a run: the bolt-group coordinates cleared, the heading level 1.
 void Reset_Gelenkanschl_Basic_State(void);

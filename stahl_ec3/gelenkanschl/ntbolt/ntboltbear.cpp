@@ -309,10 +309,13 @@ BoltResistance bearing(NtCheck &c, bool web, const GroupLoad &g, double load, bo
             u = std::max(uz, uy);
         if (show) {
             if (c.brief) {
-                Print_OLI_Text(
-                    c.file,
-                    "F╬\\b,z,%d╬r = %.2lf kN,  ╬tU╬\\z,%d╬r = %.3lf,  ╬tF╬\\b,y,%d╬r = %.2lf kN,  ╬tU╬\\y,%d╬r = %.3lf,  ╬t", i + 1,
-                    kn(std::max(fbz, 0.0)), i + 1, uz, i + 1, kn(std::max(fby, 0.0)), i + 1, uy);
+                // a direction without a force has neither resistance nor U
+                if (std::fabs(b.tz) > PRESENT)
+                    Print_OLI_Text(c.file, "F╬\\b,z,%d╬r = %.2lf kN,  ╬tU╬\\z,%d╬r = %.3lf,  ╬t", i + 1,
+                                   kn(std::max(fbz, 0.0)), i + 1, uz);
+                if (std::fabs(b.ty) > PRESENT)
+                    Print_OLI_Text(c.file, "F╬\\b,y,%d╬r = %.2lf kN,  ╬tU╬\\y,%d╬r = %.3lf,  ╬t", i + 1,
+                                   kn(std::max(fby, 0.0)), i + 1, uy);
                 Print_OLI_Text(c.file, "U╬\\%d╬r = %.3lf\n", i + 1, u);
             } else {
                 const char *nf = web ? "" : Format_Static_Text("%d%s", c.n, OLI_Mult_Dot);
