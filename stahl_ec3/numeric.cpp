@@ -111,7 +111,7 @@ static void print_group_head(FILE *file, bool factors, double yc, double zc, dou
     // follow the forces.
     Print_OLI_Text(file, "%sSchnittgrößen im Schwerpunkt  V╬\\y╬r' = %.1lf kN,  V╬\\z╬r' = %.1lf kN,\n%s", p,
                    vy * 0.001, vz * 0.001, p);
-    Print_Lever_Moment(file, mx, vy, vz, yl, zl, yc, zc, "y╬\\s╬r'", "z╬\\s╬r'", 2);
+    Print_Lever_Moment(file, mx, vy, vz, yl, zl, yc, zc, "y╬\\s╬r'", "z╬\\s╬r'", 3);
     Print_OLI_Text(file, "\n");
     if (factors)
         Print_OLI_Text(file,

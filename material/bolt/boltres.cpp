@@ -322,6 +322,21 @@ struct BearingFastener {
 };
 
 // alpha_b in the direction of the force.
+// The decimals (k_1 2 or 3, as few as can be, α_b 2 to 5) with which k_1
+// and α_b, printed, give F_b,Rd = k_1·α_b·rest as it is printed in kN (α_b
+// 0.641, not 0.64); 2 and 5 where none do.
+void product_decimals(double k1, double alpha_b, double rest, int *dk, int *da)
+{
+    auto at = [](double v, int d) { return std::round(v * std::pow(10.0, d)) / std::pow(10.0, d); };
+    const double printed = at(k1 * alpha_b * rest * 0.001, 2);
+    for (*dk = 2; *dk <= 3; ++*dk)
+        for (*da = 2; *da <= 5; ++*da)
+            if (at(at(k1, *dk) * at(alpha_b, *da) * rest * 0.001, 2) == printed)
+                return;
+    *dk = 2;
+    *da = 5;
+}
+
 double bearing_alpha(const BoltedJointRecord *j, int plate, const BearingFastener &b, FILE *file)
 {
     const char *dot = OLI_Mult_Dot;
@@ -520,8 +535,11 @@ int Calc_Joint_Bearing_Resistance(BoltedJointRecord *j, FILE *file, int level, i
         if (level == 1) {
             if (limited)
                 Print_OLI_Text(file, ",  k╬\\1╬r%s║╬\\b╬r = %.2lf", dot, k1ab);
-            else
-                Print_OLI_Text(file, ",  k╬\\1╬r = %.2lf,  ║╬\\b╬r = %.2lf", k1, alpha_b);
+            else { // k_1 and α_b with the digits whose product gives the printed F_b,Rd
+                int dk = 2, da = 2;
+                product_decimals(k1, alpha_b, F / k1ab, &dk, &da);
+                Print_OLI_Text(file, ",  k╬\\1╬r = %.*lf,  ║╬\\b╬r = %.*lf", dk, k1, da, alpha_b);
+            }
         } else {
             // t with the digits it is used with (a required thickness is no
             // whole tenth), so that F_b,Rd can be worked out from the line.

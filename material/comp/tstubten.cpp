@@ -556,9 +556,9 @@ void calc_eccentricities(TensionState &s, const TStub *t)
         if (file && s.level > 1)
             Print_OLI_Text(file,
                            s.four ? "%smaßgebender Durchmesser der Schraube d╬\\w╬r = d╬\\e╬r = %.2lf mm  ê  "
-                                    "e╬\\w╬r = d╬\\w╬r/4 = %.1lf mm\n"
+                                    "e╬\\w╬r = d╬\\w╬r/4 = %.2lf mm\n"
                                   : "%smaßgebender Durchmesser der Schraube d╬\\w╬r = d╬\\p╬r = %.2lf mm  ê  "
-                                    "e╬\\w╬r = d╬\\w╬r/4 = %.1lf mm\n",
+                                    "e╬\\w╬r = d╬\\w╬r/4 = %.2lf mm\n",
                            P, d_w, s.e_w);
     }
 }

@@ -2,6 +2,7 @@
 #include "stahl_ec3/gelenkanschl/gelbasic.h"
 
 #include "host/consts.h"
+#include "itools/ioli/iolicmp.h"
 #include "itools/ioli/ioliwrt.h"
 #include "itools/ioli/verdict.h"
 #include "itools/ubro/ubrosafe.h"
@@ -331,6 +332,99 @@ double Calc_Contact_Bolt_Group(int n, int bolt, double vy, double vz, double yf,
 double Gelenkanschl_Capacity_kN(double n)
 {
     return Round_Down_To_Decimals(n * 0.001, 1);
+}
+
+namespace {
+
+// " = a / b = u" or " = a / (n·b) = u" of a bolt's utilisation, a and b in
+// kN with the digits that give the printed u (at u_dec decimals) in its last
+// digit.
+void print_bolt_ratio(FILE *file, double a, double factor, double b, double u, int u_dec = 3)
+{
+    const OliRatioDigits d = Get_OLI_Ratio_Digits(a, factor * b, u, u_dec, 2, 5, false);
+    if (factor > 1.0)
+        Print_OLI_Text(file, " = %.*lf / (%.0lf%s%.*lf) = %.*lf", d.a_decimals, a, factor, OLI_Value_Dot,
+                       d.b_decimals, b, u_dec, u);
+    else
+        Print_OLI_Text(file, " = %.*lf / %.*lf = %.*lf", d.a_decimals, a, d.b_decimals, b, u_dec, u);
+}
+
+// The decimals (3 to 5) of U_z and U_y with which their printed values give
+// the printed U (3 decimals) by its rule.
+int bearing_parts_decimals(const GelenkanschlBoltTrace &t)
+{
+    auto at = [](double x, int d) { return std::round(x * std::pow(10.0, d)) / std::pow(10.0, d); };
+    for (int d = 3; d < 5; ++d) {
+        const double z = at(t.uz, d), y = at(t.uy, d);
+        const double u = t.root ? std::sqrt(z * z + y * y) : std::fmax(z, y);
+        if (at(u, 3) == at(t.u, 3))
+            return d;
+    }
+    return 5;
+}
+
+// "T_i / (n·F_x)" of bolt i, or "T_i / F_x" for one leg.
+void print_bolt_rule(FILE *file, const char *force, const char *resistance, double factor)
+{
+    if (factor > 1.0)
+        Print_OLI_Text(file, "%s / (%.0lf%s%s)", force, factor, OLI_Mult_Dot, resistance);
+    else
+        Print_OLI_Text(file, "%s / %s", force, resistance);
+}
+
+// One direction of a bolt in bearing: "U_z,i = T_z,i / F_b,z,i = ...".
+void print_bearing_part(FILE *file, char axis, int i, double factor, double t, double fb, double u, int u_dec)
+{
+    char force[32], resistance[32];
+    std::snprintf(force, sizeof force, "T╬\\%c,%d╬r", axis, i);
+    std::snprintf(resistance, sizeof resistance, "F╬\\b,%c,%d╬r", axis, i);
+    Print_OLI_Text(file, "U╬\\%c,%d╬r = ", axis, i);
+    print_bolt_rule(file, force, resistance, factor);
+    print_bolt_ratio(file, std::fabs(t) * 0.001, factor, fb * 0.001, u, u_dec);
+}
+
+} // namespace
+
+void Print_Gelenkanschl_Bolt_Trace(FILE *file, const char *symbol, int k, const GelenkanschlBoltTrace &t)
+{
+    if (!file || t.bolt < 0 || t.shown || !(t.u > 0.0))
+        return;
+    const int i = t.bolt + 1;
+    Print_OLI_Text(file, "%s%s╬\\Rd,%d╬r: maßgebende Schraube %d:  ", OLI_Line_Prefix, symbol, k, i);
+    if (t.shear) {
+        char force[32];
+        std::snprintf(force, sizeof force, "T╬\\%d╬r", i);
+        Print_OLI_Text(file, "U╬\\%d╬r = ", i);
+        print_bolt_rule(file, force, "F╬\\v,Rd╬r", t.factor);
+        print_bolt_ratio(file, t.t * 0.001, t.factor, t.f_v * 0.001, t.u);
+        Print_OLI_Text(file, "\n");
+        return;
+    }
+    const bool z = t.uz > 0.0, y = t.uy > 0.0;
+    const int d = z && y ? bearing_parts_decimals(t) : 3;
+    if (z)
+        print_bearing_part(file, 'z', i, t.factor, t.tz, t.fb_z, t.uz, d);
+    if (z && y)
+        Print_OLI_Text(file, ",  ");
+    if (y)
+        print_bearing_part(file, 'y', i, t.factor, t.ty, t.fb_y, t.uy, d);
+    if (z && y) {
+        if (t.root)
+            Print_OLI_Text(file, ",  U╬\\%d╬r = (U╬\\z,%d╬r² + U╬\\y,%d╬r²)╬/1/2╬r = %.3lf", i, i, i, t.u);
+        else
+            Print_OLI_Text(file, ",  U╬\\%d╬r = max(U╬\\z,%d╬r, U╬\\y,%d╬r) = %.3lf", i, i, i, t.u);
+    }
+    Print_OLI_Text(file, "\n");
+}
+
+int Get_Gelenkanschl_Term_Decimals(double x, double y, double u, double (*rule)(double x, double y))
+{
+    const int ud = Get_OLI_Utilisation_Decimals(u);
+    auto at = [](double v, int d) { return std::round(v * std::pow(10.0, d)) / std::pow(10.0, d); };
+    for (int d = 3; d < 6; ++d)
+        if (at(rule(at(x, d), at(y, d)), ud) == at(u, ud))
+            return d;
+    return 6;
 }
 
 void Print_Gelenkanschl_Quotient(FILE *file, double load, double u)

@@ -118,5 +118,31 @@ void Print_Gelenkanschl_Quotient(FILE *file, double load, double u);
 // own that the next call overwrites.
 const char *Format_Gelenkanschl_Quotient(double load, double u);
 
+// The governing bolt of a bolt-by-bolt check (bolt from 0, -1 for none): its
+// forces in N, its resistances (F_v,Rd of one shear plane, or F_b,Rd along z
+// and across y), the factor of the legs that carry together, its
+// utilisations and how they combine (root: (U_z² + U_y²)^1/2, else the
+// larger); shown when the check's bolt lines printed them already.
+struct GelenkanschlBoltTrace {
+    int bolt = -1;
+    bool shear = false, shown = false, root = false;
+    double factor = 1.0, t = 0.0, ty = 0.0, tz = 0.0, f_v = 0.0, fb_y = 0.0, fb_z = 0.0;
+    double u = 0.0, uy = 0.0, uz = 0.0;
+};
+
+// Below a part's governing line "min V_Rd,.. = V_Rd,k": the governing bolt of
+// check k with the numbers its utilisation is worked out from ("V_Rd,8:
+// maßgebende Schraube 2:  U_z,2 = T_z,2 / F_b,z,2 = 148.57 / 108.00 = 1.376"),
+// so that the total line's max U_i can be worked out again where the
+// intermediate results are off. Nothing without a file, a bolt or a U, or
+// where the bolt lines were shown.
+void Print_Gelenkanschl_Bolt_Trace(FILE *file, const char *symbol, int k, const GelenkanschlBoltTrace &t);
+
+// The decimals (3 to 6) with which the two terms x and y of a combined
+// utilisation, printed, give by its rule the result u as the line prints it
+// (Get_OLI_Utilisation_Decimals): "0.6296 + 0.1113/1.4 = 0.709", where
+// 0.630 + 0.111/1.4 would give 0.7093. 6 when none does.
+int Get_Gelenkanschl_Term_Decimals(double x, double y, double u, double (*rule)(double x, double y));
+
 // The start of a run: the bolt-group coordinates cleared, the heading level 1.
 void Reset_Gelenkanschl_Basic_State(void);

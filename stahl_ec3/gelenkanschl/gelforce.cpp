@@ -689,7 +689,9 @@ static void check_side_forces(GelenkanschlRecord *w, GelenkanschlResult *r, int 
             if (level == 0 && f_v > 0.001 && f_t > 0.001 && std::isfinite(f_v) && std::isfinite(f_t))
                 Print_OLI_Text(file, "%.2lf/%.2lf + %.2lf/%.2lf/1.4 = ", uv * f_v * 0.001, f_v * 0.001,
                                ut * f_t * 0.001, f_t * 0.001);
-            Print_OLI_Text(file, "%.3lf + %.3lf/1.4", uv, ut);
+            // the terms with the digits that give the printed sum
+            const int d = Get_Gelenkanschl_Term_Decimals(uv, ut, u, [](double x, double y) { return x + y / 1.4; });
+            Print_OLI_Text(file, "%.*lf + %.*lf/1.4", d, uv, d, ut);
             Print_OLI_Text(file, " = %s\n", verdict(u).c_str());
         }
     }

@@ -417,6 +417,7 @@ void analyse_contact(HtCheck *c, bool print)
         }
         Print_OLI_Text(f, "%sAbmessungen der Kontaktfläche b╬\\D╬r = %.2lf mm, h╬\\D╬r = %.1lf mm", P, b_d, c->h_D);
         if (c->level == 1) {
+            Print_OLI_Text(f, ",  A╬\\D╬r = b╬\\D╬r%sh╬\\D╬r = %.*lf cm²", D, a_dec, a_d * 0.01);
             Print_OLI_Text(f, ",  Druckkraft auf die Kontaktfläche D = %.2lf kN\n", d * 0.001);
         } else {
             Print_OLI_Text(f, ",  A╬\\D╬r = b╬\\D╬r%sh╬\\D╬r = %.*lf cm²\n", D, a_dec, a_d * 0.01);
@@ -431,9 +432,8 @@ void analyse_contact(HtCheck *c, bool print)
         bool checked = ratio > 0.001;
         if (checked) {
             Print_OLI_Text(f, "%sKontrolle: D / (A╬\\D╬r%sf╬\\yd╬r)", P, D);
-            if (c->level > 1)
-                Print_OLI_Text(f, " = %.2lf / (%.*lf%s%.*lf)", d * 0.001, a_dec, a_d * 0.01, OLI_Value_Dot, f_dec,
-                               f_yd * 0.1);
+            Print_OLI_Text(f, " = %.2lf / (%.*lf%s%.*lf)", d * 0.001, a_dec, a_d * 0.01, OLI_Value_Dot, f_dec,
+                           f_yd * 0.1);
             Print_OLI_Text(f, " = %s  %s", Get_OLI_Relation_To_One(ratio).c_str(),
                            ratio > 1.0 ? Get_OLI_Not_Ok() : Get_OLI_Ok());
         } else {
@@ -623,8 +623,17 @@ void calc_bolts_in_shear(HtCheck *c)
             ++counted;
             last = i + 1;
             u_sum += u;
-            if (u > u_max)
+            if (u > u_max) {
                 u_max = u;
+                GelenkanschlBoltTrace &p = c->pending;
+                p = GelenkanschlBoltTrace{};
+                p.bolt = i;
+                p.shear = true;
+                p.shown = c->inter && c->level > 1;
+                p.t = t;
+                p.f_v = c->F_v;
+                p.u = u;
+            }
             if (c->inter && c->level > 0) {
                 if (c->level == 1) {
                     Print_OLI_Text(out, "%sSchraube %d: ╬tU╬\\%d╬r = %.3lf", P, i + 1, i + 1, u);
@@ -640,6 +649,7 @@ void calc_bolts_in_shear(HtCheck *c)
     }
     double u = c->eccs ? (counted ? u_sum / (counted * c->k_b) : 0.0) : u_max;
     u = Round_HT_Utilisation(u);
+    // the mean of the bolts under the ECCS rules, of one bolt its own U
     const char *label = c->eccs ? "mid" : "max";
     if (c->F_v > 0.0) {
         // Shear with tension takes the bolts' mean without k_b (the
@@ -679,13 +689,20 @@ void calc_bolts_in_shear(HtCheck *c)
         v_rd = u > 0.0 ? c->V_Ed / u : 0.0;
     }
     int k = Add_HT_Shear_Resistance(c, v_rd, c->V_Ed > 0.01);
+    // the governing bolt where the rule is the largest U_i or one bolt's
+    if (k >= 1 && k <= HT_MAX_RESISTANCES && (!c->eccs || counted == 1))
+        c->traces[k] = c->pending;
+    c->pending = GelenkanschlBoltTrace{};
     Print_OLI_Text(out, "%sQuerkrafttragfähigkeit gesamt:  V╬\\Rd,%d╬r", P, k);
     if (!(c->V_Ed > 0.01) && !(v_rd > 0.0)) {
         Print_OLI_Text(out, "%s", HT_NO_SHEAR_RESISTANCE_TEXT);
         return;
     }
     // The rule with its two numbers at every level.
-    Print_OLI_Text(out, " = V╬\\%d,Ed╬r / %s U╬\\i╬r", c->digit, label);
+    if (c->eccs && counted == 1)
+        Print_OLI_Text(out, " = V╬\\%d,Ed╬r / (U╬\\%d╬r / k╬\\b╬r)", c->digit, last);
+    else
+        Print_OLI_Text(out, " = V╬\\%d,Ed╬r / %s U╬\\i╬r", c->digit, label);
     Print_Gelenkanschl_Quotient(out, c->V_Ed, u); // nothing where u is no positive number
     Print_OLI_Text(out, " = %.1lf kN\n", Gelenkanschl_Capacity_kN(v_rd));
 }

@@ -5,6 +5,7 @@
 #pragma once
 #include "host/results.h"
 #include "material/plate.h"
+#include "stahl_ec3/gelenkanschl/gelbasic.h"
 
 #include <cstdio>
 
@@ -51,6 +52,10 @@ struct HtCheck {
     double F_v;                      // F_v,Rd of one bolt, 0 when unavailable
     double V_Rd[HT_MAX_RESISTANCES];
     int n_V;
+    // The governing bolt of the bolt-by-bolt check under way, and those of
+    // the checks made by their numbers V_Rd,k (for the governing line).
+    GelenkanschlBoltTrace pending;
+    GelenkanschlBoltTrace traces[HT_MAX_RESISTANCES + 1];
     int failed;
 };
 

@@ -178,8 +178,21 @@ double bearing_bolt_by_bolt(HtCheck *c, const PlateRecord *plate, bool main_beam
                                u_y);
             }
         }
-        if (u > max_u)
+        if (u > max_u) {
             max_u = u;
+            GelenkanschlBoltTrace &p = c->pending;
+            p = GelenkanschlBoltTrace{};
+            p.bolt = i;
+            p.root = c->eccs != 0;
+            p.shown = c->inter != 0;
+            p.ty = ty;
+            p.tz = tz;
+            p.fb_y = f_y;
+            p.fb_z = f_z;
+            p.u = Round_HT_Utilisation(u);
+            p.uy = u_y;
+            p.uz = u_z;
+        }
     }
     if (undetermined)
         return -1.0;
@@ -219,6 +232,9 @@ double finish_bolt_by_bolt(HtCheck *c, double max_u)
         Update_HT_Utilisation(&c->result->u_shear[c->side], -1.0);
     }
     int k = Add_HT_Shear_Resistance(c, v, c->V_Ed > 0.01);
+    if (k >= 1 && k <= HT_MAX_RESISTANCES)
+        c->traces[k] = c->pending;
+    c->pending = GelenkanschlBoltTrace{};
     Print_OLI_Text(c->out, "%sQuerkrafttragfähigkeit gesamt:  V╬\\Rd,%d╬r", OLI_Line_Prefix, k);
     if (!(c->V_Ed > 0.01) && !(v > 0.0)) {
         Print_OLI_Text(c->out, "%s", HT_NO_SHEAR_RESISTANCE_TEXT);
@@ -524,8 +540,11 @@ void Calc_HT_Shear_Resistances(HtCheck *c)
             best = i + 1;
     }
     c->sd->v_rd_ht = best ? c->V_Rd[best - 1] : HT_UNLIMITED;
-    if (best && c->out)
+    if (best && c->out) {
         Print_HT_Governing(c, "Querkrafttragfähigkeit", "V", best, c->sd->v_rd_ht);
+        if (best <= HT_MAX_RESISTANCES)
+            Print_Gelenkanschl_Bolt_Trace(c->out, "V", best, c->traces[best]);
+    }
 }
 
 void Calc_HT_Required_Thickness(HtCheck *c)

@@ -259,10 +259,15 @@ void draw_nt_bolts(const Sk &k)
                                1);
         }
     Set_Plot_Colour_Slot(t.green);
-    for (int r = 0; r < nr; ++r)
+    // A row on the beam's axis (the dash-dotted line through it) has its
+    // numbers below the line, clear of it, not across it.
+    const double axis = k.yt() + k.s->nt_profile.z_s, clear = k.cm(0.04);
+    for (int r = 0; r < nr; ++r) {
+        const bool on_axis = std::fabs(y[r] - axis) < k.cm(0.5 * GELENKANSCHL_TEXT_HEIGHT) + clear;
         for (int c = 0; c < nc; ++c)
-            Plot_Aligned_Text(k.X(d[c] + f.dp / 2.0 + k.cm(0.1)), y[r], V_MIDDLE, k.h(H_LEFT), "%d",
-                              c + 1 + nc * r);
+            Plot_Aligned_Text(k.X(d[c] + f.dp / 2.0 + k.cm(0.1)), on_axis ? axis + clear : y[r],
+                              on_axis ? V_TOP : V_MIDDLE, k.h(H_LEFT), "%d", c + 1 + nc * r);
+    }
     Set_Plot_Colour_Slot(black());
 }
 

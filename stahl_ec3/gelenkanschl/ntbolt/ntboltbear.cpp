@@ -283,6 +283,7 @@ BoltResistance bearing(NtCheck &c, bool web, const GroupLoad &g, double load, bo
         Print_OLI_Text(c.file, "\n");
     }
     double u_max = 0.0, uy_gov = 0.0, uz_gov = 0.0;
+    BoltTrace trace;
     bool undetermined = false;
     const int mode = c.slot_mode;
     const unsigned sources = bearing_sources_number(c, web);
@@ -308,10 +309,13 @@ BoltResistance bearing(NtCheck &c, bool web, const GroupLoad &g, double load, bo
             u = std::max(uz, uy);
         if (show) {
             if (c.brief) {
-                Print_OLI_Text(
-                    c.file,
-                    "F╬\\b,z,%d╬r = %.2lf kN,  ╬tU╬\\z,%d╬r = %.3lf,  ╬tF╬\\b,y,%d╬r = %.2lf kN,  ╬tU╬\\y,%d╬r = %.3lf,  ╬t", i + 1,
-                    kn(std::max(fbz, 0.0)), i + 1, uz, i + 1, kn(std::max(fby, 0.0)), i + 1, uy);
+                // a direction without a force has neither resistance nor U
+                if (std::fabs(b.tz) > PRESENT)
+                    Print_OLI_Text(c.file, "F╬\\b,z,%d╬r = %.2lf kN,  ╬tU╬\\z,%d╬r = %.3lf,  ╬t", i + 1,
+                                   kn(std::max(fbz, 0.0)), i + 1, uz);
+                if (std::fabs(b.ty) > PRESENT)
+                    Print_OLI_Text(c.file, "F╬\\b,y,%d╬r = %.2lf kN,  ╬tU╬\\y,%d╬r = %.3lf,  ╬t", i + 1,
+                                   kn(std::max(fby, 0.0)), i + 1, uy);
                 Print_OLI_Text(c.file, "U╬\\%d╬r = %.3lf\n", i + 1, u);
             } else {
                 const char *nf = web ? "" : Format_Static_Text("%d%s", c.n, OLI_Mult_Dot);
@@ -336,8 +340,22 @@ BoltResistance bearing(NtCheck &c, bool web, const GroupLoad &g, double load, bo
             u_max = u;
             uy_gov = uy;
             uz_gov = uz;
+            trace = BoltTrace{};
+            trace.bolt = i;
+            trace.root = root;
+            trace.factor = factor;
+            trace.ty = b.ty;
+            trace.tz = b.tz;
+            trace.fb_y = std::max(fby, 0.0);
+            trace.fb_z = std::max(fbz, 0.0);
+            trace.u = u;
+            trace.uy = uy;
+            trace.uz = uz;
         }
     }
+    trace.shown = c.file && (c.level >= 2 || c.det);
+    if (!undetermined)
+        keep_trace(c, normal, k, trace);
     if (undetermined)
         u_max = -1.0;
     if (c.det && c.level >= 2) {

@@ -5,6 +5,7 @@
 // the print helpers of the checks and the entries of each part. Internal to
 // ntbolt*.cpp.
 #pragma once
+#include "stahl_ec3/gelenkanschl/gelbasic.h"
 #include "stahl_ec3/gelenkanschl/gelenkanschl.h"
 #include "stahl_ec3/numeric.h"
 
@@ -33,6 +34,9 @@ struct GroupLoad {
 struct BoltResistance {
     double value = 0.0, h = 0.0, v = 0.0;
 };
+
+// The governing bolt of a bolt-by-bolt check, for the part's governing line.
+using BoltTrace = GelenkanschlBoltTrace;
 
 // The side's check: the model, the result and the side, the print options,
 // the connecting part, the secondary beam and the bolt layout with their
@@ -71,7 +75,11 @@ struct NtCheck {
     // together.
     double n_net_part = 0.0, n_block_part = 0.0, n_net_web = 0.0, n_block_web = 0.0;
     int k_net_part = 0, k_block_part = 0, k_net_web = 0, k_block_web = 0;
+    // The governing bolts of the bolt-by-bolt checks by their numbers, of
+    // the shear part [0] and the normal-force part [1].
+    BoltTrace traces[2][V_SLOTS + 1];
 };
+static_assert(N_SLOTS <= V_SLOTS, "the normal part's numbers index the traces");
 
 // The forces on one bolt of the pattern: resultant, horizontal and vertical
 // part, and the moment the group cannot take.
@@ -108,6 +116,8 @@ void begin_check(const NtCheck &c, const char *format, const char *arg1, const c
 void print_total(const NtCheck &c, bool normal, int k, const char *expr, double value);
 const char *times_n(const NtCheck &c);
 void print_bolt_total(const NtCheck &c, bool normal, int k, const BoltResistance &r, double load, double u_max);
+void keep_trace(NtCheck &c, bool normal, int k, const BoltTrace &t);
+void print_governing_bolt(const NtCheck &c, bool normal, int k);
 BoltForce bolt_force(const NtCheck &c, const GroupLoad &g, int i, int mode, FILE *file = nullptr, int level = 0);
 bool first_pass(NtCheck &c, const GroupLoad &g);
 

@@ -122,6 +122,20 @@ void print_bolt_total(const NtCheck &c, bool normal, int k, const BoltResistance
     Print_OLI_Text(c.file, "\n");
 }
 
+void keep_trace(NtCheck &c, bool normal, int k, const BoltTrace &t)
+{
+    if (k >= 1 && k <= V_SLOTS)
+        c.traces[normal ? 1 : 0][k] = t;
+}
+
+// Below the part's governing line: the governing bolt of check k where its
+// bolt lines were not printed (the intermediate results off).
+void print_governing_bolt(const NtCheck &c, bool normal, int k)
+{
+    if (c.head && k >= 1 && k <= V_SLOTS)
+        Print_Gelenkanschl_Bolt_Trace(c.file, normal ? "N" : "V", k, c.traces[normal ? 1 : 0][k]);
+}
+
 // --- bolt pattern and forces ----------------------------------------------
 
 namespace {
@@ -465,6 +479,7 @@ bool shear_resistance(NtCheck &c, ShearList &shear)
         Add_OLI_Space_Before(0.3);
         Print_OLI_Text(file, "%s╬BQuerkrafttragfähigkeit: min V╬\\Rd,%s╬r╬B = V╬\\Rd,%d╬r╬B = %.1lf kN╬r\n", D,
                        c.letter, k, Gelenkanschl_Capacity_kN(vmin));
+        print_governing_bolt(c, false, k);
     }
     if (k && c.fin && c.eccs)
         return check_redistribution(c, shear, k, vmin);
@@ -488,6 +503,7 @@ void normal_resistance(NtCheck &c, const ShearList &shear)
         Add_OLI_Space_Before(0.3);
         Print_OLI_Text(c.file, "%s╬B%stragfähigkeit: min N╬\\Rd,%s╬r╬B = N╬\\Rd,%d╬r╬B = %.1lf kN╬r\n", OLI_Line_Prefix,
                        N < -NO_LOAD ? "Druck" : "Normalkraft", c.letter, k, Gelenkanschl_Capacity_kN(nmin));
+        print_governing_bolt(c, true, k);
     }
 }
 

@@ -59,14 +59,21 @@ void print_combined_bearing(const NtCheck &c, bool web, const CombinedBolt &r)
         (void)Print_OLI_Red_Note(c.file, "nicht ermittelbar");
         return;
     }
-    // U_z and U_y with their forces and resistances at every level.
+    // U_z and U_y with their forces and resistances at every level, with the
+    // digits that give the printed U
+    const int d = Get_Gelenkanschl_Term_Decimals(r.uz[w], r.uy[w], r.ub[w],
+                                                 [](double z, double y) { return std::sqrt(z * z + y * y); });
+    const double n = web ? 1.0 : c.n, tz = kn(std::fabs(r.f.tz)), ty = kn(std::fabs(r.f.ty));
+    const double fbz = kn(std::max(r.fbz[w], 0.0)), fby = kn(std::max(r.fby[w], 0.0));
+    const OliRatioDigits dz = Get_OLI_Ratio_Digits(tz, n * fbz, r.uz[w], d, 2, 5, false);
+    const OliRatioDigits dy = Get_OLI_Ratio_Digits(ty, n * fby, r.uy[w], d, 2, 5, false);
     Print_OLI_Text(c.file,
-                   "U╬\\z╬r = T╬\\z╬r/(%sF╬\\b,z,Rd╬r) = %.2lf/(%s%.2lf) = %.3lf,  U╬\\y╬r = T╬\\y╬r/(%sF╬\\b,y,Rd╬r) = "
-                   "%.2lf/(%s%.2lf) = %.3lf,  ",
-                   fac, kn(std::fabs(r.f.tz)), fac, kn(std::max(r.fbz[w], 0.0)), r.uz[w], fac, kn(std::fabs(r.f.ty)),
-                   fac, kn(std::max(r.fby[w], 0.0)), r.uy[w]);
-    Print_OLI_Text(c.file, "U = (U╬\\z╬r² + U╬\\y╬r²)╬/1/2╬r = (%.3lf² + %.3lf²)╬/1/2╬r = %s\n", r.uz[w], r.uy[w],
-                   Get_OLI_Utilisation_Verdict(r.ub[w]).c_str());
+                   "U╬\\z╬r = T╬\\z╬r/(%sF╬\\b,z,Rd╬r) = %.*lf/(%s%.*lf) = %.*lf,  U╬\\y╬r = T╬\\y╬r/(%sF╬\\b,y,Rd╬r) = "
+                   "%.*lf/(%s%.*lf) = %.*lf,  ",
+                   fac, dz.a_decimals, tz, fac, dz.b_decimals, fbz, d, r.uz[w], fac, dy.a_decimals, ty, fac,
+                   dy.b_decimals, fby, d, r.uy[w]);
+    Print_OLI_Text(c.file, "U = (U╬\\z╬r² + U╬\\y╬r²)╬/1/2╬r = (%.*lf² + %.*lf²)╬/1/2╬r = %s\n", d, r.uz[w], d,
+                   r.uy[w], Get_OLI_Utilisation_Verdict(r.ub[w]).c_str());
 }
 
 } // namespace

@@ -244,6 +244,10 @@ BoltResistance bolts_in_shear(NtCheck &c, const GroupLoad &g, double load, bool 
                        Get_OLI_Value_Decimals(kn(load), 1, 2), kn(load));
     double nf = c.n * fv;
     double u_max = 0.0, uy = 0.0, uz = 0.0;
+    BoltTrace trace;
+    trace.shear = true;
+    trace.factor = c.n;
+    trace.f_v = fv;
     for (int i = 0; i < c.count; i++) {
         BoltForce b = bolt_force(c, g, i, BOLT_GROUP_POLAR);
         if (b.t < PRESENT)
@@ -263,8 +267,13 @@ BoltResistance bolts_in_shear(NtCheck &c, const GroupLoad &g, double load, bool 
             u_max = u;
             uy = std::fabs(b.ty) / nf;
             uz = std::fabs(b.tz) / nf;
+            trace.bolt = i;
+            trace.t = b.t;
+            trace.u = u;
         }
     }
+    trace.shown = c.det;
+    keep_trace(c, normal, 1, trace);
     if (c.det && c.level >= 2)
         Print_OLI_Text(c.file, "%sGesamt: ╬tmax U╬\\i╬r = %.3lf\n", D, u_max);
     r.value = u_max > 0.0 ? load / u_max : -1.0;
@@ -339,117 +348,192 @@ double web_block(const NtCheck &c, bool normal)
 
 // --- shear part -----------------------------------------------------------
 
+// One pass of the shear part: the check, its list, the group's load and the
+// running number of the resistances (the ECCS rules number them fixed).
+struct ShearPass {
+    NtCheck &c;
+    ShearList &L;
+    GroupLoad g;
+    double V;
+    int k = 0;
+};
+
+// The number of the next resistance.
+int next_slot(ShearPass &p, int fixed)
+{
+    return p.c.eccs ? fixed : ++p.k;
+}
+
+// Keeps resistance v under its number.
+void take_slot(ShearPass &p, int slot, double v)
+{
+    if (slot >= 1 && slot <= V_SLOTS)
+        p.L.v[slot] = v;
+    p.L.last = std::max(p.L.last, slot);
+}
+
+// Gross shear of the connecting part, with the ECCS reduction named.
+void part_gross_shear(ShearPass &p)
+{
+    NtCheck &c = p.c;
+    int s3 = next_slot(p, 3);
+    begin_check(c, "%s mit Schub%s", c.part, c.eccs ? " (Brutto)" : "");
+    double vpl = Calc_Plate_Shear_Resistance(c.fy, c.fu, c.t, c.hp, c.hp, c.gM0, 0.0, c.head ? c.file : nullptr,
+                                             c.level, nullptr);
+    double v3 = c.n * vpl / c.f_red;
+    take_slot(p, s3, v3);
+    if (c.head) {
+        char expr[80];
+        std::snprintf(expr, sizeof expr, "%sV╬\\Rd╬r%s", times_n(c),
+                      std::fabs(c.f_red - 1.0) > PRESENT ? Format_Static_Text("/%.2lf", c.f_red) : "");
+        print_total(c, false, s3, expr, v3);
+        if (std::fabs(c.f_red - 1.0) > PRESENT)
+            Print_OLI_Text(c.file,
+                           "%s╬s%.2lf: Abminderung der Schubtragfähigkeit des Bruttoquerschnitts nach ECCS╬r\n",
+                           OLI_Line_Prefix, c.f_red);
+    }
+}
+
+// The bolts in shear and bearing, the gross and net shear and block tearing
+// of the connecting part.
+void connecting_part(ShearPass &p)
+{
+    NtCheck &c = p.c;
+    ShearList &L = p.L;
+    double &u_shear = c.result->u_shear[c.side];
+    int s1 = next_slot(p, 1);
+    L.b1 = bolts_in_shear(c, p.g, p.V, false, u_shear);
+    take_slot(p, s1, L.b1.value);
+    int s2 = next_slot(p, 2);
+    L.b2 = bearing(c, false, p.g, p.V, false, s2, u_shear);
+    take_slot(p, s2, L.b2.value);
+    part_gross_shear(p);
+    if (c.eccs) {
+        begin_check(c, "%s mit Schub (Netto)", c.part);
+        double vu = Calc_Plate_Shear_Resistance(c.fy, c.fu, c.t, c.hp, c.hp - c.nz * c.d0, 0.0, c.gM2,
+                                                c.head ? c.file : nullptr, c.level, nullptr);
+        take_slot(p, 4, c.n * vu);
+        print_total(c, false, 4, c.n == 2 ? Format_Static_Text("2%sV╬\\Rd╬r", OLI_Mult_Dot) : "", c.n * vu);
+    }
+    // Block tearing of the connecting part.
+    int s5 = next_slot(p, 5);
+    begin_check(c, "%s mit Zug und Schub (Blockversagen)", c.part);
+    double e_bot = c.hp - c.ez0 - c.sum_pz;
+    double b_net = c.ex0 - c.d0 / 2.0 + (c.sum_px - (c.nx - 1) * c.d0);
+    double h_net = std::min(c.ez0, e_bot) - c.d0 / 2.0 + (c.sum_pz - (c.nz - 1) * c.d0);
+    double veff = block_tearing(c, false, c.t, b_net, h_net, c.fy, c.fu, c.gM2, "t╬\\p╬r", false);
+    take_slot(p, s5, c.n * veff);
+    print_total(c, false, s5, Format_Static_Text("%sV╬\\eff,Rd╬r", times_n(c)), c.n * veff);
+}
+
+// Under the ECCS rules: bending of the plate beside the main beam and its
+// buckling.
+void plate_bending_and_buckling(ShearPass &p)
+{
+    NtCheck &c = p.c;
+    const char *D = OLI_Line_Prefix;
+    // Bending of the plate beside the main beam.
+    begin_check(c, "%s mit Biegung", c.part);
+    double z = Calc_Fin_Plate_Lever_Arm(c.Lx, c.ex0, c.nx, c.px);
+    double lim = 2.73 * z;
+    if (c.head) {
+        if (c.level != 1)
+            Print_OLI_Text(c.file, "%s╬sNachweis neben dem Hauptträger╬r\n", D);
+        Print_OLI_Text(c.file, "%sb╬\\F╬r = %.1lf mm %s 2.73%sz = %.1lf mm", D, c.hp,
+                       Get_Sign_Le_Plain((float)c.hp, (float)(lim - 0.001)), OLI_Mult_Dot, lim);
+        // z at every level, named, with the digits that give the
+        // product as printed (2.73·58.25 = 159.0, not 2.73·58.3)
+        Print_OLI_Text(c.file, ",  z = %.*lf mm (Abstand des Schraubenschwerpunkts vom Hauptträger)",
+                       Get_OLI_Factor_Decimals(2.73, z, 1), z);
+        Print_OLI_Text(c.file, ":\n");
+    }
+    double v6 = NOT_LIMITED;
+    if (c.hp < lim - 0.001) {
+        double vb = c.gM0 < 0.001 || z < 0.001
+                        ? 0.0
+                        : Calc_Plate_Bending_Resistance(c.level >= 2 && c.head ? c.file : nullptr, c.level,
+                                                        c.t * c.hp * c.hp / 6.0, z, c.fy, c.gM0, "z");
+        v6 = c.n * vb;
+        print_total(c, false, 6, c.n == 2 ? Format_Static_Text("2%sV╬\\Rd╬r", OLI_Mult_Dot) : "", v6);
+    } else {
+        print_total(c, false, 6, nullptr, NOT_LIMITED);
+    }
+    take_slot(p, 6, v6);
+    // Buckling of the plate.
+    begin_check(c, "%s mit Beulen", c.part);
+    double zF = c.Lx - c.ex0 - c.sum_px;
+    double tlim = c.t * 6.6667;
+    if (c.head)
+        Print_OLI_Text(c.file, "%sz╬\\F╬r = %.1lf mm %s t╬\\F╬r/0.15 = %.1lf mm:\n", D, zF,
+                       Get_Sign_Ge_Plain((float)zF, (float)(tlim + 0.001)), tlim);
+    double v7 = NOT_LIMITED;
+    if (zF <= tlim + 0.001) {
+        v7 = v6;
+        print_total(c, false, 7, "V╬\\Rd,6╬r", v7);
+    } else {
+        // No rule here for the long outstand: the check stays open, and
+        // the final result says so.
+        c.result->result_flags |= GELENKANSCHL_RESULT_BUCKLING_OPEN;
+        if (c.head)
+            Print_OLI_Text(c.file, "%sBeulen ist gesondert zu untersuchen %s\n", D, Get_OLI_Alert_Violet());
+    }
+    take_slot(p, 7, v7);
+}
+
+// The web of the secondary beam: bearing, under the ECCS rules its gross and
+// net shear, and block tearing of a flat.
+void web_part(ShearPass &p)
+{
+    NtCheck &c = p.c;
+    ShearList &L = p.L;
+    int s8 = next_slot(p, 8);
+    L.b8 = bearing(c, true, p.g, p.V, false, s8, c.result->u_shear[c.side]);
+    take_slot(p, s8, L.b8.value);
+    if (c.eccs) {
+        begin_check(c, "%s mit Schub (Brutto)", c.web);
+        // The web's shear area is the rolled section's A_v, printed as
+        // such: a height formed from it would exceed the beam's.
+        const SteelProfile *nt = &c.s->nt_profile;
+        double v9 = Calc_Area_Shear_Resistance(c.fyw, c.fuw, c.Av, 0.0, c.gM0, 0.0, c.head ? c.file : nullptr,
+                                               c.level, Get_Profile_Shear_Area_Z_Formula(nt), nullptr);
+        take_slot(p, 9, v9);
+        print_total(c, false, 9, nullptr, v9);
+        if (c.head) {
+            End_OLI_Para(c.file);
+            // the heading writer ends the line itself: a line end of the text would
+            // leave an empty line under the heading
+            Write_OLI_Heading(c.file, 0, "%s%s mit Schub (Netto):", "", c.web);
+        }
+        char net[96];
+        std::snprintf(net, sizeof net, "A╬\\v╬r - n╬\\z╬r%sd╬\\0╬r%st╬\\w╬r", OLI_Mult_Dot, OLI_Mult_Dot);
+        double v10 = Calc_Area_Shear_Resistance(c.fyw, c.fuw, 0.0, c.Av - c.nz * c.d0 * c.tw, 0.0, c.gM2,
+                                                c.head ? c.file : nullptr, c.level, nullptr, net);
+        take_slot(p, 10, v10);
+        print_total(c, false, 10, nullptr, v10);
+    }
+    if (c.ptype == PROFILE_FLAT) {
+        int s11 = next_slot(p, 11);
+        double v11 = web_block(c, false);
+        take_slot(p, s11, v11);
+        print_total(c, false, s11, "V╬\\eff,Rd╬r", v11);
+    }
+}
+
 void shear_part(NtCheck &c, ShearList &L)
 {
     const char *D = OLI_Line_Prefix;
     GelenkanschlResult *res = c.result;
-    const double V = std::fabs(res->vz_ed[c.side]);
-    double &u_shear = res->u_shear[c.side];
-    GroupLoad g{c.eccs ? 0.0 : -res->n_ed[c.side], res->vz_ed[c.side], res->my_ed[c.side]};
-    const bool bolts = !c.hollow && c.count > 0;
-    const bool web_bolts = !c.hollow && c.nx > 0 && c.nz > 0;
-    int k = 0;
-    auto next = [&](int fixed) { return c.eccs ? fixed : ++k; };
-    auto take = [&](int slot, double v) {
-        if (slot >= 1 && slot <= V_SLOTS)
-            L.v[slot] = v;
-        L.last = std::max(L.last, slot);
-    };
-
-    if (bolts) {
-        int s1 = next(1);
-        L.b1 = bolts_in_shear(c, g, V, false, u_shear);
-        take(s1, L.b1.value);
-        int s2 = next(2);
-        L.b2 = bearing(c, false, g, V, false, s2, u_shear);
-        take(s2, L.b2.value);
-        // Gross shear of the connecting part.
-        int s3 = next(3);
-        begin_check(c, "%s mit Schub%s", c.part, c.eccs ? " (Brutto)" : "");
-        double vpl = Calc_Plate_Shear_Resistance(c.fy, c.fu, c.t, c.hp, c.hp, c.gM0, 0.0, c.head ? c.file : nullptr,
-                                                 c.level, nullptr);
-        double v3 = c.n * vpl / c.f_red;
-        take(s3, v3);
-        if (c.head) {
-            char expr[80];
-            std::snprintf(expr, sizeof expr, "%sV╬\\Rd╬r%s", times_n(c),
-                          std::fabs(c.f_red - 1.0) > PRESENT ? Format_Static_Text("/%.2lf", c.f_red) : "");
-            print_total(c, false, s3, expr, v3);
-            if (std::fabs(c.f_red - 1.0) > PRESENT)
-                Print_OLI_Text(c.file,
-                               "%s╬s%.2lf: Abminderung der Schubtragfähigkeit des Bruttoquerschnitts nach ECCS╬r\n",
-                               OLI_Line_Prefix, c.f_red);
-        }
-        if (c.eccs) {
-            begin_check(c, "%s mit Schub (Netto)", c.part);
-            double vu = Calc_Plate_Shear_Resistance(c.fy, c.fu, c.t, c.hp, c.hp - c.nz * c.d0, 0.0, c.gM2,
-                                                    c.head ? c.file : nullptr, c.level, nullptr);
-            take(4, c.n * vu);
-            print_total(c, false, 4, c.n == 2 ? Format_Static_Text("2%sV╬\\Rd╬r", OLI_Mult_Dot) : "", c.n * vu);
-        }
-        // Block tearing of the connecting part.
-        int s5 = next(5);
-        begin_check(c, "%s mit Zug und Schub (Blockversagen)", c.part);
-        double e_bot = c.hp - c.ez0 - c.sum_pz;
-        double b_net = c.ex0 - c.d0 / 2.0 + (c.sum_px - (c.nx - 1) * c.d0);
-        double h_net = std::min(c.ez0, e_bot) - c.d0 / 2.0 + (c.sum_pz - (c.nz - 1) * c.d0);
-        double veff = block_tearing(c, false, c.t, b_net, h_net, c.fy, c.fu, c.gM2, "t╬\\p╬r", false);
-        take(s5, c.n * veff);
-        print_total(c, false, s5, Format_Static_Text("%sV╬\\eff,Rd╬r", times_n(c)), c.n * veff);
-    }
-
+    ShearPass p{c, L, {c.eccs ? 0.0 : -res->n_ed[c.side], res->vz_ed[c.side], res->my_ed[c.side]},
+                std::fabs(res->vz_ed[c.side])};
+    if (!c.hollow && c.count > 0)
+        connecting_part(p);
     if (c.eccs) {
-        // Bending of the plate beside the main beam.
-        begin_check(c, "%s mit Biegung", c.part);
-        double z = Calc_Fin_Plate_Lever_Arm(c.Lx, c.ex0, c.nx, c.px);
-        double lim = 2.73 * z;
-        if (c.head) {
-            if (c.level != 1)
-                Print_OLI_Text(c.file, "%s╬sNachweis neben dem Hauptträger╬r\n", D);
-            Print_OLI_Text(c.file, "%sb╬\\F╬r = %.1lf mm %s 2.73%sz = %.1lf mm", D, c.hp,
-                           Get_Sign_Le_Plain((float)c.hp, (float)(lim - 0.001)), OLI_Mult_Dot, lim);
-            // z at every level, named, with the digits that give the
-            // product as printed (2.73·58.25 = 159.0, not 2.73·58.3)
-            Print_OLI_Text(c.file, ",  z = %.*lf mm (Abstand des Schraubenschwerpunkts vom Hauptträger)",
-                           Get_OLI_Factor_Decimals(2.73, z, 1), z);
-            Print_OLI_Text(c.file, ":\n");
-        }
-        double v6 = NOT_LIMITED;
-        if (c.hp < lim - 0.001) {
-            double vb = c.gM0 < 0.001 || z < 0.001
-                            ? 0.0
-                            : Calc_Plate_Bending_Resistance(c.level >= 2 && c.head ? c.file : nullptr, c.level,
-                                                            c.t * c.hp * c.hp / 6.0, z, c.fy, c.gM0, "z");
-            v6 = c.n * vb;
-            print_total(c, false, 6, c.n == 2 ? Format_Static_Text("2%sV╬\\Rd╬r", OLI_Mult_Dot) : "", v6);
-        } else {
-            print_total(c, false, 6, nullptr, NOT_LIMITED);
-        }
-        take(6, v6);
-        // Buckling of the plate.
-        begin_check(c, "%s mit Beulen", c.part);
-        double zF = c.Lx - c.ex0 - c.sum_px;
-        double tlim = c.t * 6.6667;
-        if (c.head)
-            Print_OLI_Text(c.file, "%sz╬\\F╬r = %.1lf mm %s t╬\\F╬r/0.15 = %.1lf mm:\n", D, zF,
-                           Get_Sign_Ge_Plain((float)zF, (float)(tlim + 0.001)), tlim);
-        double v7 = NOT_LIMITED;
-        if (zF <= tlim + 0.001) {
-            v7 = v6;
-            print_total(c, false, 7, "V╬\\Rd,6╬r", v7);
-        } else {
-            // No rule here for the long outstand: the check stays open, and
-            // the final result says so.
-            c.result->result_flags |= GELENKANSCHL_RESULT_BUCKLING_OPEN;
-            if (c.head)
-                Print_OLI_Text(c.file, "%sBeulen ist gesondert zu untersuchen %s\n", D, Get_OLI_Alert_Violet());
-        }
-        take(7, v7);
+        plate_bending_and_buckling(p);
     } else {
         begin_check(c, "%s mit Biegung und Schub", c.part);
-        double v5 = bending_and_shear(c, c.eccs ? 5 : k + 1);
+        double v5 = bending_and_shear(c, c.eccs ? 5 : p.k + 1);
         if (v5 > PRESENT)
-            take(++k, v5);
+            take_slot(p, ++p.k, v5);
     }
 
     if (c.hollow && c.head) {
@@ -458,39 +542,8 @@ void shear_part(NtCheck &c, ShearList &L)
         Print_OLI_Text(c.file, "%ss. Schweißnahtnachweis für den Anschluss des Hohlprofils an den T-Steg\n", D);
     }
 
-    if (web_bolts) {
-        int s8 = next(8);
-        L.b8 = bearing(c, true, g, V, false, s8, u_shear);
-        take(s8, L.b8.value);
-        if (c.eccs) {
-            begin_check(c, "%s mit Schub (Brutto)", c.web);
-            // The web's shear area is the rolled section's A_v, printed as
-            // such: a height formed from it would exceed the beam's.
-            const SteelProfile *nt = &c.s->nt_profile;
-            double v9 = Calc_Area_Shear_Resistance(c.fyw, c.fuw, c.Av, 0.0, c.gM0, 0.0, c.head ? c.file : nullptr,
-                                                   c.level, Get_Profile_Shear_Area_Z_Formula(nt), nullptr);
-            take(9, v9);
-            print_total(c, false, 9, nullptr, v9);
-            if (c.head) {
-                End_OLI_Para(c.file);
-                // the heading writer ends the line itself: a line end of the text would
-                // leave an empty line under the heading
-                Write_OLI_Heading(c.file, 0, "%s%s mit Schub (Netto):", "", c.web);
-            }
-            char net[96];
-            std::snprintf(net, sizeof net, "A╬\\v╬r - n╬\\z╬r%sd╬\\0╬r%st╬\\w╬r", OLI_Mult_Dot, OLI_Mult_Dot);
-            double v10 = Calc_Area_Shear_Resistance(c.fyw, c.fuw, 0.0, c.Av - c.nz * c.d0 * c.tw, 0.0, c.gM2,
-                                                    c.head ? c.file : nullptr, c.level, nullptr, net);
-            take(10, v10);
-            print_total(c, false, 10, nullptr, v10);
-        }
-        if (c.ptype == PROFILE_FLAT) {
-            int s11 = next(11);
-            double v11 = web_block(c, false);
-            take(s11, v11);
-            print_total(c, false, s11, "V╬\\eff,Rd╬r", v11);
-        }
-    }
+    if (!c.hollow && c.nx > 0 && c.nz > 0)
+        web_part(p);
 }
 
 } // namespace ntbolt

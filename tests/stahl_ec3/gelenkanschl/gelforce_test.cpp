@@ -92,7 +92,7 @@ TEST_F(TypedEndPlate, BoltsUnderShearWithTensionIncludingPrying)
     ASSERT_FALSE(lk1.empty()) << text;
     ASSERT_FALSE(lk2.empty()) << text;
     const std::string fails = line_with(lk1, "Abscheren mit Zug: ");
-    EXPECT_NE(fails.find("U╬\\v╬r + U╬\\t╬r/1.4 = 0.800 + 0.609/1.4 = 1.234"), std::string::npos) << lk1;
+    EXPECT_NE(fails.find("U╬\\v╬r + U╬\\t╬r/1.4 = 0.7996 + 0.6087/1.4 = 1.234"), std::string::npos) << lk1;
     EXPECT_NE(fails.find(Get_OLI_Not_Ok()), std::string::npos) << fails;
     EXPECT_NE(lk1.find("F╬\\v,Ed╬r = V╬\\Ed╬r/6 = 77.2 kN,  U╬\\v╬r = F╬\\v,Ed╬r/F╬\\v,Rd╬r = 77.2 / 96.51 = 0.800"),
               std::string::npos)

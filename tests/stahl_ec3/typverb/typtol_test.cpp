@@ -22,7 +22,7 @@
 #include "stahl_ec3/typverb/typverb.h"
 #include "nad/nadset.h"
 #include "tests/stahl_ec3/fullsession.h"
-#include "tests/stahl_ec3/typsession.h"
+#include "tests/stahl_ec3/typverb/typsession.h"
 #include "tests/testutil.h"
 
 // The test programs are compiled a folder at a time: this file's names stay its own.

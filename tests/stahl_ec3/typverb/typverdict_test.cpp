@@ -195,7 +195,7 @@ TEST_F(TypedVerdict, EndPlateBoltsInShearWithTensionTakeTheEndRowsShare)
                     "53.1 kN,  U╬\\t╬r = 53.1 / 101.66 = 0.522"))
         << list;
     EXPECT_TRUE(Has("l╬\\R1╬r: Einzugslänge der Schraubenreihe 1 mit dem größten Anteil an N")) << list;
-    EXPECT_TRUE(Has("U╬\\v╬r + U╬\\t╬r/1.4 = 0.652 + 0.522/1.4 = 1.026  >  1")) << list;
+    EXPECT_TRUE(Has("U╬\\v╬r + U╬\\t╬r/1.4 = 0.6524 + 0.5225/1.4 = 1.026  >  1")) << list;
     EXPECT_TRUE(Has("Tragfähigkeit nicht gewährleistet"));
     EXPECT_FALSE(Has("Nachweis erbracht"));
     expect_true_relations(list);

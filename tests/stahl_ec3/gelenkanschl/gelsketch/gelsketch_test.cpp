@@ -272,7 +272,9 @@ TEST_F(GelSketch, SketchScaleLabelsAndBolts)
     ASSERT_TRUE(b.Find_Text("2", &two));
     EXPECT_NEAR(one.x, (154.3 + dp / 2.0 + 0.1 * u) * s, 1e-5);
     EXPECT_NEAR(one.y, 100.0 * s, 1e-5);
-    EXPECT_NEAR(two.y, 170.0 * s, 1e-5);
+    // the beam's axis (150) would cross the number at its row's height: it
+    // stands below the axis line, 0.04 cm clear of it
+    EXPECT_NEAR(two.y, (150.0 + 0.04 * u) * s, 1e-5);
     EXPECT_EQ(b.Count_Text("R1"), 1);
     EXPECT_EQ(b.Count_Text("R2"), 1);
 
