@@ -796,8 +796,9 @@ TEST_F(Session, FieldsShowWhatTheyHoldAndMessagesSayItPlainly)
                  {600, [c, x, y] {
                       // The boxes of a spelling beyond a double's range, as shown.
                       const std::string gallery = std::string(STAHL_BINARY_DIR) + "/gallery/refused_";
-                      if (c.told && (!std::strcmp(c.text, "1e309") || !std::strcmp(c.text, "1e-400")))
+                      if (c.told && (!std::strcmp(c.text, "1e309") || !std::strcmp(c.text, "1e-400"))) {
                           EXPECT_EQ(Host_Save_PNG((gallery + c.text + ".png").c_str()), 1);
+                      }
                       if (c.told)
                           wintest::Push_Key(SDLK_RETURN); // the box
                       winsteps::move(x + 10, y - 4); // the last action gives the sheet an event
