@@ -28,39 +28,6 @@
 // The test programs are compiled a folder at a time: this file's names stay its own.
 namespace typdigits_test { namespace {
 
-// The text lines of a print list as a reader sees them: the paragraph and
-// table lines without the mark-up (a brace group, or the mark-up byte and
-// the letter after it), the graphics' records left out.
-std::vector<std::string> page_lines(const std::string &list)
-{
-    std::vector<std::string> out;
-    std::istringstream in(list);
-    bool graphic = false;
-    for (std::string line; std::getline(in, line);) {
-        if (line.rfind("#SHOWGRAFIC", 0) == 0)
-            graphic = true;
-        else if (line.rfind("#SHOWPARA", 0) == 0 || line.rfind("#SHOWTABLE", 0) == 0)
-            graphic = false;
-        if (graphic || line.empty() || line[0] != ' ')
-            continue;
-        std::string text;
-        for (size_t i = 0; i < line.size(); ++i) {
-            if ((unsigned char)line[i] != 0xCE) {
-                text += line[i];
-                continue;
-            }
-            if (i + 1 < line.size() && line[i + 1] == '{') {
-                const size_t end = line.find('}', i);
-                i = end == std::string::npos ? line.size() : end;
-            } else {
-                ++i; // the letter of a one-letter mark-up
-            }
-        }
-        out.push_back(text);
-    }
-    return out;
-}
-
 int decimals_of(const std::string &number)
 {
     const size_t dot = number.find('.');
@@ -123,7 +90,7 @@ int expect_digits_agree(const std::string &list)
     // a value against its design value before "⇒ U = ..."
     static const std::regex before_u("= " + num + " ?[^ ]*  (<|>|¾)  [^ ]+ = " + num + " ?[^ ]*  ê");
     int read = 0;
-    for (const std::string &line : page_lines(list)) {
+    for (const std::string &line : typsession::Page_Lines(list)) {
         for (auto it = std::sregex_iterator(line.begin(), line.end(), ratio); it != std::sregex_iterator(); ++it) {
             const bool in_kn = line.compare(it->position() + it->length(), 3, " kN") == 0;
             EXPECT_TRUE(ratio_agrees((*it)[1], (*it)[2], (*it)[3], in_kn)) << line;
@@ -147,7 +114,7 @@ void expect_capacity_verified(const std::string &list)
 {
     static const std::regex capacity("Vj,Rd = ([0-9]+\\.[0-9]+) kN"), force("V1,Ed = ([0-9]+\\.[0-9]+) kN");
     std::string text;
-    for (const std::string &line : page_lines(list))
+    for (const std::string &line : typsession::Page_Lines(list))
         text += line + "\n";
     std::smatch m;
     ASSERT_TRUE(std::regex_search(text, m, capacity)) << text;

@@ -26,38 +26,6 @@
 // The test programs are compiled a folder at a time: this file's names stay its own.
 namespace typgovern_test { namespace {
 
-// The text lines of a print list as a reader sees them (the graphics'
-// records and the mark-up left out).
-std::vector<std::string> page_lines(const std::string &list)
-{
-    std::vector<std::string> out;
-    std::istringstream in(list);
-    bool graphic = false;
-    for (std::string line; std::getline(in, line);) {
-        if (line.rfind("#SHOWGRAFIC", 0) == 0)
-            graphic = true;
-        else if (line.rfind("#SHOWPARA", 0) == 0 || line.rfind("#SHOWTABLE", 0) == 0)
-            graphic = false;
-        if (graphic || line.empty() || line[0] != ' ')
-            continue;
-        std::string text;
-        for (size_t i = 0; i < line.size(); ++i) {
-            if ((unsigned char)line[i] != 0xCE) {
-                text += line[i];
-                continue;
-            }
-            if (i + 1 < line.size() && line[i + 1] == '{') {
-                const size_t end = line.find('}', i);
-                i = end == std::string::npos ? line.size() : end;
-            } else {
-                ++i;
-            }
-        }
-        out.push_back(text);
-    }
-    return out;
-}
-
 // The sections of the combinations: from a heading "n. Lk k" to the next
 // numbered heading of the first level.
 std::vector<std::vector<std::string>> combination_sections(const std::vector<std::string> &lines)
@@ -118,7 +86,7 @@ int expect_governing_traceable(const std::string &list, int mode)
 {
     static const std::regex governing("min VRd,[a-z0-9]+ = VRd,([0-9]+) = ([0-9.]+) kN");
     int checked = 0;
-    const auto sections = combination_sections(page_lines(list));
+    const auto sections = combination_sections(typsession::Page_Lines(list));
     EXPECT_FALSE(sections.empty());
     for (const auto &sec : sections) {
         size_t at = 0;
@@ -180,24 +148,7 @@ protected:
     // when it did not end with 1.
     std::string Refresh(int entry, int steel, const std::vector<std::pair<double, double>> &loads, int mode)
     {
-        TypverbRecord rec{};
-        Init_Typverb(&rec);
-        rec.entry.number = entry;
-        EXPECT_EQ(Fill_Typverb_Entry(&rec.entry), 0) << entry;
-        rec.type = Get_Typverb_Type_Code(&rec.entry);
-        rec.entry.chosen = 0.0;
-        rec.bolt_class = Get_Typverb_Grade_Class(rec.entry.bolt_grade);
-        rec.steel_grade = steel;
-        rec.props.results_mode = mode;
-        rec.props.intermediate_results = 0;
-        Alloc_Gelenklasten(&rec.loads, (int)loads.size(), GELENKLASTEN_MODE_HINGE);
-        int i = 0;
-        for (const auto &[n, v] : loads) {
-            rec.loads.rows_b[i].N1 = n * 1000.0;
-            rec.loads.rows_b[i++].V1z = v * 1000.0;
-        }
-        std::string list;
-        return Refresh_Record(&rec, &list) == STAHL_EXIT_OK ? list : std::string();
+        return Refresh_Entry(entry, steel, loads, mode, 0, 0.0);
     }
 };
 
@@ -248,7 +199,7 @@ TEST_F(TypedGoverning, TheFailingWebBearingOfIw150ByHand)
         const std::string list = Refresh(150, 0, {{0.0, 80.0}}, mode);
         ASSERT_FALSE(list.empty()) << err;
         int found = 0;
-        for (const std::string &l : page_lines(list)) {
+        for (const std::string &l : typsession::Page_Lines(list)) {
             if (l.rfind(" VRd,8: maßgebende Schraube 2:  ", 0) == 0) {
                 EXPECT_NE(l.find(expected), std::string::npos) << l;
                 ++found;

@@ -9,6 +9,7 @@
 #include <cstdio>
 #include <cstring>
 #include <filesystem>
+#include <sstream>
 #include <string>
 #include <unistd.h>
 #include <utility>
@@ -84,6 +85,33 @@ struct Project_Run : ::testing::Test {
         const int code = Run_Program({"B001", "1", "1", "1", "-refresh"}, &err);
         *list = testutil::File_Text(project.File("B001_01.OLI"));
         return code;
+    }
+
+    // The print list of a catalogue entry refreshed with (N, V_z) rows in kN
+    // at the hinge, at a results mode, with or without the intermediate
+    // results; empty when the refresh did not end with 1. `chosen` is the
+    // dimension the page sets where the entry leaves one to choose.
+    std::string Refresh_Entry(int entry, int steel, const std::vector<std::pair<double, double>> &loads, int mode,
+                              int intermediate, double chosen)
+    {
+        TypverbRecord rec{};
+        Init_Typverb(&rec);
+        rec.entry.number = entry;
+        EXPECT_EQ(Fill_Typverb_Entry(&rec.entry), 0) << entry;
+        rec.type = Get_Typverb_Type_Code(&rec.entry);
+        rec.entry.chosen = chosen;
+        rec.bolt_class = Get_Typverb_Grade_Class(rec.entry.bolt_grade);
+        rec.steel_grade = steel;
+        rec.props.results_mode = mode;
+        rec.props.intermediate_results = intermediate;
+        Alloc_Gelenklasten(&rec.loads, (int)loads.size(), GELENKLASTEN_MODE_HINGE);
+        int i = 0;
+        for (const auto &[n, v] : loads) {
+            rec.loads.rows_b[i].N1 = n * 1000.0;
+            rec.loads.rows_b[i++].V1z = v * 1000.0;
+        }
+        std::string list;
+        return Refresh_Record(&rec, &list) == STAHL_EXIT_OK ? list : std::string();
     }
 };
 
@@ -307,6 +335,39 @@ inline void Question_Answer(int ok)
     const int w = TYPSHEET_MANY_BOX_W + 20, h = TYPSHEET_MANY_BOX_H + 85;
     const int x1 = NPIXEL_X / 2 - w / 2, x2 = x1 + w - 1, y2 = NPIXEL_Y / 2 - h / 2 + h - 1;
     User().click(ok ? x2 - 50 + 5 : x1 + 30 + 5, y2 - 28 + 5);
+}
+
+// The text lines of a print list as a reader sees them: the paragraph and
+// table lines without the mark-up (a brace group, or the mark-up byte and
+// the letter after it), the graphics' records left out.
+inline std::vector<std::string> Page_Lines(const std::string &list)
+{
+    std::vector<std::string> out;
+    std::istringstream in(list);
+    bool graphic = false;
+    for (std::string line; std::getline(in, line);) {
+        if (line.rfind("#SHOWGRAFIC", 0) == 0)
+            graphic = true;
+        else if (line.rfind("#SHOWPARA", 0) == 0 || line.rfind("#SHOWTABLE", 0) == 0)
+            graphic = false;
+        if (graphic || line.empty() || line[0] != ' ')
+            continue;
+        std::string text;
+        for (size_t i = 0; i < line.size(); ++i) {
+            if ((unsigned char)line[i] != 0xCE) {
+                text += line[i];
+                continue;
+            }
+            if (i + 1 < line.size() && line[i + 1] == '{') {
+                const size_t end = line.find('}', i);
+                i = end == std::string::npos ? line.size() : end;
+            } else {
+                ++i; // the letter of a one-letter mark-up
+            }
+        }
+        out.push_back(text);
+    }
+    return out;
 }
 
 } // namespace typsession

@@ -26,38 +26,6 @@
 // The test programs are compiled a folder at a time: this file's names stay its own.
 namespace typterms_test { namespace {
 
-// The text lines of a print list as a reader sees them (the graphics'
-// records and the mark-up left out).
-std::vector<std::string> page_lines(const std::string &list)
-{
-    std::vector<std::string> out;
-    std::istringstream in(list);
-    bool graphic = false;
-    for (std::string line; std::getline(in, line);) {
-        if (line.rfind("#SHOWGRAFIC", 0) == 0)
-            graphic = true;
-        else if (line.rfind("#SHOWPARA", 0) == 0 || line.rfind("#SHOWTABLE", 0) == 0)
-            graphic = false;
-        if (graphic || line.empty() || line[0] != ' ')
-            continue;
-        std::string text;
-        for (size_t i = 0; i < line.size(); ++i) {
-            if ((unsigned char)line[i] != 0xCE) {
-                text += line[i];
-                continue;
-            }
-            if (i + 1 < line.size() && line[i + 1] == '{') {
-                const size_t end = line.find('}', i);
-                i = end == std::string::npos ? line.size() : end;
-            } else {
-                ++i;
-            }
-        }
-        out.push_back(text);
-    }
-    return out;
-}
-
 // c as printed agrees with the value v at c's decimals.
 bool agrees(double v, const std::string &c)
 {
@@ -78,7 +46,7 @@ int expect_terms_agree(const std::string &list)
     static const std::regex e_w("ew = dw/4 = " + num + " mm"), k_q("\\(4 \\. [0-9.]+ - " + num + "\\)");
     int read = 0;
     std::set<std::string> e_w_printed, e_w_used;
-    for (const std::string &line : page_lines(list)) {
+    for (const std::string &line : typsession::Page_Lines(list)) {
         for (auto it = std::sregex_iterator(line.begin(), line.end(), sum); it != std::sregex_iterator(); ++it, ++read)
             EXPECT_TRUE(agrees(std::stod((*it)[1]) + std::stod((*it)[2]) / 1.4, (*it)[3])) << line;
         for (auto it = std::sregex_iterator(line.begin(), line.end(), root); it != std::sregex_iterator(); ++it, ++read)
@@ -109,24 +77,7 @@ protected:
     std::string Refresh(int entry, int steel, const std::vector<std::pair<double, double>> &loads, int mode,
                         int intermediate)
     {
-        TypverbRecord rec{};
-        Init_Typverb(&rec);
-        rec.entry.number = entry;
-        EXPECT_EQ(Fill_Typverb_Entry(&rec.entry), 0) << entry;
-        rec.type = Get_Typverb_Type_Code(&rec.entry);
-        rec.entry.chosen = 100.0; // the dimension the page sets where the entry leaves one to choose
-        rec.bolt_class = Get_Typverb_Grade_Class(rec.entry.bolt_grade);
-        rec.steel_grade = steel;
-        rec.props.results_mode = mode;
-        rec.props.intermediate_results = intermediate;
-        Alloc_Gelenklasten(&rec.loads, (int)loads.size(), GELENKLASTEN_MODE_HINGE);
-        int i = 0;
-        for (const auto &[n, v] : loads) {
-            rec.loads.rows_b[i].N1 = n * 1000.0;
-            rec.loads.rows_b[i++].V1z = v * 1000.0;
-        }
-        std::string list;
-        return Refresh_Record(&rec, &list) == STAHL_EXIT_OK ? list : std::string();
+        return Refresh_Entry(entry, steel, loads, mode, intermediate, 100.0);
     }
 };
 
