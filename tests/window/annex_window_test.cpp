@@ -56,7 +56,7 @@ void key(int k)
 int pending(void)
 {
     SDL_PumpEvents();
-    return Host_Script_Pending() + SDL_PeepEvents(nullptr, 0, SDL_PEEKEVENT, SDL_FIRSTEVENT, SDL_LASTEVENT);
+    return Host_Script_Pending() + wintest::Unread_Window_Events();
 }
 
 void gallery(const char *name)

@@ -53,7 +53,7 @@ void push_key(int key)
 int pending(void)
 {
     SDL_PumpEvents();
-    return Host_Script_Pending() + SDL_PeepEvents(nullptr, 0, SDL_PEEKEVENT, SDL_FIRSTEVENT, SDL_LASTEVENT);
+    return Host_Script_Pending() + wintest::Unread_Window_Events();
 }
 
 struct WindowResults : typsession::Session {

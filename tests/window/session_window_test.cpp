@@ -72,7 +72,7 @@ struct WindowSession : typsession::Session {
     static int pending(void)
     {
         SDL_PumpEvents();
-        return Host_Script_Pending() + SDL_PeepEvents(nullptr, 0, SDL_PEEKEVENT, SDL_FIRSTEVENT, SDL_LASTEVENT);
+        return Host_Script_Pending() + wintest::Unread_Window_Events();
     }
     void TearDown() override
     {
@@ -175,7 +175,7 @@ void person_drive(void)
     if ((person && !person->Done()) || person_next >= person_steps.size())
         return;
     SDL_PumpEvents();
-    const int unread = Host_Script_Pending() + SDL_PeepEvents(nullptr, 0, SDL_PEEKEVENT, SDL_FIRSTEVENT, SDL_LASTEVENT);
+    const int unread = Host_Script_Pending() + wintest::Unread_Window_Events();
     if (unread == 0)
         person_steps[person_next++]();
 }

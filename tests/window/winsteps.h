@@ -36,7 +36,7 @@ inline void drive(void)
     if ((person && !person->Done()) || next >= steps.size())
         return;
     SDL_PumpEvents();
-    const int unread = Host_Script_Pending() + SDL_PeepEvents(nullptr, 0, SDL_PEEKEVENT, SDL_FIRSTEVENT, SDL_LASTEVENT);
+    const int unread = Host_Script_Pending() + wintest::Unread_Window_Events();
     if (unread == 0)
         steps[next++]();
 }
@@ -54,7 +54,7 @@ inline void key(int k)
 inline int pending(void)
 {
     SDL_PumpEvents();
-    return Host_Script_Pending() + SDL_PeepEvents(nullptr, 0, SDL_PEEKEVENT, SDL_FIRSTEVENT, SDL_LASTEVENT);
+    return Host_Script_Pending() + wintest::Unread_Window_Events();
 }
 
 inline void toolbar_click(int action)

@@ -83,6 +83,16 @@ inline void Push_Move(int x, int y)
     Push_Event(e);
 }
 
+// The events in the window's queue that the program will read as an event
+// of its own. A key's release gives none (it only says that the shift keys
+// are let go): a step that waited for it would wait for the program, while
+// the program waits on, never woken, for the person's next event.
+inline int Unread_Window_Events(void)
+{
+    return SDL_PeepEvents(nullptr, 0, SDL_PEEKEVENT, SDL_FIRSTEVENT, SDL_KEYDOWN) +
+           SDL_PeepEvents(nullptr, 0, SDL_PEEKEVENT, SDL_KEYUP + 1, SDL_LASTEVENT);
+}
+
 // A key pressed with the shift keys mod and let go with them, as a person
 // types it: the release says that no shift key is held any more.
 inline void Push_Key(SDL_Keycode key, Uint16 mod = KMOD_NONE)

@@ -552,7 +552,7 @@ TEST_F(TStubTest, FourBoltMethods)
         EXPECT_TRUE(Has_Line(l, "Abstützkräfte treten immer auf !")) << c.method;
         if (c.method == 0) {
             EXPECT_TRUE(Has_Line(l, "maßgebender Durchmesser der Schraube d╬\\w╬r = d╬\\e╬r = 32.95 mm  ê  "
-                                    "e╬\\w╬r = d╬\\w╬r/4 = 8.2 mm"));
+                                    "e╬\\w╬r = d╬\\w╬r/4 = 8.24 mm"));
         }
         if (c.method == 1) {
             EXPECT_TRUE(Has_Text(l, "Zugtragfähigkeit des Trägerflanschs:  max F╬\\T,Rd╬r = (A╬\\F╬r+A╬\\S╬r)╬/.╬r"
