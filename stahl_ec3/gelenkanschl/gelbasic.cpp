@@ -349,18 +349,24 @@ void print_bolt_ratio(FILE *file, double a, double factor, double b, double u, i
         Print_OLI_Text(file, " = %.*lf / %.*lf = %.*lf", d.a_decimals, a, d.b_decimals, b, u_dec, u);
 }
 
+// The decimals (3 to most) of two terms with which their printed values
+// give u, printed with u_dec decimals, by rule.
+int term_decimals(double x, double y, double u, int u_dec, int most, double (*rule)(double x, double y))
+{
+    auto at = [](double v, int d) { return std::round(v * std::pow(10.0, d)) / std::pow(10.0, d); };
+    for (int d = 3; d < most; ++d)
+        if (at(rule(at(x, d), at(y, d)), u_dec) == at(u, u_dec))
+            return d;
+    return most;
+}
+
 // The decimals (3 to 5) of U_z and U_y with which their printed values give
 // the printed U (3 decimals) by its rule.
 int bearing_parts_decimals(const GelenkanschlBoltTrace &t)
 {
-    auto at = [](double x, int d) { return std::round(x * std::pow(10.0, d)) / std::pow(10.0, d); };
-    for (int d = 3; d < 5; ++d) {
-        const double z = at(t.uz, d), y = at(t.uy, d);
-        const double u = t.root ? std::sqrt(z * z + y * y) : std::fmax(z, y);
-        if (at(u, 3) == at(t.u, 3))
-            return d;
-    }
-    return 5;
+    if (t.root)
+        return term_decimals(t.uz, t.uy, t.u, 3, 5, [](double z, double y) { return std::sqrt(z * z + y * y); });
+    return term_decimals(t.uz, t.uy, t.u, 3, 5, [](double z, double y) { return std::fmax(z, y); });
 }
 
 // "T_i / (n·F_x)" of bolt i, or "T_i / F_x" for one leg.
@@ -419,12 +425,7 @@ void Print_Gelenkanschl_Bolt_Trace(FILE *file, const char *symbol, int k, const 
 
 int Get_Gelenkanschl_Term_Decimals(double x, double y, double u, double (*rule)(double x, double y))
 {
-    const int ud = Get_OLI_Utilisation_Decimals(u);
-    auto at = [](double v, int d) { return std::round(v * std::pow(10.0, d)) / std::pow(10.0, d); };
-    for (int d = 3; d < 6; ++d)
-        if (at(rule(at(x, d), at(y, d)), ud) == at(u, ud))
-            return d;
-    return 6;
+    return term_decimals(x, y, u, Get_OLI_Utilisation_Decimals(u), 6, rule);
 }
 
 void Print_Gelenkanschl_Quotient(FILE *file, double load, double u)
