@@ -617,6 +617,34 @@ void bc_name(const ViewBC &v, const SteelProfile &p, double x, double y, int va,
     bc_text(v, x, y, va, ha, bc_profile_name(p).c_str());
 }
 
+// What a bolt's number must keep clear of in B-B (C-C): the edges of the
+// connecting part, the secondary beam's section (its web with the root
+// fillets, its flanges) and the bolts' washers.
+struct ObstaclesBC {
+    std::vector<BoxBC> box;
+    std::vector<BoxBC> disc; // a washer: its centre (x1, y1) and radius (x2)
+    void add(double x1, double y1, double x2, double y2)
+    {
+        box.push_back({std::min(x1, x2), std::min(y1, y2), std::max(x1, x2), std::max(y1, y2)});
+    }
+    void add_disc(double x, double y, double r)
+    {
+        disc.push_back({x, y, r, 0.0});
+    }
+    bool meets(const BoxBC &b) const
+    {
+        for (const BoxBC &o : box)
+            if (o.meets(b))
+                return true;
+        for (const BoxBC &d : disc) {
+            double nx = std::clamp(d.x1, b.x1, b.x2), ny = std::clamp(d.y1, b.y1, b.y2);
+            if (std::hypot(nx - d.x1, ny - d.y1) < d.x2)
+                return true;
+        }
+        return false;
+    }
+};
+
 // A weld mark of B-B (C-C) with its label in a gap of the hatching; with
 // the arrow head of the weld's triangle where asked.
 void bc_weld(const ViewBC &v, double x, double y, double a, int k, bool head)
@@ -631,6 +659,75 @@ void bc_weld(const ViewBC &v, double x, double y, double a, int k, bool head)
         Plot_Gelenkanschl_Weld_Pair(x, y, a, k, v.u);
     else
         Plot_Fillet_Weld_Symbol(x, y, a, k, v.u, -1, 1, black());
+}
+
+// The mark of an end plate's weld at its lower end (x, y), pointing down and
+// outwards (k 3 right of the web, 2 left of it), with its label in a gap of
+// the hatching; the label's box into *box. The label hangs beside the
+// secondary beam's web; where it would stand there on the beam's bottom
+// flange or its root fillet (a short plate on a small beam), the leader
+// reaches out past the flange's tip, and where the label would then cross
+// the plate's edge, it hangs below the plate. Each place keeps 0.05 cm from
+// the parts' edges and stays inside the frame; where none does, the label
+// keeps its place beside the web.
+void bc_end_plate_weld(const ViewBC &v, double x, double y, int k, BoxBC *box)
+{
+    const GelenkanschlSide &s = *v.s;
+    const SteelProfile &nt = s.nt_profile;
+    const double u = v.u, e = 0.05 * u, t = 0.1 * u, side = k == 3 ? 1.0 : -1.0, xm = v.xm;
+    char label[32];
+    Format_Weld_Throat_Label(s.a_w, label, sizeof label);
+    ObstaclesBC o;
+    int cut_top = 0, cut_bottom = 0;
+    Get_Gelenkanschl_Cut_Notches(&v.rec->model, &s, &cut_top, &cut_bottom);
+    const bool flange = !is_hollow(s) && !cut_bottom && nt.h > 0.0 && nt.b_fu > 0.0;
+    if (flange) { // the bottom flange and the root fillets above it
+        double ro = 0.0, ru = 0.0;
+        Get_Profile_Fillets(&nt, &ro, &ru, nullptr);
+        const double yb = v.yn + nt.h, tw = nt.t_w / 2.0;
+        o.add(xm - nt.b_fu / 2.0 - e, yb - nt.t_fu - e, xm + nt.b_fu / 2.0 + e, yb + e);
+        o.add(xm - tw - ru - e, yb - nt.t_fu - ru - e, xm + tw + ru + e, yb);
+    }
+    const double b = s.end_plate.b / 2.0; // the plate's edges
+    o.add(xm - b - e, v.y2 - e, xm + b + e, v.y2 + e);
+    o.add(xm - b - e, v.y1 - e, xm - b + e, v.y2 + e);
+    o.add(xm + b - e, v.y1 - e, xm + b + e, v.y2 + e);
+    if (v.rec->model.ht_support == GELENKANSCHL_HT_WEB) // the main beam's flange strips
+        for (double yf : {v.ht1, v.ht1 + v.rec->model.ht_profile.t_fo, v.ht2 - v.rec->model.ht_profile.t_fu, v.ht2})
+            o.add(v.fx1, yf - e, v.fx2, yf + e);
+    const BoxBC frame{v.fx1 + e, v.fy1 + e, v.fx2 - e, v.fy2 - e};
+    // beside the web; out past the flange's tip; and below the plate
+    const double reach = flange ? side * (xm + side * (nt.b_fu / 2.0 + 2.0 * e) - x) - t : 0.0;
+    const struct {
+        double reach, drop;
+    } places[3] = {{0.0, 0.0}, {reach, 0.0}, {reach, v.y2 + 2.0 * e - y}};
+    int at = 0;
+    BoxBC found{};
+    for (int p = 0; p < 3; ++p) {
+        if (p > 0 && !(places[p].reach > 0.0))
+            break;
+        double lx = 0.0, ly = 0.0;
+        int va = 0, ha = 0;
+        if (!Get_Fillet_Weld_Label_Place_Clear(x, y, s.a_w, k, u, places[p].reach, places[p].drop, &lx, &ly, &va,
+                                               &ha))
+            return;
+        const BoxBC l = bc_text_box(lx, ly, va, ha, label, u);
+        const bool inside = l.x1 >= frame.x1 && l.x2 <= frame.x2 && l.y1 >= frame.y1 && l.y2 <= frame.y2;
+        if (p == 0)
+            found = l;
+        if (inside && !o.meets(l)) {
+            at = p;
+            found = l;
+            break;
+        }
+    }
+    *box = found;
+    if (at == 0) {
+        bc_weld(v, x, y, s.a_w, k, false);
+        return;
+    }
+    bc_gap(found, u);
+    Plot_Fillet_Weld_Symbol_Clear(x, y, s.a_w, k, u, places[at].reach, places[at].drop, -1, 1, black());
 }
 
 void bc_main_member(const ViewBC &v)
@@ -695,7 +792,9 @@ void bc_plate_label(const ViewBC &v, double x, double y, double a, double b, dou
     bc_text(v, x, y - 0.05 * v.u, V_BOTTOM, H_LEFT, size);
 }
 
-void bc_connector(const ViewBC &v)
+// The connecting part of B-B (C-C); an end plate's weld labels' boxes into
+// *weld_labels.
+void bc_connector(const ViewBC &v, std::vector<BoxBC> *weld_labels)
 {
     const GelenkanschlPlotStyle &st = Gelenkanschl_Plot_Style;
     const GelenkanschlSide &s = *v.s;
@@ -776,7 +875,9 @@ void bc_connector(const ViewBC &v)
             Plot_Polygon_Shape(4, wx, wy, st.weld_slot, st.weld_fill_index, 1, st.weld_slot);
             // the marks at the welds' lower ends, pointing down and outwards:
             // clear of the bolts, their numbers and each other
-            bc_weld(v, xm + sg * (tw + g), yw + L, s.a_w, k == 0 ? 3 : 2, false);
+            BoxBC box{};
+            bc_end_plate_weld(v, xm + sg * (tw + g), yw + L, k == 0 ? 3 : 2, &box);
+            weld_labels->push_back(box);
         }
         break;
     }
@@ -808,34 +909,6 @@ void bc_end_plate_label(const ViewBC &v, const std::vector<BoxBC> &numbers)
     }
     bc_plate_label(v, x, v.y2, ep.l, ep.b, ep.t);
 }
-
-// What a bolt's number must keep clear of in B-B (C-C): the edges of the
-// connecting part, the secondary beam's section (its web with the root
-// fillets, its flanges) and the bolts' washers.
-struct ObstaclesBC {
-    std::vector<BoxBC> box;
-    std::vector<BoxBC> disc; // a washer: its centre (x1, y1) and radius (x2)
-    void add(double x1, double y1, double x2, double y2)
-    {
-        box.push_back({std::min(x1, x2), std::min(y1, y2), std::max(x1, x2), std::max(y1, y2)});
-    }
-    void add_disc(double x, double y, double r)
-    {
-        disc.push_back({x, y, r, 0.0});
-    }
-    bool meets(const BoxBC &b) const
-    {
-        for (const BoxBC &o : box)
-            if (o.meets(b))
-                return true;
-        for (const BoxBC &d : disc) {
-            double nx = std::clamp(d.x1, b.x1, b.x2), ny = std::clamp(d.y1, b.y1, b.y2);
-            if (std::hypot(nx - d.x1, ny - d.y1) < d.x2)
-                return true;
-        }
-        return false;
-    }
-};
 
 // The rows of a bolt line: the first at e, then one per pitch; at most the
 // pitches the record holds.
@@ -887,7 +960,8 @@ double bc_row_label_x(const ViewBC &v, int *ha)
     return c_c ? x1 + reach : x2 - reach;
 }
 
-ObstaclesBC bc_obstacles(const ViewBC &v, const double xs[], const double ys[], int bolts)
+ObstaclesBC bc_obstacles(const ViewBC &v, const double xs[], const double ys[], int bolts,
+                         const std::vector<BoxBC> &labels)
 {
     const GelenkanschlSide &s = *v.s;
     const SteelProfile &nt = s.nt_profile;
@@ -920,15 +994,24 @@ ObstaclesBC bc_obstacles(const ViewBC &v, const double xs[], const double ys[], 
             o.add(xm - tw - g - e, v.y1, xm + tw + g + e, v.y2);
         }
     }
+    for (const BoxBC &l : labels) // the weld marks' labels
+        o.add(l.x1 - e, l.y1 - e, l.x2 + e, l.y2 + e);
     double r = s.ht_fastener.dp / 2.0 + e;
     for (int i = 0; i < bolts; ++i)
         o.add_disc(xs[i], ys[i], r);
-    // the row labels of the bolts at the secondary beam, drawn later, so
-    // that no bolt's number stands under one ("R6" over "12")
+    // the bolts at the secondary beam and their rows' labels, drawn later,
+    // so that no bolt's number stands under a bolt's head or nut (narrow
+    // cleats) or under a label ("R6" over "12")
     if (!is_hollow(s) &&
         (v.rec->model.kind == GELENKANSCHL_CLEATS_BOLTED || v.rec->model.kind == GELENKANSCHL_FIN_PLATE)) {
         int ha = H_RIGHT;
         const double x = bc_row_label_x(v, &ha);
+        const FastenerRecord &f = s.nt_fastener;
+        double x1 = 0.0, x2 = 0.0; // the bolt as bc_inside draws it: the head beyond x2 (B-B) or x1 (C-C)
+        bc_bolt_ends(v, &x1, &x2);
+        const double head = (f.washers == 2 ? f.tp : 0.0) + f.tk, nut = f.tp + 1.5 * f.tm;
+        const double lo = v.index == 1 ? x2 - nut : x2 - head, hi = v.index == 1 ? x1 + head : x1 + nut;
+        const double half = std::max({f.e, f.dp, f.d}) / 2.0;
         double y = v.y1 + s.nt_e_z0;
         for (int row = 0; row < bolt_row_count(s.nt_n_z); ++row) {
             if (row > 0)
@@ -937,6 +1020,7 @@ ObstaclesBC bc_obstacles(const ViewBC &v, const double xs[], const double ys[], 
             snprintf(label, sizeof label, "R%d", row + 1);
             const BoxBC b = bc_text_box(x, y, V_MIDDLE, ha, label, v.u);
             o.add(b.x1 - e, b.y1, b.x2 + e, b.y2);
+            o.add(lo - e, y - half - e, hi + e, y + half + e);
         }
     }
     return o;
@@ -1001,7 +1085,7 @@ BoxBC bc_number(int number, double x, double y, double r, double u, bool right, 
     return at->box;
 }
 
-void bc_ht_bolts(const ViewBC &v, std::vector<BoxBC> &numbers)
+void bc_ht_bolts(const ViewBC &v, const std::vector<BoxBC> &labels, std::vector<BoxBC> &numbers)
 {
     const GelenkanschlPlotStyle &st = Gelenkanschl_Plot_Style;
     const GelenkanschlSide &s = *v.s;
@@ -1044,7 +1128,7 @@ void bc_ht_bolts(const ViewBC &v, std::vector<BoxBC> &numbers)
             bright[count++] = right[i];
         }
     }
-    ObstaclesBC o = bc_obstacles(v, bx, by, count);
+    ObstaclesBC o = bc_obstacles(v, bx, by, count, labels);
     // the numbers in turn, each clear of those before it
     for (int i = 0; i < count; ++i) {
         double x_out = v.xm + (bx[i] < v.xm ? -1.0 : 1.0) * (v.w + 0.1 * v.u);
@@ -1441,12 +1525,13 @@ void Plot_Sections_BB_CC_Of_Record(const GelenkanschlRecord *record, FILE *file,
         v.fy1 = y2;
         v.fy2 = y1;
         bc_main_member(v);
-        bc_connector(v);
+        std::vector<BoxBC> weld_labels;
+        bc_connector(v, &weld_labels);
         bool bolted_at_ht = kind == GELENKANSCHL_CLEATS_WELDED || kind == GELENKANSCHL_CLEATS_BOLTED ||
                             kind == GELENKANSCHL_END_PLATE;
         std::vector<BoxBC> numbers;
         if (bolted_at_ht && s.ht_n_z > 0)
-            bc_ht_bolts(v, numbers);
+            bc_ht_bolts(v, weld_labels, numbers);
         if (kind == GELENKANSCHL_END_PLATE)
             bc_end_plate_label(v, numbers);
         bc_nt_section(v);

@@ -211,7 +211,9 @@ void Plot_Arrow_Head(double x, double y, double s, int direction, int fill_slot,
 
 // The geometry of a weld mark: end point E of the leader, far end xe of the
 // reference line, horizontal alignment of the label and the side (+1 or -1)
-// towards which the triangle leans from xe. False for other directions.
+// towards which the triangle leans from xe. The reference line stands lift
+// above the point (directions 0 and 1) or at least 3 t below it (2 and 3),
+// reach further out than the leader's plain 1 t. False for other directions.
 struct WeldMark {
     double ex, ey, xe;
     int align;
@@ -230,10 +232,10 @@ static bool weld_mark(double x, double y, double a, int direction, double t, dou
         *m = {x - t - reach, y - lift, x - len - reach, 1, 1.0};
         return true;
     case 2:
-        *m = {x - t, y + 3.0 * t, x - len, 1, 1.0};
+        *m = {x - t - reach, y + std::fmax(3.0 * t, lift), x - len - reach, 1, 1.0};
         return true;
     case 3:
-        *m = {x + t, y + 3.0 * t, x + len, 3, -1.0};
+        *m = {x + t + reach, y + std::fmax(3.0 * t, lift), x + len + reach, 3, -1.0};
         return true;
     default:
         return false;
@@ -326,6 +328,33 @@ void Plot_Fillet_Weld_Symbol(double x, double y, double a, int direction, double
                              int line_slot)
 {
     weld_symbol(x, y, a, direction, s, fill_slot, line_kind, line_slot, false);
+}
+
+bool Get_Fillet_Weld_Label_Place_Clear(double x, double y, double a, int direction, double s, double reach,
+                                       double drop, double *lx, double *ly, int *v, int *h)
+{
+    double t = 0.1 * s;
+    WeldMark m;
+    if (direction != 2 && direction != 3)
+        return Get_Fillet_Weld_Label_Place(x, y, a, direction, s, lx, ly, v, h);
+    if (!(a >= 0.001) || !all_finite({x, y, a, s, reach, drop}) ||
+        !weld_mark(x, y, a, direction, t, drop, &m, std::fmax(reach, 0.0)))
+        return false;
+    *lx = m.ex;
+    *ly = m.ey + label_drop(t);
+    *v = 2;
+    *h = m.align;
+    return true;
+}
+
+void Plot_Fillet_Weld_Symbol_Clear(double x, double y, double a, int direction, double s, double reach, double drop,
+                                   int fill_slot, int line_kind, int line_slot)
+{
+    if (direction == 2 || direction == 3)
+        weld_symbol(x, y, a, direction, s, fill_slot, line_kind, line_slot, false, std::fmax(reach, 0.0),
+                    std::fmax(drop, 0.0));
+    else
+        weld_symbol(x, y, a, direction, s, fill_slot, line_kind, line_slot, false);
 }
 
 void Plot_Double_Fillet_Weld_Symbol(double x, double y, double a, int direction, double s, int fill_slot, int line_kind,

@@ -513,7 +513,10 @@ double Plot_Gelenkanschl_Sketch(const GelenkanschlRecord *record, FILE *file, in
     k.cleat_in_legend = cleat_label_overruns(k);
     {
         char text[5][96];
-        k.legend_rows = legend_texts(k, text) + (hinge_legend(md) ? 1 : 0);
+        // the hinge's row, and a second one that says where the hinge lies
+        // when a mark stands off its axis
+        k.hinge_off = hinge_legend(md) ? hinge_offsets(k) : 0;
+        k.legend_rows = legend_texts(k, text) + (hinge_legend(md) ? (k.hinge_off ? 2 : 1) : 0);
     }
     double bottom = k.chains + (k.legend_rows > 0 ? 0.4 * k.legend_rows + 0.1 : 0.0) + 0.5;
     Begin_Gelenkanschl_View(file, -k.cm(k.lm), k.depth + k.cm(bottom), k.width + k.cm(k.rm), -k.cm(k.tm), k.f,

@@ -25,6 +25,7 @@ struct Sk {
     double chains;               // cm below the drawing held by the dimension chains
     int legend_rows;             // rows of the legend band below them (0.4 cm each)
     bool cleat_in_legend;        // the cleat's name is a row of the legend band
+    int hinge_off;               // the hinge marks off their axes (hinge_offsets)
     // the side being drawn
     int index;
     double sg;
@@ -86,6 +87,12 @@ void draw_cut_lines(Sk &k);
 void draw_dimensions(Sk &k);
 
 // gelsketchhinge.cpp: the hinge marks.
+enum { HINGE_ABOVE_AXIS = 1, HINGE_BELOW_AXIS = 2 };
+// Which hinge marks stand off their beam's axis, where the parts leave no
+// room on it: HINGE_ABOVE_AXIS and HINGE_BELOW_AXIS or-ed, 0 for none (or
+// without marks).
+int hinge_offsets(Sk &k);
+// The marks, and the legend's hinge row(s) as k.hinge_off asks.
 void draw_hinges(Sk &k);
 
 } // namespace gelsketch

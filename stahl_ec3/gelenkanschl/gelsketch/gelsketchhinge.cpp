@@ -131,7 +131,58 @@ double hinge_height(Sk &k, int i, double x, double r, const double *drawn)
     return best;
 }
 
+// Where each present side's mark stands (x[i], y[i]), as draw_hinges draws
+// them; present[i] for the sides with a mark.
+void place_hinges(Sk &k, double x[2], double y[2], bool present[2])
+{
+    const GelenkanschlModel &md = *k.md;
+    const double r = k.cm(0.1);
+    double drawn[2] = {0.0, 0.0};
+    bool one_drawn = false;
+    for (int i = 0; i < 2; ++i) {
+        const GelenkanschlSide &s = md.side[i];
+        present[i] = s.present != 0;
+        if (!present[i])
+            continue;
+        k.select(i);
+        x[i] = k.X(std::fabs(s.ecc[0]));
+        y[i] = hinge_height(k, i, x[i], r, one_drawn ? drawn : nullptr);
+        drawn[0] = x[i];
+        drawn[1] = y[i];
+        one_drawn = true;
+    }
+}
+
+// The number of code points of a UTF-8 text.
+double text_chars(const char *t)
+{
+    double n = 0.0;
+    for (; *t; ++t)
+        n += ((unsigned char)*t & 0xC0) != 0x80 ? 1.0 : 0.0;
+    return n;
+}
+
 } // namespace
+
+int hinge_offsets(Sk &k)
+{
+    const GelenkanschlModel &md = *k.md;
+    if (md.connection_plate)
+        return 0;
+    double x[2] = {0.0, 0.0}, y[2] = {0.0, 0.0};
+    bool present[2] = {false, false};
+    place_hinges(k, x, y, present);
+    int off = 0;
+    for (int i = 0; i < 2; ++i) {
+        if (!present[i])
+            continue;
+        k.select(i);
+        const double axis = k.yt() + md.side[i].nt_profile.z_s;
+        if (std::fabs(y[i] - axis) > k.cm(0.05))
+            off |= y[i] < axis ? HINGE_ABOVE_AXIS : HINGE_BELOW_AXIS; // y runs down the page
+    }
+    return off;
+}
 
 void draw_hinges(Sk &k)
 {
@@ -147,21 +198,14 @@ void draw_hinges(Sk &k)
     Print_To_File(Get_Graphic_File(), " 4 %d\n", 2);
     double r = k.cm(0.1);
     int legend_side = -1;
-    bool moved = false; // a mark stands off its beam's axis (the parts fill it there)
-    double drawn[2] = {0.0, 0.0};
-    bool one_drawn = false;
+    double xh[2] = {0.0, 0.0}, yh[2] = {0.0, 0.0};
+    bool present[2] = {false, false};
+    place_hinges(k, xh, yh, present);
     for (int i = 0; i < 2; ++i) {
-        const GelenkanschlSide &s = md.side[i];
-        if (!s.present)
+        if (!present[i])
             continue;
         k.select(i);
-        const double xh = k.X(std::fabs(s.ecc[0])), yh = hinge_height(k, i, xh, r, one_drawn ? drawn : nullptr);
-        moved = moved || std::fabs(yh - (k.yt() + s.nt_profile.z_s)) > k.cm(0.05);
-        k.select(i);
-        Plot_Coloured_Circle(xh, yh, r, -1, 0, 2, t.red);
-        drawn[0] = xh;
-        drawn[1] = yh;
-        one_drawn = true;
+        Plot_Coloured_Circle(xh[i], yh[i], r, -1, 0, 2, t.red);
         if (legend_side < 0)
             legend_side = i;
     }
@@ -169,17 +213,33 @@ void draw_hinges(Sk &k)
         const GelenkanschlSide &s = md.side[legend_side];
         k.select(legend_side);
         // the top row of the legend band, its own row; a mark moved off the
-        // axis (where the cleat and its bolts leave no room) says where the
-        // hinge lies
-        double x = k.X(k.F() + s.s + k.cm(0.4)),
-               y = legend_row_y(k, k.legend_rows - 1) - k.cm(0.5 * GELENKANSCHL_LEGEND_HEIGHT);
+        // axis (where the cleat and its bolts leave no room) says in a second
+        // row below it where the hinge lies: in the secondary beam's axis,
+        // straight below (above) the mark
+        const int off = k.hinge_off;
+        const char *first = off ? "Gelenk in der Achse des NT," : "Gelenk";
+        const char *second = off == HINGE_ABOVE_AXIS   ? "lotrecht unter der Marke"
+                             : off == HINGE_BELOW_AXIS ? "lotrecht \xC3\xBC" "ber der Marke"
+                                                       : "lotrecht \xC3\xBC" "ber/unter der Marke";
+        // the circle 0.4 cm beside the main beam's face, the text 0.3 cm
+        // beyond it; where the longer row would reach over the frame, both
+        // move back towards the main beam
+        const double chars = std::max(text_chars(first), off ? text_chars(second) : 0.0),
+                     reach = k.cm(0.3 + 0.9 * GELENKANSCHL_LEGEND_HEIGHT * chars);
+        const double limit = k.sg > 0.0 ? k.width + k.cm(k.rm - 0.1) - k.xa : k.xa + k.cm(k.lm - 0.1);
+        double d = k.F() + s.s + k.cm(0.4);
+        if (d + reach > limit)
+            d = limit - reach;
+        double x = k.X(d), y = legend_row_y(k, k.legend_rows - 1) - k.cm(0.5 * GELENKANSCHL_LEGEND_HEIGHT);
         Plot_Coloured_Circle(x, y, r, -1, 0, 2, t.red);
         Save_Plot_State();
         Print_To_File(Get_Graphic_File(), " 7 %d\n", 7);
         Print_To_File(Get_Graphic_File(), " 13 %lf\n", GELENKANSCHL_LEGEND_HEIGHT);
         Set_Plot_Colour_Slot(t.red);
-        Plot_Aligned_Text(k.X(k.F() + s.s + k.cm(0.7)), y, V_MIDDLE, k.h(H_LEFT), "%s",
-                          moved ? "Gelenk (in Achse)" : "Gelenk");
+        Plot_Aligned_Text(k.X(d + k.cm(0.3)), y, V_MIDDLE, k.h(H_LEFT), "%s", first);
+        if (off)
+            Plot_Aligned_Text(k.X(d + k.cm(0.3)), legend_row_y(k, k.legend_rows - 2) - k.cm(0.5 * GELENKANSCHL_LEGEND_HEIGHT),
+                              V_MIDDLE, k.h(H_LEFT), "%s", second);
         Print_To_File(Get_Graphic_File(), " 7 %d\n", 9);
         Restore_Plot_State();
         Set_Plot_Colour_Slot(t.black);
