@@ -219,17 +219,20 @@ void draw_hinges(Sk &k)
         const int off = k.hinge_off;
         const char *first = off ? "Gelenk in der Achse des NT," : "Gelenk";
         const char *second = off == HINGE_ABOVE_AXIS   ? "lotrecht unter der Marke"
-                             : off == HINGE_BELOW_AXIS ? "lotrecht \xC3\xBC" "ber der Marke"
-                                                       : "lotrecht \xC3\xBC" "ber/unter der Marke";
+                             : off == HINGE_BELOW_AXIS ? "lotrecht über der Marke"
+                                                       : "lotrecht über/unter der Marke";
         // the circle 0.4 cm beside the main beam's face, the text 0.3 cm
-        // beyond it; where the longer row would reach over the frame, both
-        // move back towards the main beam
+        // beyond it (0.8 of the text height a character, as wide as the
+        // legend's letters draw); where the longer row would reach over the
+        // frame, both move back towards the main beam, at most to the
+        // frame's other edge
         const double chars = std::max(text_chars(first), off ? text_chars(second) : 0.0),
-                     reach = k.cm(0.3 + 0.9 * GELENKANSCHL_LEGEND_HEIGHT * chars);
-        const double limit = k.sg > 0.0 ? k.width + k.cm(k.rm - 0.1) - k.xa : k.xa + k.cm(k.lm - 0.1);
+                     reach = k.cm(0.3 + 0.8 * GELENKANSCHL_LEGEND_HEIGHT * chars);
+        const double limit = k.sg > 0.0 ? k.width + k.cm(k.rm - 0.1) - k.xa : k.xa + k.cm(k.lm - 0.1),
+                     low = k.sg > 0.0 ? r - k.xa - k.cm(k.lm - 0.1) : k.xa + r - k.width - k.cm(k.rm - 0.1);
         double d = k.F() + s.s + k.cm(0.4);
         if (d + reach > limit)
-            d = limit - reach;
+            d = std::max(limit - reach, low);
         double x = k.X(d), y = legend_row_y(k, k.legend_rows - 1) - k.cm(0.5 * GELENKANSCHL_LEGEND_HEIGHT);
         Plot_Coloured_Circle(x, y, r, -1, 0, 2, t.red);
         Save_Plot_State();
