@@ -551,8 +551,12 @@ std::pair<std::string, std::string> eight_row_input()
 // The inputs whose drawings the label tests look at, with their private
 // folders: the four kinds, the one-row end plates (entries 344, 345 and 350),
 // the large end plate with a normal force (entry 72) and the end plates of 6
-// rows (entry 29) and of 8.
-std::vector<std::pair<std::string, std::string>> label_inputs()
+// rows (entry 29) and of 8; with crowded ones, also the short end plates on
+// small beams whose weld labels come near the beam's bottom flange (entries
+// 346 and 349), the narrow cleats whose bolts at both beams stand close
+// together (entries 76 and 78) and the cleats whose hinge mark stands off
+// the axis (entry 250).
+std::vector<std::pair<std::string, std::string>> label_inputs(bool crowded = false)
 {
     const std::string samples = STAHL_SOURCE_DIR "/scripts/sample/entries/";
     const std::string typed = STAHL_FIXTURES "/typed/";
@@ -562,19 +566,23 @@ std::vector<std::pair<std::string, std::string>> label_inputs()
           typed + "IS-344.INP", typed + "IS-345.INP", typed + "IS-350.INP", typed + "IS-72-NV.INP", typed + "IS-29.INP"})
         inputs.push_back({input, ""});
     inputs.push_back(eight_row_input());
+    if (crowded)
+        for (const char *entry : {"IS-346.INP", "IS-349.INP", "IW-76.INP", "IW-78.INP", "IG-250.INP"})
+            inputs.push_back({typed + entry, ""});
     return inputs;
 }
 
 // The sketches of the four kinds and of the one-row end plates (entries
-// 344, 345 and 350), the large end plate with a normal force (entry 72) and
-// the end plates of 6 and 8 rows:
+// 344, 345 and 350), the large end plate with a normal force (entry 72),
+// the end plates of 6 and 8 rows and the crowded entries (short end plates,
+// narrow cleats, a hinge off the axis):
 // no label of any drawing touches a line, an outline or another label, no
 // letter of a cut line stands within 0.1 cm of another label, and
 // no label of the section A-A stands on a hatching (the sketch and B-B
 // number the bolts on the hatched parts they pass through).
 TEST(SketchLabels, StandClearOfLinesOutlinesAndEachOther)
 {
-    for (const auto &[input, private_folder] : label_inputs()) {
+    for (const auto &[input, private_folder] : label_inputs(true)) {
         SCOPED_TRACE(input);
         ASSERT_FALSE(input.empty());
         const std::vector<OliGraphic> &blocks = sample_graphics(input, private_folder);
@@ -863,7 +871,9 @@ std::string small_notched_input(const testutil::TempDir &dir)
 
 // The sections B-B (C-C) of the four kinds, of the one-row end plates, of
 // the large end plate with a normal force, of the end plates of 6 and 8 rows
-// (two-digit bolt numbers beside the plate's label) and of a notched IPE 80:
+// (two-digit bolt numbers beside the plate's label), of the crowded entries
+// (the weld labels of short end plates on small beams, the bolt numbers of
+// narrow cleats beside the secondary beam's bolts) and of a notched IPE 80:
 // no text touches a line or comes within 0.03 cm of one, none stands on a
 // hatching it does not interrupt, and each lies inside its frame.
 TEST(SketchLabels, SectionsBBAndCCKeepTheirTextsClearAndInsideTheFrame)
@@ -872,7 +882,7 @@ TEST(SketchLabels, SectionsBBAndCCKeepTheirTextsClearAndInsideTheFrame)
     ASSERT_FALSE(priv.path.empty());
     const std::string small = small_notched_input(priv);
     ASSERT_FALSE(small.empty());
-    std::vector<std::pair<std::string, std::string>> inputs = label_inputs();
+    std::vector<std::pair<std::string, std::string>> inputs = label_inputs(true);
     inputs.push_back({small, priv.path});
     for (const auto &[input, private_folder] : inputs) {
         SCOPED_TRACE(input);
@@ -1009,6 +1019,132 @@ TEST(SketchLabels, TheSectionCheckSeesLinesHatchingAndTheFrame)
             all += f + "\n";
         EXPECT_EQ(faults.size(), c.faults) << all;
     }
+}
+
+// --- where the hinge lies, and the whole catalogue ---
+
+// The legend's texts of the sketch (text size 7, the hinge's rows in red
+// among them) and the heights of the secondary beam's axis (the first line
+// drawn in the axes' dash-dot pattern) and of the hinge mark (the first red
+// circle: its first point lies on the circle's right, at its middle).
+struct HingeView {
+    std::vector<std::string> texts;
+    double axis = NAN, mark = NAN;
+};
+
+HingeView hinge_view(const OliGraphic &g)
+{
+    HingeView h;
+    bool axis_next = false, red = false;
+    for (const std::string &r : g.records) {
+        if (r.rfind(" 38 4 0.28 0.05 0.04 0.05", 0) == 0) {
+            axis_next = true;
+            continue;
+        }
+        if (r.rfind("50 ", 0) == 0) {
+            red = r == "50 255 50 50";
+            continue;
+        }
+        double x1 = 0, y1 = 0, x2 = 0, y2 = 0;
+        if (std::sscanf(r.c_str(), " 1 %lf %lf %lf %lf", &x1, &y1, &x2, &y2) == 4) {
+            if (axis_next && std::isnan(h.axis) && std::fabs(y1 - y2) < 1e-9)
+                h.axis = y1;
+            if (red && std::isnan(h.mark))
+                h.mark = y1;
+            axis_next = false;
+        }
+        const size_t a = r.find('\xAE'), b = r.rfind('\xAF');
+        if (r.rfind(" 9 ", 0) == 0 && a != std::string::npos && b != std::string::npos && red)
+            h.texts.push_back(r.substr(a + 1, b - a - 1));
+    }
+    return h;
+}
+
+// The hinge legend of the sketch says where the hinge lies: "Gelenk" where
+// its mark stands on the secondary beam's axis; where the mark had to leave
+// the axis (the cleats of entry 250 fill it with bolts; the mark stands
+// above the axis there), "Gelenk in der Achse des NT," and, in a row of its
+// own below, "lotrecht unter der Marke" (a mark below the axis: "über");
+// each row whole inside the drawing's frame.
+TEST(SketchHinge, TheLegendSaysWhereTheHingeLiesWhenItsMarkIsOffTheAxis)
+{
+    const std::string samples = STAHL_SOURCE_DIR "/scripts/sample/entries/";
+    const std::string typed = STAHL_FIXTURES "/typed/";
+    for (const std::string &input : {samples + "IS-123.INP", samples + "IW-155.INP", samples + "IG-242.INP",
+                                     typed + "IG-250.INP", typed + "IW-76.INP"}) {
+        SCOPED_TRACE(input);
+        const std::vector<OliGraphic> &blocks = sample_graphics(input);
+        ASSERT_FALSE(blocks.empty());
+        const HingeView h = hinge_view(blocks[0]);
+        ASSERT_FALSE(std::isnan(h.axis));
+        ASSERT_FALSE(std::isnan(h.mark));
+        std::vector<std::string> expected = {"Gelenk"};
+        if (h.mark < h.axis - 0.05) // y runs down the page
+            expected = {"Gelenk in der Achse des NT,", "lotrecht unter der Marke"};
+        else if (h.mark > h.axis + 0.05)
+            expected = {"Gelenk in der Achse des NT,", "lotrecht über der Marke"};
+        EXPECT_EQ(h.texts, expected);
+        if (input == typed + "IG-250.INP") {
+            EXPECT_LT(h.mark, h.axis - 0.5) << "the entry whose mark leaves the axis";
+        }
+        const double unit = 100.0, W = Get_OLI_Graphic_Width(&blocks[0]) * unit,
+                     H = Get_OLI_Graphic_Height(&blocks[0]) * unit;
+        record_graphic(blocks[0], [&](const Recorder &r) {
+            for (const Label &l : r.labels)
+                for (const Point &p : l.corner)
+                    EXPECT_TRUE(p.x >= 0.0 && p.y >= 0.0 && p.x <= W && p.y <= H)
+                        << "\"" << l.text << "\" reaches over the frame";
+        });
+    }
+}
+
+// With STAHL_SKETCH_ALL set, every entry of the sample catalogue drawn as
+// its capacity run draws it: no text of a section B-B touches a line, runs
+// into another text, stands on a hatching it does not interrupt or reaches
+// over the frame, and the sketch's legend names the hinge's place by its
+// mark (a sweep of about a minute:
+// STAHL_SKETCH_ALL=1 build/test_sample --gtest_filter='SketchCatalogue.*').
+TEST(SketchCatalogue, EveryEntrysSectionKeepsItsTextsClear)
+{
+    if (!std::getenv("STAHL_SKETCH_ALL"))
+        GTEST_SKIP() << "STAHL_SKETCH_ALL not set";
+    const std::string build = STAHL_BINARY_DIR;
+    std::ifstream cat(build + "/data/EC3_TypVIS.dat");
+    int entries = 0;
+    ASSERT_TRUE(cat >> entries);
+    testutil::TempDir dir{"entries"};
+    ASSERT_FALSE(dir.path.empty());
+    int drawn = 0;
+    for (int k = 1; k <= entries; ++k) {
+        const std::string input = dir.File("E" + std::to_string(k) + ".INP");
+        const int rc = testutil::Run_Limited("EXEC='" + build + "' DATA='" + build + "/data' '" + build +
+                                                 "/typinp' entry '" + input + "' " + std::to_string(k),
+                                             60);
+        if (rc == 3)
+            continue; // an empty place of the catalogue
+        ASSERT_EQ(rc, 0) << "entry " << k;
+        testutil::TempDir project{"entry"};
+        const std::string list = refreshed_list(project, input);
+        ASSERT_FALSE(list.empty()) << "entry " << k;
+        const std::vector<OliGraphic> blocks = graphics(list);
+        ASSERT_FALSE(blocks.empty()) << "entry " << k;
+        ++drawn;
+        for (const OliGraphic &g : blocks) {
+            if (!section_bc(g))
+                continue;
+            std::vector<std::string> faults = label_faults(g, 0.01);
+            for (const std::string &f : section_faults(g, "", 0.03))
+                faults.push_back(f);
+            for (const std::string &fault : faults)
+                ADD_FAILURE() << "entry " << k << ", B-B: " << fault;
+        }
+        const HingeView h = hinge_view(blocks[0]);
+        if (std::isnan(h.mark) || std::isnan(h.axis))
+            continue; // a notched beam without cleats: no axis line of its own
+        const bool off = std::fabs(h.mark - h.axis) > 0.05;
+        EXPECT_EQ(!h.texts.empty() && h.texts[0] == "Gelenk in der Achse des NT,", off) << "entry " << k;
+    }
+    EXPECT_GT(drawn, 300);
 }
 
 } } // namespace sketchlabel_test

@@ -1351,7 +1351,7 @@ TEST_F(TypedCalc, LargeGapCleatsNumberTheirBoltsBesideThemAndNameTheirHinge)
                     << "bolt " << n.text << " under " << l.text;
         }
         EXPECT_GE(bolts, 12);
-        EXPECT_NE(text.find("Gelenk (in Achse)"), std::string::npos);
+        EXPECT_NE(text.find("Gelenk in der Achse des NT,"), std::string::npos);
     }
 }
 
