@@ -617,9 +617,8 @@ void bc_name(const ViewBC &v, const SteelProfile &p, double x, double y, int va,
     bc_text(v, x, y, va, ha, bc_profile_name(p).c_str());
 }
 
-// What a bolt's number must keep clear of in B-B (C-C): the edges of the
-// connecting part, the secondary beam's section (its web with the root
-// fillets, its flanges) and the bolts' washers.
+// What a text of B-B (C-C) must keep clear of: boxes (edges, sections,
+// bolts seen from the side, other texts) and discs (the bolts' washers).
 struct ObstaclesBC {
     std::vector<BoxBC> box;
     std::vector<BoxBC> disc; // a washer: its centre (x1, y1) and radius (x2)
@@ -681,13 +680,24 @@ void bc_end_plate_weld(const ViewBC &v, double x, double y, int k, BoxBC *box)
     int cut_top = 0, cut_bottom = 0;
     Get_Gelenkanschl_Cut_Notches(&v.rec->model, &s, &cut_top, &cut_bottom);
     const bool flange = !is_hollow(s) && !cut_bottom && nt.h > 0.0 && nt.b_fu > 0.0;
-    if (flange) { // the bottom flange and the root fillets above it
-        double ro = 0.0, ru = 0.0;
-        Get_Profile_Fillets(&nt, &ro, &ru, nullptr);
-        const double yb = v.yn + nt.h, tw = nt.t_w / 2.0;
-        o.add(xm - nt.b_fu / 2.0 - e, yb - nt.t_fu - e, xm + nt.b_fu / 2.0 + e, yb + e);
-        o.add(xm - tw - ru - e, yb - nt.t_fu - ru - e, xm + tw + ru + e, yb);
+    double ro = 0.0, ru = 0.0;
+    Get_Profile_Fillets(&nt, &ro, &ru, nullptr);
+    const double yf = v.yn + nt.h - nt.t_fu, tw = nt.t_w / 2.0;
+    if (flange) { // the bottom flange and the web
+        o.add(xm - nt.b_fu / 2.0 - e, yf - e, xm + nt.b_fu / 2.0 + e, yf + nt.t_fu + e);
+        o.add(xm - tw - e, v.yn, xm + tw + e, yf);
     }
+    // the root fillet on the label's side: its steel lies in the corner
+    // between web and flange beyond the arc of radius ru about c
+    const double cx = xm + side * (tw + ru), cy = yf - ru;
+    auto on_fillet = [&](const BoxBC &l) {
+        const double x1 = std::max(l.x1, std::min(cx, xm + side * tw)), x2 = std::min(l.x2, std::max(cx, xm + side * tw)),
+                     y1 = std::max(l.y1, cy), y2 = std::min(l.y2, yf);
+        if (!flange || !(ru > 0.0) || x1 > x2 + e || y1 > y2 + e)
+            return false;
+        const double fx = std::fabs(x1 - cx) > std::fabs(x2 - cx) ? x1 : x2; // the corner farthest from c
+        return std::hypot(fx - cx, y2 - cy) > ru - e;
+    };
     const double b = s.end_plate.b / 2.0; // the plate's edges
     o.add(xm - b - e, v.y2 - e, xm + b + e, v.y2 + e);
     o.add(xm - b - e, v.y1 - e, xm - b + e, v.y2 + e);
@@ -715,7 +725,7 @@ void bc_end_plate_weld(const ViewBC &v, double x, double y, int k, BoxBC *box)
         const bool inside = l.x1 >= frame.x1 && l.x2 <= frame.x2 && l.y1 >= frame.y1 && l.y2 <= frame.y2;
         if (p == 0)
             found = l;
-        if (inside && !o.meets(l)) {
+        if (inside && !o.meets(l) && !on_fillet(l)) {
             at = p;
             found = l;
             break;
@@ -960,6 +970,11 @@ double bc_row_label_x(const ViewBC &v, int *ha)
     return c_c ? x1 + reach : x2 - reach;
 }
 
+// What a bolt's number at the main beam must keep clear of in B-B (C-C):
+// the edges of the connecting part, the secondary beam's section (its web
+// with the root fillets, its flanges), the end plate's welds and their
+// marks' labels, the washers of the bolts (xs, ys), and the bolts at the
+// secondary beam with their rows' labels.
 ObstaclesBC bc_obstacles(const ViewBC &v, const double xs[], const double ys[], int bolts,
                          const std::vector<BoxBC> &labels)
 {

@@ -68,7 +68,11 @@ void Set_Position_Plot_File_Names(const char *prefix, int position);
 // Gelenkanschl_Plot_Style. The legend (steel grade, bolts, hole, and the hinge
 // mark with "Gelenk") stands in a band of its own below the dimension chains,
 // one text a row in steps of 0.4 cm, inside the frame, which grows by the
-// band; a label that would run into the dimension chains beside the drawing
+// band; where a hinge mark had to leave its beam's axis (the parts fill it
+// there), the hinge's text reads "Gelenk in der Achse des NT," with a second
+// row "lotrecht unter der Marke" (marks above the axis), "lotrecht über der
+// Marke" (below it) or "lotrecht über/unter der Marke" (both), and the band
+// grows by that row; a label that would run into the dimension chains beside the drawing
 // (the cleat's name) moves into that band as well. Returns the drawing's mm of the connection per cm
 // of paper for the section plots, 0 when nothing was drawn: without a file,
 // or (with a note in the print list) without a record, for a record that
