@@ -16,6 +16,7 @@
 #include "itools/ioli/ioliwrthd.h"
 #include "itools/ubro/ubro.h"
 #include "itools/ioli/verdict.h"
+#include "kvixextr/seccheck/seccheck.h"
 #include "vyrlib/vyrfile.h"
 #include "vyrlib/vyrvers.h"
 
@@ -145,6 +146,7 @@ FILE *Open_OLI_File_As(const char *suffix, const char *number, const char *title
     if (!file)
         return nullptr;
     Init_OLI_Headings(0, 0, no_numbering ? 3u : 1u);
+    Begin_Section_Check_Print_List(); // the axes are named again in this list
     Set_OLI_Bookmark_Level(6);
     Set_OLI_Bookmark_Group_Level(1);
     if (new_page == 0)

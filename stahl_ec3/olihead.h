@@ -20,7 +20,8 @@ void Reset_OLI_Head_State(void);
 
 // Opens the print list for writing through the file prefix and writes its
 // head: the heading numbering reset (flags 3 with no_numbering, else 1;
-// bookmarks down to level 6, groups at level 1), "#NEWPAGE" when new_page is
+// bookmarks down to level 6, groups at level 1), the section check's axes
+// not yet named in this list, "#NEWPAGE" when new_page is
 // 0, the reserved space (cm) at the top, "#CONTENTS" with " POS. <number>:
 // <title>" (cut to 255 characters) and, when the version file of the running
 // product is there, a one-row table with its version line followed by ",  "

@@ -36,6 +36,9 @@ const SectionCheckSymbols *symbols = &DIN_SET;
 PloPartList *plo_list = nullptr;
 TsvExLines *tsv_ex_list = nullptr;
 
+// Whether the print list being written has named the axes η and ζ.
+bool axes_named = false;
+
 const char *const SYM_SIGMA = "╠";
 const char *const SYM_TAU = "Í";
 const char *const SYM_GAMMA = "└";
@@ -116,6 +119,10 @@ void print_forces(int three_d, const SectionCheckForces &f)
         "M╬\\%s╬r = %.2f kNm,  M╬\\%s╬r = %.2f kNm\n",
         PREFIX, f.n, s->shear, SYM_AXIS_1, f.v_y, s->shear, SYM_AXIS_2, f.v_z, PREFIX, f.t_t + f.t_w, SYM_AXIS_1,
         f.m_y, SYM_AXIS_2, f.m_z);
+    if (check_stream && !axes_named) {
+        out("%s%s = y, %s = z (Achsen des Querschnitts)\n", PREFIX, SYM_AXIS_1, SYM_AXIS_2);
+        axes_named = true;
+    }
     if (f.t_w != 0.0 || f.b != 0.0)
         out("%sWölbkrafttorsion:  %s = %.3f kNm,  %s = %.3f kNm,  %s = %.3f kNm╬/2╬r\n", PREFIX, s->torsion, f.t_t,
             s->warping, f.t_w, s->bimoment, f.b);
@@ -173,6 +180,16 @@ FILE *Get_Section_Check_Print_Stream(void)
     return check_stream;
 }
 
+void Begin_Section_Check_Print_List(void)
+{
+    axes_named = false;
+}
+
+int Get_Section_Check_Axes_Named(void)
+{
+    return axes_named ? 1 : 0;
+}
+
 void Init_Section_Check_Context(SectionCheckContext *context)
 {
     if (!context)
@@ -185,6 +202,7 @@ void Reset_Section_Check_State(void)
 {
     check_stream = nullptr;
     symbols = &DIN_SET;
+    axes_named = false;
     free_lists();
 }
 

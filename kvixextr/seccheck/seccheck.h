@@ -96,6 +96,13 @@ void Init_Section_Check_Context(SectionCheckContext *context);
 // The check print stream (none: the checks only compute).
 FILE *Set_Section_Check_Print_Stream(FILE *file);
 FILE *Get_Section_Check_Print_Stream(void);
+// The axes η and ζ of the force lines ("Schnittkräfte: … V_η … V_ζ",
+// "Momente: … M_η … M_ζ") are named once in a print list, on the line after
+// the first "Momente:" line the list gets: "η = y, ζ = z (Achsen des
+// Querschnitts)". A new print list names them again; 1 while the current
+// one has named them.
+void Begin_Section_Check_Print_List(void);
+int Get_Section_Check_Axes_Named(void);
 
 // options: two ints or none. Forces N, V_y, V_z (kN), T_t, M_y, M_z, T_w (kNm),
 // B (kNm²). out: nine outputs (sigma_o, sigma_u, tau_max, sigma_v,max in MN/m²,
@@ -145,5 +152,6 @@ int Print_Check_Stream_V(FILE *stream, const char *format, va_list ap);
 // True when every value is a finite number.
 bool Check_Values_Finite(std::initializer_list<double> values);
 
-// Module state to its start (print stream none, DIN symbols, list heads freed).
+// Module state to its start (print stream none, DIN symbols, list heads
+// freed, the axes not yet named).
 void Reset_Section_Check_State(void);

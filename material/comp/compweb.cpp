@@ -4,6 +4,7 @@
 #include "host/consts.h"
 #include "itools/ioli/ioliwrt.h"
 #include "itools/ioli/verdict.h"
+#include "itools/ubro/ubrosafe.h"
 #include "material/comp/compbase.h"
 #include "material/inputchk.h"
 #include "material/matfile.h"
@@ -64,6 +65,8 @@ void print_effective_width(const BeamWebTensionComponent *c, FILE *file, int lev
         Shift_OLI_Indent(-0.3);
 }
 
+// The resistance rounded down at its one decimal, as the totals that take it
+// over print it: the web's line and "N_Rd,k = F_t,wb,Rd" show one number.
 void print_web_resistance(const BeamWebTensionComponent *c, FILE *file, int level, double F)
 {
     const char *P = OLI_Line_Prefix, *D = OLI_Mult_Dot;
@@ -74,12 +77,12 @@ void print_web_resistance(const BeamWebTensionComponent *c, FILE *file, int leve
     Shift_OLI_Indent(0.3);
     if (c->ultimate) {
         Print_OLI_Text(file, "%sF╬\\t,wb,Rd╬r = b╬\\eff,t,wb╬r%st╬\\wb╬r%sf╬\\u,wb╬r / └╬\\M2╬r = %.1lf kN", P, D, D,
-                       F * 0.001);
+                       Round_Down_To_Decimals(F * 0.001, 1));
         if (level > 1)
             Print_OLI_Text(file, ",  f╬\\u,wb╬r = %.1lf N/mm²,  └╬\\M2╬r = %.2lf", c->mat.fu, c->gamma_M2);
     } else {
         Print_OLI_Text(file, "%sF╬\\t,wb,Rd╬r = b╬\\eff,t,wb╬r%st╬\\wb╬r%sf╬\\y,wb╬r / └╬\\M0╬r = %.1lf kN", P, D, D,
-                       F * 0.001);
+                       Round_Down_To_Decimals(F * 0.001, 1));
         if (level > 1)
             Print_OLI_Text(file, ",  f╬\\y,wb╬r = %.1lf N/mm²", c->mat.fy);
     }

@@ -26,7 +26,10 @@ struct BeamWebTensionComponent {
 };
 
 // 1 when the resistance could not be formed (a partial factor missing) or is
-// not positive, else 0; F_t_wb_Rd is valid after 0.
+// not positive, else 0; F_t_wb_Rd is valid after 0. The print shows the
+// web's resistance rounded down at its one decimal (785.47 kN prints 785.4),
+// as a total or governing line prints a resistance; the result keeps it as
+// it is.
 [[nodiscard]] CheckResult Calc_Beam_Web_Tension(BeamWebTensionComponent *c, FILE *file, int level);
 BeamWebTensionComponent *Clear_Beam_Web_Tension_Results(BeamWebTensionComponent *c);
 void Init_Beam_Web_Tension(BeamWebTensionComponent *c);

@@ -638,7 +638,9 @@ void calc_bolts_in_shear(HtCheck *c)
                 if (c->level == 1) {
                     Print_OLI_Text(out, "%sSchraube %d: ╬tU╬\\%d╬r = %.3lf", P, i + 1, i + 1, u);
                     if (u != 0.0)
-                        Print_OLI_Text(out, ",  ╬tV╬\\Rd,%d╬r = %.1lf kN", i + 1, c->V_Ed / u * 0.001);
+                        // each bolt's V_Rd,i rounded down, as the total below it
+                        Print_OLI_Text(out, ",  ╬tV╬\\Rd,%d╬r = %.1lf kN", i + 1,
+                                       Gelenkanschl_Capacity_kN(c->V_Ed / u));
                     Print_OLI_Text(out, "\n");
                 } else {
                     Print_OLI_Text(out, "%sSchraube %d: ╬tU╬\\%d╬r = T╬\\%d╬r / F╬\\v,Rd╬r = %.3lf\n", P, i + 1, i + 1,

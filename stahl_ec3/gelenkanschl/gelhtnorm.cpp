@@ -556,7 +556,7 @@ void part_bending(HtCheck *c, Normal *r)
             continue;
         Print_OLI_Text(out, "%s Gruppe R%d-R%d (F╬\\t,ep,Rd,%d-%d╬r = %.1lf kN)", first ? "" : ",",
                        s->first_row_grp[g] + 1, s->last_row_grp[g] + 1, s->first_row_grp[g] + 1, s->last_row_grp[g] + 1,
-                       s->F_grp[g] * 0.001);
+                       Gelenkanschl_Capacity_kN(s->F_grp[g]));
         first = false;
     }
     Print_OLI_Text(out, "\n");

@@ -170,7 +170,8 @@ double bearing_bolt_by_bolt(HtCheck *c, const PlateRecord *plate, bool main_beam
                     Print_OLI_Text(out, "F╬\\b,y,Rd╬r = %.1lf kN,  ╬t", f_y * 0.001);
                 Print_OLI_Text(out, "U╬\\%d╬r = %.3lf", i + 1, u);
                 if (u > 0.0)
-                    Print_OLI_Text(out, ",  ╬tV╬\\Rd,%d╬r = %.1lf kN", i + 1, c->V_Ed / u * 0.001);
+                    // each bolt's V_Rd,i rounded down, as the total below it
+                    Print_OLI_Text(out, ",  ╬tV╬\\Rd,%d╬r = %.1lf kN", i + 1, Gelenkanschl_Capacity_kN(c->V_Ed / u));
                 Print_OLI_Text(out, "\n");
             } else {
                 Print_OLI_Text(out, "%svertikal:  ╬tU╬\\z,%d╬r = T╬\\z,%d╬r / F╬\\b,Rd╬r = %.3lf\n", P, i + 1, i + 1, u_z);
@@ -570,7 +571,9 @@ void Calc_HT_Required_Thickness(HtCheck *c)
     Print_OLI_Text(out, "%sLochleibungstragfähigkeit:  V╬\\Rd╬r", P);
     if (c->level > 1)
         Print_OLI_Text(out, " = V╬\\%d,Ed╬r / max U╬\\i╬r", c->digit);
-    Print_OLI_Text(out, " = %.1lf kN  bei t = %.*lf mm (Stegdicke in F╬\\b,Rd╬r)\n", v_b * 0.001, dt, plate.t);
+    // rounded down as min V_Rd: where the web's bearing is the minimum, one number
+    Print_OLI_Text(out, " = %.1lf kN  bei t = %.*lf mm (Stegdicke in F╬\\b,Rd╬r)\n", Gelenkanschl_Capacity_kN(v_b), dt,
+                   plate.t);
     // With the decimals every line that states the requirement prints, and
     // the two numbers of the quotient with the digits that give it.
     const int dc = Get_OLI_Value_Decimals(t_calc, 1, 2);

@@ -567,7 +567,9 @@ CheckResult Check_Notched_Beam(GelenkanschlResult *result, FILE *file, int level
             }
             if (sec.mirrored) {
                 f = NotchForces{f.N, -f.My, -f.Mz, -f.Vy, -f.Vz};
-                if (file && level >= 2 && record->loads_verified &&
+                // said at every level that prints the check: its forces
+                // below carry the other sign than the moment line above
+                if (file && level >= 1 && record->loads_verified &&
                     (std::fabs(f.My) > 0.001 || std::fabs(f.Mz) > 0.001 || std::fabs(f.Vy) > 0.001 ||
                      std::fabs(f.Vz) > 0.001))
                     Print_OLI_Text(file, "%sProfilquerschnitt an der y-Achse gespiegelt  ê\n", P);

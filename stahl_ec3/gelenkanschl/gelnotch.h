@@ -85,6 +85,9 @@ NotchStabilityLimits Calc_Notch_Stability_Limits(const GelenkanschlModel *model,
 // u_section to -1, and that failure mark stays for the combination (a later
 // section of the side does not raise it again). level is
 // the results mode of the print, sketch (bit 0) draws each section's profile.
+// A mirrored section says so ("Profilquerschnitt an der y-Achse gespiegelt
+// ⇒") at every level above 0, not only at the detailed ones: the forces of
+// its check carry the other sign than the moment line above them.
 // Each notched, loaded side prints the limits of Calc_Notch_Stability_Limits
 // with their precondition; one whose notches lie outside them gets
 // GELENKANSCHL_RESULT_NOTCH_STABILITY_OPEN in the result's flags, and the

@@ -641,6 +641,20 @@ static void print_entry_parameters(FILE *file, const TypverbRecord &rec, Typverb
     Print_OLI_Text(file, "\n");
 }
 
+// Whether the list prints resistances, which it gives rounded down (the
+// totals and governing lines of the checks, the capacity of a search, the
+// result table's V_j,Rd): every end plate and cleat run that calculates, a
+// notched beam's only with its capacity (a search, or the tabular results).
+static bool prints_rounded_resistances(const TypverbRecord &rec)
+{
+    const bool search = rec.loads.mode == GELENKLASTEN_MODE_NO_LOADS;
+    if (!search && Typverb_Has_No_Loads(&rec))
+        return false;
+    if (Get_Typverb_Type_Code(&rec.entry) != TYPVERB_IK)
+        return true;
+    return search || rec.props.results_mode == OLI_RESULTS_TABULAR;
+}
+
 static void print_preface(FILE *file, const TypverbRecord &rec, TypverbProfiles &profiles)
 {
     const TypverbEntry &e = rec.entry;
@@ -667,6 +681,8 @@ static void print_preface(FILE *file, const TypverbRecord &rec, TypverbProfiles 
     if (Get_Typverb_Type_Code(&e) != TYPVERB_IK)
         Print_OLI_Text(file, " Die Schrauben sind nicht vorgespannt.");
     Print_OLI_Text(file, "\n");
+    if (prints_rounded_resistances(rec))
+        Print_OLI_Text(file, "%sGesamt- und maßgebende Tragfähigkeiten sind abgerundet angegeben.\n", p);
     Add_OLI_Space_Before(0.3);
     if (e.number > 0)
         print_entry_parameters(file, rec, profiles);

@@ -23,6 +23,7 @@
 #include "itools/ubro/ubrotimer.h"
 #include "itools/ioli/verdict.h"
 #include "kvixextr/dwqb/dwqb.h"
+#include "kvixextr/seccheck/seccheck.h"
 #include "kvixextr/xmasque/xmqelem.h"
 #include "kvixextr/xmasque/xmqequi.h"
 #include "kvixextr/xmasque/xmqplane.h"
@@ -42,6 +43,7 @@
 #include "vyrlib/vyrtext.h"
 
 #include <gtest/gtest.h>
+#include <cstdio>
 #include <filesystem>
 #include <fstream>
 #include <functional>
@@ -109,6 +111,21 @@ TEST(ResetAllState, EveryModuleIsBackAtItsStart)
         {"sheet callbacks", [] { Push_Sheet_Callback(Idle_Callback); },
          [] { return Get_Sheet_Callback_Depth() == 0 && Get_Sheet_Callback_Capacity() == 0; }},
         {"solver modes", [] { DWQB_Force_Outline = 1; }, [] { return DWQB_Force_Outline == 0; }},
+        {"section check axes named", [] {
+             // a check in space into a print stream names its axes
+             SectionRequest request{};
+             request.kind = -1;
+             SectionCheckData data{};
+             const int options[2] = {1, 0};
+             FILE *f = std::tmpfile();
+             (void)Set_Section_Check_Print_Stream(f);
+             (void)Check_Section_No_Context(options, 0.0, 1.0, 1.0, 0.0, 1.0, 1.0, 0.0, 0.0, &request, "", &data,
+                                            1.1, nullptr, 0, 1, nullptr, nullptr);
+             (void)Set_Section_Check_Print_Stream(nullptr);
+             if (f)
+                 std::fclose(f);
+         },
+         [] { return Get_Section_Check_Axes_Named() == 0; }},
         {"cross-section mode", [] { Set_Xmasque_Mode(XMASQUE_MODE_INITIAL_STRAINS); },
          [] { return Get_Xmasque_Mode() == 0; }},
         {"cross-section factors", [] {

@@ -144,12 +144,53 @@ TEST_F(Check, ForcesInSpaceArePrinted)
     const std::string head =
         "   Schnittkräfte:  N = -10.00 kN,  V╬\\┴╬r = 5.00 kN,  V╬\\Ë╬r = 20.00 kN\n"
         "   Momente:  T = 0.750 kNm,  M╬\\┴╬r = 30.00 kNm,  M╬\\Ë╬r = 4.00 kNm\n"
+        "   ┴ = y, Ë = z (Achsen des Querschnitts)\n"
         "   Wölbkrafttorsion:  T╬\\t╬r = 0.500 kNm,  T╬\\w╬r = 0.250 kNm,  B = 0.125 kNm╬/2╬r\n";
     EXPECT_EQ(text.substr(0, head.size()), head) << text;
+    EXPECT_EQ(Get_Section_Check_Axes_Named(), 1);
     EXPECT_NE(text.find(Format("   ╠╬\\v╬r/╠╬\\vR,d╬r = %.2f/235.00 = %.3f\n", r[SECCHK_OUT_SIGMA_V_MAX],
                                r[SECCHK_OUT_U])),
               std::string::npos)
         << text;
+    (void)Set_Section_Check_Print_Stream(nullptr);
+}
+
+// The axes η and ζ are named once in a print list, below its first force
+// lines in space: not again in the same list, not in a plane check nor in a
+// check without print (which would leave the list's first force lines
+// without them), and again in the next list.
+TEST_F(Check, AxesAreNamedOncePerList)
+{
+    Ipe300();
+    En(2, 0, 4, 0);
+    const std::string axes = "   ┴ = y, Ë = z (Achsen des Querschnitts)\n";
+    const auto count = [&](const std::string &text) {
+        int n = 0;
+        for (size_t at = text.find(axes); at != std::string::npos; at = text.find(axes, at + 1))
+            ++n;
+        return n;
+    };
+    (void)Run(0.0, 20.0, 30.0, 1, 1.0, 5.0, 4.0); // no print stream: nothing named
+    EXPECT_EQ(Get_Section_Check_Axes_Named(), 0);
+    testutil::Capture plane;
+    (void)Set_Section_Check_Print_Stream(plane.f);
+    (void)Run(0.0, 20.0, 30.0); // a plane check has no η and ζ
+    EXPECT_EQ(count(plane.text()), 0);
+    EXPECT_EQ(Get_Section_Check_Axes_Named(), 0);
+    for (int list = 0; list < 2; ++list) {
+        SCOPED_TRACE(list);
+        Begin_Section_Check_Print_List();
+        testutil::Capture cap;
+        (void)Set_Section_Check_Print_Stream(cap.f);
+        for (int check = 0; check < 3; ++check)
+            (void)Run(0.0, 20.0, 30.0 + check, 1, 1.0, 5.0, 4.0);
+        const std::string text = cap.text();
+        EXPECT_EQ(count(text), 1) << text;
+        const size_t moments = text.find("   Momente:");
+        ASSERT_NE(moments, std::string::npos);
+        EXPECT_EQ(text.find(axes), text.find('\n', moments) + 1) << text;
+    }
+    (void)Set_Section_Check_Print_Stream(nullptr);
 }
 
 // A stress at f_y,d: the ratio's two stresses take the digits that give the
