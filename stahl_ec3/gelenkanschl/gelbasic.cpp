@@ -6,9 +6,12 @@
 #include "itools/ioli/ioliwrt.h"
 #include "itools/ioli/verdict.h"
 #include "itools/ubro/ubrosafe.h"
+#include "stahl_ec3/gelenkanschl/gelenkanschl.h"
 #include "stahl_ec3/numeric.h"
 
+#include <algorithm>
 #include <cmath>
+#include <cstdio>
 #include <cstring>
 #include <initializer_list>
 
@@ -329,6 +332,57 @@ double Calc_Contact_Bolt_Group(int n, int bolt, double vy, double vz, double yf,
     return t;
 }
 
+const char *Gelenkanschl_V_Symbol(bool quotient, const char *index)
+{
+    static char text[4][64];
+    static int next = 0;
+    char *t = text[next];
+    next = (next + 1) % 4;
+    if (!index || !*index)
+        std::snprintf(t, sizeof text[0], "%s", quotient ? "(V╬\\Ed╬r/U)" : "V╬\\Rd╬r");
+    else if (quotient)
+        std::snprintf(t, sizeof text[0], "(V╬\\Ed╬r/U)╬\\%s╬r", index);
+    else
+        std::snprintf(t, sizeof text[0], "V╬\\Rd,%s╬r", index);
+    return t;
+}
+
+const char *Gelenkanschl_V_Symbol(bool quotient, int k)
+{
+    char index[16];
+    std::snprintf(index, sizeof index, "%d", k);
+    return Gelenkanschl_V_Symbol(quotient, index);
+}
+
+int Gelenkanschl_V_Quotient_Flag(int side)
+{
+    return side == 0 ? GELENKANSCHL_RESULT_V_QUOTIENT_SIDE0 : GELENKANSCHL_RESULT_V_QUOTIENT_SIDE1;
+}
+
+void Set_Gelenkanschl_V_Quotient(GelenkanschlResult *result, int side, bool quotient)
+{
+    if (!result)
+        return;
+    if (quotient)
+        result->result_flags |= Gelenkanschl_V_Quotient_Flag(side);
+    else
+        result->result_flags &= ~Gelenkanschl_V_Quotient_Flag(side);
+}
+
+std::string Gelenkanschl_Bold_Symbol(const char *symbol)
+{
+    std::string s = symbol ? symbol : "";
+    const std::string end = "╬r", bold = "╬B";
+    for (size_t at = s.find(end); at != std::string::npos; at = s.find(end, at + end.size() + bold.size()))
+        s.insert(at + end.size(), bold);
+    return s;
+}
+
+const char *Gelenkanschl_V_Total_Label(bool quotient)
+{
+    return quotient ? "Querkraft durch Ausnutzung bei dieser Last" : "Querkrafttragfähigkeit gesamt";
+}
+
 double Gelenkanschl_Capacity_kN(double n)
 {
     return Round_Down_To_Decimals(n * 0.001, 1);
@@ -391,12 +445,60 @@ void print_bearing_part(FILE *file, char axis, int i, double factor, double t, d
 
 } // namespace
 
+namespace {
+
+// The bolts' mean of an ECCS check: each bolt's U with its force and F_v,Rd,
+// then the mean with k_b, whose sum is printed with the digits that give the
+// printed mean.
+void print_bolt_mean(FILE *file, const char *name, const GelenkanschlBoltTrace &t)
+{
+    const char *P = OLI_Line_Prefix;
+    const int kept = std::min(t.n, (int)GELENKANSCHL_TRACE_BOLTS);
+    Print_OLI_Text(file, "%s%s: Mittelwert über %d Schrauben:  U╬\\i╬r = T╬\\i╬r / F╬\\v,Rd╬r,  F╬\\v,Rd╬r = %.2lf kN\n", P,
+                   name, t.n, t.f_v * 0.001);
+    double sum = 0.0;
+    for (int j = 0; j < t.n && j < kept; ++j) {
+        const int i = t.bolts[j] + 1;
+        char force[32];
+        std::snprintf(force, sizeof force, "T╬\\%d╬r", i);
+        Print_OLI_Text(file, "%sSchraube %d:  U╬\\%d╬r = ", P, i, i);
+        print_bolt_rule(file, force, "F╬\\v,Rd╬r", 1.0);
+        print_bolt_ratio(file, t.forces[j] * 0.001, 1.0, t.f_v * 0.001, t.utils[j]);
+        Print_OLI_Text(file, "\n");
+        sum += t.utils[j];
+    }
+    if (t.n > kept) {
+        Print_OLI_Text(file, "%s...\n", P);
+        return; // the sum of the bolts not listed is not shown
+    }
+    const double div = t.k_b * t.n;
+    auto at = [](double v, int d) { return std::round(v * std::pow(10.0, d)) / std::pow(10.0, d); };
+    int d = 3;
+    while (d < 6 && at(at(sum, d) / div, 3) != at(t.u, 3))
+        ++d;
+    Print_OLI_Text(file, "%smid U╬\\i╬r = ▓U╬\\i╬r / (k╬\\b╬r%sn) = %.*lf / (%.1lf%s%d) = %.3lf\n", P, OLI_Mult_Dot, d, sum,
+                   t.k_b, OLI_Value_Dot, t.n, t.u);
+}
+
+} // namespace
+
 void Print_Gelenkanschl_Bolt_Trace(FILE *file, const char *symbol, int k, const GelenkanschlBoltTrace &t)
 {
-    if (!file || t.bolt < 0 || t.shown || !(t.u > 0.0))
+    if (!file || t.shown || !(t.u > 0.0))
+        return;
+    char name[64];
+    if (t.quotient && std::strcmp(symbol, "V") == 0)
+        std::snprintf(name, sizeof name, "%s", Gelenkanschl_V_Symbol(true, k));
+    else
+        std::snprintf(name, sizeof name, "%s╬\\Rd,%d╬r", symbol, k);
+    if (t.mean) {
+        print_bolt_mean(file, name, t);
+        return;
+    }
+    if (t.bolt < 0)
         return;
     const int i = t.bolt + 1;
-    Print_OLI_Text(file, "%s%s╬\\Rd,%d╬r: maßgebende Schraube %d:  ", OLI_Line_Prefix, symbol, k, i);
+    Print_OLI_Text(file, "%s%s: maßgebende Schraube %d:  ", OLI_Line_Prefix, name, i);
     if (t.shear) {
         char force[32];
         std::snprintf(force, sizeof force, "T╬\\%d╬r", i);

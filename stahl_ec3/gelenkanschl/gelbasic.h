@@ -5,6 +5,7 @@
 // about a contact point. All values in N, mm and Nmm; the print lines show
 // kN, kNm, cm² and cm³ and go into the paragraph the caller has opened.
 #pragma once
+#include <string>
 #include <cstdio>
 #include <cstring>
 
@@ -118,16 +119,48 @@ void Print_Gelenkanschl_Quotient(FILE *file, double load, double u);
 // own that the next call overwrites.
 const char *Format_Gelenkanschl_Quotient(double load, double u);
 
+// The name of a shear force worked out as V_Ed over a utilisation. Where the
+// forces that give U grow in proportion to V (the bolt group's forces about
+// a fixed point, a plate's resistance), V_Ed/U is the same at every load: a
+// resistance, "V_Rd,<index>" ("V_Rd" for an empty index). Where they do not
+// (the contact block of cleats at the main beam grows with V and moves the
+// point the group turns about; a normal force that acts with V), V_Ed/U holds
+// only at the combination's own load and is no capacity: "(V_Ed/U)_<index>"
+// ("(V_Ed/U)"). The text stays valid until the fourth call after.
+const char *Gelenkanschl_V_Symbol(bool quotient, const char *index);
+// The same for a numbered check k ("V_Rd,k", "(V_Ed/U)_k").
+const char *Gelenkanschl_V_Symbol(bool quotient, int k);
+// The result flag of side s whose min_v_rd is V_Ed/U at this load
+// (GELENKANSCHL_RESULT_V_QUOTIENT_SIDE0/1), and its setting.
+int Gelenkanschl_V_Quotient_Flag(int side);
+void Set_Gelenkanschl_V_Quotient(struct GelenkanschlResult *result, int side, bool quotient);
+// A symbol for a bold line: bold again after each end of a subscript.
+std::string Gelenkanschl_Bold_Symbol(const char *symbol);
+// The label of a total line: "Querkrafttragfähigkeit gesamt" for a
+// resistance, "Querkraft durch Ausnutzung bei dieser Last" for the quotient.
+const char *Gelenkanschl_V_Total_Label(bool quotient);
+
 // The governing bolt of a bolt-by-bolt check (bolt from 0, -1 for none): its
 // forces in N, its resistances (F_v,Rd of one shear plane, or F_b,Rd along z
 // and across y), the factor of the legs that carry together, its
 // utilisations and how they combine (root: (U_z² + U_y²)^1/2, else the
 // larger); shown when the check's bolt lines printed them already.
+enum { GELENKANSCHL_TRACE_BOLTS = 16 };
 struct GelenkanschlBoltTrace {
     int bolt = -1;
     bool shear = false, shown = false, root = false;
     double factor = 1.0, t = 0.0, ty = 0.0, tz = 0.0, f_v = 0.0, fb_y = 0.0, fb_z = 0.0;
     double u = 0.0, uy = 0.0, uz = 0.0;
+    // V_Ed/U of the check is no resistance (Gelenkanschl_V_Symbol)
+    bool quotient = false;
+    // The bolts' mean under the ECCS rules (mean set): each counted bolt's
+    // number (from 0), force and U, F_v,Rd of one bolt (f_v), k_b and the
+    // mean U (u); up to GELENKANSCHL_TRACE_BOLTS bolts are kept, n counts all.
+    bool mean = false;
+    int n = 0;
+    double k_b = 1.0;
+    int bolts[GELENKANSCHL_TRACE_BOLTS] = {};
+    double forces[GELENKANSCHL_TRACE_BOLTS] = {}, utils[GELENKANSCHL_TRACE_BOLTS] = {};
 };
 
 // Below a part's governing line "min V_Rd,.. = V_Rd,k": the governing bolt of

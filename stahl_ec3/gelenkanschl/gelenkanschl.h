@@ -113,6 +113,9 @@ struct GelenkanschlSide {
     // only when a combination carries both).
     GelenkanschlTension ht_tension[2];
     double f_v_rd_ht;            // F_v,Rd of one bolt at the main beam
+    // v_rd_ht / v_rd_nt is the least V_Ed/U of the parts at this load, no
+    // resistance: one of their checks is (Gelenkanschl_V_Symbol)
+    int v_rd_ht_quotient, v_rd_nt_quotient;
     double v_rd_nt;              // V_Rd of the parts at the secondary beam
     double n_rd_nt;              // N_Rd of the parts at the secondary beam
     double side_extra_results[4];  // [3]: main beam in bearing, n·F_b,Rd
@@ -239,7 +242,12 @@ enum {
     // With GELENKANSCHL_RESULT_FAILED: the bolts of the part at the main beam
     // cannot carry the eccentricity moment (ECCS), and contact pressure
     // cannot take it either; the final result says so.
-    GELENKANSCHL_RESULT_MOMENT_UNCARRIED = 2048
+    GELENKANSCHL_RESULT_MOMENT_UNCARRIED = 2048,
+    // min_v_rd of side 0 (side 1) is the least V_Ed/U of the side at this
+    // load, no resistance: one of its checks grows faster than V
+    // (Gelenkanschl_V_Symbol); the lines that print it name it so.
+    GELENKANSCHL_RESULT_V_QUOTIENT_SIDE0 = 4096,
+    GELENKANSCHL_RESULT_V_QUOTIENT_SIDE1 = 8192
 };
 
 struct GelenkanschlRecord {

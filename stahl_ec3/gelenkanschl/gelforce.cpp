@@ -357,7 +357,8 @@ static bool verify_sides(GelenkanschlRecord *w, GelenkanschlResult *result, FILE
 // numbers with the decimals that show their relation and give the printed
 // ratio (207.57/207.59, never 207.6/207.5 for a ratio below 1; at a capacity
 // 151.4146/151.4206 = 0.99996, never 151.4/151.4).
-static void print_force_check(FILE *file, int level, const char *symbol, double ed, double rd, double u)
+static void print_force_check(FILE *file, int level, const char *symbol, double ed, double rd, double u,
+                              bool quotient = false)
 {
     const double e = std::fabs(ed) * 0.001, r = rd * 0.001;
     const bool ratio = u >= 0.0 && rd > 0.001 && rd < 1e20;
@@ -365,7 +366,10 @@ static void print_force_check(FILE *file, int level, const char *symbol, double 
         ratio ? Get_OLI_Ratio_Digits(e, r, u, Get_OLI_Utilisation_Decimals(u), 1, 6, true) : OliRatioDigits{1, 1, r};
     if (level > 0)
         Print_OLI_Text(file, "%s%s╬\\Ed╬r = %.*lf kN: ╬t", OLI_Line_Prefix, symbol, d.a_decimals, e);
-    Print_OLI_Text(file, "%s╬\\Ed╬r / min %s╬\\Rd╬r = ", symbol, symbol);
+    if (quotient) // the least V_Ed/U at this load: the ratio is its largest U
+        Print_OLI_Text(file, "%s╬\\Ed╬r / min %s = ", symbol, Gelenkanschl_V_Symbol(true, ""));
+    else
+        Print_OLI_Text(file, "%s╬\\Ed╬r / min %s╬\\Rd╬r = ", symbol, symbol);
     if (ratio)
         Print_OLI_Text(file, "%.*lf/%.*lf = ", d.a_decimals, e, d.b_decimals, d.b_printed);
     Print_OLI_Text(file, "%s\n", verdict(u).c_str());
@@ -655,7 +659,8 @@ static void check_side_forces(GelenkanschlRecord *w, GelenkanschlResult *r, int 
         const double u = utilisation(r->vz_ed[s], r->min_v_rd[s]);
         Update_Gelenkanschl_Utilisation(&r->u_shear[s], u);
         if (file)
-            print_force_check(file, level, "V", r->vz_ed[s], r->min_v_rd[s], u);
+            print_force_check(file, level, "V", r->vz_ed[s], r->min_v_rd[s], u,
+                              (r->result_flags & Gelenkanschl_V_Quotient_Flag(s)) != 0);
     }
     if (std::fabs(r->n_ed[s]) > 0.01) {
         const double u = utilisation(r->n_ed[s], r->min_n_rd[s]);
@@ -716,6 +721,7 @@ CheckResult Check_Connection_Resistance(GelenkanschlResult *result, FILE *file, 
         // a tension with a shear force is not a tying force.
         for (int s = 0; s < 2; ++s) {
             result->min_v_rd[s] = m.side[s].v_rd_ht;
+            Set_Gelenkanschl_V_Quotient(result, s, m.side[s].v_rd_ht_quotient != 0);
             result->min_n_rd[s] =
                 eccs_normal_with_shear(m, *result, s) ? m.side[s].ht_tension[1].n_rd : m.side[s].n_rd_ht;
             result->t_req[s] = m.side[s].t_req;

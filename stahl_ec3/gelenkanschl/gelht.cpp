@@ -52,6 +52,11 @@ int Add_HT_Shear_Resistance(HtCheck *c, double v, bool judge)
     return c->n_V;
 }
 
+bool Is_HT_Quotient(const HtCheck *c)
+{
+    return c->contact != 0;
+}
+
 double Round_HT_Utilisation(double u)
 {
     return Round_Utilisation(u);
@@ -507,18 +512,20 @@ void report_uncarried_moment(const HtCheck *c)
 void print_shear_formula_line(const HtCheck *c)
 {
     const char *D = OLI_Mult_Dot;
-    Print_OLI_Text(c->out, "%sU╬\\i╬r = T╬\\i╬r / F╬\\v,Rd╬r,  V╬\\Rd,i╬r = V╬\\%d,Ed╬r / U╬\\i╬r", OLI_Line_Prefix,
+    const bool q = Is_HT_Quotient(c);
+    const char *each = Gelenkanschl_V_Symbol(q, "i"), *all = Gelenkanschl_V_Symbol(q, "");
+    Print_OLI_Text(c->out, "%sU╬\\i╬r = T╬\\i╬r / F╬\\v,Rd╬r,  %s = V╬\\%d,Ed╬r / U╬\\i╬r", OLI_Line_Prefix, each,
                    c->digit);
     // V_Rd is V_Ed over the bolts' mean utilisation reduced by k_b, not
     // k_b times the mean of the V_Rd,i.
     // One bolt has no mean to take: its U alone over k_b.
     if (c->eccs && c->n == 1)
-        Print_OLI_Text(c->out, ",  V╬\\Rd╬r = V╬\\%d,Ed╬r / (U╬\\1╬r/k╬\\b╬r),  k╬\\b╬r = %.1lf\n", c->digit, c->k_b);
+        Print_OLI_Text(c->out, ",  %s = V╬\\%d,Ed╬r / (U╬\\1╬r/k╬\\b╬r),  k╬\\b╬r = %.1lf\n", all, c->digit, c->k_b);
     else if (c->eccs)
-        Print_OLI_Text(c->out, ",  V╬\\Rd╬r = V╬\\%d,Ed╬r / (▓U╬\\i╬r/(k╬\\b╬r%sn)),  k╬\\b╬r = %.1lf\n", c->digit, D,
+        Print_OLI_Text(c->out, ",  %s = V╬\\%d,Ed╬r / (▓U╬\\i╬r/(k╬\\b╬r%sn)),  k╬\\b╬r = %.1lf\n", all, c->digit, D,
                        c->k_b);
     else
-        Print_OLI_Text(c->out, ",  V╬\\Rd╬r = min V╬\\Rd,i╬r\n");
+        Print_OLI_Text(c->out, ",  %s = min %s\n", all, each);
 }
 
 // F_v,Rd of one bolt in single shear into *f_v; CHECK_FAILED when the
@@ -613,6 +620,14 @@ void calc_bolts_in_shear(HtCheck *c)
     double u_sum = 0.0, u_max = 0.0;
     int last = 0; // the number of the last bolt counted
     int counted = 0;
+    const bool q = Is_HT_Quotient(c);
+    // the bolts of the mean under the ECCS rules, for its trace
+    GelenkanschlBoltTrace mean{};
+    mean.mean = true;
+    mean.quotient = q;
+    mean.shown = c->inter && c->level > 1;
+    mean.f_v = c->F_v;
+    mean.k_b = c->k_b;
     if (c->F_v > 0.0) {
         for (int i = 0; i < c->n; ++i) {
             double ty = 0.0, tz = 0.0;
@@ -620,6 +635,11 @@ void calc_bolts_in_shear(HtCheck *c)
             if (t < 0.001)
                 continue;
             double u = Round_HT_Utilisation(t / c->F_v);
+            if (counted < GELENKANSCHL_TRACE_BOLTS) {
+                mean.bolts[counted] = i;
+                mean.forces[counted] = t;
+                mean.utils[counted] = u;
+            }
             ++counted;
             last = i + 1;
             u_sum += u;
@@ -633,13 +653,14 @@ void calc_bolts_in_shear(HtCheck *c)
                 p.t = t;
                 p.f_v = c->F_v;
                 p.u = u;
+                p.quotient = q;
             }
             if (c->inter && c->level > 0) {
                 if (c->level == 1) {
                     Print_OLI_Text(out, "%sSchraube %d: ╬tU╬\\%d╬r = %.3lf", P, i + 1, i + 1, u);
                     if (u != 0.0)
-                        // each bolt's V_Rd,i rounded down, as the total below it
-                        Print_OLI_Text(out, ",  ╬tV╬\\Rd,%d╬r = %.1lf kN", i + 1,
+                        // each bolt's number rounded down, as the total below it
+                        Print_OLI_Text(out, ",  ╬t%s = %.1lf kN", Gelenkanschl_V_Symbol(q, i + 1),
                                        Gelenkanschl_Capacity_kN(c->V_Ed / u));
                     Print_OLI_Text(out, "\n");
                 } else {
@@ -691,11 +712,19 @@ void calc_bolts_in_shear(HtCheck *c)
         v_rd = u > 0.0 ? c->V_Ed / u : 0.0;
     }
     int k = Add_HT_Shear_Resistance(c, v_rd, c->V_Ed > 0.01);
-    // the governing bolt where the rule is the largest U_i or one bolt's
-    if (k >= 1 && k <= HT_MAX_RESISTANCES && (!c->eccs || counted == 1))
+    if (k >= 1 && k <= HT_MAX_RESISTANCES)
+        c->V_quotient[k - 1] = q;
+    // the governing bolt where the rule is the largest U_i or one bolt's,
+    // else the bolts of the mean
+    if (k >= 1 && k <= HT_MAX_RESISTANCES && (!c->eccs || counted == 1)) {
         c->traces[k] = c->pending;
+    } else if (k >= 1 && k <= HT_MAX_RESISTANCES && counted > 1) {
+        mean.n = counted;
+        mean.u = u;
+        c->traces[k] = mean;
+    }
     c->pending = GelenkanschlBoltTrace{};
-    Print_OLI_Text(out, "%sQuerkrafttragfähigkeit gesamt:  V╬\\Rd,%d╬r", P, k);
+    Print_OLI_Text(out, "%s%s:  %s", P, Gelenkanschl_V_Total_Label(q), Gelenkanschl_V_Symbol(q, k));
     if (!(c->V_Ed > 0.01) && !(v_rd > 0.0)) {
         Print_OLI_Text(out, "%s", HT_NO_SHEAR_RESISTANCE_TEXT);
         return;
@@ -727,6 +756,7 @@ CheckResult Calc_HT_Bolted_Resistance(GelenkanschlModel *model, GelenkanschlResu
         return CHECK_PASSED;
     GelenkanschlSide *sd = &model->side[side];
     sd->v_rd_ht = 0.0;
+    sd->v_rd_ht_quotient = 0;
     sd->n_rd_ht = 0.0;
     // The required thickness leaves the bolts' tension of the combination's
     // verification for the check of shear with tension.

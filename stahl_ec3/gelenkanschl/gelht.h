@@ -47,6 +47,13 @@ enum { HT_MAX_ROWS = 21 };
 // N_Rd is formed (n_rd_ht stays) and a web without a length is not checked.
 // Block tearing of an end plate counts one block beside each bolt line, each
 // with its own tension area t_p·b_net.
+// Where the bolts turn about the contact block (its height grows with V),
+// the bolt-by-bolt checks' V_Ed/U is no resistance: their total, bolt,
+// formula and required-thickness lines name it "(V_Ed/U)" with "Querkraft
+// durch Ausnutzung bei dieser Last" (Gelenkanschl_V_Symbol), and so does the
+// part's governing line when one of its members is; v_rd_ht_quotient says
+// so. Below the governing line the ECCS bolts' mean is given bolt by bolt
+// where the intermediate results did not show it.
 [[nodiscard]] CheckResult Calc_HT_Bolted_Resistance(GelenkanschlModel *model, GelenkanschlResult *result,
                                                     int no_loads, int side, FILE *file, int level, int intermediate,
                                                     int required_mode);

@@ -51,6 +51,9 @@ struct HtCheck {
     double contact_least;            // least D/(A_D·f_yd) of the contact heights tried, 0 none
     double F_v;                      // F_v,Rd of one bolt, 0 when unavailable
     double V_Rd[HT_MAX_RESISTANCES];
+    // V_Rd[k - 1] is V_Ed/U at this load and no resistance: a bolt-by-bolt
+    // check about the contact point, whose place moves with V
+    bool V_quotient[HT_MAX_RESISTANCES];
     int n_V;
     // The governing bolt of the bolt-by-bolt check under way, and those of
     // the checks made by their numbers V_Rd,k (for the governing line).
@@ -66,6 +69,10 @@ void Judge_HT_Resistance(HtCheck *c, double v);
 // The number the next shear resistance gets; judged unless told otherwise
 // (a bolt-by-bolt resistance without bolt forces is 0 by rule).
 int Add_HT_Shear_Resistance(HtCheck *c, double v, bool judge = true);
+// The bolt-by-bolt checks' V_Ed/U is V_Ed/U at this load only, no
+// resistance: the bolts turn about the contact point, whose height h_D grows
+// with V, so that U grows faster than V.
+bool Is_HT_Quotient(const HtCheck *c);
 // The force of bolt i under (vy, vz): about the contact point when there is
 // contact pressure, else about the centroid of the group.
 double Calc_HT_Bolt_Force(const HtCheck *c, int i, double vy, double vz, double *ty, double *tz);

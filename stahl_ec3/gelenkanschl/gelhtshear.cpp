@@ -170,8 +170,9 @@ double bearing_bolt_by_bolt(HtCheck *c, const PlateRecord *plate, bool main_beam
                     Print_OLI_Text(out, "F╬\\b,y,Rd╬r = %.1lf kN,  ╬t", f_y * 0.001);
                 Print_OLI_Text(out, "U╬\\%d╬r = %.3lf", i + 1, u);
                 if (u > 0.0)
-                    // each bolt's V_Rd,i rounded down, as the total below it
-                    Print_OLI_Text(out, ",  ╬tV╬\\Rd,%d╬r = %.1lf kN", i + 1, Gelenkanschl_Capacity_kN(c->V_Ed / u));
+                    // each bolt's number rounded down, as the total below it
+                    Print_OLI_Text(out, ",  ╬t%s = %.1lf kN", Gelenkanschl_V_Symbol(Is_HT_Quotient(c), i + 1),
+                                   Gelenkanschl_Capacity_kN(c->V_Ed / u));
                 Print_OLI_Text(out, "\n");
             } else {
                 Print_OLI_Text(out, "%svertikal:  ╬tU╬\\z,%d╬r = T╬\\z,%d╬r / F╬\\b,Rd╬r = %.3lf\n", P, i + 1, i + 1, u_z);
@@ -193,6 +194,7 @@ double bearing_bolt_by_bolt(HtCheck *c, const PlateRecord *plate, bool main_beam
             p.u = Round_HT_Utilisation(u);
             p.uy = u_y;
             p.uz = u_z;
+            p.quotient = Is_HT_Quotient(c);
         }
     }
     if (undetermined)
@@ -217,8 +219,10 @@ void print_bearing_explanation(const HtCheck *c)
         Print_OLI_Text(c->out, "U╬\\i╬r = (U╬\\z,i╬r² + U╬\\y,i╬r²)╬/1/2╬r");
     else
         Print_OLI_Text(c->out, "U╬\\i╬r = max(U╬\\z,i╬r, U╬\\y,i╬r)");
-    Print_OLI_Text(c->out, ",  V╬\\Rd,i╬r = V╬\\%d,Ed╬r / U╬\\i╬r,  V╬\\%d,Ed╬r = %.1lf kN,  V╬\\Rd╬r = min V╬\\Rd,i╬r",
-                   c->digit, c->digit, c->V_Ed * 0.001);
+    const bool q = Is_HT_Quotient(c);
+    const char *each = Gelenkanschl_V_Symbol(q, "i");
+    Print_OLI_Text(c->out, ",  %s = V╬\\%d,Ed╬r / U╬\\i╬r,  V╬\\%d,Ed╬r = %.1lf kN,  %s = min %s", each, c->digit,
+                   c->digit, c->V_Ed * 0.001, Gelenkanschl_V_Symbol(q, ""), each);
     Print_OLI_Text(c->out, "\n");
 }
 
@@ -233,10 +237,13 @@ double finish_bolt_by_bolt(HtCheck *c, double max_u)
         Update_HT_Utilisation(&c->result->u_shear[c->side], -1.0);
     }
     int k = Add_HT_Shear_Resistance(c, v, c->V_Ed > 0.01);
-    if (k >= 1 && k <= HT_MAX_RESISTANCES)
+    const bool q = Is_HT_Quotient(c);
+    if (k >= 1 && k <= HT_MAX_RESISTANCES) {
         c->traces[k] = c->pending;
+        c->V_quotient[k - 1] = q;
+    }
     c->pending = GelenkanschlBoltTrace{};
-    Print_OLI_Text(c->out, "%sQuerkrafttragfähigkeit gesamt:  V╬\\Rd,%d╬r", OLI_Line_Prefix, k);
+    Print_OLI_Text(c->out, "%s%s:  %s", OLI_Line_Prefix, Gelenkanschl_V_Total_Label(q), Gelenkanschl_V_Symbol(q, k));
     if (!(c->V_Ed > 0.01) && !(v > 0.0)) {
         Print_OLI_Text(c->out, "%s", HT_NO_SHEAR_RESISTANCE_TEXT);
         return v;
@@ -533,16 +540,30 @@ void Calc_HT_Shear_Resistances(HtCheck *c)
     if (c->failed)
         return; // the governing V_Rd is not formed: v_rd_ht stays 0
     int best = 0;
+    bool quotient = false; // one of the minimum's members holds at this load only
     for (int i = 0; i < c->n_V; ++i) {
         const double v = c->V_Rd[i];
         if (!(v > 0.001) || !(v < HT_UNLIMITED))
             continue;
+        quotient = quotient || c->V_quotient[i];
         if (best == 0 || v < c->V_Rd[best - 1])
             best = i + 1;
     }
     c->sd->v_rd_ht = best ? c->V_Rd[best - 1] : HT_UNLIMITED;
-    if (best && c->out) {
+    c->sd->v_rd_ht_quotient = quotient;
+    if (best && c->out && quotient) {
+        // the least V_Ed/U of the part at this load: no resistance where one
+        // of them grows faster than V
+        Add_OLI_Space_Before(0.3);
+        Print_OLI_Text(c->out, "%s╬B%s: min %s = %s = %.1lf kN╬r\n", OLI_Line_Prefix,
+                       "Querkraft durch Ausnutzung bei dieser Last",
+                       Gelenkanschl_Bold_Symbol(Gelenkanschl_V_Symbol(true, c->sub)).c_str(),
+                       Gelenkanschl_Bold_Symbol(Gelenkanschl_V_Symbol(c->V_quotient[best - 1], best)).c_str(),
+                       Gelenkanschl_Capacity_kN(c->sd->v_rd_ht));
+    } else if (best && c->out) {
         Print_HT_Governing(c, "Querkrafttragfähigkeit", "V", best, c->sd->v_rd_ht);
+    }
+    if (best && c->out) {
         if (best <= HT_MAX_RESISTANCES)
             Print_Gelenkanschl_Bolt_Trace(c->out, "V", best, c->traces[best]);
     }
@@ -568,7 +589,11 @@ void Calc_HT_Required_Thickness(HtCheck *c)
     // level; the requirement from its share per mm of thickness, so that it
     // does not read as t from itself where that bearing is the minimum.
     const int dt = Get_OLI_Value_Decimals(plate.t, 1, 3);
-    Print_OLI_Text(out, "%sLochleibungstragfähigkeit:  V╬\\Rd╬r", P);
+    const bool q = Is_HT_Quotient(c), min_q = (c->result->result_flags & Gelenkanschl_V_Quotient_Flag(c->side)) != 0;
+    if (q)
+        Print_OLI_Text(out, "%sLochleibung, Querkraft durch Ausnutzung bei dieser Last:  (V╬\\Ed╬r/U)", P);
+    else
+        Print_OLI_Text(out, "%sLochleibungstragfähigkeit:  V╬\\Rd╬r", P);
     if (c->level > 1)
         Print_OLI_Text(out, " = V╬\\%d,Ed╬r / max U╬\\i╬r", c->digit);
     // rounded down as min V_Rd: where the web's bearing is the minimum, one number
@@ -577,7 +602,7 @@ void Calc_HT_Required_Thickness(HtCheck *c)
     // With the decimals every line that states the requirement prints, and
     // the two numbers of the quotient with the digits that give it.
     const int dc = Get_OLI_Value_Decimals(t_calc, 1, 2);
-    Print_OLI_Text(out, "%serf t╬\\u╬r = min V╬\\Rd╬r / (V╬\\Rd╬r/t)", P);
+    Print_OLI_Text(out, "%serf t╬\\u╬r = min %s / (%s/t)", P, Gelenkanschl_V_Symbol(min_q, ""), Gelenkanschl_V_Symbol(q, ""));
     if (v_b > 0.0 && plate.t > 0.001) {
         const double per_mm = v_b * 0.001 / plate.t, min_kn = min_v * 0.001;
         int dm = 1, dq = 2;

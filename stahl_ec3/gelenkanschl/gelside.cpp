@@ -60,7 +60,8 @@ bool unloaded(const GelenkanschlResult *r, int s)
 // worked out as V_Ed/U_i at one load is no capacity where U_i grows faster
 // than V (the contact block of cleats grows with the force), and the
 // capacity follows on a line of its own.
-void print_minimum(FILE *file, const GelenkanschlModel *m, const GelenkanschlResult *r, int side, double v, double n)
+void print_minimum(FILE *file, const GelenkanschlModel *m, const GelenkanschlResult *r, int side, double v, double n,
+                   bool quotient)
 {
     const char *P = OLI_Line_Prefix;
     End_OLI_Para(file);
@@ -69,7 +70,7 @@ void print_minimum(FILE *file, const GelenkanschlModel *m, const GelenkanschlRes
     Add_OLI_Space_Before(0.3);
     Print_OLI_Text(file, "%s", P);
     if (v > 0.001) {
-        Print_OLI_Text(file, "min V╬\\Rd╬r = %.1lf kN", Gelenkanschl_Capacity_kN(v));
+        Print_OLI_Text(file, "min %s = %.1lf kN", Gelenkanschl_V_Symbol(quotient, ""), Gelenkanschl_Capacity_kN(v));
         const double v_ed = std::fabs(r->vz_ed[side]) * 0.001;
         if (m->capacity_searched)
             Print_OLI_Text(file, " (bei V╬\\%d,Ed╬r = %.*lf kN)", side + 1, Gelenkanschl_Force_Decimals(v_ed, 1), v_ed);
@@ -194,18 +195,23 @@ CheckResult Check_Gelenkanschl_Side(GelenkanschlModel *model, GelenkanschlResult
     }
 
     double v, n;
+    bool quotient; // v is the least V_Ed/U at this load, no resistance
     if (kind == GELENKANSCHL_CLEATS_WELDED || kind == GELENKANSCHL_END_PLATE) {
         v = sd->v_rd_ht;
         n = sd->n_rd_ht;
+        quotient = sd->v_rd_ht_quotient != 0;
     } else if (kind == GELENKANSCHL_FIN_PLATE) {
         v = sd->v_rd_nt;
         n = sd->n_rd_nt;
+        quotient = sd->v_rd_nt_quotient != 0;
     } else {
         v = std::fmin(sd->v_rd_ht, sd->v_rd_nt);
         n = std::fmin(sd->n_rd_ht, sd->n_rd_nt);
+        quotient = sd->v_rd_ht_quotient || sd->v_rd_nt_quotient;
         if (file && level > 0 && (v > 0.001 || n > 0.001))
-            print_minimum(file, model, result, side, v, n);
+            print_minimum(file, model, result, side, v, n, quotient);
     }
+    Set_Gelenkanschl_V_Quotient(result, side, quotient);
     result->min_v_rd[side] = v;
     result->min_n_rd[side] = n;
 

@@ -17,7 +17,10 @@ struct GelenkanschlResult;
 // five design forces within ±0.001; then nothing is printed or changed);
 // CHECK_FAILED when a part check failed. The minima go into min_v_rd and
 // min_n_rd of the result only when the part checks passed; a minimum of 0
-// under load makes the caller's utilisation "nicht ermittelbar".
+// under load makes the caller's utilisation "nicht ermittelbar". A minimum
+// one of whose members is V_Ed/U at this load only sets the result's
+// GELENKANSCHL_RESULT_V_QUOTIENT_SIDE0/1 and prints as "min (V_Ed/U)" under
+// "Minimale Tragfähigkeit" (and in the comparison line of the caller).
 [[nodiscard]] CheckResult Check_Gelenkanschl_Side(GelenkanschlModel *model, GelenkanschlResult *result, int side,
                                                   FILE *file, int level, int intermediate, int info);
 

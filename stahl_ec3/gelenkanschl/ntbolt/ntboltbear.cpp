@@ -274,10 +274,10 @@ BoltResistance bearing(NtCheck &c, bool web, const GroupLoad &g, double load, bo
             Print_OLI_Text(c.file, "max U╬\\i╬r = max (U╬\\z,i╬r² + U╬\\y,i╬r²)╬/1/2╬r,  ");
         else
             Print_OLI_Text(c.file, "max U╬\\i╬r = max (U╬\\z,i╬r, U╬\\y,i╬r),  ");
-        Print_OLI_Text(c.file, "%s╬\\Rd╬r = %s╬\\%d,Ed╬r / max U╬\\i╬r", sym, sym, c.digit);
+        Print_OLI_Text(c.file, "%s = %s╬\\%d,Ed╬r / max U╬\\i╬r", bolt_symbol(c, normal, ""), sym, c.digit);
         if (c.eccs && !normal)
-            Print_OLI_Text(c.file, "  (V╬\\Rd,h╬r = V╬\\%d,Ed╬r / U╬\\y,i╬r, V╬\\Rd,v╬r = V╬\\%d,Ed╬r / U╬\\z,i╬r)",
-                           c.digit, c.digit);
+            Print_OLI_Text(c.file, "  (%s = V╬\\%d,Ed╬r / U╬\\y,i╬r, %s = V╬\\%d,Ed╬r / U╬\\z,i╬r)",
+                           bolt_symbol(c, normal, "h"), c.digit, bolt_symbol(c, normal, "v"), c.digit);
         if (web)
             Print_OLI_Text(c.file, ",  %s╬\\%d,Ed╬r = %.1lf kN", sym, c.digit, kn(load));
         Print_OLI_Text(c.file, "\n");

@@ -50,6 +50,9 @@ struct NtCheck {
     int level, explain;
     bool head, det, brief;
     bool eccs, hollow, fin;
+    // the bolt checks' V_Ed/U holds at this load only: a normal force acts
+    // with V on the bolts (not under the ECCS rules, which take N apart)
+    bool quotient;
     const char *part, *letter, *web;
     int n;
     double f_red, gamma_mu, gM0, gM2;
@@ -78,6 +81,7 @@ struct NtCheck {
     // The governing bolts of the bolt-by-bolt checks by their numbers, of
     // the shear part [0] and the normal-force part [1].
     BoltTrace traces[2][V_SLOTS + 1];
+    bool bolt_slot[V_SLOTS + 1] = {}; // V_Rd,k is a bolt-by-bolt check
 };
 static_assert(N_SLOTS <= V_SLOTS, "the normal part's numbers index the traces");
 
@@ -117,6 +121,9 @@ void print_total(const NtCheck &c, bool normal, int k, const char *expr, double 
 const char *times_n(const NtCheck &c);
 void print_bolt_total(const NtCheck &c, bool normal, int k, const BoltResistance &r, double load, double u_max);
 void keep_trace(NtCheck &c, bool normal, int k, const BoltTrace &t);
+// The symbol of a bolt check's resistance with its index: "N_Rd,i", "V_Rd,i"
+// or, where V_Ed/U holds at this load only, "(V_Ed/U)_i".
+const char *bolt_symbol(const NtCheck &c, bool normal, const char *index);
 void print_governing_bolt(const NtCheck &c, bool normal, int k);
 BoltForce bolt_force(const NtCheck &c, const GroupLoad &g, int i, int mode, FILE *file = nullptr, int level = 0);
 bool first_pass(NtCheck &c, const GroupLoad &g);

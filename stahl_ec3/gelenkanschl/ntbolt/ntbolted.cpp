@@ -95,13 +95,31 @@ const char *times_n(const NtCheck &c)
 // The total line of a bolt or bearing check: V_Rd,k = V_Ed / max U_i with
 // the two numbers (the force of the combination and the governing bolt's U),
 // with the ECCS rules followed by its horizontal and vertical parts.
+const char *bolt_symbol(const NtCheck &c, bool normal, const char *index)
+{
+    if (!normal)
+        return Gelenkanschl_V_Symbol(c.quotient, index);
+    static char text[4][32];
+    static int next = 0;
+    char *t = text[next];
+    next = (next + 1) % 4;
+    if (index && *index)
+        std::snprintf(t, sizeof text[0], "N╬\\Rd,%s╬r", index);
+    else
+        std::snprintf(t, sizeof text[0], "N╬\\Rd╬r");
+    return t;
+}
+
 void print_bolt_total(const NtCheck &c, bool normal, int k, const BoltResistance &r, double load, double u_max)
 {
     if (!c.head)
         return;
     const char *sym = normal ? "N" : "V";
-    Print_OLI_Text(c.file, "%s%s gesamt:  %s╬\\Rd,%d╬r", OLI_Line_Prefix,
-                   normal ? "Normalkrafttragfähigkeit" : "Querkrafttragfähigkeit", sym, k);
+    char index[16];
+    std::snprintf(index, sizeof index, "%d", k);
+    Print_OLI_Text(c.file, "%s%s:  %s", OLI_Line_Prefix,
+                   normal ? "Normalkrafttragfähigkeit gesamt" : Gelenkanschl_V_Total_Label(c.quotient),
+                   bolt_symbol(c, normal, index));
     if (r.value < 0.0) {
         (void)Print_OLI_Red_Note(c.file, " nicht ermittelbar");
         return;
@@ -111,12 +129,15 @@ void print_bolt_total(const NtCheck &c, bool normal, int k, const BoltResistance
     Print_OLI_Text(c.file, " = %.1lf kN", Gelenkanschl_Capacity_kN(r.value));
     if (c.eccs && !normal) {
         // Without a horizontal force the horizontal part is not limited.
+        char h[16], v[16];
+        std::snprintf(h, sizeof h, "%d,h", k);
+        std::snprintf(v, sizeof v, "%d,v", k);
         if (r.h < 0.0)
-            Print_OLI_Text(c.file, "  (V╬\\Rd,%d,h╬r = ý", k);
+            Print_OLI_Text(c.file, "  (%s = ý", bolt_symbol(c, normal, h));
         else
-            Print_OLI_Text(c.file, "  (V╬\\Rd,%d,h╬r = %.1lf kN", k, Gelenkanschl_Capacity_kN(r.h));
+            Print_OLI_Text(c.file, "  (%s = %.1lf kN", bolt_symbol(c, normal, h), Gelenkanschl_Capacity_kN(r.h));
         if (r.v > PRESENT)
-            Print_OLI_Text(c.file, ", V╬\\Rd,%d,v╬r = %.1lf kN", k, Gelenkanschl_Capacity_kN(r.v));
+            Print_OLI_Text(c.file, ", %s = %.1lf kN", bolt_symbol(c, normal, v), Gelenkanschl_Capacity_kN(r.v));
         Print_OLI_Text(c.file, ")");
     }
     Print_OLI_Text(c.file, "\n");
@@ -124,8 +145,12 @@ void print_bolt_total(const NtCheck &c, bool normal, int k, const BoltResistance
 
 void keep_trace(NtCheck &c, bool normal, int k, const BoltTrace &t)
 {
-    if (k >= 1 && k <= V_SLOTS)
+    if (k >= 1 && k <= V_SLOTS) {
         c.traces[normal ? 1 : 0][k] = t;
+        c.traces[normal ? 1 : 0][k].quotient = !normal && c.quotient;
+        if (!normal)
+            c.bolt_slot[k] = true;
+    }
 }
 
 // Below the part's governing line: the governing bolt of check k where its
@@ -473,9 +498,20 @@ bool shear_resistance(NtCheck &c, ShearList &shear)
     double vmin;
     int k = governing_of(shear.v, shear.last, vmin);
     c.s->v_rd_nt = vmin;
+    c.s->v_rd_nt_quotient = c.quotient;
     if (any_undetermined(shear.v, shear.last))
         c.failed = true;
-    if (k && c.head) {
+    if (k && c.head && c.quotient) {
+        // the least V_Ed/U at this load; the governing check is a bolt check
+        // (V_Ed/U) or a resistance of the part
+        const bool bolt_check = k <= V_SLOTS && c.bolt_slot[k];
+        Add_OLI_Space_Before(0.3);
+        Print_OLI_Text(file, "%s╬BQuerkraft durch Ausnutzung bei dieser Last: min %s = %s = %.1lf kN╬r\n", D,
+                       Gelenkanschl_Bold_Symbol(Gelenkanschl_V_Symbol(true, c.letter)).c_str(),
+                       Gelenkanschl_Bold_Symbol(Gelenkanschl_V_Symbol(bolt_check, k)).c_str(),
+                       Gelenkanschl_Capacity_kN(vmin));
+        print_governing_bolt(c, false, k);
+    } else if (k && c.head) {
         Add_OLI_Space_Before(0.3);
         Print_OLI_Text(file, "%s╬BQuerkrafttragfähigkeit: min V╬\\Rd,%s╬r╬B = V╬\\Rd,%d╬r╬B = %.1lf kN╬r\n", D,
                        c.letter, k, Gelenkanschl_Capacity_kN(vmin));
@@ -540,6 +576,8 @@ CheckResult Calc_NT_Bolted_Resistance(GelenkanschlModel *model, GelenkanschlResu
     c.eccs = model->eccs_design != 0;
     c.hollow = hollow;
     c.fin = kind == GELENKANSCHL_FIN_PLATE;
+    c.quotient = result && !c.eccs && std::fabs(result->n_ed[side]) >= NO_LOAD;
+    s->v_rd_nt_quotient = 0;
     const char *heading = name_parts(c);
     take_dimensions(c, kind);
 

@@ -36,7 +36,10 @@ enum { NT_BOLT_LIMIT = 100 };
 // the legs and of the web), the governing U in the result's u_nt_bolts; their
 // net sections then take γ_M2, not the tying force's γ_Mu, their blocks are
 // checked under N too, and the net sections and blocks that carry both are
-// checked for both together (u_nt_sections).
+// checked for both together (u_nt_sections). Where a normal force acts
+// with V on the bolts (not under the ECCS rules), the bolt checks' V_Ed/U
+// holds at this load only: their lines and the governing line name it
+// "(V_Ed/U)" (Gelenkanschl_V_Symbol) and v_rd_nt_quotient says so.
 [[nodiscard]] CheckResult Calc_NT_Bolted_Resistance(GelenkanschlModel *model, GelenkanschlResult *result, int side,
                                                     FILE *file, int level, int intermediate, int explanation);
 

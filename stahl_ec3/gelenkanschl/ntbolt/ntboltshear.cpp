@@ -19,6 +19,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <string>
 #include <cstdio>
 
 namespace ntbolt {
@@ -231,12 +232,13 @@ BoltResistance bolts_in_shear(NtCheck &c, const GroupLoad &g, double load, bool 
         return r;
     }
     if (c.det) {
-        Print_OLI_Text(c.file, "%s U╬\\i╬r = T╬\\i╬r / (%d%sF╬\\v,Rd╬r),  %s╬\\Rd,i╬r = %s╬\\%d,Ed╬r / U╬\\i╬r", D, c.n,
-                       OLI_Mult_Dot, sym, sym, c.digit);
-        Print_OLI_Text(c.file, ",  %s╬\\Rd╬r = min %s╬\\Rd,i╬r", sym, sym);
+        const char *each = bolt_symbol(c, normal, "i");
+        Print_OLI_Text(c.file, "%s U╬\\i╬r = T╬\\i╬r / (%d%sF╬\\v,Rd╬r),  %s = %s╬\\%d,Ed╬r / U╬\\i╬r", D, c.n,
+                       OLI_Mult_Dot, each, sym, c.digit);
+        Print_OLI_Text(c.file, ",  %s = min %s", bolt_symbol(c, normal, ""), each);
         if (c.eccs && !normal)
-            Print_OLI_Text(c.file, "  (V╬\\Rd,h╬r = V╬\\%d,Ed╬r / U╬\\y,i╬r, V╬\\Rd,v╬r = V╬\\%d,Ed╬r / U╬\\z,i╬r)",
-                           c.digit, c.digit);
+            Print_OLI_Text(c.file, "  (%s = V╬\\%d,Ed╬r / U╬\\y,i╬r, %s = V╬\\%d,Ed╬r / U╬\\z,i╬r)",
+                           bolt_symbol(c, normal, "h"), c.digit, bolt_symbol(c, normal, "v"), c.digit);
         Print_OLI_Text(c.file, "\n");
     }
     if (c.head)
@@ -256,8 +258,9 @@ BoltResistance bolts_in_shear(NtCheck &c, const GroupLoad &g, double load, bool 
         if (c.det) {
             if (c.brief)
                 // each bolt's V_Rd,i rounded down, as the total beside it
-                Print_OLI_Text(c.file, "%sSchraube %d: ╬tU╬\\%d╬r = %.3lf,  ╬t%s╬\\Rd,%d╬r = %.1lf kN\n", D, i + 1, i + 1,
-                               u, sym, i + 1, u > 0.0 ? Gelenkanschl_Capacity_kN(load / u) : 0.0);
+                Print_OLI_Text(c.file, "%sSchraube %d: ╬tU╬\\%d╬r = %.3lf,  ╬t%s = %.1lf kN\n", D, i + 1, i + 1, u,
+                               bolt_symbol(c, normal, std::to_string(i + 1).c_str()),
+                               u > 0.0 ? Gelenkanschl_Capacity_kN(load / u) : 0.0);
             else
                 Print_OLI_Text(
                     c.file, "%sSchraube %d: ╬tU╬\\%d╬r = T╬\\%d╬r / (%d%sF╬\\v,Rd╬r) = %.3lf,  T╬\\%d╬r = %.2lf kN\n",

@@ -13,6 +13,7 @@
 #include <vector>
 
 #include "itools/ioli/ioliwrt.h"
+#include "stahl_ec3/oliprops.h"
 #include "stahl_ec3/gelenkanschl/gelenklast.h"
 #include "stahl_ec3/typverb/typcalc.h"
 #include "stahl_ec3/typverb/typcat.h"
@@ -197,7 +198,10 @@ TEST_F(CapacityRunBack, EveryPrintedCapacityCarries)
                 EXPECT_EQ(Values_After(list, "Querkrafttragfähigkeit des Anschlusses bei N = 0:  V╬\\j,Rd╬r = ").size(),
                           1u)
                     << list;
-                EXPECT_NE(list.find("min V╬\\Rd╬r = "), std::string::npos);
+                // named V_Ed/U at this load where a cleat's main-beam leg
+                // turns about its contact block
+                EXPECT_TRUE(list.find("min V╬\\Rd╬r = ") != std::string::npos ||
+                            list.find("min (V╬\\Ed╬r/U) = ") != std::string::npos);
             }
         }
 }
@@ -225,10 +229,48 @@ TEST_F(CapacityRunBack, Iw227ByHand)
     const auto table = Result_Rows(list);
     ASSERT_EQ(table.size(), 1u) << list;
     EXPECT_EQ(table[0][2], "75.0"); // Lk, V_j,Ed, V_j,Rd: no N column
-    EXPECT_NE(list.find("min V╬\\Rd╬r = 79.5 kN (bei V╬\\1,Ed╬r = 37.5 kN)"), std::string::npos) << list;
+    EXPECT_NE(list.find("min (V╬\\Ed╬r/U) = 79.5 kN (bei V╬\\1,Ed╬r = 37.5 kN)"), std::string::npos) << list;
     EXPECT_NE(list.find("Querkrafttragfähigkeit des Anschlusses bei N = 0:  V╬\\j,Rd╬r = 75.0 kN"), std::string::npos);
     EXPECT_NEAR(rec.results[0].capacity * 0.001, 75.0, 0.1); // the window's
     EXPECT_EQ(list.find("V╬\\j,Rd╬r: aufnehmbare Querkraft bei N = 0"), std::string::npos); // no N, no "bei N = 0"
+
+    // Every line that prints 79.5 kN names it V_Ed/U at this load, at the
+    // detailed and the standard level; the comparison line with it. The
+    // leg's plate shear is a resistance: 2·A_v·f_y/(√3·γ_M0)/1.27 =
+    // 2·(100·9)·235/√3/1.27 = 192.29 kN, net 2·(82·9)·360/(√3·1.25) =
+    // 245.43 kN, printed rounded down.
+    for (int mode : {OLI_RESULTS_DETAILED, OLI_RESULTS_STANDARD}) {
+        SCOPED_TRACE(mode);
+        rec.props.results_mode = mode;
+        rec.props.intermediate_results = 1;
+        Loads({{0.0, 37.5}});
+        const std::string at = Print();
+        if (mode == OLI_RESULTS_DETAILED) {
+            EXPECT_NE(at.find("Querkraft durch Ausnutzung bei dieser Last:  (V╬\\Ed╬r/U)╬\\2╬r = V╬\\1,Ed╬r / max "
+                              "U╬\\i╬r = 37.50 / 0.4713 = 79.5 kN\n"),
+                      std::string::npos)
+                << at;
+            EXPECT_NE(at.find("erf t╬\\u╬r = min (V╬\\Ed╬r/U) / ((V╬\\Ed╬r/U)/t) = 79.5 kN / "), std::string::npos);
+        } else {
+            EXPECT_NE(at.find("Schraube 1: ╬tF╬\\b,z,Rd╬r = 84.1 kN,  ╬tF╬\\b,y,Rd╬r = 48.0 kN,  ╬tU╬\\1╬r = 0.471,  "
+                              "╬t(V╬\\Ed╬r/U)╬\\1╬r = 79.6 kN"),
+                      std::string::npos)
+                << at;
+        }
+        EXPECT_NE(at.find("╬BQuerkraft durch Ausnutzung bei dieser Last: min (V╬\\Ed╬r╬B/U)╬\\a2╬r╬B = "
+                          "(V╬\\Ed╬r╬B/U)╬\\2╬r╬B = 79.5 kN╬r"),
+                  std::string::npos)
+            << at;
+        EXPECT_NE(at.find("V╬\\Ed╬r / min (V╬\\Ed╬r/U) = 37.5/79.57 = 0.471  <  1"), std::string::npos);
+        EXPECT_EQ(at.find("V╬\\Rd,2╬r = V╬\\1,Ed╬r / max U╬\\i╬r = 37.50 / 0.4713"), std::string::npos);
+        EXPECT_NE(at.find("Querkrafttragfähigkeit gesamt:  V╬\\Rd,3╬r = 2╬/.╬rV╬\\Rd╬r/1.27 = 192.2 kN"),
+                  std::string::npos);
+        EXPECT_NE(at.find("Querkrafttragfähigkeit gesamt:  V╬\\Rd,4╬r = 2╬/.╬rV╬\\Rd╬r = 245.4 kN"), std::string::npos);
+        EXPECT_EQ(std::floor(2.0 * 100.0 * 9.0 * 235.0 / std::sqrt(3.0) / 1.27 / 100.0) / 10.0, 192.2);
+        EXPECT_EQ(std::floor(2.0 * 82.0 * 9.0 * 360.0 / std::sqrt(3.0) / 1.25 / 100.0) / 10.0, 245.4);
+    }
+    rec.props.results_mode = OLI_RESULTS_TABULAR;
+    rec.props.intermediate_results = 0;
 
     // Beside a row with N the legend names N = 0.
     Loads({{10.0, 60.0}});
@@ -236,6 +278,117 @@ TEST_F(CapacityRunBack, Iw227ByHand)
     EXPECT_NE(with_n.find("V╬\\j,Rd╬r: aufnehmbare Querkraft bei N = 0"), std::string::npos);
     ASSERT_EQ(Result_Rows(with_n).size(), 1u);
     EXPECT_EQ(Result_Rows(with_n)[0][3], "75.0");
+}
+
+// The numbers of a print list that stand under a shear-force name: each
+// line's first name "V_Rd…" (a resistance) or "(V_Ed/U)…" (V_Ed/U at this
+// load), with the first value in kN after it. Lines where that value is a
+// design force ("V_1,Ed = 37.5 kN" of a rule line) or a bolt's resistance (the
+// governing bolt, the bolts' mean) are left out. The key of a value is its
+// line up to the name, digits left out, with the count of the same key before
+// it, so that a list at another load finds the same line.
+struct NamedValue {
+    std::string key, line;
+    bool quotient;
+    double value;
+};
+
+std::vector<NamedValue> Named_Values(const std::string &list)
+{
+    static const std::string resistance = "V╬\\Rd", quotient = "(V╬\\Ed╬r/U)";
+    std::vector<NamedValue> out;
+    std::vector<std::string> seen;
+    for (const std::string &line : testutil::Lines_Of(list)) {
+        const size_t r = line.find(resistance), q = line.find(quotient);
+        const size_t at = std::min(r, q);
+        if (at == std::string::npos || line.find("maßgebende Schraube") != std::string::npos ||
+            line.find("Mittelwert über") != std::string::npos)
+            continue;
+        const size_t kn = line.find(" kN", at);
+        const size_t eq = kn == std::string::npos ? kn : line.rfind(" = ", kn);
+        if (eq == std::string::npos || eq < at)
+            continue;
+        const std::string between = line.substr(at, kn - at);
+        if (between.find("Ed╬r = ") != std::string::npos)
+            continue; // a rule with the design force
+        std::string key;
+        for (char ch : line.substr(0, at + (at == q ? quotient.size() : resistance.size()) + 4))
+            key += (ch >= '0' && ch <= '9') || ch == '.' ? '#' : ch;
+        int count = 0;
+        for (const std::string &k : seen)
+            count += k == key;
+        seen.push_back(key);
+        out.push_back({key + "|" + std::to_string(count), line, at == q, std::atof(line.c_str() + eq + 3)});
+    }
+    return out;
+}
+
+// The value of the line with the key in the list; NAN when there is none.
+double Named_Value(const std::string &list, const std::string &key)
+{
+    for (const NamedValue &n : Named_Values(list))
+        if (n.key == key)
+            return n.value;
+    return NAN;
+}
+
+// Every number the lists of IW 227, IW 240, IS 60 and IG 261 (S235 and
+// S355, one combination at 0.05, 0.5 and 0.93 of the capacity, detailed and
+// standard, the intermediate results on) print under a resistance's name
+// V_Rd carries: run back as the load, the same line gives at least that
+// number, so its check holds there (where the connection cannot be worked
+// out at that load, as far beyond the capacity of another part, the same
+// line at 0.99 of the capacity gives the number again: it does not depend on
+// the load). Numbers that do not carry are named (V_Ed/U), V_Ed/U at this
+// load: IW 227's main-beam leg, whose contact block grows with V.
+TEST_F(CapacityRunBack, EveryNumberNamedAResistanceCarries)
+{
+    int carried = 0, steady = 0, quotients = 0;
+    for (int number : {227, 240, 60, 261})
+        for (int steel : {0, 2}) {
+            Use(number, steel);
+            const double c = Capacity();
+            ASSERT_GT(c, 1.0);
+            for (int mode : {OLI_RESULTS_DETAILED, OLI_RESULTS_STANDARD}) {
+                std::vector<std::pair<double, std::string>> lists; // run back: load, list
+                auto list_at = [&](double v) -> const std::string & {
+                    for (const auto &l : lists)
+                        if (l.first == v)
+                            return l.second;
+                    Loads({{0.0, v}});
+                    rec.props.results_mode = mode;
+                    rec.props.intermediate_results = 1;
+                    lists.push_back({v, Print()});
+                    return lists.back().second;
+                };
+                for (double f : {0.05, 0.5, 0.93}) {
+                    SCOPED_TRACE(testing::Message() << number << (steel ? " S355" : " S235") << " mode " << mode
+                                                    << " at " << f << " of " << c);
+                    const double load = std::round(f * c * 10.0) / 10.0;
+                    const std::vector<NamedValue> named = Named_Values(list_at(load));
+                    EXPECT_GT(named.size(), 3u);
+                    for (const NamedValue &n : named) {
+                        if (n.quotient) {
+                            ++quotients;
+                            continue;
+                        }
+                        double back = Named_Value(list_at(n.value), n.key);
+                        if (!std::isnan(back)) {
+                            EXPECT_LE(n.value, back + 1e-9) << n.line << "\nrun back at " << n.value;
+                            ++carried;
+                            continue;
+                        }
+                        back = Named_Value(list_at(std::floor(0.99 * c * 10.0) / 10.0), n.key);
+                        EXPECT_DOUBLE_EQ(back, n.value) << n.line << "\nno such line at " << n.value;
+                        ++steady;
+                    }
+                }
+            }
+        }
+    EXPECT_GT(carried, 100);
+    EXPECT_GT(quotients, 20); // the cleats' main-beam legs
+    std::printf("run back: %d carried, %d the same at 0.99 of the capacity, %d named V_Ed/U\n", carried, steady,
+                quotients);
 }
 
 } } // namespace typcaprun_test

@@ -68,15 +68,60 @@ int expect_ratios_agree(const std::string &line)
     return read;
 }
 
+// The name of check k as the page shows it: a resistance VRd,k, or (VEd/U)k
+// where V_Ed/U holds at this load only.
+const std::string v_name = "(?:VRd,|\\(VEd/U\\))";
+
 // The governing bolt's line of check k in the section, after the line
 // at `from`; empty when there is none.
 std::string governing_bolt_line(const std::vector<std::string> &sec, size_t from, const std::string &k)
 {
-    const std::string head = " VRd," + k + ": maßgebende Schraube ";
-    for (size_t i = from; i < sec.size(); ++i)
-        if (sec[i].rfind(head, 0) == 0)
-            return sec[i];
+    for (const std::string &head : {" VRd," + k + ": maßgebende Schraube ", " (VEd/U)" + k + ": maßgebende Schraube "})
+        for (size_t i = from; i < sec.size(); ++i)
+            if (sec[i].rfind(head, 0) == 0)
+                return sec[i];
     return "";
+}
+
+// The bolts' mean of check k below the governing line at `from` (ECCS):
+// each bolt's "Ui = Ti / Fv,Rd = a / b = u" agrees, and the sum of the U_i
+// over k_b·n gives the mean; the mean, or -1 when there is none. *bolts
+// gets the number of bolts listed.
+double governing_mean(const std::vector<std::string> &sec, size_t from, const std::string &k, int *bolts)
+{
+    static const std::regex head("^ (?:VRd,|\\(VEd/U\\))([0-9]+): Mittelwert über ([0-9]+) Schrauben:  "
+                                 "Ui = Ti / Fv,Rd,  Fv,Rd = [0-9.]+ kN$");
+    static const std::regex bolt("^ Schraube ([0-9]+):  U([0-9]+) = T[0-9]+ / Fv,Rd = [0-9.]+ / [0-9.]+ = ([0-9.]+)$");
+    static const std::regex mean("^ mid Ui = .{1,3}Ui / \\(kb\\.n\\) = ([0-9.]+) / \\(([0-9.]+) \\. ([0-9]+)\\) = "
+                                 "([0-9.]+)$");
+    *bolts = 0;
+    for (size_t i = from; i < sec.size(); ++i) {
+        std::smatch m;
+        if (!std::regex_match(sec[i], m, head) || m[1] != k)
+            continue;
+        const int n = std::stoi(m[2]);
+        double sum = 0.0;
+        for (int j = 1; j <= n; ++j) {
+            std::smatch b;
+            EXPECT_TRUE(i + j < sec.size() && std::regex_match(sec[i + j], b, bolt)) << sec[i + j];
+            if (b.empty())
+                return -1.0;
+            EXPECT_EQ(b[1], b[2]);
+            EXPECT_EQ(expect_ratios_agree(sec[i + j]), 1) << sec[i + j];
+            sum += std::stod(b[3]);
+            ++*bolts;
+        }
+        std::smatch a;
+        EXPECT_TRUE(i + n + 1 < sec.size() && std::regex_match(sec[i + n + 1], a, mean)) << sec[i + n + 1];
+        if (a.empty())
+            return -1.0;
+        const double s = std::stod(a[1]), k_b = std::stod(a[2]), u = std::stod(a[4]);
+        EXPECT_EQ(std::stoi(a[3]), n);
+        EXPECT_NEAR(s, sum, 0.0005 * n + 1e-9) << "the sum of the bolts' U";
+        EXPECT_DOUBLE_EQ(round3(s / (k_b * n)), u) << sec[i + n + 1];
+        return u;
+    }
+    return -1.0;
 }
 
 // In each combination's section: the part's governing line with the least
@@ -84,7 +129,7 @@ std::string governing_bolt_line(const std::vector<std::string> &sec, size_t from
 // line whose U is the total's max U_i; the count of those checked.
 int expect_governing_traceable(const std::string &list, int mode)
 {
-    static const std::regex governing("min VRd,[a-z0-9]+ = VRd,([0-9]+) = ([0-9.]+) kN");
+    static const std::regex governing("min " + v_name + "[a-z0-9]+ = " + v_name + "([0-9]+) = ([0-9.]+) kN");
     int checked = 0;
     const auto sections = combination_sections(typsession::Page_Lines(list));
     EXPECT_FALSE(sections.empty());
@@ -103,19 +148,30 @@ int expect_governing_traceable(const std::string &list, int mode)
         if (k.empty())
             continue;
         // its total line, the last one of that number before it
-        const std::regex total("gesamt:  VRd," + k + " = V1,Ed / (?:max Ui|\\(U[0-9]+ / kb\\)) = [0-9.]+ / ([0-9.]+) =");
+        const std::regex total("(?:gesamt|bei dieser Last):  " + v_name + k +
+                               " = V1,Ed / (max Ui|mid Ui|\\(U[0-9]+ / kb\\)) = [0-9.]+ / ([0-9.]+) =");
         double max_u = -1.0;
+        bool mean = false;
         for (size_t i = at; i-- > 0;) {
             std::smatch m;
             if (std::regex_search(sec[i], m, total)) {
-                max_u = std::stod(m[1]);
+                max_u = std::stod(m[2]);
+                mean = m[1] == "mid Ui";
                 break;
             }
         }
         if (max_u < 0.0)
             continue; // a total that prints its inputs itself
-        const std::string bolt = governing_bolt_line(sec, at + 1, k);
         SCOPED_TRACE(sec.front() + ": VRd," + k);
+        if (mean) {
+            // the bolts' mean under the ECCS rules, bolt by bolt
+            int bolts = 0;
+            EXPECT_DOUBLE_EQ(governing_mean(sec, at + 1, k, &bolts), round3(max_u)) << "no bolts' mean of " << k;
+            EXPECT_GT(bolts, 1);
+            ++checked;
+            continue;
+        }
+        const std::string bolt = governing_bolt_line(sec, at + 1, k);
         if (bolt.empty() && mode == OLI_RESULTS_DETAILED) {
             // the check's own bolt lines with their forces stand instead
             static const std::regex force("Tz,[0-9]+ = [0-9.]+ kN");
@@ -176,6 +232,44 @@ TEST_F(TypedGoverning, TheGoverningBoltStandsWithItsNumbersAtEveryLevel)
             EXPECT_GT(expect_governing_traceable(list, mode), 0);
         }
     }
+}
+
+// Under the ECCS rules the main-beam leg's bolts in shear take their mean
+// U: where that governs (IW 88 and IW 93 in S355, two rows of M16 and M20
+// 10.9), the governing line is followed by every bolt of the mean with its
+// force, F_v,Rd and U and the mean over k_b·n, which gives the total's
+// mid U_i, at every level with the intermediate results off. By hand:
+// F_v,Rd = α_v·f_ub·A/γ_M2 = 0.6·1000·π·8²/1.25 = 96.51 kN for M16 (shank in
+// the shear plane), 0.6·1000·π·10²/1.25 = 150.80 kN for M20.
+TEST_F(TypedGoverning, TheBoltsMeanStandsBoltByBolt)
+{
+    const struct {
+        int entry;
+        double v;
+        const char *f_v;
+    } runs[] = {{88, 100.0, "Fv,Rd = 96.51 kN"}, {88, 200.0, "Fv,Rd = 96.51 kN"}, {93, 150.0, "Fv,Rd = 150.80 kN"}};
+    EXPECT_NEAR(0.6 * 1000.0 * M_PI * 64.0 / 1.25 / 1000.0, 96.51, 0.005);
+    EXPECT_NEAR(0.6 * 1000.0 * M_PI * 100.0 / 1.25 / 1000.0, 150.80, 0.005);
+    const int modes[] = {OLI_RESULTS_STANDARD, OLI_RESULTS_DETAILED, OLI_RESULTS_TABULAR, OLI_RESULTS_GOVERNING};
+    for (const auto &r : runs)
+        for (int mode : modes) {
+            SCOPED_TRACE(testing::Message() << "entry " << r.entry << " at " << r.v << " kN, mode " << mode);
+            const std::string list = Refresh(r.entry, 2, {{0.0, r.v}}, mode);
+            ASSERT_FALSE(list.empty()) << err;
+            EXPECT_GT(expect_governing_traceable(list, mode), 0);
+            int means = 0;
+            for (const auto &sec : combination_sections(typsession::Page_Lines(list))) {
+                int bolts = 0;
+                for (size_t i = 0; i < sec.size(); ++i)
+                    if (sec[i].rfind(" Querkraft durch Ausnutzung bei dieser Last: min (VEd/U)a2 = (VEd/U)1 = ", 0) == 0) {
+                        EXPECT_GT(governing_mean(sec, i + 1, "1", &bolts), 0.0);
+                        EXPECT_EQ(bolts, 2);
+                        EXPECT_NE(sec[i + 1].find(r.f_v), std::string::npos) << sec[i + 1];
+                        ++means;
+                    }
+            }
+            EXPECT_EQ(means, 1) << "the mean governs the main-beam leg";
+        }
 }
 
 // IW 150 at 80 kN by hand: the web of the HE 260 A (t_w = 7.5 mm, S235,

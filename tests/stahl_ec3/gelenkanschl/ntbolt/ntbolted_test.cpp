@@ -60,6 +60,8 @@ double total(const std::string &text, const char *sym, int k)
 {
     std::string key = std::string("gesamt:  ") + sym + "╬\\Rd," + std::to_string(k) + "╬r";
     size_t at = text.find(key);
+    if (at == std::string::npos && std::string(sym) == "V") // V_Ed/U at this load
+        at = text.find("Querkraft durch Ausnutzung bei dieser Last:  (V╬\\Ed╬r/U)╬\\" + std::to_string(k) + "╬r");
     if (at == std::string::npos)
         return NAN;
     size_t end = text.find('\n', at);
@@ -223,6 +225,16 @@ TEST(NtBoltedResistance, NormalForce)
     t.result.n_ed[0] = 50e3;
     CheckOutcome tension = run(t, 2, 1, 1);
     EXPECT_DOUBLE_EQ(total(tension.text, "V", 1), 74.0) << tension.text;
+    // N adds to the bolts' forces, so that U does not grow in proportion to
+    // V: V_Ed/U holds at this load only and is named so, as is the minimum
+    // whose member it is; the plate's shear stays a resistance.
+    EXPECT_TRUE(Contains(tension.text, "Querkraft durch Ausnutzung bei dieser Last:  (V╬\\Ed╬r/U)╬\\1╬r = V╬\\1,Ed╬r / max "
+                                       "U╬\\i╬r = "))
+        << tension.text;
+    EXPECT_FALSE(Contains(tension.text, "gesamt:  V╬\\Rd,1╬r"));
+    EXPECT_TRUE(Contains(tension.text, "Querkraft durch Ausnutzung bei dieser Last: min (V╬\\Ed╬r╬B/U)╬\\"));
+    EXPECT_TRUE(t.model.side[0].v_rd_nt_quotient);
+    EXPECT_TRUE(Contains(tension.text, "Querkrafttragfähigkeit gesamt:  V╬\\Rd,3╬r"));
     EXPECT_DOUBLE_EQ(total(tension.text, "N", 1), 37.0);
     // N_Rd,3 net section: 0.9·10·(150 - 2·22)·360/1.25 = 274.75 kN.
     EXPECT_DOUBLE_EQ(total(tension.text, "N", 3), 274.7);
