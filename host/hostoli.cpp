@@ -25,11 +25,7 @@
 // run-time's own functions serving only while none is registered.
 static void send(FILE *file, const char *text, size_t n)
 {
-    const StdioFctTable *io = VYR_STDIO_FCT;
-    if (io && io->fct_fprintf)
-        io->fct_fprintf(file, "%.*s", (int)n, text);
-    else
-        std::fwrite(text, 1, n, file);
+    (void)Host_Write_Text(file, text, n);
 }
 
 // Writes one piece of a record.

@@ -123,6 +123,26 @@ TEST(OliRecords, WrittenThroughTheRegisteredStdioTable)
     EXPECT_EQ(mark, "#OLI_BOOKMARK 16 " + long_mark + "\n");
 }
 
+// A text goes through the fprintf of the table in force unless that fprintf
+// is the one declared plain: then straight, with the same bytes. Without a
+// table it is written as fwrite writes it.
+TEST(OliRecords, TextsGoStraightOnlyPastAPlainFprintf)
+{
+    const std::string text = "#OLI_YPOS 1 0.254\n ╬Hzwei╬r\n";
+    EXPECT_EQ(Written([&](FILE *f) { EXPECT_EQ(Host_Write_Text(f, text.data(), text.size()), (int)text.size()); }),
+              text);
+    testutil::StdioTap tap;
+    for (const bool plain : {false, true, false}) {
+        Host_Declare_Plain_Fprintf(plain ? tap.table.fct_fprintf : nullptr);
+        const int before = tap.calls;
+        EXPECT_EQ(Written([&](FILE *f) { EXPECT_EQ(Host_Write_Text(f, text.data(), 9), 9); }), text.substr(0, 9))
+            << plain;
+        EXPECT_EQ(tap.calls - before, plain ? 0 : 1) << plain;
+    }
+    tap.release();
+    Host_Declare_Plain_Fprintf(nullptr);
+}
+
 // Every record keyword the calls write is described in docs/oli-records.md.
 TEST(OliRecords, EveryRecordIsDocumented)
 {
