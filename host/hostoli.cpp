@@ -147,7 +147,8 @@ void OLI_setBookmark(FILE *file, int code, const char *text)
         line += ' ';
         const size_t first = line.size();
         line.append(text);
-        for (size_t i = first; i < line.size(); ++i)
+        // most texts have no line end: they are looked for at once
+        for (size_t i = first + std::strcspn(text, "\n\r"); i < line.size(); ++i)
             if (line[i] == '\n' || line[i] == '\r')
                 line[i] = ' ';
     }
