@@ -3,6 +3,7 @@
 #include "host/hostenv.h"
 
 #include "host/hostfile.h"
+#include "host/hostfmt.h"
 #include "host/hostmsg.h"
 #include "host/hosttext.h"
 #include "host/hostwin.h"
@@ -91,6 +92,21 @@ int Host_Request_Close(void)
 }
 
 void VYRSetStdioFctPtr(const StdioFctTable *table) { VYR_STDIO_FCT = table; }
+
+static HostFprintfFct plain_fprintf = nullptr;
+
+void Host_Declare_Plain_Fprintf(HostFprintfFct fct)
+{
+    plain_fprintf = fct;
+}
+
+int Host_Write_Text(FILE *fp, const char *text, size_t n)
+{
+    const StdioFctTable *io = VYR_STDIO_FCT;
+    if (io && io->fct_fprintf && io->fct_fprintf != plain_fprintf)
+        return io->fct_fprintf(fp, "%.*s", (int)n, text);
+    return Host_Fwrite(fp, text, n);
+}
 
 int VYRGetUserString(const char *key, char *buffer, int size)
 {

@@ -80,6 +80,18 @@ struct StdioFctTable {
 };
 extern const StdioFctTable *VYR_STDIO_FCT;
 void VYRSetStdioFctPtr(const StdioFctTable *table);
+// The program declares an fprintf of its tables plain: it writes the text of
+// "%.*s" as it stands (its formatting is the host's own, Host_Vfprintf).
+// Texts that the table's fprintf would write so then go to the stream
+// straight. One function at a time; null declares none.
+typedef int (*HostFprintfFct)(FILE *fp, const char *format, ...);
+void Host_Declare_Plain_Fprintf(HostFprintfFct fct);
+// n bytes of text (no null byte among them) to the stream as
+// fprintf(fp, "%.*s", n, text) of the table in force writes them, or, while
+// none is registered, as fwrite writes them: straight when the table's
+// fprintf is the one declared plain. The bytes written (n), negative when
+// the write failed.
+int Host_Write_Text(FILE *fp, const char *text, size_t n);
 
 // --- user settings ---
 // Copies the user setting named key into buffer (size bytes); returns 1 when

@@ -3,6 +3,8 @@
 #include "host/hostfmt.h"
 
 #include <charconv>
+#include <climits>
+#include <cstddef>
 #include <cmath>
 #include <cstdint>
 #include <cstring>
@@ -731,12 +733,32 @@ int Host_Snprintf(char *buf, size_t size, const char *fmt, ...)
     return n;
 }
 
-// The bytes of text to the stream, as vfprintf returns them.
-static int write_bytes(FILE *fp, const char *text, size_t n)
+int Host_Fwrite(FILE *fp, const char *text, size_t n)
 {
     if (n == 0)
         return 0;
-    return std::fwrite(text, 1, n, fp) == n ? (int)n : -1;
+#ifdef __GLIBC__
+    // A stream whose caller does the locking (_IO_USER_LOCK), fully buffered
+    // and with room for the bytes: they go into its buffer as putc_unlocked
+    // puts a byte there. A stream with line or no buffering, or not in
+    // writing, has no room: its write end stands at or before its write
+    // pointer (signed, so that a write pointer past the end reads as none).
+    if ((fp->_flags & _IO_USER_LOCK) && fp->_mode <= 0 && fp->_IO_write_ptr &&
+        fp->_IO_write_end - fp->_IO_write_ptr >= (ptrdiff_t)n) {
+        std::memcpy(fp->_IO_write_ptr, text, n);
+        fp->_IO_write_ptr += n;
+        return n <= INT_MAX ? (int)n : INT_MAX;
+    }
+#endif
+    if (std::fwrite(text, 1, n, fp) != n)
+        return -1;
+    return n <= INT_MAX ? (int)n : INT_MAX;
+}
+
+// The bytes of text to the stream, as vfprintf returns them.
+static int write_bytes(FILE *fp, const char *text, size_t n)
+{
+    return Host_Fwrite(fp, text, n);
 }
 
 int Host_Vfprintf(FILE *fp, const char *fmt, va_list ap)

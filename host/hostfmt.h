@@ -19,6 +19,11 @@ int Host_Vsnprintf(char *buf, size_t size, const char *format, va_list ap);
 int Host_Snprintf(char *buf, size_t size, const char *format, ...) __attribute__((format(printf, 3, 4)));
 // As vfprintf: the bytes written, negative on a write error.
 int Host_Vfprintf(FILE *fp, const char *format, va_list ap);
+// The n bytes of text to the stream as fwrite(text, 1, n, fp) writes them:
+// n (at most INT_MAX), or negative when they were not all written. A stream
+// that takes no lock of its own (__fsetlocking FSETLOCKING_BYCALLER, written
+// by one thread) gets them straight into its buffer while there is room.
+int Host_Fwrite(FILE *fp, const char *text, size_t n);
 // As fprintf, for the file blocks of the records: a %f (%lf) or %e without
 // a precision writes its value so that it reads back as the same double:
 // the six digits of the C library when they do (a block keeps the bytes it

@@ -25,11 +25,7 @@
 // run-time's own functions serving only while none is registered.
 static void send(FILE *file, const char *text, size_t n)
 {
-    const StdioFctTable *io = VYR_STDIO_FCT;
-    if (io && io->fct_fprintf)
-        io->fct_fprintf(file, "%.*s", (int)n, text);
-    else
-        std::fwrite(text, 1, n, file);
+    (void)Host_Write_Text(file, text, n);
 }
 
 // Writes one piece of a record.
@@ -151,7 +147,8 @@ void OLI_setBookmark(FILE *file, int code, const char *text)
         line += ' ';
         const size_t first = line.size();
         line.append(text);
-        for (size_t i = first; i < line.size(); ++i)
+        // most texts have no line end: they are looked for at once
+        for (size_t i = first + std::strcspn(text, "\n\r"); i < line.size(); ++i)
             if (line[i] == '\n' || line[i] == '\r')
                 line[i] = ' ';
     }

@@ -2,9 +2,12 @@
 #include "vyrlib/vyrfile.h"
 
 #include <cctype>
+#include <cerrno>
 #include <cmath>
 #include <cstdlib>
 #include <cstring>
+#include <fcntl.h>
+#include <stdio_ext.h>
 #include <string>
 #include <sys/stat.h>
 #include <unistd.h>
@@ -342,41 +345,56 @@ int Read_Ints(FILE *fp, int *values, int count)
     return Read_Numbers(fp, values, count, " %i");
 }
 
+// The temporary file for the path created (r->temp, r->real set); its
+// descriptor, or -1 (r->temp then empty).
+static int create_replacement(FileReplace *r, const char *path)
+{
+    r->f = nullptr;
+    r->fd = -1;
+    r->temp[0] = '\0';
+    if (!path || Stdio_Resolve_Path(path, r->real, sizeof r->real) < 0)
+        return -1;
+    static const char pattern[] = ".XXXXXX";
+    const size_t n = strlen(r->real);
+    if (n + sizeof pattern > sizeof r->temp)
+        return -1;
+    memcpy(r->temp, r->real, n);
+    memcpy(r->temp + n, pattern, sizeof pattern);
+    int fd = mkstemp(r->temp);
+    if (fd < 0)
+        r->temp[0] = '\0';
+    return fd;
+}
+
+// The stream failed to open on the temporary file: it is closed and removed.
+static FILE *drop_replacement(FileReplace *r)
+{
+    close(r->fd);
+    unlink(r->temp);
+    r->temp[0] = '\0';
+    r->fd = -1;
+    return nullptr;
+}
+
 FILE *Replace_File_Open(FileReplace *r, const char *path)
 {
     if (!r)
         return nullptr;
-    r->f = nullptr;
-    r->temp[0] = '\0';
-    if (!path || Stdio_Resolve_Path(path, r->real, sizeof r->real) < 0)
+    r->fd = create_replacement(r, path);
+    if (r->fd < 0)
         return nullptr;
-    static const char pattern[] = ".XXXXXX";
-    const size_t n = strlen(r->real);
-    if (n + sizeof pattern > sizeof r->temp)
-        return nullptr;
-    memcpy(r->temp, r->real, n);
-    memcpy(r->temp + n, pattern, sizeof pattern);
-    int fd = mkstemp(r->temp);
-    if (fd < 0) {
-        r->temp[0] = '\0';
-        return nullptr;
-    }
-    r->f = fdopen(fd, "w");
-    if (!r->f) {
-        close(fd);
-        unlink(r->temp);
-        r->temp[0] = '\0';
-    }
-    return r->f;
+    r->f = fdopen(r->fd, "w");
+    return r->f ? r->f : drop_replacement(r);
 }
 
 WriteResult Replace_File_Commit(FileReplace *r, int ok)
 {
     if (!r || !r->f)
         return WRITE_FAILED;
-    ok = ok && fflush(r->f) == 0 && !ferror(r->f) && fsync(fileno(r->f)) == 0;
+    ok = ok && fflush(r->f) == 0 && !ferror(r->f) && fsync(r->fd) == 0;
     ok = (fclose(r->f) == 0) && ok;
     r->f = nullptr;
+    r->fd = -1;
     // The temporary file is created with mode 0600; the files replaced are shared
     // data like any other file the program writes.
     if (ok) {
@@ -391,16 +409,80 @@ WriteResult Replace_File_Commit(FileReplace *r, int ok)
     return WRITE_OK;
 }
 
+namespace {
+
+// Where a tracked stream's bytes go: the file, and how far its write-back
+// to the disk has been started.
+struct TrackedSink {
+    int fd;
+    off_t at;     // the file position
+    off_t synced; // the write-back is started up to here
+};
+TrackedSink g_tracked_sink[REPLACE_TRACKED_MAX];
+
+// The stream's block written whole (less only on an error, which the stream
+// then keeps); the write-back of every whole step started.
+ssize_t Sink_Write(void *cookie, const char *buf, size_t n)
+{
+    TrackedSink &s = *static_cast<TrackedSink *>(cookie);
+    size_t done = 0;
+    while (done < n) {
+        const ssize_t k = write(s.fd, buf + done, n - done);
+        if (k < 0 && errno == EINTR)
+            continue;
+        if (k <= 0)
+            break;
+        done += (size_t)k;
+    }
+    s.at += (off_t)done;
+    if (s.at - s.synced >= REPLACE_WRITE_BACK_STEP) {
+        // only a start: where it is not possible, the commit's flush does it all
+        (void)sync_file_range(s.fd, s.synced, s.at - s.synced, SYNC_FILE_RANGE_WRITE);
+        s.synced = s.at;
+    }
+    return (ssize_t)done;
+}
+
+int Sink_Seek(void *cookie, off64_t *pos, int whence)
+{
+    TrackedSink &s = *static_cast<TrackedSink *>(cookie);
+    const off_t to = lseek(s.fd, (off_t)*pos, whence);
+    if (to < 0)
+        return -1;
+    *pos = to;
+    s.at = to;
+    if (s.synced > to)
+        s.synced = to;
+    return 0;
+}
+
+int Sink_Close(void *cookie)
+{
+    TrackedSink &s = *static_cast<TrackedSink *>(cookie);
+    const int rc = close(s.fd);
+    s.fd = -1;
+    return rc;
+}
+
+} // namespace
+
 FILE *Replace_File_Open_Tracked(const char *path)
 {
     for (int i = 0; i < REPLACE_TRACKED_MAX; ++i) {
         FileReplace &r = g_tracked[i];
         if (r.f)
             continue;
-        FILE *f = Replace_File_Open(&r, path);
-        if (f)
-            (void)setvbuf(f, g_tracked_buffer[i], _IOFBF, sizeof g_tracked_buffer[i]); // else the default one
-        return f;
+        r.fd = create_replacement(&r, path);
+        if (r.fd < 0)
+            return nullptr;
+        TrackedSink &sink = g_tracked_sink[i];
+        sink = TrackedSink{r.fd, 0, 0};
+        r.f = fopencookie(&sink, "w", cookie_io_functions_t{nullptr, Sink_Write, Sink_Seek, Sink_Close});
+        if (!r.f)
+            return drop_replacement(&r);
+        (void)setvbuf(r.f, g_tracked_buffer[i], _IOFBF, sizeof g_tracked_buffer[i]); // else the default one
+        (void)__fsetlocking(r.f, FSETLOCKING_BYCALLER);
+        return r.f;
     }
     return nullptr;
 }
@@ -411,6 +493,7 @@ void Abandon_Tracked_Files(void)
         if (r.f) {
             (void)fclose(r.f);
             r.f = nullptr;
+            r.fd = -1;
             (void)unlink(r.temp);
         }
 }

@@ -48,6 +48,7 @@ struct FileReplace {
     FILE *f;          // the temporary file while it is open
     char real[1024];  // the file to replace
     char temp[1100];  // the temporary file
+    int fd;           // the temporary file's descriptor while it is open (flushed to the disk by it)
 };
 // Opens the temporary file for the path ('\' or '/' separators); the open
 // stream, or none when the file cannot be created.
@@ -60,7 +61,13 @@ FILE *Replace_File_Open(FileReplace *r, const char *path);
 // The same for a file whose stream is handed on as a plain FILE * and closed
 // elsewhere (the print list, plot files): the module keeps the FileReplace
 // of each such stream (at most REPLACE_TRACKED_MAX at once; none beyond).
-enum { REPLACE_TRACKED_MAX = 8 };
+// Such a stream is written by one thread only, the one that opened it (it
+// takes no lock of its own), and it hands its bytes to the file in blocks of
+// 64 KB, starting their way to the disk every REPLACE_WRITE_BACK_STEP bytes
+// while the writing goes on: the flush to the disk when the file is
+// committed then waits for little more than the last bytes. It has no file
+// number (fileno answers -1); it seeks as a file does.
+enum { REPLACE_TRACKED_MAX = 8, REPLACE_WRITE_BACK_STEP = 1 << 20 };
 FILE *Replace_File_Open_Tracked(const char *path);
 // Closes the stream: one of Replace_File_Open_Tracked is committed as by
 // Replace_File_Commit (renamed over the old file when ok is nonzero and every

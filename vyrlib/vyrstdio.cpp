@@ -76,6 +76,7 @@ const StdioFctTable *Get_Stdio_Table(void)
 void Register_Stdio_Table(void)
 {
     VYRSetStdioFctPtr(&g_table);
+    Host_Declare_Plain_Fprintf(Stdio_Fprintf); // its "%.*s" is Host_Vfprintf's: the bytes as they stand
 }
 
 void Init_Host_Interface(void)

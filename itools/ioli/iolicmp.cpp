@@ -1,6 +1,8 @@
 // Comparison lines.
 #include "itools/ioli/iolicmp.h"
 
+#include "host/hostfmt.h"
+
 #include "itools/ioli/ioliwrtln.h"
 #include "itools/ioli/verdict.h"
 #include "itools/ubro/ubrosafe.h"
@@ -113,7 +115,7 @@ std::string Get_OLI_Relation_To_One(double u)
     // least 1e-9 above it (UTILISATION_LIMIT), which 9 decimals show.
     const int d = Get_OLI_Relation_Decimals(u, 1.0, 3, 9);
     char text[64];
-    std::snprintf(text, sizeof text, "%.*f  %s  1", d, u, u > 1.0 ? ">" : Get_OLI_Printed_Sign_Le(u, d, 1.0, 0));
+    Host_Snprintf(text, sizeof text, "%.*f  %s  1", d, u, u > 1.0 ? ">" : Get_OLI_Printed_Sign_Le(u, d, 1.0, 0));
     return text;
 }
 
@@ -138,7 +140,7 @@ int Get_OLI_Utilisation_Decimals(double u)
 std::string Get_OLI_Tolerance_Note(double percent)
 {
     char note[40];
-    std::snprintf(note, sizeof note, "  (%.*lf%% Toleranz)", Get_OLI_Value_Decimals(percent, 0, 3), percent);
+    Host_Snprintf(note, sizeof note, "  (%.*lf%% Toleranz)", Get_OLI_Value_Decimals(percent, 0, 3), percent);
     return note;
 }
 
@@ -168,7 +170,7 @@ std::string Get_OLI_Utilisation_Relation(double u, bool failed, double percent)
     const int d = utilisation_decimals(u, percent);
     const char *sign = u > limit ? ">" : u == limit ? "‗" : Get_OLI_Printed_Sign_Le(u, d, limit, pd);
     char text[96];
-    std::snprintf(text, sizeof text, "%.*f  %s  %.*f", d, u, sign, pd, limit);
+    Host_Snprintf(text, sizeof text, "%.*f  %s  %.*f", d, u, sign, pd, limit);
     return text;
 }
 
@@ -295,9 +297,9 @@ const char *Format_OLI_Comparison(double a, double b, int decimals, double toler
 {
     int c = Get_OLI_Relation_Char_Tol(a, b, decimals, tolerance);
     if (unit && *unit)
-        snprintf(Comparison, sizeof Comparison, "%.*f %s %c %.*f %s", decimals, a, unit, c, decimals, b, unit);
+        Host_Snprintf(Comparison, sizeof Comparison, "%.*f %s %c %.*f %s", decimals, a, unit, c, decimals, b, unit);
     else
-        snprintf(Comparison, sizeof Comparison, "%.*f %c %.*f", decimals, a, c, decimals, b);
+        Host_Snprintf(Comparison, sizeof Comparison, "%.*f %c %.*f", decimals, a, c, decimals, b);
     if (!name || !*name)
         return Comparison;
     double d = Round_To_Decimals(a - b, decimals);
@@ -318,7 +320,7 @@ const char *Format_OLI_Comparison(double a, double b, int decimals, double toler
     }
     if (value) {
         size_t len = strlen(Comparison);
-        snprintf(Comparison + len, sizeof Comparison - len, "  ê %s = %.*f %s", name, decimals, *value, or_empty(unit));
+        Host_Snprintf(Comparison + len, sizeof Comparison - len, "  ê %s = %.*f %s", name, decimals, *value, or_empty(unit));
     }
     return Comparison;
 }
@@ -349,11 +351,11 @@ char *Format_OLI_Relation_Line(const char *name, double a, const char *op, doubl
 {
     if (!buffer || size <= 0)
         return buffer;
-    snprintf(buffer, (size_t)size, "%.*f %c %.*f", decimals, a, Get_OLI_Relation_Char(a, b, decimals), decimals, b);
+    Host_Snprintf(buffer, (size_t)size, "%.*f %c %.*f", decimals, a, Get_OLI_Relation_Char(a, b, decimals), decimals, b);
     // Only a known relation can be violated.
     if (relation_holds(op, Round_To_Decimals(a - b, decimals)) == 0) {
         size_t len = strlen(buffer);
-        snprintf(buffer + len, (size_t)size - len, "  ê  %s = %.*f", or_empty(name), decimals, b);
+        Host_Snprintf(buffer + len, (size_t)size - len, "  ê  %s = %.*f", or_empty(name), decimals, b);
     }
     return buffer;
 }
@@ -381,11 +383,11 @@ int Print_OLI_Check_Line(FILE *file, const char *prefix, double a, const char *o
     const int da = std::max(db, finite && d != 0.0 ? Get_OLI_Relation_Decimals(a, b, decimals, 9) : decimals);
     const int relation = d == 0.0 ? '=' : finite ? Get_OLI_Printed_Relation(a, da, b, db) : '?';
     char comparison[OLI_COMPARISON_SIZE];
-    snprintf(comparison, sizeof comparison, "%.*f %c %.*f", da, a, relation, db, b);
+    Host_Snprintf(comparison, sizeof comparison, "%.*f %c %.*f", da, a, relation, db, b);
     const int holds = finite && relation_holds(op, d) == 1;
     const char *emphasis = holds ? "" : "╬b";
     char line[CHECK_LINE_SIZE];
-    snprintf(line, sizeof line, "%s %s%s╬r %s %s%s", or_empty(prefix), emphasis, comparison, or_empty(middle), emphasis,
+    Host_Snprintf(line, sizeof line, "%s %s%s╬r %s %s%s", or_empty(prefix), emphasis, comparison, or_empty(middle), emphasis,
              holds ? or_empty(ok_text) : or_empty(fail_text));
     // With a fail text the failed check gets its "!!" in the right margin.
     Print_OLI_Free_Text_Flagged(file, line, holds || !fail_text || !*fail_text);

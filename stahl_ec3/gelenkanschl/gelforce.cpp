@@ -2,6 +2,7 @@
 #include "stahl_ec3/gelenkanschl/gelforce.h"
 
 #include "host/consts.h"
+#include "host/hostfmt.h"
 #include "host/hostoli.h"
 #include "itools/ioli/iolicmp.h"
 #include "itools/ioli/ioliwrt.h"
@@ -47,19 +48,19 @@ static const char *transformation_headline(const GelenkanschlModel &m, char *buf
     switch (m.kind) {
     case GELENKANSCHL_CLEATS_WELDED:
     case GELENKANSCHL_CLEATS_BOLTED:
-        snprintf(buf, size, "%sim Anschnitt von %s und Hauptträger", lead,
+        Host_Snprintf(buf, size, "%sim Anschnitt von %s und Hauptträger", lead,
                  Has_Hollow_Secondary_Beam(&m) ? "Anschlussprofil" : "Winkelschenkel");
         return buf;
     case GELENKANSCHL_END_PLATE:
-        snprintf(buf, size, "%sim Anschnitt von Stirnblech und Hauptträger", lead);
+        Host_Snprintf(buf, size, "%sim Anschnitt von Stirnblech und Hauptträger", lead);
         return buf;
     case GELENKANSCHL_FIN_PLATE:
-        snprintf(buf, size, "%s%s", lead,
+        Host_Snprintf(buf, size, "%s%s", lead,
                  m.fin_hinge_at_face ? "im Anschnitt von Fahnenblech und Hauptträger"
                                      : "im Schwerpunkt des Schraubenbildes in der Achse des Nebenträgers");
         return buf;
     case GELENKANSCHL_SEATED:
-        snprintf(buf, size, "Die Schnittgrößen wirken am %s",
+        Host_Snprintf(buf, size, "Die Schnittgrößen wirken am %s",
                  m.ht_support == GELENKANSCHL_HT_WEB      ? "Steg des Hauptträgers"
                  : m.ht_support == GELENKANSCHL_HT_FLANGE ? "Flansch des Hauptträgers"
                                                           : "Hauptträger");

@@ -10,6 +10,7 @@
 
 #include "host/consts.h"
 #include "host/hostenv.h"
+#include "host/hostfmt.h"
 #include "host/hostoli.h"
 #include "itools/ioli/iolicmp.h"
 #include "itools/ioli/ioliwrt.h"
@@ -401,7 +402,7 @@ static void set_tabs(const double *positions, int n)
 // characters, trimmed.
 static void row_name(const GelenklastenRow &row, char out[48])
 {
-    std::snprintf(out, 42, "%.41s", row.name);
+    Host_Snprintf(out, 42, "%.41s", row.name);
     char *p = out;
     while (*p == ' ')
         ++p;

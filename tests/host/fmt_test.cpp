@@ -10,6 +10,8 @@
 #include <cstdlib>
 #include <cstdint>
 #include <cstring>
+#include <stdio_ext.h>
+#include <sys/stat.h>
 #include <random>
 #include <string>
 #include <thread>
@@ -358,6 +360,74 @@ TEST(HostFormat, PlainTextsReachTheStreamAsTheCLibraryWritesThem)
     // A null text is the C library's affair.
     EXPECT_EQ(written_by(true, "%s", (const char *)nullptr).text,
               written_by(false, "%s", (const char *)nullptr).text);
+}
+
+// Host_Fwrite writes what fwrite writes, and at the same moments: into a
+// stream that takes no lock of its own as into any other, fully, line or not
+// buffered, through a buffer smaller than some of the pieces, across the
+// switch from reading to writing of an update stream, and into a full device.
+TEST(HostFormat, StraightWritesAreFwrites)
+{
+    const std::string big(300, 'b');
+    const std::string pieces[] = {"a", "", "line\n", std::string(63, 'x'), std::string(64, 'y'), "mid\nline",
+                                  std::string(65, 'z'), big, "\n", "end"};
+    struct Mode {
+        int buffering;
+        size_t size;
+        bool caller_locks;
+    };
+    const Mode modes[] = {{_IOFBF, 64, true},  {_IOFBF, 64, false}, {_IOLBF, 64, true},
+                          {_IONBF, 0, true},   {_IOFBF, 4096, true}};
+    for (const Mode &m : modes) {
+        std::string seen[2];
+        for (int host = 0; host < 2; ++host) {
+            FILE *f = std::tmpfile();
+            ASSERT_NE(f, nullptr);
+            ASSERT_EQ(std::setvbuf(f, nullptr, m.buffering, m.size), 0);
+            if (m.caller_locks)
+                __fsetlocking(f, FSETLOCKING_BYCALLER);
+            // an update stream: read first, then written over from its second byte
+            ASSERT_GE(std::fputs("0123", f), 0);
+            std::rewind(f);
+            ASSERT_EQ(std::fgetc(f), '0');
+            ASSERT_EQ(std::fseek(f, 0, SEEK_CUR), 0);
+            std::string what;
+            for (const std::string &p : pieces) {
+                const int n = host ? Host_Fwrite(f, p.data(), p.size())
+                                   : (int)std::fwrite(p.data(), 1, p.size(), f);
+                EXPECT_EQ(n, (int)p.size()) << m.buffering << " " << p.size();
+                // what the file holds so far: the moments of the writes to it
+                struct stat st;
+                ASSERT_EQ(fstat(fileno(f), &st), 0);
+                what += std::to_string(st.st_size) + " ";
+                std::fputc('|', f);
+            }
+            ASSERT_EQ(std::fflush(f), 0);
+            std::rewind(f);
+            std::string bytes;
+            for (int c; (c = std::fgetc(f)) != EOF;)
+                bytes += (char)c;
+            std::fclose(f);
+            seen[host] = what + "\n" + bytes;
+        }
+        EXPECT_EQ(seen[1], seen[0]) << m.buffering << " " << m.size << " " << m.caller_locks;
+    }
+    // a full device: the same answers and the same error as fwrite's
+    std::string answers[2];
+    for (int host = 0; host < 2; ++host) {
+        FILE *full = std::fopen("/dev/full", "w");
+        if (!full)
+            return;
+        __fsetlocking(full, FSETLOCKING_BYCALLER);
+        std::setvbuf(full, nullptr, _IOFBF, 64);
+        for (const std::string &p : {std::string("ab"), big, big}) {
+            const int n = host ? Host_Fwrite(full, p.data(), p.size()) : (int)std::fwrite(p.data(), 1, p.size(), full);
+            answers[host] += std::to_string(n < (int)p.size() ? -1 : n) + " " + std::to_string(std::ferror(full) != 0) + " ";
+        }
+        answers[host] += std::to_string(std::fclose(full));
+    }
+    EXPECT_EQ(answers[1], answers[0]);
+    EXPECT_EQ(answers[0].back(), '1'); // the device's error is seen at the latest when it is closed: -1
 }
 
 // A thread's first text may be empty: its working buffer has then never held a

@@ -123,6 +123,39 @@ TEST(OliRecords, WrittenThroughTheRegisteredStdioTable)
     EXPECT_EQ(mark, "#OLI_BOOKMARK 16 " + long_mark + "\n");
 }
 
+// A bookmark's text is one line: every line end in it, first, last or
+// several in a row, becomes a blank.
+TEST(OliRecords, BookmarkLineEndsBecomeBlanks)
+{
+    const struct {
+        const char *text, *line;
+    } cases[] = {{"plain", "#OLI_BOOKMARK 3 plain\n"},       {"a\r\nb", "#OLI_BOOKMARK 3 a  b\n"},
+                 {"\nx", "#OLI_BOOKMARK 3  x\n"},           {"y\n", "#OLI_BOOKMARK 3 y \n"},
+                 {"\r", "#OLI_BOOKMARK 3  \n"},              {"", "#OLI_BOOKMARK 3\n"}};
+    for (const auto &c : cases)
+        EXPECT_EQ(Written([&](FILE *f) { OLI_setBookmark(f, 3, c.text); }), c.line) << c.text;
+}
+
+// A text goes through the fprintf of the table in force unless that fprintf
+// is the one declared plain: then straight, with the same bytes. Without a
+// table it is written as fwrite writes it.
+TEST(OliRecords, TextsGoStraightOnlyPastAPlainFprintf)
+{
+    const std::string text = "#OLI_YPOS 1 0.254\n ╬Hzwei╬r\n";
+    EXPECT_EQ(Written([&](FILE *f) { EXPECT_EQ(Host_Write_Text(f, text.data(), text.size()), (int)text.size()); }),
+              text);
+    testutil::StdioTap tap;
+    for (const bool plain : {false, true, false}) {
+        Host_Declare_Plain_Fprintf(plain ? tap.table.fct_fprintf : nullptr);
+        const int before = tap.calls;
+        EXPECT_EQ(Written([&](FILE *f) { EXPECT_EQ(Host_Write_Text(f, text.data(), 9), 9); }), text.substr(0, 9))
+            << plain;
+        EXPECT_EQ(tap.calls - before, plain ? 0 : 1) << plain;
+    }
+    tap.release();
+    Host_Declare_Plain_Fprintf(nullptr);
+}
+
 // Every record keyword the calls write is described in docs/oli-records.md.
 TEST(OliRecords, EveryRecordIsDocumented)
 {

@@ -219,4 +219,81 @@ TEST_F(ProjectDir, CopyThroughTheHost)
     EXPECT_EQ(Copy_Prefixed_File(std::string(300, 'x').c_str(), "_01.BAK", 0), 0);
 }
 
+// A tracked file (the print list's stream) replaces the old file only when
+// committed: its bytes whole and in order across several write-back steps and
+// a seek back, the old file untouched until then; an abandoned or a failed
+// one leaves the old file as it was and no temporary file behind.
+TEST_F(ProjectDir, TrackedFileReplacesTheOldOneOnlyWhenCommitted)
+{
+    const std::string path = (dir / "ABC1_01.OLI").string();
+    Write_All(path, "old list\n");
+    // lines of several lengths, some longer than the stream's block
+    std::string expected;
+    std::string long_line(70000, 'w');
+    FILE *f = Replace_File_Open_Tracked(path.c_str());
+    ASSERT_NE(f, nullptr);
+    EXPECT_EQ(fileno(f), -1);
+    for (int i = 0; expected.size() < 3u * REPLACE_WRITE_BACK_STEP + 12345; ++i) {
+        const std::string line = "Zeile " + std::to_string(i) + (i % 97 == 0 ? long_line : std::string(i % 13, 'x')) + "\n";
+        if (i % 5 == 0) {
+            ASSERT_EQ(std::fwrite(line.data(), 1, line.size(), f), line.size());
+        } else {
+            ASSERT_EQ(std::fprintf(f, "%s", line.c_str()), (int)line.size());
+        }
+        expected += line;
+    }
+    EXPECT_EQ(std::ftell(f), (long)expected.size());
+    EXPECT_EQ(testutil::File_Text(path), "old list\n"); // not yet
+    // a seek back and a write over: the file as a file would be
+    ASSERT_EQ(std::fseek(f, 6, SEEK_SET), 0);
+    ASSERT_GE(std::fputs("ZZ", f), 0);
+    expected.replace(6, 2, "ZZ");
+    ASSERT_EQ(std::fseek(f, 0, SEEK_END), 0);
+    std::fputs("Ende\n", f);
+    expected += "Ende\n";
+    EXPECT_EQ(Close_Tracked_File(f, 1), WRITE_OK);
+    EXPECT_EQ(testutil::File_Text(path), expected);
+
+    for (const bool abandon : {true, false}) {
+        FILE *g = Replace_File_Open_Tracked(path.c_str());
+        ASSERT_NE(g, nullptr);
+        std::fputs(std::string(2 * REPLACE_WRITE_BACK_STEP, 'n').c_str(), g);
+        if (abandon)
+            Abandon_Tracked_Files();
+        else
+            EXPECT_EQ(Close_Tracked_File(g, 0), WRITE_FAILED);
+        EXPECT_EQ(testutil::File_Text(path), expected) << abandon;
+    }
+    size_t files = 0;
+    for (const auto &e : fs::directory_iterator(dir))
+        files += e.path().filename().string().rfind("ABC1_01.OLI", 0) == 0;
+    EXPECT_EQ(files, 1u); // no temporary file left
+}
+
+// Up to REPLACE_TRACKED_MAX tracked files are open at once, each with its own
+// bytes; one more is refused, and a slot closed is free again.
+TEST_F(ProjectDir, TrackedFilesKeepTheirOwnBytes)
+{
+    FILE *open[REPLACE_TRACKED_MAX];
+    for (int i = 0; i < REPLACE_TRACKED_MAX; ++i) {
+        open[i] = Replace_File_Open_Tracked((dir / ("T" + std::to_string(i))).c_str());
+        ASSERT_NE(open[i], nullptr) << i;
+    }
+    EXPECT_EQ(Replace_File_Open_Tracked((dir / "T9").c_str()), nullptr);
+    for (int round = 0; round < 1000; ++round)
+        for (int i = 0; i < REPLACE_TRACKED_MAX; ++i)
+            std::fprintf(open[i], "%d:%d\n", i, round);
+    for (int i = 0; i < REPLACE_TRACKED_MAX; ++i)
+        ASSERT_EQ(Close_Tracked_File(open[i], 1), WRITE_OK) << i;
+    for (int i = 0; i < REPLACE_TRACKED_MAX; ++i) {
+        std::string expected;
+        for (int round = 0; round < 1000; ++round)
+            expected += std::to_string(i) + ":" + std::to_string(round) + "\n";
+        EXPECT_EQ(testutil::File_Text((dir / ("T" + std::to_string(i))).string()), expected) << i;
+    }
+    FILE *again = Replace_File_Open_Tracked((dir / "T9").c_str());
+    ASSERT_NE(again, nullptr);
+    EXPECT_EQ(Close_Tracked_File(again, 1), WRITE_OK);
+}
+
 } } // namespace vyrfile_test
