@@ -102,8 +102,12 @@ inline bool Is_Decimal_Number_Word(const char *word, int comma)
 // value in *value), no number at all, or a number whose size a double
 // cannot hold: too large ("1e309") or too close to 0 ("1e-400"; a word of
 // zeros is 0, "0e999" too). *value is left alone unless taken.
+// Read_Decimal_Number_Word_Full reads every such word; Read_Decimal_Number_Word
+// reads a plain decimal (Parse_Plain_Decimal: the most a file or a field
+// holds) by its digits and gives every other word to the full reader, with
+// the same outcome and value for every word.
 enum { DECIMAL_WORD_TAKEN = 0, DECIMAL_WORD_NONE = 1, DECIMAL_WORD_TOO_LARGE = 2, DECIMAL_WORD_TOO_SMALL = 3 };
-inline int Read_Decimal_Number_Word(const char *word, int comma, double *value)
+inline int Read_Decimal_Number_Word_Full(const char *word, int comma, double *value)
 {
     if (!Is_Decimal_Number_Word(word, comma))
         return DECIMAL_WORD_NONE;
@@ -145,6 +149,13 @@ inline int Read_Decimal_Number_Word(const char *word, int comma, double *value)
     }
     const long power = exponent + before_point - 1 - first;
     return power > 0 ? DECIMAL_WORD_TOO_LARGE : DECIMAL_WORD_TOO_SMALL;
+}
+
+inline int Read_Decimal_Number_Word(const char *word, int comma, double *value)
+{
+    if (word && Parse_Plain_Decimal(word, value))
+        return DECIMAL_WORD_TAKEN;
+    return Read_Decimal_Number_Word_Full(word, comma, value);
 }
 
 // A text direction in degrees folded into (-90, 90]: a text that would read

@@ -2,6 +2,7 @@
 #include "material/matfile.h"
 
 #include "host/hostnum.h"
+#include "host/hoststream.h"
 #include "vyrlib/filever.h"
 
 #include <cerrno>
@@ -88,26 +89,63 @@ static inline bool separator(int c)
 }
 
 // Input files are read by one thread at a time: the stream's lock is not
-// taken for every character of the file.
+// taken for every character of the file. The bytes the stream holds in its
+// buffer are scanned in place (a load table is some 140,000 words); a
+// character is read from the stream only where its buffer is spent. The
+// word, the bytes taken and the stream's place afterwards are those of
+// reading it a character at a time: a separator that ends the word stays
+// for the next reader, and a word too long for the buffer takes the byte
+// that did not fit and is refused.
 ReadResult Read_Token(FILE *f, char *buf, int size)
 {
     if (size < 2)
         return READ_FAILED;
-    int c;
-    do
-        c = getc_unlocked(f);
-    while (c != EOF && separator(c));
     int n = 0;
-    while (c != EOF && !separator(c)) {
+    bool word = false; // a byte of the word has been taken
+    for (;;) {
+        const char *p, *e;
+        Host_Stream_Window(f, &p, &e);
+        if (!word) {
+            while (p < e && separator(*p))
+                ++p;
+            word = p < e;
+        }
+        if (word) {
+            const char *const s = p;
+            while (p < e && !separator(*p))
+                ++p;
+            const long room = size - 1 - n;
+            if (p - s > room) {
+                std::memcpy(buf + n, s, static_cast<size_t>(room));
+                Host_Stream_Take(f, s + room + 1);
+                return READ_FAILED;
+            }
+            std::memcpy(buf + n, s, static_cast<size_t>(p - s));
+            n += static_cast<int>(p - s);
+            if (p < e) {
+                Host_Stream_Take(f, p);
+                buf[n] = '\0';
+                return READ_OK;
+            }
+        }
+        Host_Stream_Take(f, p);
+        const int c = getc_unlocked(f);
+        if (c == EOF) {
+            buf[n] = '\0';
+            return Read_Ok_If(n > 0);
+        }
+        if (separator(c)) {
+            if (!word)
+                continue;
+            std::ungetc(c, f);
+            buf[n] = '\0';
+            return READ_OK;
+        }
         if (n >= size - 1)
             return READ_FAILED;
         buf[n++] = static_cast<char>(c);
-        c = getc_unlocked(f);
+        word = true;
     }
-    if (c != EOF)
-        std::ungetc(c, f);
-    buf[n] = '\0';
-    return Read_Ok_If(n > 0);
 }
 
 ReadResult Read_Doubles(FILE *f, double *v, int from, int to)

@@ -5,6 +5,7 @@
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
+#include <memory>
 #include <new>
 #include <sys/stat.h>
 #include <unistd.h>
@@ -168,6 +169,7 @@ static void compose_file_names(void)
 }
 
 // Reads the input file into the record and the national-annex selection.
+constexpr size_t INPUT_BUFFER_SIZE = size_t{64} << 10;
 static int read_input_file(void)
 {
     state.read_error[0] = '\0';
@@ -181,6 +183,13 @@ static int read_input_file(void)
         Reset_Typverb(&typed);
         return STAHL_INPUT_MISSING;
     }
+    // Read through a buffer of 64 KB: a file of many load combinations
+    // (2 MB at 10000) is read once for its blocks and twice more for the
+    // national-annex keywords, in 32 reads each rather than 500. The buffer
+    // stays until the file is closed, on every path below.
+    std::unique_ptr<char[]> buffer(new (std::nothrow) char[INPUT_BUFFER_SIZE]);
+    if (buffer)
+        (void)std::setvbuf(f, buffer.get(), _IOFBF, INPUT_BUFFER_SIZE);
     // An old file's own national-annex values that cannot be read whole
     // refuse the file as its other data would: no other set calculates in
     // their place.

@@ -62,12 +62,17 @@ void *Alloc_Block(const char *, int, const char *, size_t size)
     return std::malloc(size);
 }
 
-// Zeroed blocks from this size on (a table of many load combinations or
-// their results) lie in huge pages where the system gives them on request:
+// Large zeroed blocks (a table of many load combinations or their results)
+// lie in huge pages where the system gives them on request:
 // one page fault for 2 MB in place of 512, which is most of the cost of
 // fresh memory in a large batch run.
 constexpr size_t HUGE_PAGE = size_t{2} << 20;
-constexpr size_t HUGE_BLOCK_MIN = HUGE_PAGE; // a smaller block would zero more than it holds
+// A block, or the last part of one beyond its whole huge pages, of at least
+// three quarters of a huge page lies in a huge page too: the page holds at
+// most a quarter more than the block's bytes, and one page fault maps what
+// would take 384 or more. A smaller block or last part lies in pages of the
+// usual size (a huge page would hold more than it uses).
+constexpr size_t HUGE_TAIL_MIN = HUGE_PAGE / 4 * 3;
 
 // Zeroed blocks from this size on up to a huge page come with their pages
 // mapped in one call, not a fault each at the first write.
@@ -88,22 +93,25 @@ void *Alloc_Zeroed_Block(const char *, int, const char *, size_t count, size_t s
 {
     if (Injected_Failure())
         return nullptr;
-    if (size == 0 || count < HUGE_BLOCK_MIN / size || count > SIZE_MAX / size) {
+    if (size == 0 || count > SIZE_MAX / size || count * size < HUGE_TAIL_MIN) {
         void *block = std::calloc(count, size);
         if (block && size > 0 && count >= POPULATE_BLOCK_MIN / size && count <= SIZE_MAX / size)
             populate(block, count * size);
         return block;
     }
-    // The whole huge pages of the block lie in huge pages; its last part,
-    // less than one, in pages of the usual size, so that the block holds no
-    // more memory than its bytes take.
+    // The whole huge pages of the block lie in huge pages, and so does a
+    // last part of three quarters of one or more; a smaller last part lies
+    // in pages of the usual size.
     const size_t bytes = count * size;
+    size_t huge = bytes / HUGE_PAGE * HUGE_PAGE;
+    if (bytes - huge >= HUGE_TAIL_MIN)
+        huge += HUGE_PAGE;
     void *block = nullptr;
-    if (posix_memalign(&block, HUGE_PAGE, bytes) != 0)
+    if (posix_memalign(&block, HUGE_PAGE, huge > bytes ? huge : bytes) != 0)
         return std::calloc(count, size);
-    const size_t whole = bytes / HUGE_PAGE * HUGE_PAGE;
-    (void)madvise(block, whole, MADV_HUGEPAGE); // a hint: without it the block is as good
-    populate(static_cast<char *>(block) + whole, bytes - whole);
+    (void)madvise(block, huge, MADV_HUGEPAGE); // a hint: without it the block is as good
+    if (bytes > huge)
+        populate(static_cast<char *>(block) + huge, bytes - huge);
     std::memset(block, 0, bytes);
     return block;
 }

@@ -4,6 +4,7 @@
 #include <cstring>
 
 #include "host/hostmsg.h"
+#include "host/hoststream.h"
 #include "host/px/hostpx.h"
 #include "vyrlib/vyrstdio.h"
 
@@ -56,6 +57,27 @@ int Replace_Byte(char *text, char from, char to)
 
 } // namespace
 
+// The pieces of lines that fgets into a buffer of line_size bytes reads
+// one by one (a line, or line_size - 1 bytes of a longer one) and that lie
+// whole in the stream's buffer are passed over there while they do not
+// start with the keyword: the stream then stands at the first piece that
+// does, or that the buffer does not hold whole, and fgets reads on from
+// there as it would have.
+static void pass_over_pieces(FILE *fp, const char *keyword, size_t n, size_t line_size)
+{
+    const char *p, *e;
+    Host_Stream_Window(fp, &p, &e);
+    const size_t most = line_size - 1;
+    while (static_cast<size_t>(e - p) >= most) {
+        const char *nl = static_cast<const char *>(memchr(p, '\n', most));
+        const char *end = nl ? nl + 1 : p + most;
+        if (static_cast<size_t>(end - p) >= n && memcmp(p, keyword, n) == 0)
+            break;
+        p = end;
+    }
+    Host_Stream_Take(fp, p);
+}
+
 int Find_Keyword_and_Int(const char *keyword, FILE *fp, int *out)
 {
     if (!keyword || !fp)
@@ -63,7 +85,10 @@ int Find_Keyword_and_Int(const char *keyword, FILE *fp, int *out)
     size_t n = strlen(keyword);
     rewind(fp);
     char line[511];
-    while (fgets(line, sizeof line, fp)) {
+    for (;;) {
+        pass_over_pieces(fp, keyword, n, sizeof line);
+        if (!fgets(line, sizeof line, fp))
+            break;
         size_t got = strlen(line);
         bool whole = got > 0 && line[got - 1] == '\n';
         if (strncmp(line, keyword, n) == 0) {

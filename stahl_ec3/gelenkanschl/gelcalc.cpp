@@ -29,12 +29,30 @@ enum { BOOKMARK_COMBINATION_START = 19, BOOKMARK_COMBINATION_END = 20 };
 static const double FAILURE_MARK = -0.001;
 
 static GelenkanschlRecord work; // zeroed until the first calculation
+// work.results is the caller's array of the last calculation, not work's own
+static bool results_lent = false;
 static int hide_vy = 1;
 static int transverse_loads = -1; // the answer for the running calculation, -1 outside one
 
 GelenkanschlRecord *Get_Gelenkanschl_Work(void)
 {
     return &work;
+}
+
+// The working record reads the caller's results no more (it has none).
+static void end_results_loan(void)
+{
+    if (!results_lent)
+        return;
+    work.results = nullptr;
+    work.results_capacity = 0;
+    results_lent = false;
+}
+
+void Release_Gelenkanschl_Work_Results(const GelenkanschlResult *results)
+{
+    if (results_lent && results && work.results == results)
+        end_results_loan();
 }
 
 static unsigned calc_number = 0; // counts on across resets: no number is ever reused for another record
@@ -69,6 +87,7 @@ void Set_Gelenkanschl_Own_Final_Result(int on)
 
 void Reset_Gelenkanschl_Calc_State(void)
 {
+    end_results_loan();
     Free_Gelenkanschl(&work);
     std::memset(static_cast<void *>(&work), 0, sizeof work);
     hide_vy = 1;
@@ -611,27 +630,8 @@ static void copy_back(GelenkanschlRecord *record)
             d.v_rd_ht = w.v_rd_ht;
         }
     }
-    const int n = r.loads.count < work.loads.count ? r.loads.count : work.loads.count;
-    for (int i = 0; i < n; ++i) {
-        GelenkanschlResult &d = r.results[i];
-        const GelenkanschlResult &w = work.results[i];
-        for (int s = 0; s < 2; ++s) {
-            d.u_section[s] = w.u_section[s];
-            d.u_ct[s] = w.u_ct[s];
-            d.u_shear[s] = w.u_shear[s];
-            d.u_normal[s] = w.u_normal[s];
-            d.u_shear_tension[s] = w.u_shear_tension[s];
-            d.u_nt_bolts[s] = w.u_nt_bolts[s];
-            d.u_nt_sections[s] = w.u_nt_sections[s];
-            d.u_weld[s] = w.u_weld[s];
-            d.u_side[s] = w.u_side[s];
-            if (thickness) {
-                d.t_req[s] = w.t_req[s];
-                d.min_v_rd[s] = w.min_v_rd[s];
-            }
-        }
-        d.result_flags = w.result_flags;
-    }
+    // The results of the combinations were written in place: the caller's
+    // array is the working record's.
     r.open_checks = work.open_checks;
 }
 
@@ -720,8 +720,17 @@ static void calc_record(GelenkanschlRecord *record, FILE *file)
     const int caller_mode = record->print_options.results_mode;
     const int selection = record->print_options.tabular_detail;
 
-    // The working copy and its corrections.
-    Copy_Gelenkanschl(record, &work);
+    // The working copy and its corrections: the record's data, the active
+    // rows of its table (the corrections change them in the copy alone) and
+    // the caller's results, written in place.
+    end_results_loan();
+    Copy_Gelenkanschl_Data(record, &work);
+    Copy_Gelenklasten_Active(&record->loads, &work.loads);
+    if (record != &work) {
+        work.results = record->results;
+        work.results_capacity = 0;
+        results_lent = true;
+    }
     for (int s = 0; s < 2; ++s)
         for (int j = 0; j < 4; ++j)
             work.model.side[s].ecc[j] = record->model.side[s].ecc[j];

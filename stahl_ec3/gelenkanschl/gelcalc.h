@@ -12,6 +12,7 @@
 #include <cstdio>
 
 struct GelenkanschlRecord;
+struct GelenkanschlResult;
 
 // At most this many load combinations take part in one calculation (the
 // table's limit); a longer table is refused as bad input, with a line that
@@ -23,7 +24,9 @@ enum { GELENKANSCHL_MAX_COMBINATIONS = 10000 };
 // Afterwards the caller's record holds its load table with every row in its
 // place (a combination keeps the user's number; one without forces is
 // flagged GELENKANSCHL_RESULT_UNLOADED, said in the print list and skipped),
-// the results of every combination and the summary (max_util, max_ct_util, governing_lc,
+// the results of every combination (written in place, every field the
+// calculation works out, not only the utilisations; the combination printed
+// in detail holds those of its detail pass, the same calculation) and the summary (max_util, max_ct_util, governing_lc,
 // input_error, the sides' running maxima, open_checks: the checks a
 // combination could not make or the forces it ignored, which the final result
 // names). Bad input (the input data check,
@@ -62,8 +65,18 @@ void Calc_Gelenkanschl_Summary(GelenkanschlRecord *record);
 
 // The working record of the current (or the last) calculation. The checks,
 // the print sections and the drawings read it; it keeps its contents until the
-// next calculation.
+// next calculation. Its load table holds the caller's count and mode with
+// the rows of the active array alone (the other array is null): a
+// calculation reads no other. Its results are the caller's own array, which
+// the calculation writes in place (no second array of the same size): the
+// working record reads them until the caller's record resets or frees them
+// (Release_Gelenkanschl_Work_Results), and has none from then on.
 GelenkanschlRecord *Get_Gelenkanschl_Work(void);
+
+// A record's results are about to be reset, reallocated or freed: the
+// working record stops reading them when they are the ones it reads.
+// Nothing for any other array or a null one.
+void Release_Gelenkanschl_Work_Results(const GelenkanschlResult *results);
 
 // A number that changes with every calculation (Calc_Gelenkanschl), 0
 // outside one: values that hold for the working record of one calculation

@@ -5,6 +5,7 @@
 #include "material/bolt/fasttab.h"
 #include "material/stprof/proflib.h"
 #include "material/stprof/stprofval.h"
+#include "stahl_ec3/gelenkanschl/gelcalc.h"
 #include "stahl_ec3/gelenkanschl/gelenkchk.h"
 #include "vyrlib/vyrbusy.h"
 #include "vyrlib/vyrmem.h"
@@ -111,11 +112,30 @@ void Init_Gelenkanschl_Model(GelenkanschlModel *model)
     m.capacity_v0 = 0.0;
 }
 
+// The side results and the summary as a reset leaves them.
+static void reset_summary(GelenkanschlRecord &r)
+{
+    for (GelenkanschlSide &s : r.model.side) {
+        clear_side_results(&s);
+        s.side_max_util = 0.0;
+        s.t_req = 0.0;
+    }
+    r.max_util = 0.0;
+    r.max_ct_util = 0.0;
+    r.input_error = 0;
+    r.loaded_count = 0;
+    r.loads_verified = 0;
+    r.open_checks = 0;
+    r.governing_lc = -1;
+}
+
 void Reset_Gelenkanschl_Results(GelenkanschlRecord *record)
 {
     if (!record)
         return;
     GelenkanschlRecord &r = *record;
+    // The working record of the last calculation reads these results no more.
+    Release_Gelenkanschl_Work_Results(r.results);
     if (r.loads.count < 1)
         r.loads.count = 1;
     if (r.results && r.results_capacity >= r.loads.count) {
@@ -132,23 +152,12 @@ void Reset_Gelenkanschl_Results(GelenkanschlRecord *record)
             Abort_Session_No_Memory();
         r.results_capacity = r.loads.count;
     }
-    for (GelenkanschlSide &s : r.model.side) {
-        clear_side_results(&s);
-        s.side_max_util = 0.0;
-        s.t_req = 0.0;
-    }
-    r.max_util = 0.0;
-    r.max_ct_util = 0.0;
-    r.input_error = 0;
-    r.loaded_count = 0;
-    r.loads_verified = 0;
-    r.open_checks = 0;
-    r.governing_lc = -1;
+    reset_summary(r);
 }
 
-void Init_Gelenkanschl_Record(GelenkanschlRecord *record)
+// The check flags at their initial values.
+static void init_flags(GelenkanschlRecord &r)
 {
-    GelenkanschlRecord &r = *record;
     r.design_code = GELENKANSCHL_DESIGN_EC3;
     r.check_loads = 1;
     r.check_connection = 1;
@@ -157,6 +166,12 @@ void Init_Gelenkanschl_Record(GelenkanschlRecord *record)
     r.nt_section_notch_only = 1;
     r.check_welds = 1;
     r.extra_option = 0;
+}
+
+void Init_Gelenkanschl_Record(GelenkanschlRecord *record)
+{
+    GelenkanschlRecord &r = *record;
+    init_flags(r);
     Init_Gelenkanschl_Model(&r.model);
     Alloc_Gelenklasten(&r.loads, 0, GELENKLASTEN_MODE_REFERENCE);
     Init_Oliprops(&r.print_options);
@@ -173,6 +188,7 @@ void Free_Gelenkanschl(GelenkanschlRecord *record)
 {
     if (!record)
         return;
+    Release_Gelenkanschl_Work_Results(record->results);
     if (record->results)
         Free_Block(__FILE__, __LINE__, "GelenkanschlResult", record->results);
     record->results = nullptr;
@@ -241,13 +257,10 @@ void Copy_Gelenkanschl_Side(const GelenkanschlSide *src, GelenkanschlSide *dst)
     d.notch_bottom_print = s.notch_bottom_print;
 }
 
-void Copy_Gelenkanschl(const GelenkanschlRecord *src, GelenkanschlRecord *dst)
+// Every input field but the load table, into a destination whose check
+// flags, model and print options have been initialised.
+static void copy_data(const GelenkanschlRecord &s, GelenkanschlRecord &d)
 {
-    if (!src || !dst || src == dst)
-        return;
-    const GelenkanschlRecord &s = *src;
-    GelenkanschlRecord &d = *dst;
-    Init_Gelenkanschl_Record(&d);
     d.design_code = s.design_code;
     d.check_loads = s.check_loads;
     d.check_connection = s.check_connection;
@@ -290,10 +303,30 @@ void Copy_Gelenkanschl(const GelenkanschlRecord *src, GelenkanschlRecord *dst)
     dm.capacity_searched = sm.capacity_searched;
     dm.capacity_v0 = sm.capacity_v0;
 
-    Copy_Gelenklasten(&s.loads, &d.loads);
     Copy_Oliprops(&s.print_options, &d.print_options);
+}
+
+void Copy_Gelenkanschl(const GelenkanschlRecord *src, GelenkanschlRecord *dst)
+{
+    if (!src || !dst || src == dst)
+        return;
+    Init_Gelenkanschl_Record(dst);
+    copy_data(*src, *dst);
+    Copy_Gelenklasten(&src->loads, &dst->loads);
     // One result per load combination of the copied table.
-    Reset_Gelenkanschl_Results(&d);
+    Reset_Gelenkanschl_Results(dst);
+}
+
+void Copy_Gelenkanschl_Data(const GelenkanschlRecord *src, GelenkanschlRecord *dst)
+{
+    if (!src || !dst || src == dst)
+        return;
+    GelenkanschlRecord &d = *dst;
+    init_flags(d);
+    Init_Gelenkanschl_Model(&d.model);
+    Init_Oliprops(&d.print_options);
+    copy_data(*src, d);
+    reset_summary(d);
 }
 
 static bool differ(double a, double b)

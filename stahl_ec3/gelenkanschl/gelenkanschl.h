@@ -297,6 +297,12 @@ void Free_Gelenkanschl(GelenkanschlRecord *record);
 // every input field of the source. Nothing when either is null or both are
 // the same record.
 void Copy_Gelenkanschl(const GelenkanschlRecord *src, GelenkanschlRecord *dst);
+// The destination's check flags, model and print options are initialised
+// and take the source's input fields as Copy_Gelenkanschl gives them, and
+// its side results and summary are reset; its load table and its results
+// stay as they are (a calculation's working record takes the rows it reads
+// and the caller's results itself).
+void Copy_Gelenkanschl_Data(const GelenkanschlRecord *src, GelenkanschlRecord *dst);
 // The destination side is re-initialised and takes the inputs of the source
 // side, pitch arrays over their used length only; ecc is left as it was.
 void Copy_Gelenkanschl_Side(const GelenkanschlSide *src, GelenkanschlSide *dst);

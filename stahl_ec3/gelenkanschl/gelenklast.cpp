@@ -52,25 +52,34 @@ static void clear_rows(GelenklastenRow *rows, int n)
         rows[i].name[0] = ' ';
 }
 
-static GelenklastenRow *alloc_rows(int n)
+// Zeroed rows with the names " ", arrays of n rows each in one block (a
+// table's two arrays lie in one block: rows_b behind rows_a, so that a large
+// table fills whole huge pages rather than two part-filled ones).
+static GelenklastenRow *alloc_rows(int n, int arrays)
 {
+    const size_t total = static_cast<size_t>(n) * static_cast<size_t>(arrays);
     GelenklastenRow *rows = static_cast<GelenklastenRow *>(
-        Alloc_Zeroed_Block(__FILE__, __LINE__, "GelenklastenRow", static_cast<size_t>(n), sizeof(GelenklastenRow)));
+        Alloc_Zeroed_Block(__FILE__, __LINE__, "GelenklastenRow", total, sizeof(GelenklastenRow)));
     if (!rows)
         Abort_Session_No_Memory();
-    for (int i = 0; i < n; ++i)
+    for (size_t i = 0; i < total; ++i)
         rows[i].name[0] = ' ';
     return rows;
+}
+
+// The block of a table's arrays: it starts at rows_a, or at rows_b when a
+// working copy holds that array alone.
+static GelenklastenRow *block_of(const GelenklastenTable *table)
+{
+    return table->rows_a ? table->rows_a : table->rows_b;
 }
 
 void Free_Gelenklasten(GelenklastenTable *table)
 {
     if (!table)
         return;
-    if (table->rows_a)
-        Free_Block(__FILE__, __LINE__, "GelenklastenRow", table->rows_a);
-    if (table->rows_b)
-        Free_Block(__FILE__, __LINE__, "GelenklastenRow", table->rows_b);
+    if (GelenklastenRow *block = block_of(table))
+        Free_Block(__FILE__, __LINE__, "GelenklastenRow", block);
     table->rows_a = nullptr;
     table->rows_b = nullptr;
     table->count = 0;
@@ -88,8 +97,8 @@ void Alloc_Gelenklasten(GelenklastenTable *table, int n, int mode)
         clear_rows(table->rows_b, rows);
     } else {
         Free_Gelenklasten(table);
-        table->rows_a = alloc_rows(rows);
-        table->rows_b = alloc_rows(rows);
+        table->rows_a = alloc_rows(rows, 2);
+        table->rows_b = table->rows_a + rows;
         table->capacity = rows;
     }
     table->count = rows;
@@ -132,6 +141,32 @@ void Copy_Gelenklasten(const GelenklastenTable *src, GelenklastenTable *dst)
                 copy_row(&from[k][i], &row);
             to[k][i] = row;
         }
+    }
+}
+
+void Copy_Gelenklasten_Active(const GelenklastenTable *src, GelenklastenTable *dst)
+{
+    if (!src || !dst || src == dst)
+        return;
+    const int rows = src->count < 1 ? 1 : src->count;
+    const bool hinge = src->mode == GELENKLASTEN_MODE_HINGE;
+    GelenklastenRow *&active = hinge ? dst->rows_b : dst->rows_a;
+    GelenklastenRow *&other = hinge ? dst->rows_a : dst->rows_b;
+    if (!active || other || dst->capacity < rows) {
+        Free_Gelenklasten(dst);
+        active = alloc_rows(rows, 1);
+        dst->capacity = rows;
+    }
+    dst->count = rows;
+    dst->mode = src->mode;
+    dst->none_stored = src->none_stored;
+    const GelenklastenRow *from = hinge ? src->rows_b : src->rows_a;
+    for (int i = 0; i < rows; ++i) {
+        GelenklastenRow row;
+        clear_rows(&row, 1);
+        if (from && i < src->count)
+            copy_row(&from[i], &row);
+        active[i] = row;
     }
 }
 

@@ -57,7 +57,7 @@ struct GelenklastenTable {
     int count;                 // rows of each array, at least 1 after an allocation
     int mode;                  // GelenklastenMode
     GelenklastenRow *rows_a;   // count rows of mode 0
-    GelenklastenRow *rows_b;   // count rows of mode 1
+    GelenklastenRow *rows_b;   // count rows of mode 1 (behind rows_a, in the one block of both arrays)
     int capacity;              // rows allocated in each array (count or more)
     int none_stored;           // read from a block of no combination: while its one row stays
                                // empty, it is written so again (a file saved untouched stays as it was)
@@ -74,6 +74,12 @@ void Free_Gelenklasten(GelenklastenTable *table);
 // The destination is allocated with the source's count and mode and takes
 // every row of both arrays. Nothing when either is null.
 void Copy_Gelenklasten(const GelenklastenTable *src, GelenklastenTable *dst);
+// The destination takes the source's count, mode and the rows of its active
+// array (rows_b in mode 1, else rows_a) as Copy_Gelenklasten gives them; its
+// other array is freed (null): a calculation's working copy, which reads the
+// active rows alone. The active array is reused when it holds the rows.
+// Nothing when either is null or both are the same table.
+void Copy_Gelenklasten_Active(const GelenklastenTable *src, GelenklastenTable *dst);
 
 // The load-table block (version 1): " %d\n" version, " %d %d %d\n" mode,
 // count, 0, then per row of rows_a and then of rows_b the name padded to 40

@@ -40,9 +40,15 @@ void Alloc_Typverb_Results(TypverbRecord *record, int count)
 {
     if (!record)
         return;
-    free_results(record);
     if (count < 1)
         count = 1;
+    // As many rows as before (a calculation of the table read): the same
+    // rows zeroed, without fresh memory and its page faults.
+    if (record->results && record->result_count == count) {
+        std::memset(static_cast<void *>(record->results), 0, static_cast<size_t>(count) * sizeof(TypverbResult));
+        return;
+    }
+    free_results(record);
     record->results =
         (TypverbResult *)Alloc_Zeroed_Block(__FILE__, __LINE__, "TypverbResult", (size_t)count, sizeof(TypverbResult));
     if (!record->results)

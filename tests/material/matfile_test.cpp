@@ -7,7 +7,9 @@
 
 #include <cstdlib>
 #include <cstring>
+#include <random>
 #include <string>
+#include <vector>
 
 // The test programs are compiled a folder at a time: this file's names stay its own.
 namespace matfile_test { namespace {
@@ -139,6 +141,101 @@ TEST(MatFile, FieldsFollowOneAnother)
     EXPECT_EQ(j, -1);
     EXPECT_EQ(Read_Int(f, &j), READ_FAILED); // the end
     std::fclose(f);
+}
+
+
+// A word read a character at a time, as the reader did before it scanned
+// the stream's buffer: the reference for what it takes and where it leaves
+// the stream.
+ReadResult token_by_characters(FILE *f, char *buf, int size)
+{
+    if (size < 2)
+        return READ_FAILED;
+    const auto separator = [](int c) { return c == ' ' || (c >= '\t' && c <= '\r'); };
+    int c;
+    do
+        c = std::fgetc(f);
+    while (c != EOF && separator(c));
+    int n = 0;
+    while (c != EOF && !separator(c)) {
+        if (n >= size - 1)
+            return READ_FAILED;
+        buf[n++] = static_cast<char>(c);
+        c = std::fgetc(f);
+    }
+    if (c != EOF)
+        std::ungetc(c, f);
+    buf[n] = '\0';
+    return n > 0 ? READ_OK : READ_FAILED;
+}
+
+// A stream of the bytes with a buffer of `buffer` bytes (0: the library's
+// own), so that words and runs of separators cross its refills.
+FILE *stream_with_buffer(const std::string &bytes, std::vector<char> &storage, size_t buffer)
+{
+    FILE *f = std::tmpfile();
+    if (!f)
+        return nullptr;
+    if (buffer > 0) {
+        storage.assign(buffer, '\0');
+        std::setvbuf(f, storage.data(), _IOFBF, buffer);
+    }
+    std::fwrite(bytes.data(), 1, bytes.size(), f);
+    std::rewind(f);
+    return f;
+}
+
+// Every word of a text, read word by word, is the word the character-wise
+// reader takes, with the same outcome and the stream at the same place
+// (the byte read next the same): over words that cross the buffer's
+// refills, every separator, bytes above 127, a word that just fits, one
+// byte too long (refused, the byte that did not fit taken) and the end
+// with and without a separator after the last word.
+TEST(MatFile, WordsAreTakenAsCharacterByCharacter)
+{
+    std::mt19937 rng(121);
+    const char separators[] = {' ', '\t', '\n', '\v', '\f', '\r'};
+    std::vector<std::string> texts = {"", " ", "a", " a", "a ", "abcdefg", "abcdefgh", "abcdefghi",
+                                      " \t\n\v\f\r x\xb5\xe4y \x85 \n"};
+    for (int t = 0; t < 60; ++t) {
+        std::string s;
+        const int words = 1 + static_cast<int>(rng() % 40);
+        for (int w = 0; w < words; ++w) {
+            for (int k = static_cast<int>(rng() % 4); k > 0; --k)
+                s += separators[rng() % sizeof separators];
+            for (int k = 1 + static_cast<int>(rng() % 12); k > 0; --k)
+                s += static_cast<char>(rng() % 3 == 0 ? 0x80 + rng() % 0x80 : '!' + rng() % 90);
+        }
+        if (rng() & 1)
+            s += separators[rng() % sizeof separators];
+        texts.push_back(s);
+    }
+    for (const std::string &text : texts)
+        for (size_t buffer : {size_t{0}, size_t{1}, size_t{2}, size_t{3}, size_t{7}, size_t{8}, size_t{13}})
+            for (int size : {1, 2, 8, 9, 64}) {
+                std::vector<char> storage;
+                FILE *f = stream_with_buffer(text, storage, buffer);
+                FILE *g = testutil::Stream_Of(text);
+                ASSERT_TRUE(f && g);
+                for (int k = 0; k < 80; ++k) {
+                    char a[64], b[64];
+                    std::memset(a, '#', sizeof a);
+                    std::memset(b, '#', sizeof b);
+                    const ReadResult ra = Read_Token(f, a, size);
+                    const ReadResult rb = token_by_characters(g, b, size);
+                    ASSERT_EQ(ra, rb) << "buffer " << buffer << " size " << size << " word " << k;
+                    ASSERT_EQ(std::memcmp(a, b, sizeof a), 0) << "buffer " << buffer << " size " << size;
+                    ASSERT_EQ(std::ftell(f), std::ftell(g)) << "buffer " << buffer << " size " << size;
+                    const int ca = std::fgetc(f), cb = std::fgetc(g);
+                    ASSERT_EQ(ca, cb) << "buffer " << buffer << " size " << size;
+                    if (ca == EOF)
+                        break;
+                    std::ungetc(ca, f);
+                    std::ungetc(cb, g);
+                }
+                std::fclose(f);
+                std::fclose(g);
+            }
 }
 
 } // namespace

@@ -5,8 +5,11 @@
 #include "tests/testutil.h"
 
 #include <cstring>
+#include <random>
 #include <string>
+#include <vector>
 
+#include "vyrlib/vyrstdio.h"
 #include "vyrlib/vyrtext.h"
 #include "host/hostmsg.h"
 #include "host/px/hostpx.h"
@@ -109,6 +112,87 @@ TEST(TextServices, WidthsFollowTheFont)
     EXPECT_LT(Get_Text_Width("Kopf"), w);
     EXPECT_GT(Get_Text_Width_In_Font("Kopfplatte", 0x1001), 0);
     EXPECT_EQ(Get_Text_Width("Kopfplatte"), w); // the font is restored
+}
+
+// The keyword search as it read every piece of a line with fgets: the
+// reference for the search that passes over pieces in the stream's buffer.
+int keyword_by_pieces(const char *keyword, FILE *fp, int *out)
+{
+    const size_t n = strlen(keyword);
+    rewind(fp);
+    char line[511];
+    while (fgets(line, sizeof line, fp)) {
+        const size_t got = strlen(line);
+        const bool whole = got > 0 && line[got - 1] == '\n';
+        if (strncmp(line, keyword, n) == 0) {
+            int value;
+            if (out && sscanf(line + n, "%d", &value) == 1)
+                *out = value;
+            if (!whole)
+                Skip_Rest_Of_Line(fp);
+            return 1;
+        }
+    }
+    return 0;
+}
+
+// Found or not, the int behind it, and the stream's place afterwards are
+// those of the piece-by-piece search: over files with the keyword at a line
+// start, inside a line, behind 510 bytes of a long line (where fgets starts
+// a piece of its own), cut short by the file's end, after a zero byte, as
+// the prefix of a longer word, and over stream buffers that end inside
+// lines.
+TEST(TextServices, KeywordFoundAsPieceByPiece)
+{
+    std::mt19937 rng(121);
+    const std::string key = "ACTIV_NADNAME";
+    std::vector<std::string> files = {
+        "", key, key + "\n", key.substr(0, 5), "x" + key + "\n" + key + " 5\n",
+        std::string(510, 'a') + key + " 7\nrest\n", std::string(509, 'a') + key + " 7\n" + key + " 8\n",
+        std::string(1020, 'b') + key + " 9\n", std::string(3, '\0') + "\n" + key + std::string("\0 4\n", 4) + key + " 6\n",
+        key.substr(0, 4) + std::string(1, '\0') + key.substr(5) + " 2\n" + key + " 3",
+        key + "X 3\n\n" + key + "\n",
+    };
+    for (int t = 0; t < 80; ++t) {
+        std::string f;
+        for (int line = static_cast<int>(rng() % 30); line > 0; --line) {
+            const int kind = static_cast<int>(rng() % 8);
+            if (kind == 0)
+                f += key + " " + std::to_string(rng() % 1000);
+            else if (kind == 1)
+                f += std::string(500 + rng() % 30, 'c') + key + " 12";
+            else if (kind == 2)
+                f += key.substr(0, rng() % key.size());
+            else
+                for (int k = static_cast<int>(rng() % 60); k > 0; --k)
+                    f += static_cast<char>(rng() % 7 == 0 ? '\0' : ' ' + rng() % 95);
+            if (rng() % 6 != 0)
+                f += '\n';
+        }
+        files.push_back(f);
+    }
+    for (const std::string &text : files)
+        for (size_t buffer : {size_t{0}, size_t{1}, size_t{100}, size_t{511}, size_t{600}, size_t{1500}})
+            for (const char *word : {key.c_str(), "ACTIV", "", "NOWHERE"}) {
+                std::vector<char> storage;
+                FILE *f = std::tmpfile();
+                ASSERT_TRUE(f);
+                if (buffer > 0) {
+                    storage.assign(buffer, '\0');
+                    setvbuf(f, storage.data(), _IOFBF, buffer);
+                }
+                fwrite(text.data(), 1, text.size(), f);
+                FILE *g = Stream_Of(text);
+                int a = -1, b = -1;
+                ASSERT_EQ(Find_Keyword_and_Int(word, f, &a), keyword_by_pieces(word, g, &b)) << word << " " << buffer;
+                EXPECT_EQ(a, b) << word << " " << buffer;
+                EXPECT_EQ(ftell(f), ftell(g)) << word << " " << buffer;
+                EXPECT_EQ(testutil::Rest_Of(f), testutil::Rest_Of(g)) << word << " " << buffer;
+                fclose(f);
+                fclose(g);
+                if (HasFailure())
+                    return;
+            }
 }
 
 } } // namespace vyrtext_test

@@ -4,6 +4,7 @@
 #include "stahl_ec3/gelenkanschl/gelenklast.h"
 
 #include "host/hostmsg.h"
+#include "host/hostnum.h"
 #include "tests/testutil.h"
 
 #include <cmath>
@@ -353,6 +354,58 @@ TEST(Gelenklasten, ForcesUpToTheBoundAreTaken)
     EXPECT_EQ(a.t.rows_a[0].N1, 0.0);
     EXPECT_EQ(a.t.rows_a[0].V1z, 0.0);
     EXPECT_EQ(a.t.rows_a[0].N2, 1e-320);
+}
+
+// A force of the block reads as the full number reader reads its word, in
+// every column, whether the word takes the short way of a plain decimal or
+// not: the same value to the bit, or the same refusal.
+TEST(Gelenklasten, ForceSpellingsReadAsTheFullNumberReaderReadsThem)
+{
+    Host_Set_Refresh_Mode(1);
+    const char *spellings[] = {"-12.5", "150000.000000", "-0.000000", "+0.25", "5.", ".5", "-.5",
+                               "999999999999999", "1234567890123456", "0.1000000000000000055511151231257827",
+                               "1.5e3", "-2E-2", "0e999", "1e-320", "1e309", "-1e-400", "12,5", "1.2.3",
+                               "0x10", "nan", "-", "+-5", "12.5kN", "99999999999.99999"};
+    // the columns of a row in the block's order, and where each lands
+    static double GelenklastenRow::*const columns[6] = {&GelenklastenRow::N1, &GelenklastenRow::V1z,
+                                                        &GelenklastenRow::N2, &GelenklastenRow::V2z,
+                                                        &GelenklastenRow::V1y, &GelenklastenRow::V2y};
+    for (const char *word : spellings)
+        for (int k = 0; k < 6; ++k) {
+            std::string row;
+            for (int j = 0; j < 6; ++j)
+                row += std::string(" ") + (j == k ? word : "7.25");
+            Table a;
+            const IoResult r = read_block(" 1\n 1 1 0\n a" + row + "\n b 0 0 0 0 0 0\n", &a.t);
+            double expected = -77.0;
+            const int outcome = Read_Decimal_Number_Word_Full(word, 0, &expected);
+            const std::string error = Get_Gelenklasten_Read_Error();
+            if (outcome == DECIMAL_WORD_TAKEN && std::fabs(expected) <= GELENKLASTEN_MAX_FORCE) {
+                ASSERT_EQ(r, IO_OK) << word << " column " << k << ": " << error;
+                const double got = a.t.rows_a[0].*columns[k];
+                EXPECT_EQ(std::memcmp(&got, &expected, sizeof got), 0) << word << " column " << k << ": " << got;
+                EXPECT_EQ(a.t.rows_a[0].*columns[(k + 1) % 6], 7.25) << word;
+                continue;
+            }
+            EXPECT_EQ(r, IO_FAILED) << word << " column " << k;
+            const std::string quoted = std::string("«") + word + "» N liegt ";
+            const std::string why = outcome == DECIMAL_WORD_TOO_LARGE ? quoted + "außerhalb von ±10000000 kN"
+                                    : outcome == DECIMAL_WORD_TOO_SMALL ? quoted + "zu nahe an 0"
+                                    : outcome == DECIMAL_WORD_NONE
+                                        ? "Schnittgrößen fehlen oder sind keine endlichen Zahlen"
+                                        : "kN liegt außerhalb von ±10000000 kN";
+            EXPECT_NE(error.find(why), std::string::npos) << word << " column " << k << " -> " << error;
+            EXPECT_NE(error.find("(Bezugspunkt), Zeile 1"), std::string::npos) << error;
+        }
+    // by hand: the short way and the long one
+    Table a;
+    ASSERT_EQ(read_block(" 1\n 1 1 0\n a -12.5 150000.000000 5. .5 1.5e3 -2E-2\n b 0 0 0 0 0 0\n", &a.t), IO_OK);
+    EXPECT_EQ(a.t.rows_a[0].N1, -12.5);
+    EXPECT_EQ(a.t.rows_a[0].V1z, 150000.0);
+    EXPECT_EQ(a.t.rows_a[0].N2, 5.0);
+    EXPECT_EQ(a.t.rows_a[0].V2z, 0.5);
+    EXPECT_EQ(a.t.rows_a[0].V1y, 1500.0);
+    EXPECT_EQ(a.t.rows_a[0].V2y, -0.02);
 }
 
 TEST(Gelenklasten, TenThousandRowsRoundTrip)
