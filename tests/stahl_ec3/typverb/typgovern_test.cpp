@@ -1,9 +1,11 @@
 // Whole batch refreshes of angle cleats with the intermediate results off, as
 // the sample project prints: the check that governs a combination stands
 // with the numbers it is worked out from. A bolt-by-bolt total
-// "V_Rd,k = V_1,Ed / max U_i = a / b" is followed, below the part's
-// governing line, by its governing bolt: its forces, its resistances and the
-// utilisations they give, which give the total's max U_i.
+// "V_Rd,k = V_1,Ed / max U_i = a / b" (or "(V_Ed/U)_k = …" where V_Ed/U holds
+// at this load only) is followed, below the part's governing line, by its
+// governing bolt: its forces, its resistances and the utilisations they
+// give, which give the total's max U_i; a mean under the ECCS rules by each
+// bolt of it and the mean they give.
 #include <gtest/gtest.h>
 
 #include <cmath>
