@@ -128,4 +128,99 @@ TEST_F(GelSketchLabels, BoltNumbersOfARowOnTheAxisStandClearOfItsLine)
     }
 }
 
+// The red parts of a sketch: the centres' heights of its circles (the
+// hinge marks, then the legend's circle; a circle's first point lies on its
+// right at its middle), the heights of the secondary beams' axes (drawn in
+// the axes' dash-dot pattern) and the red texts (the hinge legend's rows).
+struct RedParts {
+    std::vector<double> circles, axes;
+    std::vector<std::string> texts;
+};
+
+RedParts red_parts(const OliBlock &b)
+{
+    RedParts p;
+    bool red = false, axis = false, first = true;
+    for (const std::string &r : b.records) {
+        if (r.rfind("50 ", 0) == 0) {
+            red = r == "50 255 50 50";
+            first = true;
+            continue;
+        }
+        if (r.rfind(" 38 ", 0) == 0) {
+            axis = r.rfind(" 38 4 0.28 0.05 0.04 0.05", 0) == 0;
+            continue;
+        }
+        double x1 = 0, y1 = 0, x2 = 0, y2 = 0;
+        if (sscanf(r.c_str(), " 1 %lf %lf %lf %lf", &x1, &y1, &x2, &y2) == 4) {
+            if (axis && std::fabs(y1 - y2) < 1e-9)
+                p.axes.push_back(y1);
+            if (red && first)
+                p.circles.push_back(y1);
+            first = false;
+        }
+        const size_t a = r.find('\xAE'), e = r.rfind('\xAF');
+        if (red && r.rfind(" 9 ", 0) == 0 && a != std::string::npos && e != std::string::npos)
+            p.texts.push_back(r.substr(a + 1, e - a - 1));
+    }
+    return p;
+}
+
+// End plates of one bolt row on an IPE 300 (axis 150 mm below its top):
+// a row 60 mm below the plate's top edge, 60 + 60 = 120 mm down, leaves the
+// hinge its place on the axis and the legend reads "Gelenk"; a row at 90 +
+// 60 = 150 mm lies on the axis, the mark of the one side moves off it
+// (above, the nearer free place first) and the legend says the hinge lies
+// straight below the mark, in a row of its own; on both sides the second
+// mark, kept clear of the first, moves below the axis and the legend names
+// both directions. The marks stand where the legend says.
+TEST_F(GelSketchLabels, TheHingeLegendSaysWhereTheHingeLiesOffItsMark)
+{
+    const struct {
+        bool both;
+        double ue_o;
+        std::vector<std::string> legend;
+    } cases[] = {
+        {false, 60, {"Gelenk"}},
+        {false, 90, {"Gelenk in der Achse des NT,", "lotrecht unter der Marke"}},
+        {true, 90, {"Gelenk in der Achse des NT,", "lotrecht über/unter der Marke"}},
+    };
+    std::vector<double> heights; // of the sketch's frame, cm
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.legend.back());
+        Make_Sketch_Record(&r, GELENKANSCHL_END_PLATE, c.both, SKETCH_PLAIN);
+        for (GelenkanschlSide &s : r.model.side) {
+            s.ue_o = c.ue_o;
+            s.end_plate.l = 120;
+            s.ht_n_z = 1;
+            s.ht_e_z0 = 60;
+            s.ht_n_x = 2;
+        }
+        (void)Check_Gelenkanschl_Data(r.design_code, &r.model, nullptr, 0, 0);
+        ASSERT_DOUBLE_EQ(r.model.side[0].nt_profile.z_s, 150.0);
+        out.clear();
+        (void)Plot_Gelenkanschl_Sketch(&r, out.f, 0);
+        const std::vector<OliBlock> blocks = Blocks_Of(out.text());
+        ASSERT_FALSE(blocks.empty());
+        const RedParts p = red_parts(blocks[0]);
+        EXPECT_EQ(p.texts, c.legend);
+        const size_t marks = c.both ? 2 : 1;
+        ASSERT_EQ(p.circles.size(), marks + 1); // and the legend's
+        ASSERT_FALSE(p.axes.empty());
+        const double axis = p.axes[0];
+        bool above = false, below = false;
+        for (size_t i = 0; i < marks; ++i) {
+            above = above || p.circles[i] < axis - 0.05; // y runs down the page
+            below = below || p.circles[i] > axis + 0.05;
+        }
+        EXPECT_EQ(above, c.legend.back().find("unter") != std::string::npos);
+        EXPECT_EQ(below, c.legend.back().find("über") != std::string::npos);
+        heights.push_back(blocks[0].frame[2] - blocks[0].frame[3]); // frame: x1 x2 y1 y2
+    }
+    // the band below the drawing grows by the second row, 0.4 cm
+    ASSERT_EQ(heights.size(), 3u);
+    EXPECT_NEAR(heights[1] - heights[0], 0.4, 1e-6);
+    EXPECT_NEAR(heights[2] - heights[0], 0.4, 1e-6);
+}
+
 } } // namespace gelsketchlabel_test
