@@ -96,7 +96,12 @@ void Print_HT_Governing(const HtCheck *c, const char *what, const char *symbol, 
 
 // The further shear resistances, the governing V_Rd (and the
 // required-thickness mode): gelhtshear.cpp.
+// The bolts' V_Rd,i = V_Ed/U_i at level 1, the web's bearing
+// "Lochleibungstragfähigkeit: V_Rd" of the required thickness print rounded
+// down, as the totals and min V_Rd beside them.
 void Calc_HT_Shear_Resistances(HtCheck *c);
 void Calc_HT_Required_Thickness(HtCheck *c);
-// The normal-force resistances and the governing N_Rd: gelhtnorm.cpp.
+// The normal-force resistances and the governing N_Rd: gelhtnorm.cpp. The
+// end plate's governing groups ("maßgebend: Gruppe R1-Rk (F_t,ep,Rd,1-k =
+// …)") print rounded down, as the total N_Rd,k they limit.
 void Calc_HT_Normal_Resistances(HtCheck *c);

@@ -44,6 +44,10 @@ enum {
 // of the trial that failed, so that the list shows why, and the error names
 // that force and, for a cleat leg with one bolt at the secondary beam, the
 // reason (I_p' = 0).
+// The preface's method line is followed, in every list that prints
+// resistances (end plates and cleats; a notched beam's capacity search and
+// tabular results), by "Gesamt- und maßgebende Tragfähigkeiten sind
+// abgerundet angegeben."
 // Nothing for no record.
 void Calc_Typverb(TypverbRecord *record, FILE *file);
 

@@ -913,7 +913,7 @@ TEST_F(TypedCalc, AngleCleatsPrintTheGaugeTheChecksUse)
     ASSERT_EQ(Convert_Typverb_To_Gelenkanschl(&rec, &h), TYPVERB_CONVERT_OK);
     const GelenkanschlSide &s = h.model.side[0];
     EXPECT_NEAR(2.0 * (Get_Connector_Half_Width_Y(h.model.kind, &s) - s.ht_e_x0), 105.0, 1e-9);
-    EXPECT_EQ(text.find("gerundet"), std::string::npos) << text; // the gauge is whole
+    EXPECT_EQ(text.find("(gerundet aus"), std::string::npos) << text; // the gauge is whole
     Free_Gelenkanschl(&h);
 }
 
