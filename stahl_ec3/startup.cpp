@@ -5,7 +5,6 @@
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
-#include <memory>
 #include <new>
 #include <sys/stat.h>
 #include <unistd.h>
@@ -186,10 +185,11 @@ static int read_input_file(void)
     // Read through a buffer of 64 KB: a file of many load combinations
     // (2 MB at 10000) is read once for its blocks and twice more for the
     // national-annex keywords, in 32 reads each rather than 500. The buffer
-    // stays until the file is closed, on every path below.
-    std::unique_ptr<char[]> buffer(new (std::nothrow) char[INPUT_BUFFER_SIZE]);
-    if (buffer)
-        (void)std::setvbuf(f, buffer.get(), _IOFBF, INPUT_BUFFER_SIZE);
+    // is the program's own (the file is closed on every path below before
+    // another is read): a small file touches one page of it, and no block of
+    // the heap is taken and left as a hole among the blocks read.
+    static char buffer[INPUT_BUFFER_SIZE];
+    (void)std::setvbuf(f, buffer, _IOFBF, sizeof buffer);
     // An old file's own national-annex values that cannot be read whole
     // refuse the file as its other data would: no other set calculates in
     // their place.

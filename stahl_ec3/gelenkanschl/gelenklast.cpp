@@ -67,19 +67,40 @@ static GelenklastenRow *alloc_rows(int n, int arrays)
     return rows;
 }
 
-// The block of a table's arrays: it starts at rows_a, or at rows_b when a
-// working copy holds that array alone.
-static GelenklastenRow *block_of(const GelenklastenTable *table)
+// Both arrays lie in the one block that Alloc_Gelenklasten gives them
+// (rows_b right behind the capacity rows of rows_a); else each array that is
+// there is a block of its own (the load page's, a working copy's one array).
+static bool one_block(const GelenklastenTable *table)
 {
-    return table->rows_a ? table->rows_a : table->rows_b;
+    return table->rows_a && table->rows_b == table->rows_a + table->capacity;
+}
+
+void Separate_Gelenklasten_Arrays(GelenklastenTable *table)
+{
+    if (!table || !one_block(table))
+        return;
+    const size_t bytes = static_cast<size_t>(table->capacity) * sizeof(GelenklastenRow);
+    GelenklastenRow *a = alloc_rows(table->capacity, 1);
+    GelenklastenRow *b = alloc_rows(table->capacity, 1);
+    std::memcpy(static_cast<void *>(a), table->rows_a, bytes);
+    std::memcpy(static_cast<void *>(b), table->rows_b, bytes);
+    Free_Block(__FILE__, __LINE__, "GelenklastenRow", table->rows_a);
+    table->rows_a = a;
+    table->rows_b = b;
 }
 
 void Free_Gelenklasten(GelenklastenTable *table)
 {
     if (!table)
         return;
-    if (GelenklastenRow *block = block_of(table))
-        Free_Block(__FILE__, __LINE__, "GelenklastenRow", block);
+    if (one_block(table)) {
+        Free_Block(__FILE__, __LINE__, "GelenklastenRow", table->rows_a);
+    } else {
+        if (table->rows_a)
+            Free_Block(__FILE__, __LINE__, "GelenklastenRow", table->rows_a);
+        if (table->rows_b)
+            Free_Block(__FILE__, __LINE__, "GelenklastenRow", table->rows_b);
+    }
     table->rows_a = nullptr;
     table->rows_b = nullptr;
     table->count = 0;

@@ -57,7 +57,7 @@ struct GelenklastenTable {
     int count;                 // rows of each array, at least 1 after an allocation
     int mode;                  // GelenklastenMode
     GelenklastenRow *rows_a;   // count rows of mode 0
-    GelenklastenRow *rows_b;   // count rows of mode 1 (behind rows_a, in the one block of both arrays)
+    GelenklastenRow *rows_b;   // count rows of mode 1 (after an allocation behind rows_a, in one block)
     int capacity;              // rows allocated in each array (count or more)
     int none_stored;           // read from a block of no combination: while its one row stays
                                // empty, it is written so again (a file saved untouched stays as it was)
@@ -68,6 +68,10 @@ struct GelenklastenTable {
 // (a calculation copies its table every time), else they are allocated anew.
 // Nothing for a null table; out of memory ends the session.
 void Alloc_Gelenklasten(GelenklastenTable *table, int n, int mode);
+// Gives each array of the table a block of its own when both lie in the one
+// block of an allocation (the load page replaces one array at a time, and
+// frees it); rows and capacity stay. Nothing otherwise or for a null table.
+void Separate_Gelenklasten_Arrays(GelenklastenTable *table);
 // Frees both arrays; the table is then empty (count 0, no rows). A table in
 // zeroed storage needs no call before its first allocation.
 void Free_Gelenklasten(GelenklastenTable *table);

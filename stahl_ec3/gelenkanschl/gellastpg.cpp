@@ -310,6 +310,7 @@ static void take_back_list(GelenklastenTable *table, int *list, GelenklastenRow 
 {
     const int old_count = table->count;
     int n = 0;
+    Separate_Gelenklasten_Arrays(table); // each array is replaced on its own
     Copy_List_To_Gelenklasten(*list, &n, rows, -1);
     resize_rows(kept, old_count, n);
     table->count = n;
@@ -424,6 +425,7 @@ void Store_Gelenklasten_Lists(GelenklastenTable *table)
         return;
     int n = 0, other = 0;
     const int old_count = table->count;
+    Separate_Gelenklasten_Arrays(table); // each array is replaced on its own
     // The other array as its list has it, or, without one, with its own rows
     // (the rows a file holds there are never lost unseen).
     auto take_other = [&](int list, GelenklastenRow **rows) {

@@ -135,4 +135,4 @@ TEST(NumberWord, RandomWordsReadAsTheFullReaderReadsThem)
             }
 }
 
-}} // namespace num_test
+} } // namespace num_test

@@ -386,7 +386,7 @@ TEST_F(RefreshNoMemoryDeathTest, LeavesNoOlderListInPlaceOfTheNewOne)
     // The first allocation of the library's memory layer, and one while the
     // input is read. (The allocations of the calculation, which are the run
     // time's, are failed by the out-of-memory harness of tests/host.)
-    for (int after : {0, 5}) {
+    for (int after : {0, 3}) {
         SCOPED_TRACE(after);
         Write("B001_01.OLI", old_list);
         Write("B001_01.pdf", "%PDF-1.4 of the older list\n");

@@ -408,6 +408,30 @@ TEST(Gelenklasten, ForceSpellingsReadAsTheFullNumberReaderReadsThem)
     EXPECT_EQ(a.t.rows_a[0].V2y, -0.02);
 }
 
+// A table's two arrays come in one block; the load page, which replaces
+// and frees one array at a time, first gives each a block of its own with
+// the same rows, and a table of either layout is freed whole (the leak
+// checker sees every block).
+TEST(Gelenklasten, ArraysOfOneBlockAreSeparatedWithTheirRows)
+{
+    Table a;
+    Alloc_Gelenklasten(&a.t, 3, GELENKLASTEN_MODE_HINGE);
+    set_row(&a.t.rows_a[2], "LK 3 a", 1, 2, 3, 4, 5, 6);
+    set_row(&a.t.rows_b[0], "LK 1 b", -1, -2, -3, -4, -5, -6);
+    EXPECT_EQ(a.t.rows_b, a.t.rows_a + a.t.capacity);
+    Separate_Gelenklasten_Arrays(&a.t);
+    EXPECT_NE(a.t.rows_b, a.t.rows_a + a.t.capacity);
+    ASSERT_EQ(a.t.count, 3);
+    EXPECT_STREQ(a.t.rows_a[2].name, "LK 3 a");
+    EXPECT_EQ(a.t.rows_a[2].V2y, 6.0);
+    EXPECT_STREQ(a.t.rows_b[0].name, "LK 1 b");
+    EXPECT_EQ(a.t.rows_b[0].N1, -1.0);
+    EXPECT_STREQ(a.t.rows_b[2].name, " ");
+    Separate_Gelenklasten_Arrays(&a.t); // already apart: nothing
+    EXPECT_STREQ(a.t.rows_a[2].name, "LK 3 a");
+    Separate_Gelenklasten_Arrays(nullptr);
+}
+
 TEST(Gelenklasten, TenThousandRowsRoundTrip)
 {
     Table a;

@@ -208,4 +208,4 @@ TEST_F(GelWork, TheWorkingRecordLetsGoOfResultsItsCallerResetsOrFrees)
     EXPECT_EQ(std::memcmp(&first, &a.r.results[1], sizeof first), 0);
 }
 
-}} // namespace gelwork_test
+} } // namespace gelwork_test
