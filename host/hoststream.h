@@ -7,16 +7,10 @@
 #pragma once
 #include <cstdio>
 
-#include <cstring>
-
-// The C library's stream record begins, in a layout that is part of its
-// binary interface (the getc macros of every program read it), with an int
-// of flags and then the places where the buffered bytes still to be read
-// begin and end. They are read and written as bytes (no other type is laid
-// over the record).
-#if defined(__GLIBC__) && defined(__LP64__)
-constexpr size_t HOST_STREAM_NEXT = 8; // after the flags and their padding
-constexpr size_t HOST_STREAM_END = 16;
+// The C library's stream record (struct _IO_FILE) names the places where
+// the buffered bytes still to be read begin and end; its getc_unlocked reads
+// them as these readers do. Elsewhere the readers take a character at a time.
+#if defined(__GLIBC__)
 #define HOST_STREAM_WINDOW 1
 #else
 #define HOST_STREAM_WINDOW 0
@@ -28,9 +22,11 @@ constexpr size_t HOST_STREAM_END = 16;
 inline void Host_Stream_Window(FILE *f, const char **begin, const char **end)
 {
 #if HOST_STREAM_WINDOW
-    char *next, *last;
-    std::memcpy(&next, reinterpret_cast<const unsigned char *>(f) + HOST_STREAM_NEXT, sizeof next);
-    std::memcpy(&last, reinterpret_cast<const unsigned char *>(f) + HOST_STREAM_END, sizeof last);
+    const char *next = f->_IO_read_ptr, *last = f->_IO_read_end;
+    if (f->_mode > 0 || !next) { // a wide stream, or one that has not read yet
+        *begin = *end = nullptr;
+        return;
+    }
     *begin = next;
     *end = next < last ? last : next;
 #else
@@ -45,8 +41,8 @@ inline void Host_Stream_Window(FILE *f, const char **begin, const char **end)
 inline void Host_Stream_Take(FILE *f, const char *to)
 {
 #if HOST_STREAM_WINDOW
-    char *next = const_cast<char *>(to);
-    std::memcpy(reinterpret_cast<unsigned char *>(f) + HOST_STREAM_NEXT, &next, sizeof next);
+    if (to) // an empty window of a stream that shows none takes nothing
+        f->_IO_read_ptr = const_cast<char *>(to);
 #else
     (void)f;
     (void)to;
