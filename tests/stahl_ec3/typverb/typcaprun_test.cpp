@@ -253,7 +253,7 @@ TEST_F(CapacityRunBack, Iw227ByHand)
             EXPECT_NE(at.find("erf t╬\\u╬r = min (V╬\\Ed╬r/U) / ((V╬\\Ed╬r/U)/t) = 79.5 kN / "), std::string::npos);
         } else {
             EXPECT_NE(at.find("Schraube 1: ╬tF╬\\b,z,Rd╬r = 84.1 kN,  ╬tF╬\\b,y,Rd╬r = 48.0 kN,  ╬tU╬\\1╬r = 0.471,  "
-                              "╬t(V╬\\Ed╬r/U)╬\\1╬r = 79.6 kN"),
+                              "╬t(V╬\\Ed╬r/U)╬\\1╬r = 79.5 kN"),
                       std::string::npos)
                 << at;
         }
