@@ -187,20 +187,7 @@ protected:
     // search when there are none.
     std::string Refresh(int entry, const std::vector<std::pair<double, double>> &loads, int mode, int intermediate = 1)
     {
-        if (!loads.empty())
-            return Refresh_Entry(entry, 0, loads, mode, intermediate, 100.0);
-        TypverbRecord rec{};
-        Init_Typverb(&rec);
-        rec.entry.number = entry;
-        EXPECT_EQ(Fill_Typverb_Entry(&rec.entry), 0) << entry;
-        rec.type = Get_Typverb_Type_Code(&rec.entry);
-        rec.entry.chosen = 100.0;
-        rec.bolt_class = Get_Typverb_Grade_Class(rec.entry.bolt_grade);
-        rec.props.results_mode = mode;
-        rec.props.intermediate_results = intermediate;
-        Alloc_Gelenklasten(&rec.loads, 1, GELENKLASTEN_MODE_NO_LOADS);
-        std::string list;
-        return Refresh_Record(&rec, &list) == STAHL_EXIT_OK ? list : std::string();
+        return Refresh_Entry(entry, 0, loads, mode, intermediate, 100.0);
     }
 };
 

@@ -87,29 +87,40 @@ struct Project_Run : ::testing::Test {
         return code;
     }
 
-    // The print list of a catalogue entry refreshed with (N, V_z) rows in kN
-    // at the hinge, at a results mode, with or without the intermediate
-    // results; empty when the refresh did not end with 1. `chosen` is the
-    // dimension the page sets where the entry leaves one to choose.
+    // The record of a catalogue entry with (N, V_z) rows in kN at the hinge
+    // (none: the capacity search), at a results mode, with or without the
+    // intermediate results. `chosen` is the dimension the page sets where the
+    // entry leaves one to choose.
+    static void Entry_Record(TypverbRecord *rec, int entry, int steel,
+                             const std::vector<std::pair<double, double>> &loads, int mode, int intermediate,
+                             double chosen)
+    {
+        Init_Typverb(rec);
+        rec->entry.number = entry;
+        EXPECT_EQ(Fill_Typverb_Entry(&rec->entry), 0) << entry;
+        rec->type = Get_Typverb_Type_Code(&rec->entry);
+        rec->entry.chosen = chosen;
+        rec->bolt_class = Get_Typverb_Grade_Class(rec->entry.bolt_grade);
+        rec->steel_grade = steel;
+        rec->props.results_mode = mode;
+        rec->props.intermediate_results = intermediate;
+        if (loads.empty())
+            return;
+        Alloc_Gelenklasten(&rec->loads, (int)loads.size(), GELENKLASTEN_MODE_HINGE);
+        int i = 0;
+        for (const auto &[n, v] : loads) {
+            rec->loads.rows_b[i].N1 = n * 1000.0;
+            rec->loads.rows_b[i++].V1z = v * 1000.0;
+        }
+    }
+
+    // The print list of a catalogue entry refreshed as Entry_Record sets it
+    // up; empty when the refresh did not end with 1.
     std::string Refresh_Entry(int entry, int steel, const std::vector<std::pair<double, double>> &loads, int mode,
                               int intermediate, double chosen)
     {
         TypverbRecord rec{};
-        Init_Typverb(&rec);
-        rec.entry.number = entry;
-        EXPECT_EQ(Fill_Typverb_Entry(&rec.entry), 0) << entry;
-        rec.type = Get_Typverb_Type_Code(&rec.entry);
-        rec.entry.chosen = chosen;
-        rec.bolt_class = Get_Typverb_Grade_Class(rec.entry.bolt_grade);
-        rec.steel_grade = steel;
-        rec.props.results_mode = mode;
-        rec.props.intermediate_results = intermediate;
-        Alloc_Gelenklasten(&rec.loads, (int)loads.size(), GELENKLASTEN_MODE_HINGE);
-        int i = 0;
-        for (const auto &[n, v] : loads) {
-            rec.loads.rows_b[i].N1 = n * 1000.0;
-            rec.loads.rows_b[i++].V1z = v * 1000.0;
-        }
+        Entry_Record(&rec, entry, steel, loads, mode, intermediate, chosen);
         std::string list;
         return Refresh_Record(&rec, &list) == STAHL_EXIT_OK ? list : std::string();
     }

@@ -45,24 +45,8 @@ protected:
                 int mode = OLI_RESULTS_DETAILED)
     {
         TypverbRecord rec{};
-        Init_Typverb(&rec);
-        rec.entry.number = entry;
-        EXPECT_EQ(Fill_Typverb_Entry(&rec.entry), 0) << entry;
-        rec.type = Get_Typverb_Type_Code(&rec.entry);
-        rec.entry.chosen = 100.0;
-        rec.bolt_class = Get_Typverb_Grade_Class(rec.entry.bolt_grade);
-        rec.steel_grade = steel;
-        rec.props.results_mode = mode;
-        rec.props.intermediate_results = mode >= OLI_RESULTS_DETAILED;
+        Entry_Record(&rec, entry, steel, loads, mode, mode >= OLI_RESULTS_DETAILED, 100.0);
         rec.props.tolerance = tolerance;
-        if (!loads.empty()) {
-            Alloc_Gelenklasten(&rec.loads, (int)loads.size(), GELENKLASTEN_MODE_HINGE);
-            int i = 0;
-            for (const auto &[n, v] : loads) {
-                rec.loads.rows_b[i].N1 = n * 1000.0;
-                rec.loads.rows_b[i++].V1z = v * 1000.0;
-            }
-        }
         return Refresh_Record(&rec, &list);
     }
     bool Has(const std::string &text) const { return list.find(text) != std::string::npos; }
