@@ -332,19 +332,22 @@ double Calc_Contact_Bolt_Group(int n, int bolt, double vy, double vz, double yf,
     return t;
 }
 
-const char *Gelenkanschl_V_Symbol(bool quotient, const char *index)
+const char *Gelenkanschl_Force_Symbol(const char *force, bool quotient, const char *index)
 {
     static char text[4][64];
     static int next = 0;
     char *t = text[next];
     next = (next + 1) % 4;
-    if (!index || !*index)
-        std::snprintf(t, sizeof text[0], "%s", quotient ? "(V╬\\Ed╬r/U)" : "V╬\\Rd╬r");
-    else if (quotient)
-        std::snprintf(t, sizeof text[0], "(V╬\\Ed╬r/U)╬\\%s╬r", index);
+    if (index && *index)
+        std::snprintf(t, sizeof text[0], quotient ? "(%s╬\\Ed╬r/U)╬\\%s╬r" : "%s╬\\Rd,%s╬r", force, index);
     else
-        std::snprintf(t, sizeof text[0], "V╬\\Rd,%s╬r", index);
+        std::snprintf(t, sizeof text[0], quotient ? "(%s╬\\Ed╬r/U)" : "%s╬\\Rd╬r", force);
     return t;
+}
+
+const char *Gelenkanschl_V_Symbol(bool quotient, const char *index)
+{
+    return Gelenkanschl_Force_Symbol("V", quotient, index);
 }
 
 const char *Gelenkanschl_V_Symbol(bool quotient, int k)
@@ -383,6 +386,15 @@ const char *Gelenkanschl_V_Total_Label(bool quotient)
     return quotient ? "Querkraft durch Ausnutzung bei dieser Last" : "Querkrafttragfähigkeit gesamt";
 }
 
+void Print_Gelenkanschl_Quotient_Governing(FILE *file, const char *part, bool check_quotient, int k, double v)
+{
+    Add_OLI_Space_Before(0.3);
+    Print_OLI_Text(file, "%s╬B%s: min %s = %s = %.1lf kN╬r\n", OLI_Line_Prefix, Gelenkanschl_V_Total_Label(true),
+                   Gelenkanschl_Bold_Symbol(Gelenkanschl_V_Symbol(true, part)).c_str(),
+                   Gelenkanschl_Bold_Symbol(Gelenkanschl_V_Symbol(check_quotient, k)).c_str(),
+                   Gelenkanschl_Capacity_kN(v));
+}
+
 double Gelenkanschl_Capacity_kN(double n)
 {
     return Round_Down_To_Decimals(n * 0.001, 1);
@@ -403,13 +415,18 @@ void print_bolt_ratio(FILE *file, double a, double factor, double b, double u, i
         Print_OLI_Text(file, " = %.*lf / %.*lf = %.*lf", d.a_decimals, a, d.b_decimals, b, u_dec, u);
 }
 
+// v as it prints with d decimals.
+double printed(double v, int d)
+{
+    return std::round(v * std::pow(10.0, d)) / std::pow(10.0, d);
+}
+
 // The decimals (3 to most) of two terms with which their printed values
 // give u, printed with u_dec decimals, by rule.
 int term_decimals(double x, double y, double u, int u_dec, int most, double (*rule)(double x, double y))
 {
-    auto at = [](double v, int d) { return std::round(v * std::pow(10.0, d)) / std::pow(10.0, d); };
     for (int d = 3; d < most; ++d)
-        if (at(rule(at(x, d), at(y, d)), u_dec) == at(u, u_dec))
+        if (printed(rule(printed(x, d), printed(y, d)), u_dec) == printed(u, u_dec))
             return d;
     return most;
 }
@@ -443,10 +460,6 @@ void print_bearing_part(FILE *file, char axis, int i, double factor, double t, d
     print_bolt_ratio(file, std::fabs(t) * 0.001, factor, fb * 0.001, u, u_dec);
 }
 
-} // namespace
-
-namespace {
-
 // The bolts' mean of an ECCS check: each bolt's U with its force and F_v,Rd,
 // then the mean with k_b, whose sum is printed with the digits that give the
 // printed mean.
@@ -472,9 +485,8 @@ void print_bolt_mean(FILE *file, const char *name, const GelenkanschlBoltTrace &
         return; // the sum of the bolts not listed is not shown
     }
     const double div = t.k_b * t.n;
-    auto at = [](double v, int d) { return std::round(v * std::pow(10.0, d)) / std::pow(10.0, d); };
     int d = 3;
-    while (d < 6 && at(at(sum, d) / div, 3) != at(t.u, 3))
+    while (d < 6 && printed(printed(sum, d) / div, 3) != printed(t.u, 3))
         ++d;
     Print_OLI_Text(file, "%smid U╬\\i╬r = ▓U╬\\i╬r / (k╬\\b╬r%sn) = %.*lf / (%.1lf%s%d) = %.3lf\n", P, OLI_Mult_Dot, d, sum,
                    t.k_b, OLI_Value_Dot, t.n, t.u);

@@ -128,6 +128,9 @@ const char *Format_Gelenkanschl_Quotient(double load, double u);
 // only at the combination's own load and is no capacity: "(V_Ed/U)_<index>"
 // ("(V_Ed/U)"). The text stays valid until the fourth call after.
 const char *Gelenkanschl_V_Symbol(bool quotient, const char *index);
+// The same for any force symbol ("N" gives "N_Rd,<index>"; the quotient form
+// "(N_Ed/U)_<index>" is asked for by no check).
+const char *Gelenkanschl_Force_Symbol(const char *force, bool quotient, const char *index);
 // The same for a numbered check k ("V_Rd,k", "(V_Ed/U)_k").
 const char *Gelenkanschl_V_Symbol(bool quotient, int k);
 // The result flag of side s whose min_v_rd is V_Ed/U at this load
@@ -139,6 +142,11 @@ std::string Gelenkanschl_Bold_Symbol(const char *symbol);
 // The label of a total line: "Querkrafttragfähigkeit gesamt" for a
 // resistance, "Querkraft durch Ausnutzung bei dieser Last" for the quotient.
 const char *Gelenkanschl_V_Total_Label(bool quotient);
+// The bold governing line of a part whose least V is V_Ed/U at this load:
+// "Querkraft durch Ausnutzung bei dieser Last: min (V_Ed/U)_<part> = <the
+// symbol of check k> = v kN" (v in N, printed rounded down); check k's
+// symbol is "(V_Ed/U)_k" where check_quotient, else "V_Rd,k".
+void Print_Gelenkanschl_Quotient_Governing(FILE *file, const char *part, bool check_quotient, int k, double v);
 
 // The governing bolt of a bolt-by-bolt check (bolt from 0, -1 for none): its
 // forces in N, its resistances (F_v,Rd of one shear plane, or F_b,Rd along z

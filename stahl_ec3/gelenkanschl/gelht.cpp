@@ -712,16 +712,17 @@ void calc_bolts_in_shear(HtCheck *c)
         v_rd = u > 0.0 ? c->V_Ed / u : 0.0;
     }
     int k = Add_HT_Shear_Resistance(c, v_rd, c->V_Ed > 0.01);
-    if (k >= 1 && k <= HT_MAX_RESISTANCES)
+    if (k >= 1 && k <= HT_MAX_RESISTANCES) {
         c->V_quotient[k - 1] = q;
-    // the governing bolt where the rule is the largest U_i or one bolt's,
-    // else the bolts of the mean
-    if (k >= 1 && k <= HT_MAX_RESISTANCES && (!c->eccs || counted == 1)) {
-        c->traces[k] = c->pending;
-    } else if (k >= 1 && k <= HT_MAX_RESISTANCES && counted > 1) {
-        mean.n = counted;
-        mean.u = u;
-        c->traces[k] = mean;
+        // the governing bolt where the rule is the largest U_i or one bolt's,
+        // else the bolts of the mean
+        if (!c->eccs || counted == 1) {
+            c->traces[k] = c->pending;
+        } else if (counted > 1) {
+            mean.n = counted;
+            mean.u = u;
+            c->traces[k] = mean;
+        }
     }
     c->pending = GelenkanschlBoltTrace{};
     Print_OLI_Text(out, "%s%s:  %s", P, Gelenkanschl_V_Total_Label(q), Gelenkanschl_V_Symbol(q, k));

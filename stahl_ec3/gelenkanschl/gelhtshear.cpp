@@ -554,12 +554,7 @@ void Calc_HT_Shear_Resistances(HtCheck *c)
     if (best && c->out && quotient) {
         // the least V_Ed/U of the part at this load: no resistance where one
         // of them grows faster than V
-        Add_OLI_Space_Before(0.3);
-        Print_OLI_Text(c->out, "%s╬B%s: min %s = %s = %.1lf kN╬r\n", OLI_Line_Prefix,
-                       "Querkraft durch Ausnutzung bei dieser Last",
-                       Gelenkanschl_Bold_Symbol(Gelenkanschl_V_Symbol(true, c->sub)).c_str(),
-                       Gelenkanschl_Bold_Symbol(Gelenkanschl_V_Symbol(c->V_quotient[best - 1], best)).c_str(),
-                       Gelenkanschl_Capacity_kN(c->sd->v_rd_ht));
+        Print_Gelenkanschl_Quotient_Governing(c->out, c->sub, c->V_quotient[best - 1], best, c->sd->v_rd_ht);
     } else if (best && c->out) {
         Print_HT_Governing(c, "Querkrafttragfähigkeit", "V", best, c->sd->v_rd_ht);
     }

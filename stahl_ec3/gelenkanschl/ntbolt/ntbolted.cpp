@@ -92,24 +92,14 @@ const char *times_n(const NtCheck &c)
     return buf;
 }
 
+const char *bolt_symbol(const NtCheck &c, bool normal, const char *index)
+{
+    return Gelenkanschl_Force_Symbol(normal ? "N" : "V", !normal && c.quotient, index);
+}
+
 // The total line of a bolt or bearing check: V_Rd,k = V_Ed / max U_i with
 // the two numbers (the force of the combination and the governing bolt's U),
 // with the ECCS rules followed by its horizontal and vertical parts.
-const char *bolt_symbol(const NtCheck &c, bool normal, const char *index)
-{
-    if (!normal)
-        return Gelenkanschl_V_Symbol(c.quotient, index);
-    static char text[4][32];
-    static int next = 0;
-    char *t = text[next];
-    next = (next + 1) % 4;
-    if (index && *index)
-        std::snprintf(t, sizeof text[0], "N╬\\Rd,%s╬r", index);
-    else
-        std::snprintf(t, sizeof text[0], "N╬\\Rd╬r");
-    return t;
-}
-
 void print_bolt_total(const NtCheck &c, bool normal, int k, const BoltResistance &r, double load, double u_max)
 {
     if (!c.head)
@@ -505,11 +495,7 @@ bool shear_resistance(NtCheck &c, ShearList &shear)
         // the least V_Ed/U at this load; the governing check is a bolt check
         // (V_Ed/U) or a resistance of the part
         const bool bolt_check = k <= V_SLOTS && c.bolt_slot[k];
-        Add_OLI_Space_Before(0.3);
-        Print_OLI_Text(file, "%s╬BQuerkraft durch Ausnutzung bei dieser Last: min %s = %s = %.1lf kN╬r\n", D,
-                       Gelenkanschl_Bold_Symbol(Gelenkanschl_V_Symbol(true, c.letter)).c_str(),
-                       Gelenkanschl_Bold_Symbol(Gelenkanschl_V_Symbol(bolt_check, k)).c_str(),
-                       Gelenkanschl_Capacity_kN(vmin));
+        Print_Gelenkanschl_Quotient_Governing(file, c.letter, bolt_check, k, vmin);
         print_governing_bolt(c, false, k);
     } else if (k && c.head) {
         Add_OLI_Space_Before(0.3);
