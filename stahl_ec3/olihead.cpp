@@ -8,14 +8,14 @@
 #include <string>
 
 #include "host/consts.h"
-#include "itools/ioli/iolicmp.h"
 #include "host/hostenv.h"
 #include "host/hostfile.h"
 #include "host/hostoli.h"
+#include "itools/ioli/iolicmp.h"
 #include "itools/ioli/ioliwrt.h"
 #include "itools/ioli/ioliwrthd.h"
-#include "itools/ubro/ubro.h"
 #include "itools/ioli/verdict.h"
+#include "itools/ubro/ubro.h"
 #include "kvixextr/seccheck/seccheck.h"
 #include "vyrlib/vyrfile.h"
 #include "vyrlib/vyrvers.h"

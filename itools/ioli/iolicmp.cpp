@@ -320,7 +320,8 @@ const char *Format_OLI_Comparison(double a, double b, int decimals, double toler
     }
     if (value) {
         size_t len = strlen(Comparison);
-        Host_Snprintf(Comparison + len, sizeof Comparison - len, "  ê %s = %.*f %s", name, decimals, *value, or_empty(unit));
+        Host_Snprintf(Comparison + len, sizeof Comparison - len, "  ê %s = %.*f %s", name, decimals, *value,
+                      or_empty(unit));
     }
     return Comparison;
 }
@@ -351,7 +352,8 @@ char *Format_OLI_Relation_Line(const char *name, double a, const char *op, doubl
 {
     if (!buffer || size <= 0)
         return buffer;
-    Host_Snprintf(buffer, (size_t)size, "%.*f %c %.*f", decimals, a, Get_OLI_Relation_Char(a, b, decimals), decimals, b);
+    Host_Snprintf(buffer, (size_t)size, "%.*f %c %.*f", decimals, a, Get_OLI_Relation_Char(a, b, decimals), decimals,
+                  b);
     // Only a known relation can be violated.
     if (relation_holds(op, Round_To_Decimals(a - b, decimals)) == 0) {
         size_t len = strlen(buffer);
@@ -387,8 +389,8 @@ int Print_OLI_Check_Line(FILE *file, const char *prefix, double a, const char *o
     const int holds = finite && relation_holds(op, d) == 1;
     const char *emphasis = holds ? "" : "╬b";
     char line[CHECK_LINE_SIZE];
-    Host_Snprintf(line, sizeof line, "%s %s%s╬r %s %s%s", or_empty(prefix), emphasis, comparison, or_empty(middle), emphasis,
-             holds ? or_empty(ok_text) : or_empty(fail_text));
+    Host_Snprintf(line, sizeof line, "%s %s%s╬r %s %s%s", or_empty(prefix), emphasis, comparison, or_empty(middle),
+                  emphasis, holds ? or_empty(ok_text) : or_empty(fail_text));
     // With a fail text the failed check gets its "!!" in the right margin.
     Print_OLI_Free_Text_Flagged(file, line, holds || !fail_text || !*fail_text);
     return holds;

@@ -467,7 +467,8 @@ void print_bolt_mean(FILE *file, const char *name, const GelenkanschlBoltTrace &
 {
     const char *P = OLI_Line_Prefix;
     const int kept = std::min(t.n, (int)GELENKANSCHL_TRACE_BOLTS);
-    Print_OLI_Text(file, "%s%s: Mittelwert über %d Schrauben:  U╬\\i╬r = T╬\\i╬r / F╬\\v,Rd╬r,  F╬\\v,Rd╬r = %.2lf kN\n", P,
+    Print_OLI_Text(file,
+                   "%s%s: Mittelwert über %d Schrauben:  U╬\\i╬r = T╬\\i╬r / F╬\\v,Rd╬r,  F╬\\v,Rd╬r = %.2lf kN\n", P,
                    name, t.n, t.f_v * 0.001);
     double sum = 0.0;
     for (int j = 0; j < t.n && j < kept; ++j) {
@@ -488,8 +489,8 @@ void print_bolt_mean(FILE *file, const char *name, const GelenkanschlBoltTrace &
     int d = 3;
     while (d < 6 && printed(printed(sum, d) / div, 3) != printed(t.u, 3))
         ++d;
-    Print_OLI_Text(file, "%smid U╬\\i╬r = ▓U╬\\i╬r / (k╬\\b╬r%sn) = %.*lf / (%.1lf%s%d) = %.3lf\n", P, OLI_Mult_Dot, d, sum,
-                   t.k_b, OLI_Value_Dot, t.n, t.u);
+    Print_OLI_Text(file, "%smid U╬\\i╬r = ▓U╬\\i╬r / (k╬\\b╬r%sn) = %.*lf / (%.1lf%s%d) = %.3lf\n", P, OLI_Mult_Dot, d,
+                   sum, t.k_b, OLI_Value_Dot, t.n, t.u);
 }
 
 } // namespace

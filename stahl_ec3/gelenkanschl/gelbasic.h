@@ -5,9 +5,9 @@
 // about a contact point. All values in N, mm and Nmm; the print lines show
 // kN, kNm, cm² and cm³ and go into the paragraph the caller has opened.
 #pragma once
-#include <string>
 #include <cstdio>
 #include <cstring>
+#include <string>
 
 enum { BOLT_GROUP_SIZE = 100 };
 

@@ -49,21 +49,21 @@ static const char *transformation_headline(const GelenkanschlModel &m, char *buf
     case GELENKANSCHL_CLEATS_WELDED:
     case GELENKANSCHL_CLEATS_BOLTED:
         Host_Snprintf(buf, size, "%sim Anschnitt von %s und Hauptträger", lead,
-                 Has_Hollow_Secondary_Beam(&m) ? "Anschlussprofil" : "Winkelschenkel");
+                      Has_Hollow_Secondary_Beam(&m) ? "Anschlussprofil" : "Winkelschenkel");
         return buf;
     case GELENKANSCHL_END_PLATE:
         Host_Snprintf(buf, size, "%sim Anschnitt von Stirnblech und Hauptträger", lead);
         return buf;
     case GELENKANSCHL_FIN_PLATE:
         Host_Snprintf(buf, size, "%s%s", lead,
-                 m.fin_hinge_at_face ? "im Anschnitt von Fahnenblech und Hauptträger"
-                                     : "im Schwerpunkt des Schraubenbildes in der Achse des Nebenträgers");
+                      m.fin_hinge_at_face ? "im Anschnitt von Fahnenblech und Hauptträger"
+                                          : "im Schwerpunkt des Schraubenbildes in der Achse des Nebenträgers");
         return buf;
     case GELENKANSCHL_SEATED:
         Host_Snprintf(buf, size, "Die Schnittgrößen wirken am %s",
-                 m.ht_support == GELENKANSCHL_HT_WEB      ? "Steg des Hauptträgers"
-                 : m.ht_support == GELENKANSCHL_HT_FLANGE ? "Flansch des Hauptträgers"
-                                                          : "Hauptträger");
+                      m.ht_support == GELENKANSCHL_HT_WEB      ? "Steg des Hauptträgers"
+                      : m.ht_support == GELENKANSCHL_HT_FLANGE ? "Flansch des Hauptträgers"
+                                                               : "Hauptträger");
         return buf;
     default:
         return nullptr;

@@ -597,7 +597,8 @@ void Calc_HT_Required_Thickness(HtCheck *c)
     // With the decimals every line that states the requirement prints, and
     // the two numbers of the quotient with the digits that give it.
     const int dc = Get_OLI_Value_Decimals(t_calc, 1, 2);
-    Print_OLI_Text(out, "%serf t╬\\u╬r = min %s / (%s/t)", P, Gelenkanschl_V_Symbol(min_q, ""), Gelenkanschl_V_Symbol(q, ""));
+    Print_OLI_Text(out, "%serf t╬\\u╬r = min %s / (%s/t)", P, Gelenkanschl_V_Symbol(min_q, ""),
+                   Gelenkanschl_V_Symbol(q, ""));
     if (v_b > 0.0 && plate.t > 0.001) {
         const double per_mm = v_b * 0.001 / plate.t, min_kn = min_v * 0.001;
         int dm = 1, dq = 2;

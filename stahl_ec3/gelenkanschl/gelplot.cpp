@@ -691,8 +691,9 @@ void bc_end_plate_weld(const ViewBC &v, double x, double y, int k, BoxBC *box)
     // between web and flange beyond the arc of radius ru about c
     const double cx = xm + side * (tw + ru), cy = yf - ru;
     auto on_fillet = [&](const BoxBC &l) {
-        const double x1 = std::max(l.x1, std::min(cx, xm + side * tw)), x2 = std::min(l.x2, std::max(cx, xm + side * tw)),
-                     y1 = std::max(l.y1, cy), y2 = std::min(l.y2, yf);
+        const double x1 = std::max(l.x1, std::min(cx, xm + side * tw)),
+                     x2 = std::min(l.x2, std::max(cx, xm + side * tw)), y1 = std::max(l.y1, cy),
+                     y2 = std::min(l.y2, yf);
         if (!flange || !(ru > 0.0) || x1 > x2 + e || y1 > y2 + e)
             return false;
         const double fx = std::fabs(x1 - cx) > std::fabs(x2 - cx) ? x1 : x2; // the corner farthest from c
@@ -718,8 +719,7 @@ void bc_end_plate_weld(const ViewBC &v, double x, double y, int k, BoxBC *box)
             break;
         double lx = 0.0, ly = 0.0;
         int va = 0, ha = 0;
-        if (!Get_Fillet_Weld_Label_Place_Clear(x, y, s.a_w, k, u, places[p].reach, places[p].drop, &lx, &ly, &va,
-                                               &ha))
+        if (!Get_Fillet_Weld_Label_Place_Clear(x, y, s.a_w, k, u, places[p].reach, places[p].drop, &lx, &ly, &va, &ha))
             return;
         const BoxBC l = bc_text_box(lx, ly, va, ha, label, u);
         const bool inside = l.x1 >= frame.x1 && l.x2 <= frame.x2 && l.y1 >= frame.y1 && l.y2 <= frame.y2;

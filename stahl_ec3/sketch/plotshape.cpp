@@ -330,8 +330,8 @@ void Plot_Fillet_Weld_Symbol(double x, double y, double a, int direction, double
     weld_symbol(x, y, a, direction, s, fill_slot, line_kind, line_slot, false);
 }
 
-bool Get_Fillet_Weld_Label_Place_Clear(double x, double y, double a, int direction, double s, double reach,
-                                       double drop, double *lx, double *ly, int *v, int *h)
+bool Get_Fillet_Weld_Label_Place_Clear(double x, double y, double a, int direction, double s, double reach, double drop,
+                                       double *lx, double *ly, int *v, int *h)
 {
     double t = 0.1 * s;
     WeldMark m;

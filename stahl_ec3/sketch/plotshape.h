@@ -67,8 +67,8 @@ bool Get_Fillet_Weld_Label_Place(double x, double y, double a, int direction, do
 void Plot_Fillet_Weld_Symbol_Clear(double x, double y, double a, int direction, double s, double reach, double drop,
                                    int fill_slot, int line_kind, int line_slot);
 // Where Plot_Fillet_Weld_Symbol_Clear puts its label, as Get_Fillet_Weld_Label_Place.
-bool Get_Fillet_Weld_Label_Place_Clear(double x, double y, double a, int direction, double s, double reach,
-                                       double drop, double *lx, double *ly, int *v, int *h);
+bool Get_Fillet_Weld_Label_Place_Clear(double x, double y, double a, int direction, double s, double reach, double drop,
+                                       double *lx, double *ly, int *v, int *h);
 void Plot_Double_Fillet_Weld_Symbol(double x, double y, double a, int direction, double s, int fill_slot, int line_kind,
                                     int line_slot);
 // The same, upward (directions 0 and 1 only) with its leader reaching reach

@@ -6,14 +6,14 @@
 
 #include <cmath>
 #include <cstdarg>
+#include <cstdint>
 #include <cstdio>
 #include <cstdlib>
-#include <cstdint>
 #include <cstring>
-#include <stdio_ext.h>
-#include <sys/stat.h>
 #include <random>
+#include <stdio_ext.h>
 #include <string>
+#include <sys/stat.h>
 #include <thread>
 
 #include "host/hostfmt.h"
@@ -369,15 +369,16 @@ TEST(HostFormat, PlainTextsReachTheStreamAsTheCLibraryWritesThem)
 TEST(HostFormat, StraightWritesAreFwrites)
 {
     const std::string big(300, 'b');
-    const std::string pieces[] = {"a", "", "line\n", std::string(63, 'x'), std::string(64, 'y'), "mid\nline",
-                                  std::string(65, 'z'), big, "\n", "end"};
+    const std::string pieces[] = {
+        "a", "",   "line\n", std::string(63, 'x'), std::string(64, 'y'), "mid\nline", std::string(65, 'z'),
+        big, "\n", "end"};
     struct Mode {
         int buffering;
         size_t size;
         bool caller_locks;
     };
-    const Mode modes[] = {{_IOFBF, 64, true},  {_IOFBF, 64, false}, {_IOLBF, 64, true},
-                          {_IONBF, 0, true},   {_IOFBF, 4096, true}};
+    const Mode modes[] = {
+        {_IOFBF, 64, true}, {_IOFBF, 64, false}, {_IOLBF, 64, true}, {_IONBF, 0, true}, {_IOFBF, 4096, true}};
     for (const Mode &m : modes) {
         std::string seen[2];
         for (int host = 0; host < 2; ++host) {
@@ -393,8 +394,7 @@ TEST(HostFormat, StraightWritesAreFwrites)
             ASSERT_EQ(std::fseek(f, 0, SEEK_CUR), 0);
             std::string what;
             for (const std::string &p : pieces) {
-                const int n = host ? Host_Fwrite(f, p.data(), p.size())
-                                   : (int)std::fwrite(p.data(), 1, p.size(), f);
+                const int n = host ? Host_Fwrite(f, p.data(), p.size()) : (int)std::fwrite(p.data(), 1, p.size(), f);
                 EXPECT_EQ(n, (int)p.size()) << m.buffering << " " << p.size();
                 // what the file holds so far: the moments of the writes to it
                 struct stat st;
@@ -422,7 +422,8 @@ TEST(HostFormat, StraightWritesAreFwrites)
         std::setvbuf(full, nullptr, _IOFBF, 64);
         for (const std::string &p : {std::string("ab"), big, big}) {
             const int n = host ? Host_Fwrite(full, p.data(), p.size()) : (int)std::fwrite(p.data(), 1, p.size(), full);
-            answers[host] += std::to_string(n < (int)p.size() ? -1 : n) + " " + std::to_string(std::ferror(full) != 0) + " ";
+            answers[host] +=
+                std::to_string(n < (int)p.size() ? -1 : n) + " " + std::to_string(std::ferror(full) != 0) + " ";
         }
         answers[host] += std::to_string(std::fclose(full));
     }

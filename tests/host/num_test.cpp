@@ -48,8 +48,8 @@ TEST(NumberWord, SpellingsReadAsTheFullReaderReadsThem)
         {"-.5", 0, DECIMAL_WORD_TAKEN, -0.5},
         {"007.50", 0, DECIMAL_WORD_TAKEN, 7.5},
         {"0.1", 0, DECIMAL_WORD_TAKEN, 0.1},
-        {"999999999999999", 0, DECIMAL_WORD_TAKEN, 999999999999999.0},   // 15 digits, the short way's most
-        {"99999999.9999999", 0, DECIMAL_WORD_TAKEN, 99999999.9999999},   // 15 digits with a point
+        {"999999999999999", 0, DECIMAL_WORD_TAKEN, 999999999999999.0}, // 15 digits, the short way's most
+        {"99999999.9999999", 0, DECIMAL_WORD_TAKEN, 99999999.9999999}, // 15 digits with a point
         // beyond the short way: more digits, exponents, commas
         {"1234567890123456", 0, DECIMAL_WORD_TAKEN, 1234567890123456.0}, // 16 digits
         {"9007199254740993", 0, DECIMAL_WORD_TAKEN, 9007199254740992.0}, // 2^53 + 1 rounds to even

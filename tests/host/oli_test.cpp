@@ -129,9 +129,9 @@ TEST(OliRecords, BookmarkLineEndsBecomeBlanks)
 {
     const struct {
         const char *text, *line;
-    } cases[] = {{"plain", "#OLI_BOOKMARK 3 plain\n"},       {"a\r\nb", "#OLI_BOOKMARK 3 a  b\n"},
-                 {"\nx", "#OLI_BOOKMARK 3  x\n"},           {"y\n", "#OLI_BOOKMARK 3 y \n"},
-                 {"\r", "#OLI_BOOKMARK 3  \n"},              {"", "#OLI_BOOKMARK 3\n"}};
+    } cases[] = {{"plain", "#OLI_BOOKMARK 3 plain\n"}, {"a\r\nb", "#OLI_BOOKMARK 3 a  b\n"},
+                 {"\nx", "#OLI_BOOKMARK 3  x\n"},      {"y\n", "#OLI_BOOKMARK 3 y \n"},
+                 {"\r", "#OLI_BOOKMARK 3  \n"},        {"", "#OLI_BOOKMARK 3\n"}};
     for (const auto &c : cases)
         EXPECT_EQ(Written([&](FILE *f) { OLI_setBookmark(f, 3, c.text); }), c.line) << c.text;
 }

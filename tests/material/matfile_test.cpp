@@ -143,7 +143,6 @@ TEST(MatFile, FieldsFollowOneAnother)
     std::fclose(f);
 }
 
-
 // A word read a character at a time, as the reader did before it scanned
 // the stream's buffer: the reference for what it takes and where it leaves
 // the stream.
@@ -195,8 +194,9 @@ TEST(MatFile, WordsAreTakenAsCharacterByCharacter)
 {
     std::mt19937 rng(121);
     const char separators[] = {' ', '\t', '\n', '\v', '\f', '\r'};
-    std::vector<std::string> texts = {"", " ", "a", " a", "a ", "abcdefg", "abcdefgh", "abcdefghi",
-                                      " \t\n\v\f\r x\xb5\xe4y \x85 \n"};
+    std::vector<std::string> texts = {"",         " ",         "a",
+                                      " a",       "a ",        "abcdefg",
+                                      "abcdefgh", "abcdefghi", " \t\n\v\f\r x\xb5\xe4y \x85 \n"};
     for (int t = 0; t < 60; ++t) {
         std::string s;
         const int words = 1 + static_cast<int>(rng() % 40);

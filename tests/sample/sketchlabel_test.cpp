@@ -1146,5 +1146,4 @@ TEST(SketchCatalogue, EveryEntrysSectionKeepsItsTextsClear)
     }
     EXPECT_GT(drawn, 300);
 }
-
 } } // namespace sketchlabel_test

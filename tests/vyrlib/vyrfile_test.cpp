@@ -234,7 +234,8 @@ TEST_F(ProjectDir, TrackedFileReplacesTheOldOneOnlyWhenCommitted)
     ASSERT_NE(f, nullptr);
     EXPECT_EQ(fileno(f), -1);
     for (int i = 0; expected.size() < 3u * REPLACE_WRITE_BACK_STEP + 12345; ++i) {
-        const std::string line = "Zeile " + std::to_string(i) + (i % 97 == 0 ? long_line : std::string(i % 13, 'x')) + "\n";
+        const std::string line =
+            "Zeile " + std::to_string(i) + (i % 97 == 0 ? long_line : std::string(i % 13, 'x')) + "\n";
         if (i % 5 == 0) {
             ASSERT_EQ(std::fwrite(line.data(), 1, line.size(), f), line.size());
         } else {
@@ -295,5 +296,4 @@ TEST_F(ProjectDir, TrackedFilesKeepTheirOwnBytes)
     ASSERT_NE(again, nullptr);
     EXPECT_EQ(Close_Tracked_File(again, 1), WRITE_OK);
 }
-
 } } // namespace vyrfile_test

@@ -25,17 +25,17 @@ TEST(VyrMem, ZeroedBlocksOfEverySizeAreZeroedAndUsable)
     struct Case {
         size_t count, size;
     } cases[] = {
-        {1, 1},             // the smallest
-        {100, 96},          // a few rows
-        {21845, 96},        // just below the huge-page size (2 MB)
-        {21846, 96},        // just above it
-        {10000, 304},       // results of many combinations, not a multiple of 2 MB
-        {16383, 96},        // just below three quarters of a huge page: pages of the usual size
-        {16384, 96},        // three quarters of one: a huge page of its own
-        {20000, 96},        // a table's two arrays of 10,000 rows: in one huge page
-        {10000, 496},       // two huge pages and a last part of 0.96 MB in usual pages
-        {11840, 496},       // two huge pages and a last part of 1.6 MB in a third
-        {3, (2u << 20)},    // exactly three huge pages
+        {1, 1},          // the smallest
+        {100, 96},       // a few rows
+        {21845, 96},     // just below the huge-page size (2 MB)
+        {21846, 96},     // just above it
+        {10000, 304},    // results of many combinations, not a multiple of 2 MB
+        {16383, 96},     // just below three quarters of a huge page: pages of the usual size
+        {16384, 96},     // three quarters of one: a huge page of its own
+        {20000, 96},     // a table's two arrays of 10,000 rows: in one huge page
+        {10000, 496},    // two huge pages and a last part of 0.96 MB in usual pages
+        {11840, 496},    // two huge pages and a last part of 1.6 MB in a third
+        {3, (2u << 20)}, // exactly three huge pages
     };
     for (const Case &c : cases) {
         const size_t n = c.count * c.size;

@@ -9,10 +9,10 @@
 #include <string>
 #include <vector>
 
-#include "vyrlib/vyrstdio.h"
-#include "vyrlib/vyrtext.h"
 #include "host/hostmsg.h"
 #include "host/px/hostpx.h"
+#include "vyrlib/vyrstdio.h"
+#include "vyrlib/vyrtext.h"
 
 // The test programs are compiled a folder at a time: this file's names stay its own.
 namespace vyrtext_test { namespace {
@@ -147,9 +147,15 @@ TEST(TextServices, KeywordFoundAsPieceByPiece)
     std::mt19937 rng(121);
     const std::string key = "ACTIV_NADNAME";
     std::vector<std::string> files = {
-        "", key, key + "\n", key.substr(0, 5), "x" + key + "\n" + key + " 5\n",
-        std::string(510, 'a') + key + " 7\nrest\n", std::string(509, 'a') + key + " 7\n" + key + " 8\n",
-        std::string(1020, 'b') + key + " 9\n", std::string(3, '\0') + "\n" + key + std::string("\0 4\n", 4) + key + " 6\n",
+        "",
+        key,
+        key + "\n",
+        key.substr(0, 5),
+        "x" + key + "\n" + key + " 5\n",
+        std::string(510, 'a') + key + " 7\nrest\n",
+        std::string(509, 'a') + key + " 7\n" + key + " 8\n",
+        std::string(1020, 'b') + key + " 9\n",
+        std::string(3, '\0') + "\n" + key + std::string("\0 4\n", 4) + key + " 6\n",
         key.substr(0, 4) + std::string(1, '\0') + key.substr(5) + " 2\n" + key + " 3",
         key + "X 3\n\n" + key + "\n",
     };
@@ -194,5 +200,4 @@ TEST(TextServices, KeywordFoundAsPieceByPiece)
                     return;
             }
 }
-
 } } // namespace vyrtext_test

@@ -241,8 +241,9 @@ void draw_hinges(Sk &k)
         Set_Plot_Colour_Slot(t.red);
         Plot_Aligned_Text(k.X(d + k.cm(0.3)), y, V_MIDDLE, k.h(H_LEFT), "%s", first);
         if (off)
-            Plot_Aligned_Text(k.X(d + k.cm(0.3)), legend_row_y(k, k.legend_rows - 2) - k.cm(0.5 * GELENKANSCHL_LEGEND_HEIGHT),
-                              V_MIDDLE, k.h(H_LEFT), "%s", second);
+            Plot_Aligned_Text(k.X(d + k.cm(0.3)),
+                              legend_row_y(k, k.legend_rows - 2) - k.cm(0.5 * GELENKANSCHL_LEGEND_HEIGHT), V_MIDDLE,
+                              k.h(H_LEFT), "%s", second);
         Print_To_File(Get_Graphic_File(), " 7 %d\n", 9);
         Restore_Plot_State();
         Set_Plot_Colour_Slot(t.black);

@@ -19,8 +19,8 @@
 
 #include <algorithm>
 #include <cmath>
-#include <string>
 #include <cstdio>
+#include <string>
 
 namespace ntbolt {
 namespace {

@@ -141,11 +141,10 @@ TEST_F(Check, ForcesInSpaceArePrinted)
     (void)Set_Section_Check_Print_Stream(cap.f);
     EXPECT_EQ(Run(-10.0, 20.0, 30.0, 1, 1.0, 5.0, 4.0, 0.5, 0.25, 0.125) & 0x800, 0x800);
     const std::string text = cap.text();
-    const std::string head =
-        "   Schnittkräfte:  N = -10.00 kN,  V╬\\┴╬r = 5.00 kN,  V╬\\Ë╬r = 20.00 kN\n"
-        "   Momente:  T = 0.750 kNm,  M╬\\┴╬r = 30.00 kNm,  M╬\\Ë╬r = 4.00 kNm\n"
-        "   ┴ = y, Ë = z (Achsen des Querschnitts)\n"
-        "   Wölbkrafttorsion:  T╬\\t╬r = 0.500 kNm,  T╬\\w╬r = 0.250 kNm,  B = 0.125 kNm╬/2╬r\n";
+    const std::string head = "   Schnittkräfte:  N = -10.00 kN,  V╬\\┴╬r = 5.00 kN,  V╬\\Ë╬r = 20.00 kN\n"
+                             "   Momente:  T = 0.750 kNm,  M╬\\┴╬r = 30.00 kNm,  M╬\\Ë╬r = 4.00 kNm\n"
+                             "   ┴ = y, Ë = z (Achsen des Querschnitts)\n"
+                             "   Wölbkrafttorsion:  T╬\\t╬r = 0.500 kNm,  T╬\\w╬r = 0.250 kNm,  B = 0.125 kNm╬/2╬r\n";
     EXPECT_EQ(text.substr(0, head.size()), head) << text;
     EXPECT_EQ(Get_Section_Check_Axes_Named(), 1);
     EXPECT_NE(text.find(Format("   ╠╬\\v╬r/╠╬\\vR,d╬r = %.2f/235.00 = %.3f\n", r[SECCHK_OUT_SIGMA_V_MAX],

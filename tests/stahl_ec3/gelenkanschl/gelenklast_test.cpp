@@ -362,13 +362,33 @@ TEST(Gelenklasten, ForcesUpToTheBoundAreTaken)
 TEST(Gelenklasten, ForceSpellingsReadAsTheFullNumberReaderReadsThem)
 {
     Host_Set_Refresh_Mode(1);
-    const char *spellings[] = {"-12.5", "150000.000000", "-0.000000", "+0.25", "5.", ".5", "-.5",
-                               "999999999999999", "1234567890123456", "0.1000000000000000055511151231257827",
-                               "1.5e3", "-2E-2", "0e999", "1e-320", "1e309", "-1e-400", "12,5", "1.2.3",
-                               "0x10", "nan", "-", "+-5", "12.5kN", "99999999999.99999"};
+    const char *spellings[] = {"-12.5",
+                               "150000.000000",
+                               "-0.000000",
+                               "+0.25",
+                               "5.",
+                               ".5",
+                               "-.5",
+                               "999999999999999",
+                               "1234567890123456",
+                               "0.1000000000000000055511151231257827",
+                               "1.5e3",
+                               "-2E-2",
+                               "0e999",
+                               "1e-320",
+                               "1e309",
+                               "-1e-400",
+                               "12,5",
+                               "1.2.3",
+                               "0x10",
+                               "nan",
+                               "-",
+                               "+-5",
+                               "12.5kN",
+                               "99999999999.99999"};
     // the columns of a row in the block's order, and where each lands
-    static double GelenklastenRow::*const columns[6] = {&GelenklastenRow::N1, &GelenklastenRow::V1z,
-                                                        &GelenklastenRow::N2, &GelenklastenRow::V2z,
+    static double GelenklastenRow::*const columns[6] = {&GelenklastenRow::N1,  &GelenklastenRow::V1z,
+                                                        &GelenklastenRow::N2,  &GelenklastenRow::V2z,
                                                         &GelenklastenRow::V1y, &GelenklastenRow::V2y};
     for (const char *word : spellings)
         for (int k = 0; k < 6; ++k) {
@@ -389,7 +409,7 @@ TEST(Gelenklasten, ForceSpellingsReadAsTheFullNumberReaderReadsThem)
             }
             EXPECT_EQ(r, IO_FAILED) << word << " column " << k;
             const std::string quoted = std::string("«") + word + "» N liegt ";
-            const std::string why = outcome == DECIMAL_WORD_TOO_LARGE ? quoted + "außerhalb von ±10000000 kN"
+            const std::string why = outcome == DECIMAL_WORD_TOO_LARGE   ? quoted + "außerhalb von ±10000000 kN"
                                     : outcome == DECIMAL_WORD_TOO_SMALL ? quoted + "zu nahe an 0"
                                     : outcome == DECIMAL_WORD_NONE
                                         ? "Schnittgrößen fehlen oder sind keine endlichen Zahlen"

@@ -483,11 +483,19 @@ TEST_F(HtFixture, EndPlateRowsLimitedByEveryGroup)
         double p[3], l_p, total, k_Q;
         std::string governs;
     } cases[] = {
-        {4, {60, 300, 60}, 500, 2 * F_12, 8 * f_t / (2 * F_12),
+        {4,
+         {60, 300, 60},
+         500,
+         2 * F_12,
+         8 * f_t / (2 * F_12),
          "maßgebend: Gruppe R1-R2 (F\xCE\\t,ep,Rd,1-2\xCEr = " + down(F_12) + " kN), Gruppe R3-R4"},
-        {3, {60, 60, 0}, 200, F_all_3, mode_1,
-         "maßgebend: Gruppe R1-R2 (F\xCE\\t,ep,Rd,1-2\xCEr = " + down(F_12) + " kN), Gruppe R1-R3 (F\xCE\\t,ep,Rd,1-3\xCEr = " +
-             down(F_all_3) + " kN)"},
+        {3,
+         {60, 60, 0},
+         200,
+         F_all_3,
+         mode_1,
+         "maßgebend: Gruppe R1-R2 (F\xCE\\t,ep,Rd,1-2\xCEr = " + down(F_12) +
+             " kN), Gruppe R1-R3 (F\xCE\\t,ep,Rd,1-3\xCEr = " + down(F_all_3) + " kN)"},
         // Two rows 300 mm apart: the group (2·(2m + 0.625e + 150) = 461.6 mm) limits nothing;
         // the rows alone in mode 2.
         {2, {300, 0, 0}, 380, 2 * F_end, 4 * f_t / (2 * F_end), "maßgebend: Schraubenreihen einzeln"},

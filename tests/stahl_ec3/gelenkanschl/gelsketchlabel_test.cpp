@@ -222,5 +222,4 @@ TEST_F(GelSketchLabels, TheHingeLegendSaysWhereTheHingeLiesOffItsMark)
     EXPECT_NEAR(heights[1] - heights[0], 0.4, 1e-6);
     EXPECT_NEAR(heights[2] - heights[0], 0.4, 1e-6);
 }
-
 } } // namespace gelsketchlabel_test

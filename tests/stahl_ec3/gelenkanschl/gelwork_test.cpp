@@ -56,8 +56,7 @@ std::vector<char> bytes_of(const GelenklastenTable &t)
 {
     std::vector<char> b;
     for (const GelenklastenRow *rows : {t.rows_a, t.rows_b})
-        b.insert(b.end(), reinterpret_cast<const char *>(rows),
-                 reinterpret_cast<const char *>(rows + t.count));
+        b.insert(b.end(), reinterpret_cast<const char *>(rows), reinterpret_cast<const char *>(rows + t.count));
     return b;
 }
 
@@ -86,10 +85,12 @@ TEST_F(GelWork, TheCallersRowsAreNeverChanged)
         int mode;
         bool vy_kept; // the working copy keeps every V1y (a fin plate verifies it)
     } cases[] = {
-        {"end plate, V_y cleared", GELENKANSCHL_END_PLATE, true, GELENKANSCHL_DESIGN_EC3, GELENKLASTEN_MODE_HINGE, false},
+        {"end plate, V_y cleared", GELENKANSCHL_END_PLATE, true, GELENKANSCHL_DESIGN_EC3, GELENKLASTEN_MODE_HINGE,
+         false},
         {"bolted cleats at the reference point", GELENKANSCHL_CLEATS_BOLTED, false, GELENKANSCHL_DESIGN_EC3,
          GELENKLASTEN_MODE_REFERENCE, false},
-        {"fin plate, V_y verified", GELENKANSCHL_FIN_PLATE, false, GELENKANSCHL_DESIGN_EC3, GELENKLASTEN_MODE_HINGE, true},
+        {"fin plate, V_y verified", GELENKANSCHL_FIN_PLATE, false, GELENKANSCHL_DESIGN_EC3, GELENKLASTEN_MODE_HINGE,
+         true},
         {"DIN 18800, left side moved", GELENKANSCHL_CLEATS_BOLTED, true, GELENKANSCHL_DESIGN_DIN18800,
          GELENKLASTEN_MODE_HINGE, false},
     };

@@ -1221,11 +1221,12 @@ TEST_F(TypedCalc, SymbolsAreDefinedWithTheDigitsTheirProductsNeed)
     // Where the cleat's leg turns about its contact block (IW), the web's
     // bearing and the minimum are V_Ed/U at this load and named so; without
     // contact (IG-260) resistances.
-    static const std::regex erf("(?:Lochleibungstragfähigkeit:  V╬\\\\Rd╬r|Lochleibung, Querkraft durch Ausnutzung bei "
-                                "dieser Last:  \\(V╬\\\\Ed╬r/U\\))[^\\n]{0,60} = ([0-9.]+) kN  bei t = ([0-9.]+) mm "
-                                "\\(Stegdicke in F╬\\\\b,Rd╬r\\)\\n ?"
-                                "erf t╬\\\\u╬r = min (?:V╬\\\\Rd╬r|\\(V╬\\\\Ed╬r/U\\)) / \\((?:V╬\\\\Rd╬r|\\(V╬\\\\Ed╬r/U\\))/t\\) = "
-                                "([0-9.]+) kN / ([0-9.]+) kN/mm = ([0-9.]+) mm");
+    static const std::regex erf(
+        "(?:Lochleibungstragfähigkeit:  V╬\\\\Rd╬r|Lochleibung, Querkraft durch Ausnutzung bei "
+        "dieser Last:  \\(V╬\\\\Ed╬r/U\\))[^\\n]{0,60} = ([0-9.]+) kN  bei t = ([0-9.]+) mm "
+        "\\(Stegdicke in F╬\\\\b,Rd╬r\\)\\n ?"
+        "erf t╬\\\\u╬r = min (?:V╬\\\\Rd╬r|\\(V╬\\\\Ed╬r/U\\)) / \\((?:V╬\\\\Rd╬r|\\(V╬\\\\Ed╬r/U\\))/t\\) = "
+        "([0-9.]+) kN / ([0-9.]+) kN/mm = ([0-9.]+) mm");
     static const std::regex moment("V╬\\\\1,Ed╬r ╬t= ([0-9.]+) kN\\n ?M╬\\\\1,Ed╬r ╬t= V╬\\\\1,Ed╬r[^=\\n]{0,12}e╬\\\\1x╬r = "
                                    "(-[0-9.]+) kNm,  e╬\\\\1x╬r = -t╬\\\\w,HT╬r/2 = (-[0-9.]+) mm\\n");
     static const std::regex bending("2\\.73[^z\\n]{0,12}z = ([0-9.]+) mm,  z = ([0-9.]+) mm \\(Abstand des "

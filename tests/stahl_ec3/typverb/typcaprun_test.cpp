@@ -13,8 +13,8 @@
 #include <vector>
 
 #include "itools/ioli/ioliwrt.h"
-#include "stahl_ec3/oliprops.h"
 #include "stahl_ec3/gelenkanschl/gelenklast.h"
+#include "stahl_ec3/oliprops.h"
 #include "stahl_ec3/typverb/typcalc.h"
 #include "stahl_ec3/typverb/typcat.h"
 #include "stahl_ec3/typverb/typverb.h"
@@ -390,5 +390,4 @@ TEST_F(CapacityRunBack, EveryNumberNamedAResistanceCarries)
     std::printf("run back: %d carried, %d the same at 0.99 of the capacity, %d named V_Ed/U\n", carried, steady,
                 quotients);
 }
-
 } } // namespace typcaprun_test

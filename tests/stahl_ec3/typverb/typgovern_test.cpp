@@ -263,7 +263,8 @@ TEST_F(TypedGoverning, TheBoltsMeanStandsBoltByBolt)
             for (const auto &sec : combination_sections(typsession::Page_Lines(list))) {
                 int bolts = 0;
                 for (size_t i = 0; i < sec.size(); ++i)
-                    if (sec[i].rfind(" Querkraft durch Ausnutzung bei dieser Last: min (VEd/U)a2 = (VEd/U)1 = ", 0) == 0) {
+                    if (sec[i].rfind(" Querkraft durch Ausnutzung bei dieser Last: min (VEd/U)a2 = (VEd/U)1 = ", 0) ==
+                        0) {
                         EXPECT_GT(governing_mean(sec, i + 1, "1", &bolts), 0.0);
                         EXPECT_EQ(bolts, 2);
                         EXPECT_NE(sec[i + 1].find(r.f_v), std::string::npos) << sec[i + 1];

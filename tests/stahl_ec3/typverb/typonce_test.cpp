@@ -205,7 +205,9 @@ TEST(TypedOnceScanner, FindsEachFault)
         {head + note + " Ft,wb,Rd = beff,t,wb.twb.fu,wb / \xC0M2 = 785.4 kN\n" +
              " Normalkrafttragf\x84higkeit gesamt:  NRd,3 = Ft,wb,Rd = 785.4 kN\n",
          0},
-        {head + note + " Normalkrafttragf\x84higkeit gesamt:  NRd,2 = \xB2" "Ft,ep,Rd,i = 108.56 + 41.99 = 150.5 kN\n" +
+        {head + note +
+             " Normalkrafttragf\x84higkeit gesamt:  NRd,2 = \xB2"
+             "Ft,ep,Rd,i = 108.56 + 41.99 = 150.5 kN\n" +
              " ma\xE1gebend: Gruppe R1-R2 (Ft,ep,Rd,1-2 = 150.6 kN)\n",
          1},
         {head + note + " min VRd = 50.2 kN\n Lochleibungstragf\x84higkeit:  VRd = 50.3 kN  bei t = 3.224 mm\n", 1},
@@ -213,9 +215,9 @@ TEST(TypedOnceScanner, FindsEachFault)
              " Querkrafttragf\x84higkeit gesamt:  VRd,2 = V1,Ed / max Ui = 31.40 / 0.3914 = 80.2 kN\n",
          1},
         {head + " Querkrafttragf\x84higkeit gesamt:  VRd,3 = 2.VRd/1.27 = 192.2 kN\n", 1}, // no note
-        {head + note + " Maximale Ausnutzung\n", 1},                                          // a note without
-        {head + note + note + " min VRd = 50.2 kN\n", 1},                                      // twice
-        {" Momente:  T = 0.000 kNm,  M\xC1 = 2.20 kNm,  M\xD3 = 0.00 kNm\n", 1},               // not named
+        {head + note + " Maximale Ausnutzung\n", 1},                                       // a note without
+        {head + note + note + " min VRd = 50.2 kN\n", 1},                                  // twice
+        {" Momente:  T = 0.000 kNm,  M\xC1 = 2.20 kNm,  M\xD3 = 0.00 kNm\n", 1},           // not named
         {" Momente:  T = 0.000 kNm,  M\xC1 = 2.20 kNm,  M\xD3 = 0.00 kNm\n " + AXES + "\n", 0},
         {" Momente:  T = 0.000 kNm\n x\n " + AXES + "\n", 1}, // away from its use
         {" MEd = M1,Ed + V1,Ed.\xA3x = 2.20 kNm,  \xA3x = 112.5 mm\n"

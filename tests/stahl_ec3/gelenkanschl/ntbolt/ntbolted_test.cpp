@@ -228,8 +228,9 @@ TEST(NtBoltedResistance, NormalForce)
     // N adds to the bolts' forces, so that U does not grow in proportion to
     // V: V_Ed/U holds at this load only and is named so, as is the minimum
     // whose member it is; the plate's shear stays a resistance.
-    EXPECT_TRUE(Contains(tension.text, "Querkraft durch Ausnutzung bei dieser Last:  (V╬\\Ed╬r/U)╬\\1╬r = V╬\\1,Ed╬r / max "
-                                       "U╬\\i╬r = "))
+    EXPECT_TRUE(Contains(tension.text,
+                         "Querkraft durch Ausnutzung bei dieser Last:  (V╬\\Ed╬r/U)╬\\1╬r = V╬\\1,Ed╬r / max "
+                         "U╬\\i╬r = "))
         << tension.text;
     EXPECT_FALSE(Contains(tension.text, "gesamt:  V╬\\Rd,1╬r"));
     EXPECT_TRUE(Contains(tension.text, "Querkraft durch Ausnutzung bei dieser Last: min (V╬\\Ed╬r╬B/U)╬\\"));
