@@ -32,13 +32,7 @@ void make_connection(GelenkanschlRecord &r, int kind, bool two_sides)
 {
     ASSERT_EQ(Set_Gelenkanschl_Defaults(&r), CHECK_PASSED);
     GelenkanschlModel &m = r.model;
-    Set_Test_Connection_Kind(&m, kind);
-    if (kind == GELENKANSCHL_FIN_PLATE)
-        Set_Test_Fin_Plate(&m);
-    if (two_sides) {
-        Copy_Gelenkanschl_Side(&m.side[0], &m.side[1]);
-        m.side[1].present = 1;
-    }
+    Set_Test_Connection(&m, kind, two_sides);
     r.design_code = GELENKANSCHL_DESIGN_EC3;
     r.check_welds = 0;      // the weld and notch checks have tests of their own
     r.check_nt_section = 0;

@@ -45,3 +45,16 @@ inline void Set_Test_Connection_Kind(GelenkanschlModel *m, int kind)
     default: break;
     }
 }
+
+// The kind of connection of Set_Test_Connection_Kind, a fin plate that of
+// Set_Test_Fin_Plate, on side 0 and, with two_sides, the same on side 1.
+inline void Set_Test_Connection(GelenkanschlModel *m, int kind, bool two_sides)
+{
+    Set_Test_Connection_Kind(m, kind);
+    if (kind == GELENKANSCHL_FIN_PLATE)
+        Set_Test_Fin_Plate(m);
+    if (two_sides) {
+        Copy_Gelenkanschl_Side(&m->side[0], &m->side[1]);
+        m->side[1].present = 1;
+    }
+}

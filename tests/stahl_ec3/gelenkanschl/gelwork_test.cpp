@@ -28,13 +28,7 @@ void make_connection(GelenkanschlRecord &r, int kind, bool two_sides, int n, int
 {
     ASSERT_EQ(Set_Gelenkanschl_Defaults(&r), CHECK_PASSED);
     GelenkanschlModel &m = r.model;
-    Set_Test_Connection_Kind(&m, kind);
-    if (kind == GELENKANSCHL_FIN_PLATE)
-        Set_Test_Fin_Plate(&m);
-    if (two_sides) {
-        Copy_Gelenkanschl_Side(&m.side[0], &m.side[1]);
-        m.side[1].present = 1;
-    }
+    Set_Test_Connection(&m, kind, two_sides);
     r.check_welds = 0;
     r.check_nt_section = 0;
     (void)Copy_Common_Material_And_Bolts(&m);
