@@ -167,8 +167,9 @@ static void compose_file_names(void)
     Set_Position_Plot_File_Names(state.code, state.position);
 }
 
-// Reads the input file into the record and the national-annex selection.
 constexpr size_t INPUT_BUFFER_SIZE = size_t{64} << 10;
+
+// Reads the input file into the record and the national-annex selection.
 static int read_input_file(void)
 {
     state.read_error[0] = '\0';

@@ -122,15 +122,11 @@ static HostLine &length(HostLine &line, int32_t units, double value)
 
 // n bytes of text (no terminator needed, no null byte among them) to the
 // stream, through the table's fprintf as every write (straight when it is
-// the program's own, which writes them as they stand); false when the
-// write failed.
+// the program's own, which writes them as they stand, registered or not);
+// false when the write failed.
 static bool write_bytes(FILE *stream, const char *text, size_t n)
 {
-    if (n == 0)
-        return true;
-    if (!VYR_STDIO_FCT) // the program's own table, not yet registered
-        return Get_OLI_Fprintf()(stream, "%.*s", (int)n, text) >= 0;
-    return Host_Write_Text(stream, text, n) >= 0;
+    return n == 0 || Host_Write_Text(stream, text, n) >= 0;
 }
 
 // The line to the stream; false when the write failed.

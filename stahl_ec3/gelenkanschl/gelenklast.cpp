@@ -138,6 +138,20 @@ static void copy_row(const GelenklastenRow *src, GelenklastenRow *dst)
     dst->V2y = src->V2y;
 }
 
+// rows rows of to, each as a new table has it, then the first count of
+// from (none when from is null): one sweep over the rows (a calculation
+// copies its table every time).
+static void copy_rows(const GelenklastenRow *from, int count, GelenklastenRow *to, int rows)
+{
+    for (int i = 0; i < rows; ++i) {
+        GelenklastenRow row;
+        clear_rows(&row, 1);
+        if (from && i < count)
+            copy_row(&from[i], &row);
+        to[i] = row;
+    }
+}
+
 void Copy_Gelenklasten(const GelenklastenTable *src, GelenklastenTable *dst)
 {
     if (!src || !dst || src == dst)
@@ -150,19 +164,8 @@ void Copy_Gelenklasten(const GelenklastenTable *src, GelenklastenTable *dst)
         Alloc_Gelenklasten(dst, src->count, src->mode);
     }
     dst->none_stored = src->none_stored;
-    // Each row as a new table has it, then the source's values: one sweep
-    // over the rows (a calculation copies its table every time).
-    const GelenklastenRow *from[2] = {src->rows_a, src->rows_b};
-    GelenklastenRow *to[2] = {dst->rows_a, dst->rows_b};
-    for (int k = 0; k < 2; ++k) {
-        for (int i = 0; i < rows; ++i) {
-            GelenklastenRow row;
-            clear_rows(&row, 1);
-            if (from[k] && i < src->count)
-                copy_row(&from[k][i], &row);
-            to[k][i] = row;
-        }
-    }
+    copy_rows(src->rows_a, src->count, dst->rows_a, rows);
+    copy_rows(src->rows_b, src->count, dst->rows_b, rows);
 }
 
 void Copy_Gelenklasten_Active(const GelenklastenTable *src, GelenklastenTable *dst)
@@ -181,14 +184,7 @@ void Copy_Gelenklasten_Active(const GelenklastenTable *src, GelenklastenTable *d
     dst->count = rows;
     dst->mode = src->mode;
     dst->none_stored = src->none_stored;
-    const GelenklastenRow *from = hinge ? src->rows_b : src->rows_a;
-    for (int i = 0; i < rows; ++i) {
-        GelenklastenRow row;
-        clear_rows(&row, 1);
-        if (from && i < src->count)
-            copy_row(&from[i], &row);
-        active[i] = row;
-    }
+    copy_rows(hinge ? src->rows_b : src->rows_a, src->count, active, rows);
 }
 
 // A control character of a name (a tab or a line break from an import)

@@ -704,8 +704,8 @@ void bc_end_plate_weld(const ViewBC &v, double x, double y, int k, BoxBC *box)
     o.add(xm - b - e, v.y1 - e, xm - b + e, v.y2 + e);
     o.add(xm + b - e, v.y1 - e, xm + b + e, v.y2 + e);
     if (v.rec->model.ht_support == GELENKANSCHL_HT_WEB) // the main beam's flange strips
-        for (double yf : {v.ht1, v.ht1 + v.rec->model.ht_profile.t_fo, v.ht2 - v.rec->model.ht_profile.t_fu, v.ht2})
-            o.add(v.fx1, yf - e, v.fx2, yf + e);
+        for (double ys : {v.ht1, v.ht1 + v.rec->model.ht_profile.t_fo, v.ht2 - v.rec->model.ht_profile.t_fu, v.ht2})
+            o.add(v.fx1, ys - e, v.fx2, ys + e);
     const BoxBC frame{v.fx1 + e, v.fy1 + e, v.fx2 - e, v.fy2 - e};
     // beside the web; out past the flange's tip; and below the plate
     const double reach = flange ? side * (xm + side * (nt.b_fu / 2.0 + 2.0 * e) - x) - t : 0.0;
