@@ -421,11 +421,12 @@ double printed(double v, int d)
     return std::round(v * std::pow(10.0, d)) / std::pow(10.0, d);
 }
 
-// The decimals (3 to most) of two terms with which their printed values
+// The decimals (least to most) of two terms with which their printed values
 // give u, printed with u_dec decimals, by rule.
-int term_decimals(double x, double y, double u, int u_dec, int most, double (*rule)(double x, double y))
+int term_decimals(double x, double y, double u, int u_dec, int most, double (*rule)(double x, double y),
+                  int least = 3)
 {
-    for (int d = 3; d < most; ++d)
+    for (int d = least; d < most; ++d)
         if (printed(rule(printed(x, d), printed(y, d)), u_dec) == printed(u, u_dec))
             return d;
     return most;
@@ -541,6 +542,12 @@ void Print_Gelenkanschl_Bolt_Trace(FILE *file, const char *symbol, int k, const 
 int Get_Gelenkanschl_Term_Decimals(double x, double y, double u, double (*rule)(double x, double y))
 {
     return term_decimals(x, y, u, Get_OLI_Utilisation_Decimals(u), 6, rule);
+}
+
+int Get_Gelenkanschl_Value_Term_Decimals(double x, double y, double v, int v_decimals, int least, int most,
+                                         double (*rule)(double x, double y))
+{
+    return term_decimals(x, y, v, v_decimals, most, rule, least);
 }
 
 void Print_Gelenkanschl_Quotient(FILE *file, double load, double u)

@@ -184,6 +184,11 @@ void Print_Gelenkanschl_Bolt_Trace(FILE *file, const char *symbol, int k, const 
 // (Get_OLI_Utilisation_Decimals): "0.6296 + 0.1113/1.4 = 0.709", where
 // 0.630 + 0.111/1.4 would give 0.7093. 6 when none does.
 int Get_Gelenkanschl_Term_Decimals(double x, double y, double u, double (*rule)(double x, double y));
+// The same for two terms of a value v printed with v_decimals (a stress
+// "(σ² + 3·τ²)^1/2 = 122.0" from σ and τ): the decimals from least to most,
+// most when none before it does.
+int Get_Gelenkanschl_Value_Term_Decimals(double x, double y, double v, int v_decimals, int least, int most,
+                                         double (*rule)(double x, double y));
 
 // The start of a run: the bolt-group coordinates cleared, the heading level 1.
 void Reset_Gelenkanschl_Basic_State(void);

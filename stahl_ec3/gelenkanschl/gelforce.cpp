@@ -399,20 +399,25 @@ static void check_web_under_n_and_v(const GelenkanschlModel &m, GelenkanschlResu
     if (!file)
         return;
     const char *P = OLI_Line_Prefix, *D = OLI_Mult_Dot;
-    if (level > 0)
-        Print_OLI_Text(file,
-                       "%sTrägersteg (NT) neben der Schweißnaht:  ╠ = N╬\\Ed╬r/(l╬\\p╬r%st╬\\w╬r) = %.1lf N/mm²,  Í = "
-                       "V╬\\Ed╬r/(l╬\\p╬r%st╬\\w╬r) = %.1lf N/mm²,  l╬\\p╬r = %.1lf mm,  t╬\\w╬r = %.1lf mm\n",
-                       P, D, sigma, D, tau, l, t_w);
-    if (level > 0)
-        Print_OLI_Text(file, "%sSteg mit N und V: ╬t", P);
     // the strength rounded down, both with the digits that give the ratio
     const double s_v = std::sqrt(sigma * sigma + 3.0 * tau * tau);
     const OliRatioDigits d = Get_OLI_Ratio_Digits(s_v, f_d, u, Get_OLI_Utilisation_Decimals(u), 1, 6, true);
+    // σ and τ, in both lines, with the digits whose root gives the printed
+    // stress: (32.70² + 3·67.84²)^1/2 = 122.0, where 32.7 and 67.8 give 121.9
+    const int dt = Get_Gelenkanschl_Value_Term_Decimals(sigma, tau, s_v, d.a_decimals, 1, 4, [](double x, double y) {
+        return std::sqrt(x * x + 3.0 * y * y);
+    });
+    if (level > 0)
+        Print_OLI_Text(file,
+                       "%sTrägersteg (NT) neben der Schweißnaht:  ╠ = N╬\\Ed╬r/(l╬\\p╬r%st╬\\w╬r) = %.*lf N/mm²,  Í = "
+                       "V╬\\Ed╬r/(l╬\\p╬r%st╬\\w╬r) = %.*lf N/mm²,  l╬\\p╬r = %.1lf mm,  t╬\\w╬r = %.1lf mm\n",
+                       P, D, dt, sigma, D, dt, tau, l, t_w);
+    if (level > 0)
+        Print_OLI_Text(file, "%sSteg mit N und V: ╬t", P);
     Print_OLI_Text(file, "(╠² + 3%sÍ²)╬/1/2╬r / (f╬\\y╬r/└╬\\M0╬r) = ", D);
     if (u >= 0.0) // σ and τ of the web, so that the root can be worked out again
-        Print_OLI_Text(file, "(%.1lf² + 3%s%.1lf²)╬/1/2╬r / %.*lf = ", sigma, OLI_Value_Dot, tau, d.b_decimals,
-                       d.b_printed);
+        Print_OLI_Text(file, "(%.*lf² + 3%s%.*lf²)╬/1/2╬r / %.*lf = ", dt, sigma, OLI_Value_Dot, dt, tau,
+                       d.b_decimals, d.b_printed);
     Print_OLI_Text(file, "%.*lf / %.*lf = %s\n", d.a_decimals, s_v, d.b_decimals, d.b_printed,
                    verdict(u).c_str());
 }

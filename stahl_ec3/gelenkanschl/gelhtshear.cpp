@@ -9,6 +9,7 @@
 #include "itools/ioli/ioliwrtpic.h"
 #include "itools/ioli/verdict.h"
 #include "itools/ubro/ubrosafe.h"
+#include "itools/ubro/ubrosort.h"
 #include "material/bolt/boltres.h"
 #include "material/bolt/fasttab.h"
 #include "material/plate.h"
@@ -585,39 +586,46 @@ void Calc_HT_Required_Thickness(HtCheck *c)
     // does not read as t from itself where that bearing is the minimum.
     const int dt = Get_OLI_Value_Decimals(plate.t, 1, 3);
     const bool q = Is_HT_Quotient(c), min_q = (c->result->result_flags & Gelenkanschl_V_Quotient_Flag(c->side)) != 0;
+    // With the decimals every line that states the requirement prints, and
+    // the two numbers of the quotient with the digits that give it.
+    const int dc = Get_OLI_Value_Decimals(t_calc, 1, 2);
+    const bool per_mm_shown = v_b > 0.0 && plate.t > 0.001;
+    const double per_mm = per_mm_shown ? v_b * 0.001 / plate.t : 0.0, min_kn = min_v * 0.001;
+    int dm = 3, dq = 4;
+    if (per_mm_shown) {
+        bool agrees = false;
+        for (int m = 1; m <= 3 && !agrees; ++m)
+            for (int n = 2; n <= 4 && !agrees; ++n) {
+                const double mp = Round_Down_To_Decimals(min_kn, m);
+                const double qp = std::round(per_mm * std::pow(10.0, n)) / std::pow(10.0, n);
+                agrees = qp > 0.0 && Get_OLI_Printed_Relation(mp / qp, dc, t_calc, dc) == '=';
+                if (agrees) {
+                    dm = m;
+                    dq = n;
+                }
+            }
+    }
+    // The bearing rounded down, with the digits whose share per mm of the
+    // printed t is the share printed below it (118.33 kN at t = 3.0 mm for
+    // 39.44 kN/mm, where 118.3 gives 39.43).
+    int db = 1;
+    if (per_mm_shown) {
+        const double tp = Round_To_Decimals(plate.t, dt), qp = Round_To_Decimals(per_mm, dq);
+        while (db < 3 && Round_To_Decimals(Round_Down_To_Decimals(v_b * 0.001, db) / tp, dq) != qp)
+            ++db;
+    }
     if (q)
         Print_OLI_Text(out, "%sLochleibung, Querkraft durch Ausnutzung bei dieser Last:  (V╬\\Ed╬r/U)", P);
     else
         Print_OLI_Text(out, "%sLochleibungstragfähigkeit:  V╬\\Rd╬r", P);
     if (c->level > 1)
         Print_OLI_Text(out, " = V╬\\%d,Ed╬r / max U╬\\i╬r", c->digit);
-    // rounded down as min V_Rd: where the web's bearing is the minimum, one number
-    Print_OLI_Text(out, " = %.1lf kN  bei t = %.*lf mm (Stegdicke in F╬\\b,Rd╬r)\n", Gelenkanschl_Capacity_kN(v_b), dt,
-                   plate.t);
-    // With the decimals every line that states the requirement prints, and
-    // the two numbers of the quotient with the digits that give it.
-    const int dc = Get_OLI_Value_Decimals(t_calc, 1, 2);
+    Print_OLI_Text(out, " = %.*lf kN  bei t = %.*lf mm (Stegdicke in F╬\\b,Rd╬r)\n", db,
+                   Round_Down_To_Decimals(v_b * 0.001, db), dt, plate.t);
     Print_OLI_Text(out, "%serf t╬\\u╬r = min %s / (%s/t)", P, Gelenkanschl_V_Symbol(min_q, ""),
                    Gelenkanschl_V_Symbol(q, ""));
-    if (v_b > 0.0 && plate.t > 0.001) {
-        const double per_mm = v_b * 0.001 / plate.t, min_kn = min_v * 0.001;
-        int dm = 1, dq = 2;
-        bool agrees = false;
-        for (dm = 1; dm <= 3 && !agrees; ++dm)
-            for (dq = 2; dq <= 4 && !agrees; ++dq) {
-                const double mp = Round_Down_To_Decimals(min_kn, dm);
-                const double qp = std::round(per_mm * std::pow(10.0, dq)) / std::pow(10.0, dq);
-                agrees = qp > 0.0 && Get_OLI_Printed_Relation(mp / qp, dc, t_calc, dc) == '=';
-            }
-        if (agrees) {
-            --dm;
-            --dq;
-        } else {
-            dm = 3;
-            dq = 4;
-        }
+    if (per_mm_shown)
         Print_OLI_Text(out, " = %.*lf kN / %.*lf kN/mm", dm, Round_Down_To_Decimals(min_kn, dm), dq, per_mm);
-    }
     Print_OLI_Text(out, " = %.*lf mm", dc, t_calc);
     // The minimum is named only where the printed value lies below it.
     if (t_calc > 0.001 && Get_OLI_Printed_Relation(t_calc, dc, 3.0, 1) == '<')

@@ -884,7 +884,9 @@ TEST_F(TypedCalc, NormalAndShearForceTogetherLoadTheWebBesideTheWeld)
     EXPECT_GE(rec.governing, u - 0.0005) << text;
     EXPECT_NEAR(rec.governing, 200.0 / 127.8, 0.002) << text;
     EXPECT_NE(text.find("╠ = N╬\\Ed╬r/(l╬\\p╬r"), std::string::npos) << text;
-    EXPECT_NE(text.find("= 130.7 N/mm²,  Í = V╬\\Ed╬r/(l╬\\p╬r"), std::string::npos) << text;
+    // σ = τ = 130.719 N/mm² with the digits whose root gives the printed 261.44
+    // (130.7 would give 261.40)
+    EXPECT_NE(text.find("= 130.72 N/mm²,  Í = V╬\\Ed╬r/(l╬\\p╬r"), std::string::npos) << text;
     const size_t at = text.find("(╠² + 3");
     ASSERT_NE(at, std::string::npos) << text;
     const std::string line = text.substr(at, text.find('\n', at) - at);
@@ -1252,6 +1254,8 @@ TEST_F(TypedCalc, SymbolsAreDefinedWithTheDigitsTheirProductsNeed)
                           t_u = printed(m[5]);
             EXPECT_EQ(rounded(min_v.value / per_mm.value, t_u.decimals), t_u.value) << m[0];
             EXPECT_NEAR(v_rd.value / t.value, per_mm.value, 0.05 / t.value + 0.5 * std::pow(10.0, -per_mm.decimals));
+            // the bearing printed with the digits whose share per mm is the one printed
+            EXPECT_EQ(rounded(v_rd.value / t.value, per_mm.decimals), per_mm.value) << m[0];
             if (entry == 99) { // the bearing is the minimum: the requirement is the web it was worked at
                 EXPECT_EQ(rounded(t.value, t_u.decimals), t_u.value) << m[0];
             }

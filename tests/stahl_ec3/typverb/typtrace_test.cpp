@@ -276,17 +276,21 @@ TEST_F(TypedTrace, TheLowestLevelJudgesNoBareUtilisation)
 // (plate 180 mm, web t_w = 8.5 mm of S235, 4 M24 4.6 with the shank in the
 // shear plane: F_v,Rd = 0.6·400·452.39/1.25 = 86.86 kN) at N = 20, V = 40 kN:
 // the web beside the weld σ = N/(l_p·t_w) = 13.07 and τ = V/(l_p·t_w) =
-// 26.14 N/mm², (σ² + 3τ²)^1/2 = 47.1 N/mm² against 235; the bolts U_v =
-// (V/4)/F_v,Rd = 10.00/86.86 = 0.115.
+// 26.14 N/mm², (σ² + 3τ²)^1/2 = 47.13 N/mm² against 235, σ and τ printed
+// with three decimals (13.072, 26.144), with which their root gives 47.13
+// again (13.1 and 26.1 would give 47.07); the bolts U_v = (V/4)/F_v,Rd =
+// 10.00/86.86 = 0.115.
 TEST_F(TypedTrace, TheLowestLevelsNumbersAgreeWithAHandCalculation)
 {
     ASSERT_EQ(Refresh({123, 100.0, {{20.0, 40.0}}, OLI_RESULTS_MINIMAL, 0}), STAHL_EXIT_OK) << err;
     const double a = 180.0 * 8.5, sigma = 20e3 / a, tau = 40e3 / a;
     char web[160];
-    std::snprintf(web, sizeof web, "= (%.1f² + 3%s%.1f²)╬/1/2╬r / 235.0 = %.2f / 235.0 = %.3f  <  1", sigma,
+    std::snprintf(web, sizeof web, "= (%.3f² + 3%s%.3f²)╬/1/2╬r / 235.0 = %.2f / 235.0 = %.3f  <  1", sigma,
                   OLI_Value_Dot, tau, std::sqrt(sigma * sigma + 3 * tau * tau),
                   std::sqrt(sigma * sigma + 3 * tau * tau) / 235.0);
     EXPECT_NE(list.find(web), std::string::npos) << web << "\n" << list;
+    const double s3 = std::round(sigma * 1000) / 1000, t3 = std::round(tau * 1000) / 1000;
+    EXPECT_EQ(std::round(std::sqrt(s3 * s3 + 3 * t3 * t3) * 100), std::round(std::sqrt(sigma * sigma + 3 * tau * tau) * 100));
     const double f_v = 0.6 * 400 * M_PI * 24 * 24 / 4 / 1.25 * 0.001;
     char bolts[80];
     std::snprintf(bolts, sizeof bolts, "U╬\\v╬r + U╬\\t╬r/1.4 = %.2f/%.2f + ", 10.0, f_v);
