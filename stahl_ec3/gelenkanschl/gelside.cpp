@@ -59,7 +59,8 @@ bool unloaded(const GelenkanschlResult *r, int s)
 // said to be that of the combination's shear force, since a resistance
 // worked out as V_Ed/U_i at one load is no capacity where U_i grows faster
 // than V (the contact block of cleats grows with the force), and the
-// capacity follows on a line of its own.
+// capacity follows on a line of its own. min N_Rd beside a shear force is
+// said to hold at V = 0 ("min N_Rd = 142.6 kN (bei V = 0)").
 void print_minimum(FILE *file, const GelenkanschlModel *m, const GelenkanschlResult *r, int side, double v, double n,
                    bool quotient)
 {
@@ -77,8 +78,11 @@ void print_minimum(FILE *file, const GelenkanschlModel *m, const GelenkanschlRes
     }
     if (v > 0.001 && n > 0.001)
         Print_OLI_Text(file, ",  ");
+    // N_Rd is the parts' resistance to N alone: beside a shear force it is
+    // said to hold at V = 0 (with V the bolts check both together)
     if (n > 0.001)
-        Print_OLI_Text(file, "min N╬\\Rd╬r = %.1lf kN", Gelenkanschl_Capacity_kN(n));
+        Print_OLI_Text(file, "min N╬\\Rd╬r = %.1lf kN%s", Gelenkanschl_Capacity_kN(n),
+                       std::fabs(r->vz_ed[side]) > 0.01 ? " (bei V = 0)" : "");
     Print_OLI_Text(file, "\n");
     if (m->capacity_searched && m->capacity_v0 > 0.001)
         Print_OLI_Text(file, "%sQuerkrafttragfähigkeit des Anschlusses bei N = 0:  V╬\\j,Rd╬r = %.1lf kN\n", P,

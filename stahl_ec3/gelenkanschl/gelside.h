@@ -20,7 +20,8 @@ struct GelenkanschlResult;
 // under load makes the caller's utilisation "nicht ermittelbar". A minimum
 // one of whose members is V_Ed/U at this load only sets the result's
 // GELENKANSCHL_RESULT_V_QUOTIENT_SIDE0/1 and prints as "min (V_Ed/U)" under
-// "Minimale Tragfähigkeit" (and in the comparison line of the caller).
+// "Minimale Tragfähigkeit" (and in the comparison line of the caller);
+// there min N_Rd of a combination with a shear force reads "(bei V = 0)".
 [[nodiscard]] CheckResult Check_Gelenkanschl_Side(GelenkanschlModel *model, GelenkanschlResult *result, int side,
                                                   FILE *file, int level, int intermediate, int info);
 

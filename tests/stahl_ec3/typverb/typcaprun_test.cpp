@@ -8,6 +8,7 @@
 #include <cmath>
 #include <cstdio>
 #include <cstdlib>
+#include <cstring>
 #include <string>
 #include <utility>
 #include <vector>
@@ -330,6 +331,37 @@ double Named_Value(const std::string &list, const std::string &key)
         if (n.key == key)
             return n.value;
     return NAN;
+}
+
+// min N_Rd under "Minimale Tragfähigkeit" is the parts' resistance to N
+// alone (with V the bolts are checked for both together): in a combination
+// with a shear force it says so, "(bei V = 0)", and run back as N at V = 0 it
+// carries (IW 240, IG 261 at N = 30 kN and half the capacity). A
+// combination without V has no need to say it.
+TEST_F(CapacityRunBack, MinimumNormalResistanceBesideShearHoldsAtVZero)
+{
+    for (int number : {240, 261}) {
+        SCOPED_TRACE(number);
+        Use(number, 0);
+        const double c = Capacity();
+        ASSERT_GT(c, 1.0);
+        for (double v : {std::round(0.5 * c * 10.0) / 10.0, 0.0}) {
+            Loads({{30.0, v}});
+            rec.props.results_mode = OLI_RESULTS_STANDARD;
+            const std::string list = Print();
+            const size_t at = list.find("min N╬\\Rd╬r = ");
+            ASSERT_NE(at, std::string::npos) << list;
+            const std::string line = list.substr(at, list.find('\n', at) - at);
+            const double n = std::atof(line.c_str() + std::strlen("min N╬\\Rd╬r = "));
+            EXPECT_GT(n, 30.0) << line;
+            if (v > 0.0) {
+                EXPECT_NE(line.find(" kN (bei V = 0)"), std::string::npos) << line;
+                EXPECT_LE(Run_Back(n, 0.0), 1.0) << line;
+            } else {
+                EXPECT_EQ(line.find("bei V = 0"), std::string::npos) << line;
+            }
+        }
+    }
 }
 
 // Every number the lists of IW 227, IW 240, IS 60 and IG 261 (S235 and
