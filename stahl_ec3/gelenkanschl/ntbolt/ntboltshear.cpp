@@ -10,6 +10,7 @@
 #include "itools/ioli/ioliwrthd.h"
 #include "itools/ioli/ioliwrtpic.h"
 #include "itools/ioli/verdict.h"
+#include "itools/ubro/ubrosafe.h"
 #include "material/bolt/boltres.h"
 #include "material/comp/compbshear.h"
 #include "material/stprof/stprofval.h"
@@ -457,7 +458,13 @@ void plate_bending_and_buckling(ShearPass &p)
                         : Calc_Plate_Bending_Resistance(c.level >= 2 && c.head ? c.file : nullptr, c.level,
                                                         c.t * c.hp * c.hp / 6.0, z, c.fy, c.gM0, "z");
         v6 = c.n * vb;
-        print_total(c, false, 6, c.n == 2 ? Format_Static_Text("2%sV╬\\Rd╬r", OLI_Mult_Dot) : "", v6);
+        // the one leg's V_Rd prints above at the detailed levels only: below
+        // them its number stands here (rounded down, as the total)
+        const char *two = c.n != 2      ? ""
+                          : c.level >= 2 ? Format_Static_Text("2%sV╬\\Rd╬r", OLI_Mult_Dot)
+                                         : Format_Static_Text("2%sV╬\\Rd╬r = 2%s%.2lf kN", OLI_Mult_Dot, OLI_Value_Dot,
+                                                              Round_Down_To_Decimals(vb * 0.001, 2));
+        print_total(c, false, 6, two, v6);
     } else {
         print_total(c, false, 6, nullptr, NOT_LIMITED);
     }

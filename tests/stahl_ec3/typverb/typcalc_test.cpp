@@ -1291,6 +1291,31 @@ TEST_F(TypedCalc, SymbolsAreDefinedWithTheDigitsTheirProductsNeed)
     }
 }
 
+// The two cleat legs' bending total V_Rd,6 = 2·V_Rd (IG-242): where the one
+// leg's V_Rd prints no line of its own (below the detailed levels), the
+// total gives its number, rounded down, whose double is the printed total.
+TEST_F(TypedCalc, TheLegsBendingTotalGivesTheOneLegsNumber)
+{
+    Sample_Catalog();
+    static const std::regex total("V╬\\\\Rd,6╬r = 2╬/\\.╬rV╬\\\\Rd╬r( = 2 ╬/\\.╬r ([0-9.]+) kN)? = ([0-9.]+) kN\\n");
+    for (int mode : {OLI_RESULTS_STANDARD, OLI_RESULTS_DETAILED}) {
+        SCOPED_TRACE(mode);
+        Use(242, 100.0);
+        rec.bolt_class = Get_Typverb_Grade_Class(rec.entry.bolt_grade);
+        rec.props.results_mode = mode;
+        const std::string text = Print();
+        std::smatch m;
+        ASSERT_TRUE(std::regex_search(text, m, total)) << text;
+        if (mode == OLI_RESULTS_STANDARD) {
+            ASSERT_TRUE(m[1].matched) << m[0];
+            const double one = std::stod(m[2]), all = std::stod(m[3]);
+            EXPECT_EQ(std::floor(2.0 * one * 10.0 + 1e-9) / 10.0, all) << m[0];
+        } else {
+            EXPECT_FALSE(m[1].matched) << m[0]; // the leg's V_Rd stands on its own line above
+        }
+    }
+}
+
 // The texts of a drawing block of a print list that `is_wanted` takes: each
 // record " 9 x y x2 y2 align «text»" as its box in cm (set in the height of
 // 0.25 cm, 0.2 cm a character, by its alignment: 200 + 1 left, 2 centred, 4
