@@ -5,6 +5,7 @@
 #include "host/consts.h"
 #include "host/px/hostpx.h"
 #include "itools/ioli/iolicmp.h"
+#include "itools/ioli/verdict.h"
 #include "stahl_ec3/gelenkanschl/gelenklast.h"
 #include "itools/screen/scrpal.h"
 #include "kvixextr/widgets/viewarea.h"
@@ -81,6 +82,17 @@ int Typverb_Utilisation_Colour(double u, double tolerance, int colour)
     if (u < UTILISATION_LIMIT)
         return colour;
     return Is_OLI_Utilisation_Passed(u, tolerance) ? Screen_Palette.blue : Screen_Palette.red;
+}
+
+const char *Typverb_Utilisation_Format(char *buf, size_t size, double u, int width, double tolerance)
+{
+    // The list judges its U with the print options' tolerance in force.
+    const double outer = Set_OLI_Verdict_Tolerance(tolerance);
+    const int decimals = Get_OLI_Utilisation_Decimals(u);
+    (void)Set_OLI_Verdict_Tolerance(outer);
+    // Room for a U below 10 at those decimals, where they tell its side of 1.
+    const int fit = decimals + (u < 0.0 ? 3 : 2);
+    return Fit_Float_Format(buf, size, u, std::max(width, fit), decimals);
 }
 
 const char *Typverb_Notes_Head(const TypverbNotes &notes)

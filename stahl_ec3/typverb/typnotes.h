@@ -6,6 +6,7 @@
 #pragma once
 #include "stahl_ec3/typverb/typverb.h"
 
+#include <cstddef>
 #include <string>
 #include <vector>
 
@@ -54,6 +55,13 @@ int Typverb_Notes_Colour(void);
 // blue of the print list's "T" where it lies above 1 and passes within the
 // declared tolerance (TypverbNotes::tolerance), else the colour given.
 int Typverb_Utilisation_Colour(double u, double tolerance, int colour);
+// The format of a U on the pages, in a field of at least width characters:
+// the decimals the print list gives the same U in a line that judges it
+// (Get_OLI_Utilisation_Decimals with the declared tolerance in %), so that a
+// U below 1 never reads as 1.000 (0.9996), nor one above 1 (1.0004), nor one
+// within the tolerance as its limit (1.0098 at 1 %). A U too wide for the
+// field at those decimals (from 10 up) takes fewer.
+const char *Typverb_Utilisation_Format(char *buf, size_t size, double u, int width, double tolerance);
 // The head of the notes as the page shows it, without its colon: the failed
 // or the incomplete verdict, or nullptr for a plain one.
 const char *Typverb_Notes_Head(const TypverbNotes &notes);

@@ -457,8 +457,8 @@ void Draw_Gelenklasten_Page(TypverbRecord *record, int area, int x0, int y0, int
                              : pass_colour;
             char format[16];
             Add_Float_to_View_Area(area, ux, ye + 90 + 22 * i, &load_utils[i],
-                                   Fit_Float_Format(format, sizeof format, load_utils[i], 8, 3), p.font_normal, colour,
-                                   off);
+                                   Typverb_Utilisation_Format(format, sizeof format, load_utils[i], 8, notes.tolerance),
+                                   p.font_normal, colour, off);
         }
     }
     Activate_Gelenklasten_List();

@@ -1,6 +1,8 @@
 // The input block and the result table of the typed-connection page.
 #include "host/consts.h"
+#include "itools/ioli/iolicmp.h"
 #include "itools/ubro/ubrosafe.h"
+#include "stahl_ec3/gelenkanschl/gelenklast.h"
 #include "stahl_ec3/typverb/typnotes.h"
 #include "stahl_ec3/typverb/typsel.h"
 #include "stahl_ec3/typverb/typsheet.h"
@@ -276,6 +278,25 @@ static int format_decimals(const char *format)
     return point ? std::atoi(point + 1) : 0;
 }
 
+// The format of a capacity in kN, and *kn the number it shows: as the print
+// list prints a capacity, at the decimals of a force (one, more below
+// 0.1 kN; fewer where the field cannot hold it) and rounded down at them, so
+// that the shown capacity, run as a load, is carried (44.58 kN shows 44.5).
+static const char *capacity_format(char *buf, size_t size, double *kn)
+{
+    const char *format = Fit_Float_Format(buf, size, *kn, 6, Gelenkanschl_Force_Decimals(*kn, 1));
+    *kn = Round_Down_To_Decimals(*kn, format_decimals(format));
+    return format;
+}
+
+// The format of a required thickness in mm (t_u, a) at the decimals the
+// print list states it with (Get_OLI_Value_Decimals, one or two: 3.92 mm
+// shows 3.92, never 3.9).
+static const char *requirement_format(char *buf, size_t size, double mm, int decimals)
+{
+    return Fit_Float_Format(buf, size, mm, 6, decimals);
+}
+
 void Draw_Typverb_Results(TypverbRecord *record, int area, int x, int *y, int row_step, int head_step, int width,
                           int enabled, int *quick_view)
 {
@@ -315,15 +336,23 @@ void Draw_Typverb_Results(TypverbRecord *record, int area, int x, int *y, int ro
                 continue;
             }
             // A capacity is shown on its safe side at the digits it is shown with.
-            cell[1] = Round_Down_To_Decimals(record->capacity, ik ? 2 : 1);
-            Add_Float_to_View_Area(area, x + 50, yr, &cell[1], ik ? "%6.2f" : "%6.1f", font, p.black, off);
+            char format[16];
+            cell[1] = record->capacity;
+            Add_Float_to_View_Area(area, x + 50, yr, &cell[1], capacity_format(format, sizeof format, &cell[1]), font,
+                                   p.black, off);
             if (!ik) {
                 cell[2] = record->web_t;
-                Add_Float_to_View_Area(area, x + 114, yr, &cell[2], "%6.1f", font, p.black, off);
+                Add_Float_to_View_Area(area, x + 114, yr, &cell[2],
+                                       requirement_format(format, sizeof format, cell[2],
+                                                          Get_OLI_Value_Decimals(cell[2], 1, 2)),
+                                       font, p.black, off);
             }
             if (is) {
                 cell[3] = record->weld_a;
-                Add_Float_to_View_Area(area, x + 178, yr, &cell[3], "%6.1f", font, p.black, off);
+                Add_Float_to_View_Area(area, x + 178, yr, &cell[3],
+                                       requirement_format(format, sizeof format, cell[3],
+                                                          Get_OLI_Value_Decimals(cell[3], 1, 2)),
+                                       font, p.black, off);
             }
         }
         *y = yr;
@@ -354,6 +383,15 @@ void Draw_Typverb_Results(TypverbRecord *record, int area, int x, int *y, int ro
     result_cells.assign(static_cast<size_t>(shown) * 6 + 1, 0.0);
     const int view = record->result_view;
     const double tolerance = Get_Typverb_Notes(record).tolerance; // as the verdict takes it
+    // t_u with the decimals of the print list's column: those of its value
+    // that needs the most; a as the final result states it.
+    int t_decimals = 1;
+    for (int r = 0; r < shown; ++r) {
+        const TypverbResult &res = record->results[order[static_cast<size_t>(r)]];
+        if (!res.failed && res.web_t > 0.0)
+            t_decimals = std::max(t_decimals, Get_OLI_Value_Decimals(res.web_t, 1, 2));
+    }
+    const int a_decimals = Get_OLI_Value_Decimals(record->weld_a, 1, 2);
     bool with_n = false; // a row with a V_j,Rd shown carries a normal force
     for (int r = 0; r < shown; ++r, yr += row_step) {
         const int i = order[static_cast<size_t>(r)];
@@ -380,21 +418,26 @@ void Draw_Typverb_Results(TypverbRecord *record, int area, int x, int *y, int ro
             // says so.
             with_n = with_n || (rows && Gelenkanschl_Force_Or_None(rows[i].N1) != 0.0);
             cell[2] = 0.001 * res.capacity;
-            const char *capacity_format = Fit_Float_Format(format, sizeof format, cell[2], 6, ik ? 2 : 1);
-            cell[2] = Round_Down_To_Decimals(cell[2], format_decimals(capacity_format));
-            Add_Float_to_View_Area(area, col, yr, &cell[2], capacity_format, font, p.black, off);
+            Add_Float_to_View_Area(area, col, yr, &cell[2], capacity_format(format, sizeof format, &cell[2]), font,
+                                   p.black, off);
             if (!ik) {
                 cell[3] = res.web_t;
-                Add_Float_to_View_Area(area, col += 64, yr, &cell[3], "%6.1f", font, p.black, off);
+                Add_Float_to_View_Area(area, col += 64, yr, &cell[3],
+                                       requirement_format(format, sizeof format, cell[3], t_decimals), font, p.black,
+                                       off);
             }
             if (is) {
                 cell[4] = record->weld_a;
-                Add_Float_to_View_Area(area, col += 64, yr, &cell[4], "%6.1f", font, p.black, off);
+                Add_Float_to_View_Area(area, col += 64, yr, &cell[4],
+                                       requirement_format(format, sizeof format, cell[4], a_decimals), font, p.black,
+                                       off);
             }
             cell[5] = u;
-            // red where it fails, blue above 1 within the declared tolerance
-            Add_Float_to_View_Area(area, col += 64, yr, &cell[5], Fit_Float_Format(format, sizeof format, u, 6, 3),
-                                   font, Typverb_Utilisation_Colour(u, tolerance, p.black), off);
+            // red where it fails, blue above 1 within the declared tolerance;
+            // with the print list's digits of that U
+            Add_Float_to_View_Area(area, col += 64, yr, &cell[5],
+                                   Typverb_Utilisation_Format(format, sizeof format, u, 6, tolerance), font,
+                                   Typverb_Utilisation_Colour(u, tolerance, p.black), off);
         }
         if (view == 1 && r == 0) {
             int bx = x + ux + 60;
