@@ -423,8 +423,7 @@ double printed(double v, int d)
 
 // The decimals (least to most) of two terms with which their printed values
 // give u, printed with u_dec decimals, by rule.
-int term_decimals(double x, double y, double u, int u_dec, int most, double (*rule)(double x, double y),
-                  int least = 3)
+int term_decimals(double x, double y, double u, int u_dec, int most, double (*rule)(double x, double y), int least = 3)
 {
     for (int d = least; d < most; ++d)
         if (printed(rule(printed(x, d), printed(y, d)), u_dec) == printed(u, u_dec))

@@ -416,8 +416,8 @@ static void check_web_under_n_and_v(const GelenkanschlModel &m, GelenkanschlResu
         Print_OLI_Text(file, "%sSteg mit N und V: ╬t", P);
     Print_OLI_Text(file, "(╠² + 3%sÍ²)╬/1/2╬r / (f╬\\y╬r/└╬\\M0╬r) = ", D);
     if (u >= 0.0) // σ and τ of the web, so that the root can be worked out again
-        Print_OLI_Text(file, "(%.*lf² + 3%s%.*lf²)╬/1/2╬r / %.*lf = ", dt, sigma, OLI_Value_Dot, dt, tau,
-                       d.b_decimals, d.b_printed);
+        Print_OLI_Text(file, "(%.*lf² + 3%s%.*lf²)╬/1/2╬r / %.*lf = ", dt, sigma, OLI_Value_Dot, dt, tau, d.b_decimals,
+                       d.b_printed);
     Print_OLI_Text(file, "%.*lf / %.*lf = %s\n", d.a_decimals, s_v, d.b_decimals, d.b_printed,
                    verdict(u).c_str());
 }

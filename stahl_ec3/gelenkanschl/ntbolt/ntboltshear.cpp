@@ -460,7 +460,7 @@ void plate_bending_and_buckling(ShearPass &p)
         v6 = c.n * vb;
         // the one leg's V_Rd prints above at the detailed levels only: below
         // them its number stands here (rounded down, as the total)
-        const char *two = c.n != 2      ? ""
+        const char *two = c.n != 2       ? ""
                           : c.level >= 2 ? Format_Static_Text("2%sV╬\\Rd╬r", OLI_Mult_Dot)
                                          : Format_Static_Text("2%sV╬\\Rd╬r = 2%s%.2lf kN", OLI_Mult_Dot, OLI_Value_Dot,
                                                               Round_Down_To_Decimals(vb * 0.001, 2));

@@ -268,5 +268,4 @@ TEST_F(ShownAsListed, TheTypPageAndTheLoadPageReadAsTheList)
         EXPECT_EQ(load_u, c.load_u) << "the load page";
     }
 }
-
 } } // namespace typcapshow_test

@@ -290,7 +290,8 @@ TEST_F(TypedTrace, TheLowestLevelsNumbersAgreeWithAHandCalculation)
                   std::sqrt(sigma * sigma + 3 * tau * tau) / 235.0);
     EXPECT_NE(list.find(web), std::string::npos) << web << "\n" << list;
     const double s3 = std::round(sigma * 1000) / 1000, t3 = std::round(tau * 1000) / 1000;
-    EXPECT_EQ(std::round(std::sqrt(s3 * s3 + 3 * t3 * t3) * 100), std::round(std::sqrt(sigma * sigma + 3 * tau * tau) * 100));
+    EXPECT_EQ(std::round(std::sqrt(s3 * s3 + 3 * t3 * t3) * 100),
+              std::round(std::sqrt(sigma * sigma + 3 * tau * tau) * 100));
     const double f_v = 0.6 * 400 * M_PI * 24 * 24 / 4 / 1.25 * 0.001;
     char bolts[80];
     std::snprintf(bolts, sizeof bolts, "U╬\\v╬r + U╬\\t╬r/1.4 = %.2f/%.2f + ", 10.0, f_v);
