@@ -386,6 +386,11 @@ int Answer_is_Yes_Unless_Gone(int gone_answer)
     return nobody_answered ? (gone_answer ? 1 : 0) : answer;
 }
 
+int Host_Question_Unanswered(void)
+{
+    return nobody_answered;
+}
+
 void Show_Message(void)
 {
     if (boxes_wait()) {

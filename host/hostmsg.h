@@ -86,6 +86,10 @@ int Answer_is_Yes(int default_answer);
 // window) it returns gone_answer instead: what the caller does for a user
 // who has left. The log records the box's own answer, "Nein".
 int Answer_is_Yes_Unless_Gone(int gone_answer);
+// 1 when the last question (Answer_is_Yes and the above) was answered by
+// nobody (headless without a scripted answer, refresh mode, the user gone):
+// its default was taken, which a caller may have to say.
+int Host_Question_Unanswered(void);
 // Shows the filled box without waiting; Quit_Message removes it.
 void Show_Message(void);
 void Quit_Message(void);

@@ -3,13 +3,15 @@
 
 #include "host/consts.h"
 #include "host/hostmsg.h"
+#include "host/hostnum.h"
 #include "material/keysheet.h"
 
 #include <algorithm>
 #include <charconv>
-#include <cstdarg>
 #include <cmath>
+#include <cstdarg>
 #include <cstring>
+#include <vector>
 
 namespace {
 
@@ -28,6 +30,15 @@ char Read_Message[400] = "";
 int Records_Over_Lines = 0;
 // A read that shows no box: its outcome is only recorded.
 bool Quiet = false;
+// The line of each record of the last read (those counted beyond the cap
+// too), and the records its block held.
+std::vector<int> Record_Lines;
+int Block_Records = 0;
+// The token refused last (KEYWORD_FIELD_NUMBERS): how it read
+// (DECIMAL_WORD_*, DECIMAL_WORD_TAKEN for none), its record from 1, the word.
+int Refusal_Kind = DECIMAL_WORD_TAKEN;
+int Refusal_Record = 0;
+char Refusal_Word[KEYWORD_LINE_SIZE] = "";
 
 bool Is_Separator(int c)
 {
@@ -128,6 +139,17 @@ bool Parse_Number(const char *text, int len, double *value)
     return true;
 }
 
+// A whole token as a number field reads it (Read_Decimal_Number_Word with
+// ',' or '.' as the decimal point, in double precision): DECIMAL_WORD_*.
+int Parse_Field_Number(const char *text, int len, double *value)
+{
+    if (len <= 0 || len >= KEYWORD_LINE_SIZE)
+        return DECIMAL_WORD_NONE;
+    std::memcpy(Token_Buffer, text, static_cast<size_t>(len));
+    Token_Buffer[len] = '\0';
+    return Read_Decimal_Number_Word(Token_Buffer, 1, value);
+}
+
 // 1 when a line of the current block after the file position holds data
 // (before the next control line); the position is kept.
 bool More_Data_In_Block(FILE *f)
@@ -161,7 +183,50 @@ struct BlockRequest {
     int name_width;
     char key;
     bool rewind;        // set the file back to the control line that ends the block
+    int flags;          // KEYWORD_FIELD_NUMBERS, KEYWORD_COUNT_ALL
 };
+
+// A token that is no number (as the request reads numbers): recorded, and
+// said unless the read is quiet.
+void Refuse_Token(const BlockRequest &q, int kind, int line, int record, const char *token, int len)
+{
+    Refusal_Kind = kind;
+    Refusal_Record = record;
+    std::snprintf(Refusal_Word, sizeof Refusal_Word, "%.*s", len, token);
+    if (!(q.flags & KEYWORD_FIELD_NUMBERS)) {
+        Report(KEYWORD_READ_BAD_TOKEN, line, "Zeile %d: \"%.*s\" ist keine Zahl.\nEs wurden keine Daten übernommen.",
+               line, std::min(len, 40), token);
+        return;
+    }
+    static const char *const words[] = {"", "ist keine gültige Zahl", "liegt außerhalb des Bereichs einer Zahl",
+                                        "liegt zu nahe an 0, um als Zahl gelesen zu werden"};
+    Report(KEYWORD_READ_BAD_TOKEN, line, "Zeile %d: «%.*s» %s.\nEs wurden keine Daten übernommen.", line,
+           std::min(len, 40), token, words[std::clamp(kind, 1, 3)]);
+}
+
+// Whether the record after records (counted from 0) has room: its values
+// end within n * maximum (a request of stride n holds maximum records).
+bool Record_Fits(const BlockRequest &q, long long records)
+{
+    return records * q.stride + q.n <= static_cast<long long>(q.n) * q.maximum;
+}
+
+// Says that the cap was reached with more data in the block: the records
+// kept and the line of the last one (with KEYWORD_COUNT_ALL the records the
+// block holds as well).
+void Report_Capped(const BlockRequest &q, int kept, int line)
+{
+    if (q.flags & KEYWORD_COUNT_ALL)
+        Report(KEYWORD_READ_CAPPED, line,
+               "Es können höchstens %d Datensätze eingelesen werden (der Block hält %d).\nDie Daten nach Zeile %d "
+               "wurden nicht übernommen.",
+               kept, Block_Records, line);
+    else
+        Report(KEYWORD_READ_CAPPED, line,
+               "Es können höchstens %d Datensätze eingelesen werden.\nDie Daten nach Zeile %d wurden nicht "
+               "übernommen.",
+               kept, line);
+}
 
 // Reads the first block of the key from the file position. 1 when records
 // were read, else 0; an error gives 0 with a count of 0.
@@ -170,10 +235,15 @@ ReadResult Read_Block(FILE *f, const BlockRequest &q, int *count)
     Set_Status(KEYWORD_READ_OK, 0, "");
     Most_Line_Values = 0;
     Records_Over_Lines = 0;
+    Record_Lines.clear();
+    Block_Records = 0;
+    Refusal_Kind = DECIMAL_WORD_TAKEN;
+    Refusal_Record = 0;
+    Refusal_Word[0] = '\0';
     int current = -1;   // key of the block the lines belong to; none before the first control line
     bool seen = false, capped = false;
-    int records = 0, k = 0, record_line = 0, line_no = 0;
-    const long long cap = static_cast<long long>(q.n) * q.maximum;
+    int records = 0, k = 0, record_line = 0, line_no = 0, capped_line = 0;
+    double spare[KEYWORD_MAX_VALUES]; // a record beyond the cap, counted and not kept
     for (;;) {
         long start = std::ftell(f);
         int len;
@@ -211,11 +281,13 @@ ReadResult Read_Block(FILE *f, const BlockRequest &q, int *count)
             int begin = pos;
             while (pos < len && !Is_Separator(static_cast<unsigned char>(Line_Buffer[pos])))
                 ++pos;
-            double v;
-            if (!Parse_Number(Line_Buffer + begin, pos - begin, &v)) {
-                Report(KEYWORD_READ_BAD_TOKEN, line_no,
-                       "Zeile %d: \"%.*s\" ist keine Zahl.\nEs wurden keine Daten übernommen.", line_no,
-                       std::min(pos - begin, 40), Line_Buffer + begin);
+            double v = 0.0;
+            const int kind =
+                q.flags & KEYWORD_FIELD_NUMBERS
+                    ? Parse_Field_Number(Line_Buffer + begin, pos - begin, &v)
+                    : (Parse_Number(Line_Buffer + begin, pos - begin, &v) ? DECIMAL_WORD_TAKEN : DECIMAL_WORD_NONE);
+            if (kind != DECIMAL_WORD_TAKEN) {
+                Refuse_Token(q, kind, line_no, records + 1, Line_Buffer + begin, pos - begin);
                 *count = 0;
                 return READ_FAILED;
             }
@@ -223,39 +295,41 @@ ReadResult Read_Block(FILE *f, const BlockRequest &q, int *count)
                 Most_Line_Values = on_line;
             if (k == 0)
                 record_line = line_no;
-            q.values[static_cast<long long>(records) * q.stride + k] = v;
+            (capped ? spare : q.values + static_cast<long long>(records) * q.stride)[k] = v;
             if (++k < q.n)
                 continue;
             if (q.names && q.name_width > 0) {
                 while (pos < len && Is_Separator(static_cast<unsigned char>(Line_Buffer[pos])))
                     ++pos;
-                int take = std::min(len - pos, q.name_width - 1);
-                char *name = q.names + static_cast<long long>(records) * q.name_width;
-                std::memcpy(name, Line_Buffer + pos, static_cast<size_t>(take));
-                name[take] = '\0';
+                if (!capped) {
+                    int take = std::min(len - pos, q.name_width - 1);
+                    char *name = q.names + static_cast<long long>(records) * q.name_width;
+                    std::memcpy(name, Line_Buffer + pos, static_cast<size_t>(take));
+                    name[take] = '\0';
+                }
                 pos = len;
                 name_taken = true;
             }
             if (record_line != line_no)
                 ++Records_Over_Lines;
-            ++records;
+            Record_Lines.push_back(record_line);
+            ++Block_Records;
             k = 0;
-            if (static_cast<long long>(records) * q.stride + q.n >= cap) {
+            if (!capped && !Record_Fits(q, ++records)) {
                 capped = true;
-                break;
+                capped_line = line_no;
+                if (!(q.flags & KEYWORD_COUNT_ALL))
+                    break;
             }
         }
-        if (capped) {
+        if (capped && !(q.flags & KEYWORD_COUNT_ALL)) {
             bool more = tail && !name_taken;
             for (int i = pos; i < len && !more; ++i)
                 more = !Is_Separator(static_cast<unsigned char>(Line_Buffer[i]));
             if (!more)
                 more = More_Data_In_Block(f);
             if (more)
-                Report(KEYWORD_READ_CAPPED, line_no,
-                       "Es können höchstens %d Datensätze eingelesen werden.\nDie Daten nach Zeile %d wurden nicht "
-                       "übernommen.",
-                       records, line_no);
+                Report_Capped(q, records, line_no);
             break;
         }
         if (tail && !name_taken) {
@@ -273,6 +347,8 @@ ReadResult Read_Block(FILE *f, const BlockRequest &q, int *count)
         *count = 0;
         return READ_FAILED;
     }
+    if ((q.flags & KEYWORD_COUNT_ALL) && Block_Records > records)
+        Report_Capped(q, records, capped_line);
     *count = records;
     return Read_Ok_If(records > 0);
 }
@@ -306,6 +382,32 @@ void Reset_Keyword_Read_State(void)
     Most_Line_Values = 0;
     Records_Over_Lines = 0;
     Quiet = false;
+    Record_Lines.clear();
+    Record_Lines.shrink_to_fit();
+    Block_Records = 0;
+    Refusal_Kind = DECIMAL_WORD_TAKEN;
+    Refusal_Record = 0;
+    Refusal_Word[0] = '\0';
+}
+
+int Get_Keyword_Record_Line(int record)
+{
+    return record >= 0 && record < static_cast<int>(Record_Lines.size()) ? Record_Lines[static_cast<size_t>(record)]
+                                                                         : 0;
+}
+
+int Get_Keyword_Block_Records(void)
+{
+    return Block_Records;
+}
+
+int Get_Keyword_Refusal(int *record, const char **word)
+{
+    if (record)
+        *record = Refusal_Record;
+    if (word)
+        *word = Refusal_Word;
+    return Refusal_Kind;
 }
 
 int Get_Keyword_Most_Line_Values(void)
@@ -335,29 +437,36 @@ ReadResult Read_Keyword_Records(double *values, int *count, int n, int stride, i
     ReadResult r = READ_FAILED;
     if (n < 1 || n > KEYWORD_MAX_VALUES || stride < n || !values || !count) {
         r = READ_FAILED;
-    } else if (static_cast<long long>(n) * maximum <= n) {
+    } else if (maximum < 1) {
         *count = 0;
     } else {
-        BlockRequest q = {n, stride, maximum, values, name_width > 0 ? names : nullptr, name_width, key, false};
+        BlockRequest q = {n, stride, maximum, values, name_width > 0 ? names : nullptr, name_width, key, false, 0};
         r = Read_Block(f, q, count);
     }
     std::fclose(f);
     return r;
 }
 
-ReadResult Read_Keyword_Records_In(FILE *f, double *values, int *count, int n, int stride, int maximum,
-                                   char *names, int name_width, char key, int quiet)
+ReadResult Read_Keyword_Records_In(FILE *f, double *values, int *count, int n, int stride, int maximum, char *names,
+                                   int name_width, char key, int flags)
 {
     Set_Status(KEYWORD_READ_OK, 0, "");
     Records_Over_Lines = 0;
     Most_Line_Values = 0;
     if (count)
         *count = 0;
-    if (!f || n < 1 || n > KEYWORD_MAX_VALUES || stride < n || !values || !count ||
-        static_cast<long long>(n) * maximum <= n)
+    if (!f || n < 1 || n > KEYWORD_MAX_VALUES || stride < n || !values || !count || maximum < 1)
         return READ_FAILED;
-    Quiet = quiet != 0;
-    BlockRequest q = {n, stride, maximum, values, name_width > 0 ? names : nullptr, name_width, key, false};
+    Quiet = (flags & KEYWORD_QUIET) != 0;
+    BlockRequest q = {n,
+                      stride,
+                      maximum,
+                      values,
+                      name_width > 0 ? names : nullptr,
+                      name_width,
+                      key,
+                      false,
+                      flags & (KEYWORD_FIELD_NUMBERS | KEYWORD_COUNT_ALL)};
     const ReadResult r = Read_Block(f, q, count);
     Quiet = false;
     return r;
@@ -374,11 +483,11 @@ ReadResult Read_Keyword_Columns(FILE *f, double *column1, double *column2, doubl
     Set_Status(KEYWORD_READ_OK, 0, "");
     if (count)
         *count = 0;
-    if (!f || !count || n < 1 || n > KEYWORD_MAX_VALUES || static_cast<long long>(n) * maximum <= n)
+    if (!f || !count || n < 1 || n > KEYWORD_MAX_VALUES || maximum < 1)
         return READ_FAILED;
     // The column buffer bounds the records: n * maximum <= its size.
     long long cap = std::min<long long>(maximum, KEYWORD_COLUMN_BUFFER / n);
-    BlockRequest q = {n, n, cap, Column_Values, nullptr, 0, key, true};
+    BlockRequest q = {n, n, cap, Column_Values, nullptr, 0, key, true, 0};
     int records = 0;
     const ReadResult r = Read_Block(f, q, &records);
     double *columns[3] = {column1, column2, column3};

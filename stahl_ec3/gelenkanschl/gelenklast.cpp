@@ -205,6 +205,17 @@ static void trim_end(char *name)
         name[n - 1] = '\0';
 }
 
+// A force (N) so that the reader takes it back as the same double: as "%lf"
+// writes it (a table keeps the bytes it always had), and one nearer to 0 than
+// 1e-40 N, whose digits after the point would outrun a word of the reader,
+// with an exponent ("1e-97").
+static bool write_force(FILE *file, double f)
+{
+    if (f != 0.0 && std::fabs(f) < 1e-40)
+        return Host_Fprintf_Exact(file, " %le", f) >= 0;
+    return Host_Fprintf_Exact(file, " %lf", f) >= 0;
+}
+
 // One row: the name as a blank-free token of 40 characters, then the forces.
 static bool write_row(FILE *file, GelenklastenRow *row)
 {
@@ -216,8 +227,9 @@ static bool write_row(FILE *file, GelenklastenRow *row)
     bool ok = std::fprintf(file, " %s\n", name) >= 0;
     Convert_Tilde_To_Blank(name);
     trim_end(name);
-    return ok && Host_Fprintf_Exact(file, " %lf %lf %lf %lf", row->N1, row->V1z, row->N2, row->V2z) >= 0 &&
-           Host_Fprintf_Exact(file, " %lf %lf", row->V1y, row->V2y) >= 0 && std::fprintf(file, "\n") >= 0;
+    for (double f : {row->N1, row->V1z, row->N2, row->V2z, row->V1y, row->V2y})
+        ok = ok && write_force(file, f);
+    return ok && std::fprintf(file, "\n") >= 0;
 }
 
 // A row as a new table has it: no force and a name of blanks.
@@ -294,7 +306,15 @@ static bool read_row(FILE *file, int version, GelenklastenRow *row, int index, i
         char word[64];
         switch (read_force(file, read_order[k], word, (int)sizeof word)) {
         case DECIMAL_WORD_TAKEN:
-            continue;
+            // The page shows a force in kN: one that is not 0 there as well
+            // is nearer to 0 than the fields take (the smallest a double
+            // holds, in kN).
+            if (*read_order[k] == 0.0 || *read_order[k] * 0.001 != 0.0)
+                continue;
+            Set_Gelenklasten_Read_Error("Lastfalltabelle (%s), Zeile %d: Schnittgröße «%s» N liegt zu nahe an 0, "
+                                        "um als Zahl gelesen zu werden",
+                                        array_label(array), index + 1, word);
+            return false;
         case DECIMAL_WORD_TOO_LARGE:
             Set_Gelenklasten_Read_Error("Lastfalltabelle (%s), Zeile %d: Schnittgröße «%s» N liegt außerhalb von "
                                         "±%.0f kN",

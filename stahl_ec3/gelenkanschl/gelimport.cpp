@@ -3,6 +3,8 @@
 #include "stahl_ec3/gelenkanschl/gelimport.h"
 
 #include "host/hostmsg.h"
+#include "host/hostnum.h"
+#include "host/hosttext.h"
 #include "host/px/hostpx.h"
 #include "kvixextr/widgets/rowtab.h"
 #include "kvixextr/widgets/viewarea.h"
@@ -21,6 +23,7 @@
 #include <cstring>
 #include <ctime>
 #include <string>
+#include <vector>
 
 namespace {
 
@@ -212,9 +215,13 @@ void Draw_Text_Import_Info(int area, int x, int *y, void *user)
     static const BoxLine tail[] = {
         {"danach der Name der Kombination.", nullptr, PLAIN, NORMAL_FONT, LINE_STEP},
         {"Die Trennung erfolgt durch Leerzeichen oder Semikola,", nullptr, PLAIN, NORMAL_FONT, LINE_STEP},
-        {"die Reihenfolge entspricht der Zahlenfolge in der Tabelle.", nullptr, PLAIN, NORMAL_FONT, LINE_STEP},
+        {"die Reihenfolge entspricht der Zahlenfolge in der Tabelle.", nullptr, PLAIN, NORMAL_FONT, GAP_STEP},
+        {"Fasst die Tabelle (höchstens %d Zeilen) nicht alle Kombinationen,", nullptr, WITH_MAXIMUM, NORMAL_FONT,
+         LINE_STEP},
+        {"werden die ersten übernommen und die übrigen mit ihren Zeilen genannt.", nullptr, PLAIN, NORMAL_FONT,
+         LINE_STEP},
     };
-    draw_box_lines(area, x, y, info, tail, 3);
+    draw_box_lines(area, x, y, info, tail, 5);
 }
 
 // --- conversion and placing ---
@@ -442,18 +449,42 @@ std::string text_values_named(int sides, int hide_n, int hide_v, int with_vy)
     return one + " (rechts), " + one + " (links)";
 }
 
+// The layouts a text file may have: "je Kombination 2 Werte (N, Vz) oder 3
+// Werte (N, Vz, Vy)", or the one without V_y where there is no other.
+std::string text_layouts_named(const GelenklastenListRow &layout, int r0, int r1)
+{
+    const std::string without = text_values_named(layout.sides, layout.hide_n, layout.hide_v, 0);
+    char text[300];
+    if (r1 > r0)
+        std::snprintf(text, sizeof text, "je Kombination %d Werte (%s) oder %d Werte (%s)", r0, without.c_str(), r1,
+                      text_values_named(layout.sides, layout.hide_n, layout.hide_v, 1).c_str());
+    else
+        std::snprintf(text, sizeof text, "je Kombination %d %s (%s)", r0, r0 == 1 ? "Wert" : "Werte", without.c_str());
+    return text;
+}
+
+// The bytes of a name as the reader keeps them: the rest of its line.
+const int TEXT_NAME_ROOM = KEYWORD_LINE_SIZE;
+
 // One reading of a '#S' file with n values a combination, made without a
 // box, and what it found.
 struct TextRecords {
     double *values;
-    char *names;
+    char *names; // TEXT_NAME_ROOM bytes a record
     int n;
-    int count;
+    int count;              // the records kept (at most GELENKLASTEN_IMPORT_MAX)
+    int total;              // the records of the block
+    std::vector<int> lines; // the file's line of each record
     int status;         // KEYWORD_READ_*
-    std::string message; // the reader's reason, empty when in order
+    int refused;        // DECIMAL_WORD_* of a token that is no number
+    int refused_record; // its combination, from 1
+    std::string word;   // the token
+    std::string message_text; // the reader's reason, empty when in order
+    int refused_line;
     int most_line;      // the most numbers a line held
     int over_lines;     // combinations whose numbers ran over a line end
     int odd;            // the first combination (from 0) whose name begins with a number; -1 none
+    int all_odd;        // every name begins with a number
     bool ok() const { return (status == KEYWORD_READ_OK || status == KEYWORD_READ_CAPPED) && count > 0; }
     // Every line one combination, and no name that begins with a number.
     bool clean() const { return ok() && odd < 0 && over_lines == 0; }
@@ -461,28 +492,81 @@ struct TextRecords {
 
 const char *record_name(const TextRecords &t, int k)
 {
-    char *name = t.names + (size_t)k * GELENKLASTEN_IMPORT_NAME;
-    name[GELENKLASTEN_IMPORT_NAME - 1] = 0;
+    char *name = t.names + (size_t)k * TEXT_NAME_ROOM;
+    name[TEXT_NAME_ROOM - 1] = 0;
     return name;
+}
+
+// Sets the file to its start, past a UTF-8 byte order mark.
+void rewind_past_mark(FILE *f)
+{
+    std::rewind(f);
+    unsigned char mark[3] = {0, 0, 0};
+    if (std::fread(mark, 1, 3, f) != 3 || mark[0] != 0xEF || mark[1] != 0xBB || mark[2] != 0xBF)
+        std::rewind(f);
 }
 
 void read_text_records(FILE *f, TextRecords *t)
 {
-    std::rewind(f);
+    rewind_past_mark(f);
     t->count = 0;
-    std::memset(t->names, 0, (size_t)GELENKLASTEN_IMPORT_MAX * GELENKLASTEN_IMPORT_NAME);
+    std::memset(t->names, 0, (size_t)GELENKLASTEN_IMPORT_MAX * TEXT_NAME_ROOM);
     (void)Read_Keyword_Records_In(f, t->values, &t->count, t->n, t->n, GELENKLASTEN_IMPORT_MAX, t->names,
-                                  GELENKLASTEN_IMPORT_NAME, 'S', 1);
+                                  TEXT_NAME_ROOM, 'S', KEYWORD_QUIET | KEYWORD_FIELD_NUMBERS | KEYWORD_COUNT_ALL);
     t->count = std::clamp(t->count, 0, (int)GELENKLASTEN_IMPORT_MAX);
-    int line = 0;
-    t->status = Get_Keyword_Read_Status(&line);
-    t->message = Get_Keyword_Read_Message();
+    t->status = Get_Keyword_Read_Status(&t->refused_line);
+    const char *word = "";
+    t->refused = Get_Keyword_Refusal(&t->refused_record, &word);
+    t->word = word;
+    t->total = std::max(Get_Keyword_Block_Records(), t->count);
+    t->lines.resize((size_t)t->total);
+    for (int k = 0; k < t->total; k++)
+        t->lines[(size_t)k] = Get_Keyword_Record_Line(k);
     t->most_line = Get_Keyword_Most_Line_Values();
     t->over_lines = Get_Keyword_Records_Over_Lines();
     t->odd = -1;
-    for (int k = 0; k < t->count && t->odd < 0; k++)
-        if (Count_Keyword_Leading_Numbers(record_name(*t, k)) > 0)
+    t->all_odd = t->count > 0;
+    for (int k = 0; k < t->count; k++) {
+        const int leading = Count_Keyword_Leading_Numbers(record_name(*t, k)) > 0;
+        if (leading && t->odd < 0)
             t->odd = k;
+        t->all_odd = t->all_odd && leading;
+    }
+}
+
+// One box of the text import, its lines split at '\n', titled as the
+// page's button names the import.
+void say(const std::string &text)
+{
+    Init_Message();
+    Set_Message_Title("Schnittgrößen aus Text-Datei");
+    for (size_t from = 0; from <= text.size();) {
+        const size_t end = std::min(text.find('\n', from), text.size());
+        Fill_Message(text.substr(from, end - from).c_str());
+        from = end + 1;
+    }
+    (void)Draw_Message();
+}
+
+// The box of a number the import does not take, in the words of the number
+// fields: the file's line, the combination it would be and the word.
+void refuse_number(int line, int combination, const std::string &word, int kind)
+{
+    char head[400];
+    std::snprintf(head, sizeof head, "Zeile %d (Kombination %d): «%.60s»", line, combination, word.c_str());
+    std::string text = head;
+    if (kind == DECIMAL_WORD_TOO_LARGE) {
+        char limit[120];
+        std::snprintf(limit, sizeof limit,
+                      " liegt außerhalb des Bereichs: eine Schnittgröße liegt innerhalb von ±%.0f kN.",
+                      MAX_IMPORT_FORCE_KN);
+        text += limit;
+    } else if (kind == DECIMAL_WORD_TOO_SMALL) {
+        text += " liegt zu nahe an 0, um als Zahl gelesen zu werden.\nFür 0 bitte 0 schreiben.";
+    } else {
+        text += " ist keine gültige Zahl.";
+    }
+    say(text + "\nEs wurden keine Daten übernommen.");
 }
 
 // A file whose combinations hold more numbers than either layout, or some
@@ -493,34 +577,96 @@ void refuse_numbers_in_name(const TextRecords &t, const GelenklastenListRow &lay
     std::string first = record_name(t, t.odd);
     first = first.substr(first.find_first_not_of(" \t;"));
     first = first.substr(0, first.find_first_of(" \t;"));
-    const std::string without = text_values_named(layout.sides, layout.hide_n, layout.hide_v, 0);
-    char layouts[300];
-    if (r1 > r0)
-        std::snprintf(layouts, sizeof layouts, "je Kombination %d Werte (%s) oder %d Werte (%s)", r0,
-                      without.c_str(), r1, text_values_named(layout.sides, layout.hide_n, layout.hide_v, 1).c_str());
-    else
-        std::snprintf(layouts, sizeof layouts, "je Kombination %d %s (%s)", r0, r0 == 1 ? "Wert" : "Werte",
-                      without.c_str());
-    PrintMessage("Kombination %d: der Name beginnt mit der Zahl «%s»: die Zeile hält mehr Zahlen, als die Tabelle\n"
-                 "nimmt, oder die Kombinationen der Datei halten ungleich viele.\n"
-                 "Erwartet werden in jeder Zeile %s, danach der Name.\n"
-                 "Es wurden keine Daten übernommen.",
-                 t.odd + 1, first.c_str(), layouts);
+    char text[800];
+    std::snprintf(text, sizeof text,
+                  "Kombination %d: der Name beginnt mit der Zahl «%s»: die Zeile hält mehr Zahlen, als die Tabelle\n"
+                  "nimmt, oder die Kombinationen der Datei halten ungleich viele.\n"
+                  "Erwartet werden in jeder Zeile %s, danach der Name.\n"
+                  "Es wurden keine Daten übernommen.",
+                  t.odd + 1, first.c_str(), text_layouts_named(layout, r0, r1).c_str());
+    say(text);
+}
+
+// The first combination of a reading as "N 0, V_z 40, Bezeichnung «1 OG
+// Decke»": its values by name in the layout (with V_y or not), then its name.
+std::string first_row_read(const TextRecords &t, const GelenklastenListRow &layout, int with_vy)
+{
+    std::vector<std::string> labels;
+    const int sides = layout.sides == GELENKLASTEN_SIDES_BOTH ? 2 : 1;
+    for (int side = 0; side < sides; side++) {
+        const char *where = sides == 1 ? "" : side == 0 ? " (rechts)" : " (links)";
+        if (!layout.hide_n)
+            labels.push_back(std::string("N") + where);
+        if (!layout.hide_v) {
+            labels.push_back(std::string("V_z") + where);
+            if (with_vy)
+                labels.push_back(std::string("V_y") + where);
+        }
+    }
+    std::string text;
+    for (int j = 0; j < t.n && j < (int)labels.size(); j++) {
+        char value[64];
+        std::snprintf(value, sizeof value, " %.15g, ", t.values[j]);
+        text += labels[(size_t)j] + value;
+    }
+    std::string name = record_name(t, 0);
+    name = name.substr(0, std::min(name.size(), (size_t)(GELENKLASTEN_IMPORT_NAME - 1)));
+    return text + "Bezeichnung «" + name + "»";
+}
+
+// The one reading of the question: a file whose lines all hold three
+// numbers before the name while the page shows no V_y. The third number is
+// a transverse force or the start of the name ("1 OG Decke"): the person is
+// asked, the name the answer without a word (Enter, Esc); with nobody to ask
+// the name is kept and *unasked set.
+int ask_transverse_reading(const TextRecords &without, const TextRecords &with, const GelenklastenListRow &layout,
+                           int *unasked)
+{
+    Init_Message();
+    Set_Message_Title("Nachfrage");
+    Fill_Message("Jede Zeile der Datei hält eine Zahl mehr, als die Tabelle ohne Querkraft V_y nimmt:");
+    Fill_Message("die letzte Zahl kann zum Namen gehören (\"1 OG\") oder eine Querkraft V_y sein.");
+    char line[400];
+    std::snprintf(line, sizeof line, "Die erste Kombination (Zeile %d der Datei), gelesen",
+                  without.lines.empty() ? 0 : without.lines[0]);
+    Fill_Message(line);
+    Fill_Message(("  ohne V_y:  " + first_row_read(without, layout, 0)).c_str());
+    Fill_Message(("  mit V_y:   " + first_row_read(with, layout, 1)).c_str());
+    Fill_Message("Soll die Zahl als Querkraft V_y gelesen werden? (Nein: sie bleibt Teil des Namens.)");
+    const int yes = Answer_is_Yes(0);
+    *unasked = Host_Question_Unanswered();
+    return *unasked ? 0 : yes;
+}
+
+// Of two readings that met a token that is no number, the one that read
+// further (the shown one where both stopped on the same line): the other
+// stopped at a name its layout took for a number. Null when neither did.
+const TextRecords *refused_further(const TextRecords &shown, const TextRecords *other)
+{
+    auto refused = [](const TextRecords *t) { return t && t->status == KEYWORD_READ_BAD_TOKEN; };
+    if (refused(&shown) && !(refused(other) && other->refused_line > shown.refused_line))
+        return &shown;
+    return refused(other) ? other : nullptr;
 }
 
 // Of the file read in the layout the page shows (shown) and in the other
 // one (other, null when there is none), the reading the file's own count
 // of numbers gives: the one with a combination a line and no name that
 // begins with a number, the shown one first; a shown one whose
-// combinations run over lines as the format allows. Null when neither
+// combinations run over lines as the format allows. With V_y hidden, a file
+// each of whose names in the shown reading begins with the number the other
+// takes as V_y is asked about (ask_transverse_reading). Null when neither
 // fits: the reason is said.
 const TextRecords *fitting_reading(const TextRecords &shown, const TextRecords *other,
-                                   const GelenklastenListRow &layout, int r0, int r1)
+                                   const GelenklastenListRow &layout, int r0, int r1, int *unasked)
 {
     if (shown.clean())
         return &shown;
-    if (other && other->clean())
+    if (other && other->clean()) {
+        if (other->n > shown.n && shown.ok() && shown.all_odd && shown.over_lines == 0)
+            return ask_transverse_reading(shown, *other, layout, unasked) ? other : &shown;
         return other;
+    }
     if (shown.ok() && shown.odd < 0)
         return &shown;
     // The wider reading names the number that is too many.
@@ -530,16 +676,20 @@ const TextRecords *fitting_reading(const TextRecords &shown, const TextRecords *
         refuse_numbers_in_name(*wide, layout, r0, r1);
     else if (narrow && narrow->ok() && narrow->odd >= 0)
         refuse_numbers_in_name(*narrow, layout, r0, r1);
+    else if (const TextRecords *r = refused_further(shown, other))
+        refuse_number(r->refused_line, r->refused_record, r->word, r->refused);
     else if (shown.status != KEYWORD_READ_OK)
-        PrintMessage("%s", shown.message.c_str());
+        say(shown.message_text);
+    else
+        say("Es wurden keine Schnittgrößenkombinationen eingelesen.\nBitte überprüfen Sie das Dateiformat.");
     return nullptr;
 }
 
 // Reads the chosen file in the layout its own count of numbers gives:
 // without V_y (r0 values), or with it (r1). The reading taken (*with_vy
 // set), or null when nothing is read; every refusal is said.
-const TextRecords *read_text_file_layout(FILE *f, TextRecords reads[2], const GelenklastenListRow &layout,
-                                         int *with_vy)
+const TextRecords *read_text_file_layout(FILE *f, TextRecords reads[2], const GelenklastenListRow &layout, int *with_vy,
+                                         int *unasked)
 {
     const int r0 = text_values(layout.sides, layout.hide_n, layout.hide_v, 0);
     const int r1 = text_values(layout.sides, layout.hide_n, layout.hide_v, 1);
@@ -547,70 +697,208 @@ const TextRecords *read_text_file_layout(FILE *f, TextRecords reads[2], const Ge
     reads[0].n = r0;
     reads[1].n = r1;
     read_text_records(f, &reads[0]);
-    if (r1 > r0)
+    reads[0].message_text = Get_Keyword_Read_Message();
+    if (r1 > r0) {
         read_text_records(f, &reads[1]);
+        reads[1].message_text = Get_Keyword_Read_Message();
+    }
     const TextRecords &shown = reads[shown_vy];
     const TextRecords *other = r1 > r0 ? &reads[!shown_vy] : nullptr;
-    const TextRecords *t = fitting_reading(shown, other, layout, r0, r1);
+    const TextRecords *t = fitting_reading(shown, other, layout, r0, r1, unasked);
     if (!t)
         return nullptr;
     *with_vy = t == &reads[1] && r1 > r0;
-    if (t->status == KEYWORD_READ_CAPPED)
-        PrintMessage("%s", t->message.c_str()); // the combinations up to the cap are kept
     // A file of the earlier layout holds one number a line (the shear force
     // of a combination). Read as records of several values, its shear forces
     // would become normal forces and half its combinations would be lost;
     // taken as V alone, a file of the present layout written one value a
     // line would be misread the other way. Neither is guessed: such a file
-    // is refused and the layout named.
+    // is refused and the layouts named.
     if (t->n > 1 && t->most_line == 1) {
-        PrintMessage("Die Datei enthält je Zeile nur einen Wert (wie das frühere Format mit einer Querkraft je\n"
-                     "Kombination). Erwartet werden je Kombination %d Werte in einer Zeile: %s.\n"
-                     "Es wurden keine Daten übernommen.",
-                     t->n, text_values_named(layout.sides, layout.hide_n, layout.hide_v, *with_vy).c_str());
+        say("Die Datei enthält je Zeile nur einen Wert (wie das frühere Format mit einer Querkraft je\n"
+            "Kombination). Erwartet werden in einer Zeile " +
+            text_layouts_named(layout, r0, r1) + ".\nEs wurden keine Daten übernommen.");
         return nullptr;
     }
     return t;
 }
 
-// The first combination (from 1) with a value that is not a number, and
-// the first with a force beyond the load table's limit; 0 for none.
-void check_text_values(const TextRecords &t, int *bad, int *too_large)
+// The first combination (from 0) with a force beyond the load table's
+// limit; -1 for none.
+int too_large_value(const TextRecords &t, int *column)
 {
-    const int r = t.n;
-    *bad = *too_large = 0;
-    for (int i = 0; i < t.count * r && !*bad; i++)
-        if (!std::isfinite(t.values[i]))
-            *bad = i / r + 1;
-        else if (!*too_large && std::fabs(t.values[i]) > MAX_IMPORT_FORCE_KN)
-            *too_large = i / r + 1;
+    for (int i = 0; i < t.count * t.n; i++)
+        if (std::fabs(t.values[i]) > MAX_IMPORT_FORCE_KN) {
+            *column = i % t.n;
+            return i / t.n;
+        }
+    return -1;
 }
 
-// The list rows of the records read with r values (with V_y or not);
-// compression is refused (0) and noted in *negative.
-void text_rows(const TextRecords &t, const GelenklastenListRow &layout, int with_vy, GelenklastenListRow *rows,
-               int *negative)
+// Whether the whole file is UTF-8 with at least one character beyond ASCII
+// (a byte order mark counts): its names are then converted to the program's
+// code page. Overlong forms and surrogates are no UTF-8.
+bool file_is_utf8(FILE *f)
+{
+    std::rewind(f);
+    bool beyond_ascii = false;
+    int need = 0, length = 0;
+    unsigned cp = 0;
+    for (int c; (c = std::fgetc(f)) != EOF;) {
+        if (need > 0) {
+            if ((c & 0xC0) != 0x80)
+                return false;
+            cp = (cp << 6) | (unsigned)(c & 0x3F);
+            if (--need == 0 && ((length == 2 && cp < 0x80) || (length == 3 && cp < 0x800) ||
+                                (length == 4 && (cp < 0x10000 || cp > 0x10FFFF)) || (cp >= 0xD800 && cp <= 0xDFFF)))
+                return false;
+            continue;
+        }
+        if (c < 0x80)
+            continue;
+        beyond_ascii = true;
+        if ((c & 0xE0) == 0xC0)
+            need = 1, cp = (unsigned)(c & 0x1F);
+        else if ((c & 0xF0) == 0xE0)
+            need = 2, cp = (unsigned)(c & 0x0F);
+        else if ((c & 0xF8) == 0xF0)
+            need = 3, cp = (unsigned)(c & 0x07);
+        else
+            return false;
+        length = need + 1;
+    }
+    std::clearerr(f);
+    return need == 0 && beyond_ascii;
+}
+
+// What the closing box of a text import says.
+struct TextImportNotes {
+    int compression = 0;      // rows taken with a compression N < 0
+    int compression_line = 0; // the file's line of the first
+    std::string lacking;      // characters without a form in CP850: " U+20AC (Zeile 3),"
+    int lacking_count = 0;
+    int unasked = 0; // the three numbers of each line read as N, V_z and the name, unasked
+    std::string unasked_example;
+};
+
+// A name of the file as the table keeps it (at most 40 characters): UTF-8
+// converted to the code page (a character it lacks becomes '?' and is noted
+// with its line), other bytes as they stand.
+void import_name(const char *raw, bool utf8, int line, char *out, TextImportNotes *notes)
+{
+    const int room = GELENKLASTEN_IMPORT_NAME - 1;
+    int n = 0;
+    if (!utf8) {
+        Host_Copy_Text(out, raw, room + 1);
+        return;
+    }
+    const auto *p = reinterpret_cast<const unsigned char *>(raw);
+    const auto *end = p + std::strlen(raw);
+    while (p < end && n < room) {
+        const unsigned char *start = p;
+        const int c = Host_Next_UTF8_As_CP850(&p, end);
+        if (c > 0) {
+            out[n++] = (char)c;
+            continue;
+        }
+        if (c == 0)
+            continue;
+        out[n++] = '?';
+        const HostUTF8Char u = Host_Read_UTF8(start, end);
+        notes->lacking_count++;
+        if (notes->lacking_count <= 8) {
+            char piece[40];
+            std::snprintf(piece, sizeof piece, " U+%04X (Zeile %d),", u.cp, line);
+            notes->lacking += piece;
+        }
+    }
+    out[n] = 0;
+}
+
+// The list rows of the records read with r values (with V_y or not), every
+// force as the file writes it: a compression stays, the calculation refuses
+// it as it refuses one typed.
+void text_rows(const TextRecords &t, const GelenklastenListRow &layout, int with_vy, bool utf8,
+               GelenklastenListRow *rows, int n, TextImportNotes *notes)
 {
     const int r = t.n;
-    for (int k = 0; k < t.count; k++) {
+    for (int k = 0; k < n; k++) {
         const double *v = t.values + (size_t)k * r;
         GelenklastenListRow &row = rows[k];
         row = layout;
-        Pad_Gelenklasten_Name(row.name, record_name(t, k));
+        char name[GELENKLASTEN_IMPORT_NAME];
+        import_name(record_name(t, k), utf8, t.lines[(size_t)k], name, notes);
+        Pad_Gelenklasten_Name(row.name, name);
         int j = 0;
+        bool compression = false;
         const int first = layout.sides == GELENKLASTEN_SIDES_LEFT ? 2 : 1;
         const int last = layout.sides == GELENKLASTEN_SIDES_BOTH ? 2 : first;
         for (int side = first; side <= last; side++) {
             SideFields s = side_fields(&row, side);
-            if (!layout.hide_n)
-                *s.n = tension_only(v[j++], negative);
+            if (!layout.hide_n) {
+                *s.n = v[j++];
+                compression = compression || *s.n < 0.0;
+            }
             if (!layout.hide_v) {
                 *s.vz = v[j++];
                 if (with_vy)
                     *s.vy = v[j++];
             }
         }
+        if (compression && notes->compression++ == 0)
+            notes->compression_line = t.lines[(size_t)k];
     }
+}
+
+// The one closing box of a text import, when it has something to say: the
+// combinations the table could not take, compressions, characters the code
+// page lacks, a reading nobody was asked about.
+void show_text_import_notes(const TextRecords &t, int placed, const TextImportNotes &notes)
+{
+    std::string text;
+    char line[400];
+    if (placed < t.total) {
+        const int from = placed + 1, to = t.total;
+        std::snprintf(line, sizeof line,
+                      "Die Tabelle fasst höchstens %d Lastkombinationen: übernommen wurden %d der %d Kombinationen "
+                      "der Datei.\n",
+                      GELENKLASTEN_MAX_ROWS, placed, t.total);
+        text += line;
+        if (from == to)
+            std::snprintf(line, sizeof line, "Nicht übernommen: Kombination %d (Zeile %d der Datei).\n", from,
+                          t.lines[(size_t)from - 1]);
+        else
+            std::snprintf(line, sizeof line, "Nicht übernommen: Kombination %d bis %d (Zeile %d bis %d der Datei).\n",
+                          from, to, t.lines[(size_t)from - 1], t.lines[(size_t)to - 1]);
+        text += line;
+    }
+    if (notes.compression > 0) {
+        if (notes.compression == 1)
+            std::snprintf(line, sizeof line, "1 Kombination hat eine Druckkraft N < 0 (Zeile %d)",
+                          notes.compression_line);
+        else
+            std::snprintf(line, sizeof line, "%d Kombinationen haben eine Druckkraft N < 0 (die erste in Zeile %d)",
+                          notes.compression, notes.compression_line);
+        text += std::string(line) + ": übernommen, wie die Datei sie schreibt.\n" +
+                "Der Anschluss nimmt nur Zugkräfte auf; die Berechnung weist " +
+                (notes.compression == 1 ? "diese Kombination" : "diese Kombinationen") + " nicht nach.\n";
+    }
+    if (notes.lacking_count > 0) {
+        std::string list = notes.lacking.substr(0, notes.lacking.size() - 1);
+        if (notes.lacking_count > 8)
+            list += " und weitere";
+        std::snprintf(line, sizeof line,
+                      "%d Zeichen der Namen %s in der Codepage 850 keine Form und %s durch «?» ersetzt:\n%s.\n",
+                      notes.lacking_count, notes.lacking_count == 1 ? "hat" : "haben",
+                      notes.lacking_count == 1 ? "wurde" : "wurden", list.c_str() + 1);
+        text += line;
+    }
+    if (notes.unasked)
+        text += "Jede Zeile hält eine Zahl mehr, als die Tabelle ohne Querkraft V_y nimmt. Ohne Rückfrage gelesen\n"
+                "wie die Tabelle es vorsieht, die Zahl als Teil des Namens: " +
+                notes.unasked_example + ".\n";
+    if (!text.empty())
+        say(text.substr(0, text.size() - 1));
 }
 
 } // namespace
@@ -619,6 +907,48 @@ int Gelenklasten_Text_Values(int sides, int hide_n, int hide_v)
 {
     return text_values(sides, hide_n, hide_v, !Get_Gelenklasten_Hide_Vy());
 }
+
+namespace {
+
+// Reads the chosen file and appends its rows to the list (what is refused
+// is said); the rows placed.
+int import_text_rows(FILE *f, int list, const GelenklastenListRow &layout, TextRecords reads[2])
+{
+    const bool utf8 = file_is_utf8(f);
+    int with_vy = 0;
+    TextImportNotes notes;
+    const TextRecords *t = read_text_file_layout(f, reads, layout, &with_vy, &notes.unasked);
+    if (!t)
+        return 0;
+    if (t->count == 0) {
+        say("Es wurden keine Schnittgrößenkombinationen eingelesen.\nBitte überprüfen Sie das Dateiformat.");
+        return 0;
+    }
+    int column = 0;
+    const int large = too_large_value(*t, &column);
+    if (large >= 0) {
+        char word[64];
+        std::snprintf(word, sizeof word, "%.15g", t->values[(size_t)large * t->n + column]);
+        refuse_number(t->lines[(size_t)large], large + 1, word, DECIMAL_WORD_TOO_LARGE);
+        return 0;
+    }
+    if (notes.unasked)
+        notes.unasked_example = first_row_read(*t, layout, 0);
+    const int room = std::max(0, (int)GELENKLASTEN_MAX_ROWS - Get_Table_Row_Count(list));
+    const int n = std::min(t->count, room);
+    int placed = 0;
+    if (n > 0) {
+        auto *rows = alloc_block<GelenklastenListRow>("GelenklastenListRow", n);
+        text_rows(*t, layout, with_vy, utf8, rows, n, &notes);
+        while (placed < n && append_row(list, &rows[placed]))
+            placed++;
+        Free_Block(__FILE__, __LINE__, "GelenklastenListRow", rows);
+    }
+    show_text_import_notes(*t, placed, notes);
+    return placed;
+}
+
+} // namespace
 
 int Import_Gelenklasten_Text_File(void)
 {
@@ -635,43 +965,17 @@ int Import_Gelenklasten_Text_File(void)
     GelenklastenImportInfo info = {1, r0, GELENKLASTEN_IMPORT_MAX, r1 > r0 ? r1 : 0, named0.c_str(), named1.c_str()};
     if (!Show_Question_Box(1, GELENKLASTEN_TEXT_BOX_W, GELENKLASTEN_TEXT_BOX_H, nullptr, &info, Draw_Text_Import_Info))
         return 0;
-    const int messages = Host_Message_Count();
+    // Cancelled, nothing to say; a file that could not be opened the sheet has named.
     FILE *f = Open_Keyword_File(0);
+    if (!f)
+        return 0;
     TextRecords reads[2] = {};
     for (TextRecords &t : reads) {
         t.values = alloc_block<double>("values", GELENKLASTEN_IMPORT_MAX * r1);
-        t.names = alloc_block<char>("names", GELENKLASTEN_IMPORT_MAX * GELENKLASTEN_IMPORT_NAME);
+        t.names = alloc_block<char>("names", GELENKLASTEN_IMPORT_MAX * TEXT_NAME_ROOM);
     }
-    int with_vy = 0;
-    const TextRecords *t = f ? read_text_file_layout(f, reads, layout, &with_vy) : nullptr;
-    if (f)
-        std::fclose(f);
-    int bad = 0, too_large = 0;
-    if (t)
-        check_text_values(*t, &bad, &too_large);
-    int placed = 0;
-    if (bad) {
-        PrintMessage("Kombination %d: Die Schnittgrößen sind keine gültigen Zahlen.\nEs wurden keine Daten "
-                     "übernommen.",
-                     bad);
-    } else if (too_large) {
-        PrintMessage(TOO_LARGE_MESSAGE, "Kombination", too_large, MAX_IMPORT_FORCE_KN);
-    } else if (!t || t->count == 0) {
-        // A reader that failed, or a refusal above, has named its reason already.
-        if (Host_Message_Count() == messages)
-            PrintMessage("Es wurden keine Schnittgrößenkombinationen eingelesen.\nBitte überprüfen Sie das "
-                         "Dateiformat.");
-    } else {
-        int negative = 0;
-        auto *rows = alloc_block<GelenklastenListRow>("GelenklastenListRow", t->count);
-        text_rows(*t, layout, with_vy, rows, &negative);
-        while (placed < t->count && append_row(list, &rows[placed]))
-            placed++;
-        Free_Block(__FILE__, __LINE__, "GelenklastenListRow", rows);
-        note_left_out(t->count, placed);
-        if (negative)
-            PrintMessage("Negative Normalkräfte (Druckkräfte) werden ignoriert.");
-    }
+    const int placed = import_text_rows(f, list, layout, reads);
+    std::fclose(f);
     for (TextRecords &r : reads) {
         Free_Block(__FILE__, __LINE__, "names", r.names);
         Free_Block(__FILE__, __LINE__, "values", r.values);

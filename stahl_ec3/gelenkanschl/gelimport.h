@@ -2,10 +2,12 @@
 // component of the frame and beam programs through the host's component
 // picker and section-force selection tool (vyrlib/vyrcut.h), and from a text
 // file with the block '#S' (material/keyfile.h). Both imports explain
-// themselves first in a question box "Nachfrage", refuse what a hinged
+// themselves first in a question box "Nachfrage" and add the combinations
+// to the active list. The component import refuses what a hinged
 // connection cannot carry (compression, normal forces where none are
-// entered, bending moments) with a message, and add the combinations to the
-// active list as "Import Lk %d" counted from 1. In refresh mode no box is
+// entered, bending moments) with a message and names its combinations
+// "Import Lk %d" counted from 1; the text import keeps every force as the
+// file writes it, its names from the file. In refresh mode no box is
 // shown and nothing is imported. Values are in kN and kNm.
 #pragma once
 #include "stahl_ec3/gelenkanschl/gellastpg.h"
@@ -35,7 +37,7 @@ struct GelenklastenImportInfo {
 
 // The content of the text import's question box, in pixels (its lines fit
 // in it).
-enum { GELENKLASTEN_TEXT_BOX_W = 480, GELENKLASTEN_TEXT_BOX_H = 250 };
+enum { GELENKLASTEN_TEXT_BOX_W = 520, GELENKLASTEN_TEXT_BOX_H = 295 };
 
 // What an import refused.
 struct GelenklastenImportCheck {
@@ -52,18 +54,31 @@ struct GelenklastenImportCheck {
 // its record to the import information file.
 int Import_Gelenklasten(void);
 // Import from a '#S' text file chosen on the file sheet: 1 when rows were
-// appended to the active list, else 0. The file's own count of numbers a
-// line decides its layout: the values of the list without the transverse
-// force V_y, or with it (then the rows get it and the page shows its
-// column), whether the list shows V_y now or not; the rest of the line is
-// the name. A file whose combinations hold more numbers than either layout,
-// or some the one and some the other, is refused with the layouts named
+// appended to the active list, else 0 (also when the sheet was cancelled:
+// then without a box). Every force is taken as the file writes it, in double
+// precision as the number fields read it: a compression (N < 0) stays, and
+// the calculation then says of that combination what it says of one typed
+// (the closing box counts such rows). The file's own count of numbers a line
+// decides its layout: the values of the list without the transverse force
+// V_y, or with it (then the rows get it and the page shows its column); the
+// rest of the line is the name. Where the page hides V_y and every line holds
+// the one number more, the person is asked (Answer_is_Yes, "Nachfrage",
+// default: the number is part of the name, as the list without V_y reads
+// it); with nobody to ask that reading is taken and the closing box says so.
+// A file whose combinations hold more numbers than either layout, or some
+// the one and some the other, is refused with the layouts named
 // ("Kombination %d: der Name beginnt mit der Zahl ..."): no name begins with
-// a force. A value that is not a number, or a
-// force beyond GELENKLASTEN_MAX_FORCE (1e7 kN, which the load table's reader
-// refuses), refuses the whole file with a message that names the record
-// ("Kombination %d: ..."); nothing is imported then. The component import
-// refuses such forces the same way ("Lk %d: ...").
+// a force. A token that is no number, beyond a double's range or nearer to
+// 0 than a double holds, and a force beyond GELENKLASTEN_MAX_FORCE (1e7 kN,
+// which the load table's reader refuses) refuse the whole file in the words
+// of the number fields, naming the file's line and the combination ("Zeile
+// %d (Kombination %d): «...» liegt außerhalb des Bereichs ..."). The list
+// takes rows up to 10000: of a file that does not fit, the first
+// combinations are taken and the closing box names the rest with their
+// lines. Names of a file that is UTF-8 throughout are converted to code page
+// 850 (a character it lacks becomes '?', named with its line in the closing
+// box); other bytes stand as they are. The component import refuses forces
+// beyond the limit the same way ("Lk %d: ...").
 int Import_Gelenklasten_Text_File(void);
 // The information box about the imports so far ("Info", 700 pixels wide).
 void Show_Gelenklasten_Import_Info(void);

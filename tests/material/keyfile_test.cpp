@@ -5,6 +5,7 @@
 #include "material/keysheet.h"
 
 #include "host/host.h"
+#include "host/hostnum.h"
 #include "tests/testutil.h"
 
 #include <gtest/gtest.h>
@@ -179,8 +180,9 @@ TEST_F(KeyFileTest, BrokenFilesGiveClearErrors)
     EXPECT_EQ(std::strlen(names), 40u);
 }
 
-// The load table's file at the cap: room for 10000 records reads 9999
-// (the cap n * maximum of the reader). More rows than that are reported.
+// The load table's file at the cap: room for 10000 records reads 10000
+// (n * maximum values). More rows than that are reported; read with
+// KEYWORD_COUNT_ALL, the block's records are counted on, each with its line.
 TEST_F(KeyFileTest, RowCap)
 {
     auto build = [&](int rows) {
@@ -198,24 +200,79 @@ TEST_F(KeyFileTest, RowCap)
     static double v[3 * 10000];
     static char names[10000 * 41];
     int count = -1;
-    Pick(build(9999));
-    EXPECT_EQ(Read_Keyword_Records(v, &count, 3, 3, 10000, names, 41, 'S'), 1);
-    EXPECT_EQ(count, 9999);
-    EXPECT_EQ(Get_Keyword_Read_Status(nullptr), KEYWORD_READ_OK);
-    EXPECT_EQ(Host_Message_Count(), 0);
-    EXPECT_EQ(v[3 * 9998], 9998.5);
-    EXPECT_EQ(v[3 * 9998 + 1], -(9998 % 97));
-    EXPECT_EQ(v[3 * 9998 + 2], 9998 % 13 + 0.25);
-    EXPECT_STREQ(names + 41 * 9998, "LK 9998");
-
     Pick(build(10000));
     EXPECT_EQ(Read_Keyword_Records(v, &count, 3, 3, 10000, names, 41, 'S'), 1);
-    EXPECT_EQ(count, 9999);
+    EXPECT_EQ(count, 10000);
+    EXPECT_EQ(Get_Keyword_Read_Status(nullptr), KEYWORD_READ_OK);
+    EXPECT_EQ(Host_Message_Count(), 0);
+    EXPECT_EQ(v[3 * 9999], 9999.5);
+    EXPECT_EQ(v[3 * 9999 + 1], -(9999 % 97));
+    EXPECT_EQ(v[3 * 9999 + 2], 9999 % 13 + 0.25);
+    EXPECT_STREQ(names + 41 * 9999, "LK 9999");
+
+    Pick(build(10001));
+    EXPECT_EQ(Read_Keyword_Records(v, &count, 3, 3, 10000, names, 41, 'S'), 1);
+    EXPECT_EQ(count, 10000);
     int line = 0;
     EXPECT_EQ(Get_Keyword_Read_Status(&line), KEYWORD_READ_CAPPED);
-    EXPECT_EQ(line, 2 + 9999 + 10);   // the line of record 9999 (after 10 empty lines)
+    EXPECT_EQ(line, 2 + 10000 + 10); // the line of record 10000 (after 10 empty lines)
     ASSERT_EQ(Host_Message_Count(), 1);
-    EXPECT_NE(std::string(Host_Get_Message(0)->text).find("höchstens 9999 Datensätze"), std::string::npos);
+    EXPECT_NE(std::string(Host_Get_Message(0)->text).find("höchstens 10000 Datensätze"), std::string::npos);
+
+    // Counted on: 10001 records, the last on line 10013, the first 10000 kept.
+    FILE *f = std::fopen(build(10001).c_str(), "rb");
+    ASSERT_NE(f, nullptr);
+    EXPECT_EQ(Read_Keyword_Records_In(f, v, &count, 3, 3, 10000, names, 41, 'S', KEYWORD_QUIET | KEYWORD_COUNT_ALL), 1);
+    std::fclose(f);
+    EXPECT_EQ(count, 10000);
+    EXPECT_EQ(Get_Keyword_Block_Records(), 10001);
+    EXPECT_EQ(Get_Keyword_Record_Line(0), 3);
+    EXPECT_EQ(Get_Keyword_Record_Line(10000), 2 + 10001 + 10);
+    EXPECT_EQ(Get_Keyword_Record_Line(10001), 0);
+    EXPECT_EQ(Get_Keyword_Read_Status(nullptr), KEYWORD_READ_CAPPED);
+    EXPECT_EQ(Host_Message_Count(), 1) << "quiet";
+}
+
+// Numbers as the number fields read them: double precision, a comma or a
+// point, and a token refused told apart (no number, beyond a double's
+// range, nearer to 0 than a double holds) with its record.
+TEST_F(KeyFileTest, FieldNumbers)
+{
+    double v[4] = {};
+    char names[2 * 41] = {};
+    int count = 0;
+    struct Case {
+        const char *file;
+        int kind, record;
+        const char *word;
+    } cases[] = {
+        {"#S\n0,1 1e-320 a\n", DECIMAL_WORD_TAKEN, 0, ""},
+        {"#S\n1 2 a\n3 1e309 b\n", DECIMAL_WORD_TOO_LARGE, 2, "1e309"},
+        {"#S\n1e-400 2 a\n", DECIMAL_WORD_TOO_SMALL, 1, "1e-400"},
+        {"#S\n1 0x10 a\n", DECIMAL_WORD_NONE, 1, "0x10"},
+        {"#S\n1 1.234,5 a\n", DECIMAL_WORD_NONE, 1, "1.234,5"},
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.file);
+        FILE *f = testutil::Stream_Of(c.file);
+        const ReadResult r =
+            Read_Keyword_Records_In(f, v, &count, 2, 2, 2, names, 41, 'S', KEYWORD_QUIET | KEYWORD_FIELD_NUMBERS);
+        std::fclose(f);
+        int record = -1;
+        const char *word = nullptr;
+        EXPECT_EQ(Get_Keyword_Refusal(&record, &word), c.kind);
+        EXPECT_EQ(record, c.record);
+        EXPECT_STREQ(word, c.word);
+        if (c.kind == DECIMAL_WORD_TAKEN) {
+            EXPECT_EQ(r, 1);
+            EXPECT_EQ(v[0], 0.1) << "a double, not a float";
+            EXPECT_EQ(v[1], 1e-320);
+        } else {
+            EXPECT_EQ(r, 0);
+            EXPECT_EQ(count, 0);
+        }
+    }
+    EXPECT_EQ(Host_Message_Count(), 0);
 }
 
 TEST_F(KeyFileTest, SheetCancelOpenFailureAndArguments)
@@ -231,13 +288,17 @@ TEST_F(KeyFileTest, SheetCancelOpenFailureAndArguments)
     EXPECT_EQ(Read_Keyword_Records(v, &count, 2, 2, 4, nullptr, 0, 'S'), 1);
     EXPECT_EQ(count, 42);
     EXPECT_EQ(Last_Message(), "Die Datei: " + dir + "/fehlt.txt kann nicht geöffnet werden.");
-    // n outside 1..20 reads nothing; a maximum of 1 gives a count of 0.
+    // n outside 1..20 reads nothing; a maximum of 1 holds one record, of 0 none.
     std::string path = Write("a.txt", "#S\n1 2\n");
     Pick(path);
     EXPECT_EQ(Read_Keyword_Records(v, &count, 21, 21, 4, nullptr, 0, 'S'), 0);
     EXPECT_EQ(count, 42);
     Pick(path);
-    EXPECT_EQ(Read_Keyword_Records(v, &count, 2, 2, 1, nullptr, 0, 'S'), 0);
+    EXPECT_EQ(Read_Keyword_Records(v, &count, 2, 2, 1, nullptr, 0, 'S'), 1);
+    EXPECT_EQ(count, 1);
+    EXPECT_EQ(v[1], 2.0);
+    Pick(path);
+    EXPECT_EQ(Read_Keyword_Records(v, &count, 2, 2, 0, nullptr, 0, 'S'), 0);
     EXPECT_EQ(count, 0);
     // The browse button takes the name from the dialog.
     Host_Script_File_Name(path.c_str());

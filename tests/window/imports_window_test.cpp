@@ -12,6 +12,7 @@
 #include <cstdio>
 #include <cstring>
 #include <filesystem>
+#include <functional>
 #include <string>
 #include <sys/stat.h>
 #include <vector>
@@ -275,10 +276,34 @@ void click_request_button(const int *request)
     winsteps::click(x + 20, y + 15);
 }
 
+// The text import as a person starts it on the load page: the button, the
+// question box confirmed, the file sheet's OK; then what the person does
+// with the boxes that follow (then).
+void start_text_import(Session &s, std::vector<std::pair<int, std::function<void()>>> then = {})
+{
+    std::vector<std::pair<int, std::function<void()>>> acts = {
+        {0, [] { click_request_button(&Get_Gelenklasten_Requests()->import_text); }},
+        {1500,
+         [] {
+             keep_screen("box_text_import.png");
+             wintest::Push_Key(SDLK_RETURN); // the question box's OK
+         }},
+        {1500, [] {
+             int cx = 0, cy = 0;
+             Get_Keyword_Sheet_Centre(&cx, &cy);
+             winsteps::move(cx - 215 + 394 + 4, cy - 62 + 95 + 4);
+             winsteps::click(cx - 215 + 394 + 4, cy - 62 + 95 + 4); // the file sheet's OK
+         }}};
+    for (auto &a : then)
+        acts.push_back(std::move(a));
+    s.Act(std::move(acts));
+}
+
 // "Schnittgrößen aus Text-Datei einlesen" with a file of three numbers a
-// line while the page shows no V_y: the rows get V_y (20 kN), the page
-// shows its column, the names are the names; saved, the print list says
-// that V_y is not verified, as the batch refresh of the input does.
+// line while the page shows no V_y: asked whether the third number is a
+// V_y, the person says yes; the rows get V_y (20 kN), the page shows its
+// column, the names are the names; saved, the print list says that V_y is
+// not verified, as the batch refresh of the input does.
 TEST_F(Session, ATextFileWithTransverseForcesKeepsThemAndShowsTheirColumn)
 {
     testutil::EnvGuard day{"SOURCE_DATE_EPOCH", "1797390000"};
@@ -291,18 +316,10 @@ TEST_F(Session, ATextFileWithTransverseForcesKeepsThemAndShowsTheirColumn)
     winsteps::steps.push_back([this] {
         EXPECT_EQ(Get_Gelenklasten_Hide_Vy(), 1) << "no row holds V_y: its column is hidden";
         Set_Keyword_File_Path(path.c_str());
-        Act({{0, [] { click_request_button(&Get_Gelenklasten_Requests()->import_text); }},
-             {1500,
-              [] {
-                  keep_screen("box_text_import.png");
-                  wintest::Push_Key(SDLK_RETURN); // the question box's OK
-              }},
-             {1500, [] {
-                  int cx = 0, cy = 0;
-                  Get_Keyword_Sheet_Centre(&cx, &cy);
-                  winsteps::move(cx - 215 + 394 + 4, cy - 62 + 95 + 4);
-                  winsteps::click(cx - 215 + 394 + 4, cy - 62 + 95 + 4); // the file sheet's OK
-              }}});
+        start_text_import(*this, {{1500, [] {
+                                       keep_screen("box_text_import_vy_question.png");
+                                       click_box_button(0); // "Ja": the third number is V_y
+                                   }}});
     });
     winsteps::steps.push_back([] {
         const struct {
@@ -332,4 +349,59 @@ TEST_F(Session, ATextFileWithTransverseForcesKeepsThemAndShowsTheirColumn)
     expect_batch_agrees(*this, STAHL_EXIT_OK, list, saved);
 }
 
+// A text file with a compression (N -50 kN) and names of floors ("1 OG
+// Decke"): asked about the third number, the person takes the default (the
+// name); the closing box counts the compression; saved, the input is the
+// one with the same rows typed and the verdict is a typed compression's
+// (the combination refused, exit 3), as the batch refresh of it says.
+TEST_F(Session, ACompressionFromATextFileIsJudgedAsATypedOne)
+{
+    testutil::EnvGuard day{"SOURCE_DATE_EPOCH", "1797390000"};
+    install_force_tool(*this);
+    const std::string typed = [this] {
+        std::string input =
+            Write_Input({{"LK 1", 10.0}, {"1 OG Decke", 40.0}, {"2 OG Decke", 80.0}}, OLI_RESULTS_GOVERNING, 1);
+        const size_t at = input.find(" 0.000000 40000.000000");
+        EXPECT_NE(at, std::string::npos);
+        if (at != std::string::npos)
+            input.replace(at, 22, " -50000.000000 40000.000000");
+        return input;
+    }();
+    Write_Input({{"LK 1", 10.0}}, OLI_RESULTS_GOVERNING, 1);
+    Write_File("lasten.txt", "#S\r\n-50 40 1 OG Decke\r\n0 80 2 OG Decke\r\n");
+    static std::string path;
+    path = project.File("lasten.txt");
+    winsteps::steps.push_back([] { typsession::Register_Click(TYPSHEET_PAGE_LOADS); });
+    winsteps::steps.push_back([this] {
+        Set_Keyword_File_Path(path.c_str());
+        start_text_import(*this, {{1500,
+                                   [] {
+                                       keep_screen("box_text_import_name_question.png");
+                                       wintest::Push_Key(SDLK_RETURN); // the default: part of the name
+                                   }},
+                                  {1500, [] {
+                                       keep_screen("box_text_import_closing.png");
+                                       wintest::Push_Key(SDLK_RETURN);
+                                   }}});
+    });
+    winsteps::steps.push_back([this] {
+        const GelenklastenListRow *r = typsession::load_row(1);
+        ASSERT_NE(r, nullptr);
+        EXPECT_EQ(r->N1, -50.0);
+        EXPECT_EQ(r->V1z, 40.0);
+        EXPECT_EQ(trimmed(r->name), "1 OG Decke");
+        EXPECT_EQ(Get_Gelenklasten_Hide_Vy(), 1) << "no V_y was made from a name";
+        winsteps::gallery("load_page_compression_imported.png");
+        Act({{0, [] { winsteps::end_saving(); }}, {3000, [] { wintest::Push_Key(SDLK_RETURN); }}});
+    });
+    EXPECT_EQ(Run_Steps(), STAHL_EXIT_NOT_CALCULATED) << err;
+    EXPECT_TRUE(Message_Holds("1 Kombination hat eine Druckkraft N < 0 (Zeile 2): übernommen, wie die Datei sie "
+                              "schreibt."));
+    EXPECT_TRUE(Message_Holds("Lk 2: Druckkraft (ECCS: es werden nur Zugkräfte berücksichtigt), der Lastfall wird "
+                              "nicht nachgewiesen"));
+    const std::string saved = File("B001_01.INP"), list = File("B001_01.OLI");
+    EXPECT_EQ(saved, typed) << "the rows as typed";
+    EXPECT_NE(list.rfind("Tragfähigkeit nicht gewährleistet"), std::string::npos);
+    expect_batch_agrees(*this, STAHL_EXIT_NOT_CALCULATED, list, saved);
+}
 } } // namespace imports_window_test

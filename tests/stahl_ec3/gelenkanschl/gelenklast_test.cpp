@@ -356,6 +356,51 @@ TEST(Gelenklasten, ForcesUpToTheBoundAreTaken)
     EXPECT_EQ(a.t.rows_a[0].N2, 1e-320);
 }
 
+// One smallest number for the fields, the block's reader and its writer:
+// every force a field takes (down to the smallest a double holds, in kN) is
+// written so that it reads back as the same double, in the reference-point
+// table and at the hinge; a force in N whose kN would be 0 is refused in
+// the fields' words.
+TEST(Gelenklasten, EveryForceTakenIsWrittenSoThatItReadsBack)
+{
+    Host_Set_Refresh_Mode(1);
+    for (double kn : {1e-100, -1e-20, 1e-41, 1.2345678901234567e-39, 2.2250738585072014e-308, 4.9406564584124654e-324,
+                      -1e-300, 0.001, 123.456789, 1e7}) {
+        SCOPED_TRACE(kn);
+        Table a;
+        Alloc_Gelenklasten(&a.t, 1, GELENKLASTEN_MODE_REFERENCE);
+        set_row(&a.t.rows_a[0], "Bezug", kn * 1000.0, kn * 1000.0, 0, 0, -kn * 1000.0, kn * 1000.0);
+        set_row(&a.t.rows_b[0], "Gelenk", 0, kn * 1000.0, 0, 0, 0, 0);
+        FILE *f = std::tmpfile();
+        ASSERT_EQ(Write_Gelenklasten(f, &a.t), IO_OK);
+        std::rewind(f);
+        Table b;
+        ASSERT_EQ(Read_Gelenklasten(f, &b.t), IO_OK) << Get_Gelenklasten_Read_Error();
+        std::fclose(f);
+        EXPECT_EQ(b.t.rows_a[0].N1, kn * 1000.0);
+        EXPECT_EQ(b.t.rows_a[0].V1z, kn * 1000.0);
+        EXPECT_EQ(b.t.rows_a[0].V2z, -kn * 1000.0);
+        EXPECT_EQ(b.t.rows_a[0].V2y, kn * 1000.0);
+        EXPECT_EQ(b.t.rows_b[0].V1z, kn * 1000.0);
+    }
+    // Written as it always was where "%lf" reads back: no exponent.
+    Table a;
+    Alloc_Gelenklasten(&a.t, 1, GELENKLASTEN_MODE_HINGE);
+    set_row(&a.t.rows_b[0], "a", 1e-30, 40000, 0, 0, 0, 0);
+    FILE *f = std::tmpfile();
+    ASSERT_EQ(Write_Gelenklasten(f, &a.t), IO_OK);
+    std::rewind(f);
+    std::string text(4096, '\0');
+    text.resize(std::fread(&text[0], 1, text.size(), f));
+    std::fclose(f);
+    EXPECT_NE(text.find(" 0.000000000000000000000000000001 40000.000000 "), std::string::npos) << text;
+    // A force in N that is 0 in kN.
+    Table c;
+    EXPECT_EQ(read_block(" 1\n 1 1 0\n a 0 0 0 0 0 0\n b 1e-322 0 0 0 0 0\n", &c.t), IO_FAILED);
+    EXPECT_STREQ(Get_Gelenklasten_Read_Error(), "Lastfalltabelle (Gelenk), Zeile 1: Schnittgröße «1e-322» N liegt zu "
+                                                "nahe an 0, um als Zahl gelesen zu werden");
+}
+
 // A force of the block reads as the full number reader reads its word, in
 // every column, whether the word takes the short way of a plain decimal or
 // not: the same value to the bit, or the same refusal.

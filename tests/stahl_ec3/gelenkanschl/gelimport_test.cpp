@@ -295,7 +295,7 @@ TEST(ImportBoxes, LinesOfTheTwoQuestionBoxes)
     // draws it), the last line above its bottom.
     GelenklastenImportInfo text = {1, 2, 10000, 3, "N, Vz", "N, Vz, Vy"};
     got = Box_Lines(Draw_Text_Import_Info, &text, &end);
-    ASSERT_EQ(got.size(), 12u);
+    ASSERT_EQ(got.size(), 14u);
     EXPECT_EQ(got[0].text, "Es werden die am Gelenkknoten wirkenden Schnittgrößen");
     EXPECT_EQ(got[2].y, 20 + 18 + 23);
     EXPECT_EQ(got[2].text, "Die Schnittgrößen werden von einer Textdatei im Ascii-Format");
@@ -309,7 +309,11 @@ TEST(ImportBoxes, LinesOfTheTwoQuestionBoxes)
     EXPECT_TRUE(got[8].bold);
     EXPECT_EQ(got[9].text, "danach der Name der Kombination.");
     EXPECT_EQ(got[11].text, "die Reihenfolge entspricht der Zahlenfolge in der Tabelle.");
-    EXPECT_EQ(end, got[11].y + 18);
+    // What a file that does not fit gives.
+    EXPECT_EQ(got[12].text, "Fasst die Tabelle (höchstens 10000 Zeilen) nicht alle Kombinationen,");
+    EXPECT_EQ(got[12].y, got[11].y + 23);
+    EXPECT_EQ(got[13].text, "werden die ersten übernommen und die übrigen mit ihren Zeilen genannt.");
+    EXPECT_EQ(end, got[13].y + 18);
     EXPECT_LE(end, GELENKLASTEN_TEXT_BOX_H);
     for (const Line &l : got)
         EXPECT_LE(20 + Get_Text_Width_In_Font(l.text.c_str(), l.bold ? 0x1000 | VA_FONT_BOLD : 0x1000),
@@ -318,7 +322,7 @@ TEST(ImportBoxes, LinesOfTheTwoQuestionBoxes)
     // A layout without transverse forces: one line of values.
     GelenklastenImportInfo v_only = {1, 1, 10000, 0, "Vz", nullptr};
     got = Box_Lines(Draw_Text_Import_Info, &v_only, &end);
-    ASSERT_EQ(got.size(), 11u);
+    ASSERT_EQ(got.size(), 13u);
     EXPECT_EQ(got[7].text, "mit je 1 Wert (Vz) in einer Zeile,");
     EXPECT_EQ(got[8].text, "danach der Name der Kombination.");
 
@@ -379,123 +383,278 @@ TEST_F(ImportPage, TextFileRowsAreAppended)
     EXPECT_EQ(table.rows_b[1].V1z, 12500.0);
 }
 
-// With normal forces shown (one value per row, N): compression becomes 0,
-// below -1 kN with the message.
-TEST_F(ImportPage, TextFileCompressionIsRefused)
+// A row of the list after an import: N, V_z, V_y (kN) and the name (CP850).
+struct Want {
+    double n, vz, vy;
+    const char *name;
+};
+
+void Expect_Rows(const std::vector<GelenklastenListRow> &rows, size_t from, const std::vector<Want> &want)
 {
-    struct Case {
-        const char *file;
-        std::vector<double> n;
-        const char *message;
-    } cases[] = {
-        {"#S\n-0,5 a\n3.5 b\n", {0, 3.5}, nullptr},
-        {"#S\n-2 a\n-0.5 b\n3,5 c\n", {0, 0, 3.5}, "Negative Normalkräfte (Druckkräfte) werden ignoriert."},
-        {"#S\n10000000 a\n", {10000000}, nullptr}, // the largest force the load table takes back
-    };
-    for (const Case &c : cases) {
-        SCOPED_TRACE(c.file);
-        Reset_Gelenklasten_Page_State();
-        Reset_Row_Table_State();
-        Host_Clear_Messages();
-        Page({}, GELENKLASTEN_SIDES_RIGHT, 0, 1);
-        Get_Gelenklasten_Requests()->clear_table = 1;
-        Host_Script_Answer(1); // "Alle Lastkombinationen löschen?"
-        ASSERT_EQ(Handle_Gelenklasten_Event(), -1);
-        Host_Clear_Messages();
-        EXPECT_EQ(Text_Import(Write("n.txt", c.file)), -1);
-        auto rows = Rows();
-        ASSERT_EQ(rows.size(), c.n.size());
-        for (size_t i = 0; i < rows.size(); i++) {
-            EXPECT_EQ(rows[i].N1, c.n[i]) << i;
-            EXPECT_EQ(rows[i].V1z, 0.0) << i;
-        }
-        if (c.message) {
-            ASSERT_EQ(Host_Message_Count(), 1);
-            EXPECT_STREQ(Host_Get_Message(0)->text, c.message);
-        } else {
-            EXPECT_EQ(Host_Message_Count(), 0) << Last_Message();
-        }
+    ASSERT_EQ(rows.size(), from + want.size());
+    for (size_t i = 0; i < want.size(); i++) {
+        const GelenklastenListRow &r = rows[from + i];
+        EXPECT_EQ(r.N1, want[i].n) << i;
+        EXPECT_EQ(r.V1z, want[i].vz) << i;
+        EXPECT_EQ(r.V1y, want[i].vy) << i;
+        EXPECT_EQ(Trimmed(r.name), want[i].name) << i;
     }
 }
 
-// A file without records, a broken file and one without numbers change
-// nothing and say why, once.
+// The page of this program (N and V_z of side 1) with its own row (V 4 kN)
+// and V_y hidden or shown.
+void Fresh_Page(ImportPage &p, int vy_hidden)
+{
+    Reset_Gelenklasten_Page_State();
+    Reset_Row_Table_State();
+    Free_Gelenklasten(&p.table);
+    Set_Gelenklasten_Hide_Vy(vy_hidden);
+    p.Page({4}, GELENKLASTEN_SIDES_RIGHT, 0, 0);
+    Host_Clear_Messages();
+    Host_Clear_Answers();
+}
+
+// Text files as a person writes them, each imported into the page with V_y
+// hidden and shown: every force as the file writes it (a compression too,
+// said in the closing box), names that begin with a number asked about where
+// the third number could be a V_y (the name's reading the default, and the
+// one taken and said with nobody to ask), CRLF line ends, UTF-8 names
+// converted to the code page and other bytes as they stand, numbers refused
+// in the words of the number fields with the file's line and the
+// combination. The boxes in order: the question first where there is one.
+TEST_F(ImportPage, TextFilesAsWritten)
+{
+    const char *const nobody = nullptr;
+    const std::string og_question =
+        "Jede Zeile der Datei hält eine Zahl mehr, als die Tabelle ohne Querkraft V_y nimmt:\n"
+        "die letzte Zahl kann zum Namen gehören (\"1 OG\") oder eine Querkraft V_y sein.\n"
+        "Die erste Kombination (Zeile 2 der Datei), gelesen\n"
+        "  ohne V_y:  N 0, V_z 40, Bezeichnung «1 OG Decke»\n"
+        "  mit V_y:   N 0, V_z 40, V_y 1, Bezeichnung «OG Decke»\n"
+        "Soll die Zahl als Querkraft V_y gelesen werden? (Nein: sie bleibt Teil des Namens.)";
+    const std::string compression_2 =
+        "2 Kombinationen haben eine Druckkraft N < 0 (die erste in Zeile 2): übernommen, wie die Datei sie "
+        "schreibt.\nDer Anschluss nimmt nur Zugkräfte auf; die Berechnung weist diese Kombinationen nicht nach.";
+    const std::string refused = "\nEs wurden keine Daten übernommen.";
+    const std::string beyond = " liegt außerhalb des Bereichs: eine Schnittgröße liegt innerhalb von ±10000000 kN.";
+    struct Case {
+        const char *what;
+        std::string file;
+        int vy_hidden;          // -1: both ways
+        int answer;             // to a question: 1 yes, 0 no, -1 nobody there
+        std::vector<Want> rows; // after the page's own row; empty: refused
+        std::vector<std::string> boxes;
+    } cases[] = {
+        {"compression as written",
+         "#S\n-50 40 Druck\n-0.5 30 Klein\n12 20 Zug\n",
+         -1,
+         -1,
+         {{-50, 40, 0, "Druck"}, {-0.5, 30, 0, "Klein"}, {12, 20, 0, "Zug"}},
+         {compression_2}},
+        {"a small compression alone",
+         "#S\n-0.5 30 NurKlein\n",
+         -1,
+         -1,
+         {{-0.5, 30, 0, "NurKlein"}},
+         {"1 Kombination hat eine Druckkraft N < 0 (Zeile 2): übernommen, wie die Datei sie schreibt.\nDer "
+          "Anschluss nimmt nur Zugkräfte auf; die Berechnung weist diese Kombination nicht nach."}},
+        {"a floor's name, nobody to ask",
+         "#S\n0 40 1 OG Decke\n0 80 2 OG Decke\n",
+         1,
+         -1,
+         {{0, 40, 0, "1 OG Decke"}, {0, 80, 0, "2 OG Decke"}},
+         {og_question, "Jede Zeile hält eine Zahl mehr, als die Tabelle ohne Querkraft V_y nimmt. Ohne Rückfrage "
+                       "gelesen\nwie die Tabelle es vorsieht, die Zahl als Teil des Namens: N 0, V_z 40, "
+                       "Bezeichnung «1 OG Decke»."}},
+        {"a floor's name, answered no",
+         "#S\n0 40 1 OG Decke\n0 80 2 OG Decke\n",
+         1,
+         0,
+         {{0, 40, 0, "1 OG Decke"}, {0, 80, 0, "2 OG Decke"}},
+         {og_question}},
+        {"a floor's name, answered yes",
+         "#S\n0 40 1 OG Decke\n0 80 2 OG Decke\n",
+         1,
+         1,
+         {{0, 40, 1, "OG Decke"}, {0, 80, 2, "OG Decke"}},
+         {og_question}},
+        {"V_y shown: three numbers are N, V_z, V_y",
+         "#S\n0 40 1 OG Decke\n0 80 2 OG Decke\n",
+         0,
+         -1,
+         {{0, 40, 1, "OG Decke"}, {0, 80, 2, "OG Decke"}},
+         {}},
+        {"two numbers and a name",
+         "#S\n0 40 Eigengewicht\n5;80 Schnee\n",
+         -1,
+         -1,
+         {{0, 40, 0, "Eigengewicht"}, {5, 80, 0, "Schnee"}},
+         {}},
+        {"CRLF",
+         "#S Lasten\r\n0 40 Eigengewicht\r\n5;80,5 Schnee\r\n\r\n#E\r\n",
+         -1,
+         -1,
+         {{0, 40, 0, "Eigengewicht"}, {5, 80.5, 0, "Schnee"}},
+         {}},
+        {"CRLF with V_y", "#S\r\n0 40 20 Wind\r\n", 0, -1, {{0, 40, 20, "Wind"}}, {}},
+        {"UTF-8",
+         "#S\n0 40 Lk1 Gr\xC3\xBCn\n0 50 Ma\xC3\x9F\n",
+         -1,
+         -1,
+         {{0, 40, 0, "Lk1 Gr\x81n"}, {0, 50, 0, "Ma\xE1"}},
+         {}},
+        {"UTF-8 with its mark", "\xEF\xBB\xBF#S\r\n0 40 Gr\xC3\xBCn\r\n", -1, -1, {{0, 40, 0, "Gr\x81n"}}, {}},
+        {"UTF-8 the code page lacks",
+         "#S\n0 40 Preis \xE2\x82\xAC\n0 50 \xE4\xB8\xAD\n",
+         -1,
+         -1,
+         {{0, 40, 0, "Preis ?"}, {0, 50, 0, "?"}},
+         {"2 Zeichen der Namen haben in der Codepage 850 keine Form und wurden durch «?» ersetzt:\n"
+          "U+20AC (Zeile 2), U+4E2D (Zeile 3)."}},
+        {"Windows-1252 as its bytes", "#S\n0 40 Gr\xFCn\n", -1, -1, {{0, 40, 0, "Gr\xFCn"}}, {}},
+        {"the smallest a double holds",
+         "#S\n0 1e-100 Klein\n0 4e-324 Kleiner\n",
+         -1,
+         -1,
+         {{0, 1e-100, 0, "Klein"}, {0, 4e-324, 0, "Kleiner"}},
+         {}},
+        {"beyond a double",
+         "#S\n1 2 a\n0 1e309 Riesig\n",
+         -1,
+         -1,
+         {},
+         {"Zeile 3 (Kombination 2): «1e309»" + beyond + refused}},
+        {"nearer to 0 than a double",
+         "#S\n0 1e-400 Winzig\n",
+         -1,
+         -1,
+         {},
+         {"Zeile 2 (Kombination 1): «1e-400» liegt zu nahe an 0, um als Zahl gelesen zu werden.\nFür 0 bitte 0 "
+          "schreiben." +
+          refused}},
+        {"beyond the table",
+         "#S\n1 2 a\n\n0 20000000 Riesig\n",
+         -1,
+         -1,
+         {},
+         {"Zeile 4 (Kombination 2): «20000000»" + beyond + refused}},
+        {"no number",
+         "#S\n0 12kN a\n",
+         -1,
+         -1,
+         {},
+         {"Zeile 2 (Kombination 1): «12kN» ist keine gültige Zahl." + refused}},
+        {"digit groups",
+         "#S\n1 2 a\n0 1.234,5 b\n",
+         -1,
+         -1,
+         {},
+         {"Zeile 3 (Kombination 2): «1.234,5» ist keine gültige Zahl." + refused}},
+    };
+    for (const Case &c : cases)
+        for (const int vy_hidden : {1, 0}) {
+            if (c.vy_hidden >= 0 && c.vy_hidden != vy_hidden)
+                continue;
+            SCOPED_TRACE(testing::Message() << c.what << (vy_hidden ? " (V_y hidden)" : " (V_y shown)"));
+            Fresh_Page(*this, vy_hidden);
+            if (c.answer >= 0)
+                Host_Script_Answer(c.answer);
+            EXPECT_EQ(Text_Import(Write("lasten.txt", c.file)), -1);
+            auto rows = Rows();
+            EXPECT_EQ(rows[0].V1z, 4.0);
+            Expect_Rows(rows, 1, c.rows);
+            ASSERT_EQ(Host_Message_Count(), (int)c.boxes.size()) << Last_Message();
+            for (size_t i = 0; i < c.boxes.size(); i++) {
+                EXPECT_EQ(Host_Get_Message((int)i)->text, std::string(c.boxes[i])) << i;
+                EXPECT_STREQ(Host_Get_Message((int)i)->title,
+                             c.boxes[i] == og_question ? "Nachfrage" : "Schnittgrößen aus Text-Datei");
+            }
+            if (c.answer >= 0 || !c.boxes.empty())
+                EXPECT_EQ(Host_Get_Message(0)->kind == HOST_MSG_QUESTION,
+                          c.boxes.size() > 0 && c.boxes[0] == og_question);
+            // What was taken is written so that it reads back.
+            Store_Gelenklasten_Lists(&table);
+            GelenklastenTable again{};
+            Alloc_Gelenklasten(&again, 1, GELENKLASTEN_MODE_HINGE);
+            FILE *f = std::tmpfile();
+            ASSERT_EQ(Write_Gelenklasten(f, &table), IO_OK);
+            std::rewind(f);
+            EXPECT_EQ(Read_Gelenklasten(f, &again), IO_OK) << Get_Gelenklasten_Read_Error();
+            std::fclose(f);
+            ASSERT_EQ(again.count, table.count);
+            for (int i = 0; i < table.count; i++) {
+                EXPECT_EQ(again.rows_b[i].N1, table.rows_b[i].N1) << i;
+                EXPECT_EQ(again.rows_b[i].V1z, table.rows_b[i].V1z) << i;
+            }
+            Free_Gelenklasten(&again);
+        }
+    Set_Gelenklasten_Hide_Vy(1);
+}
+
+// A file without records, one the sheet could not open, and a cancelled
+// sheet change nothing; each but the cancel says why, once.
 TEST_F(ImportPage, BadTextFilesChangeNothing)
 {
-    struct Case {
-        const char *file;
-        const char *message; // null: the reader's own message
-    } cases[] = {
-        {"#S\n", "Es wurden keine Schnittgrößenkombinationen eingelesen.\nBitte überprüfen Sie das Dateiformat."},
-        {"Lasten ohne Steuerwort\n1 a\n", "Es wurden keine Schnittgrößenkombinationen eingelesen.\nBitte überprüfen Sie "
-                                          "das Dateiformat."},
-        {"#S\n12kN a\n", nullptr},
-        {"#S\nnan a\n", nullptr},
-        {"#S\n1e999 a\n", nullptr},
-        // Beyond 1e7 kN, which the stored load table could not be read back
-        // with: refused, naming the record.
-        {"#S\n4294967296 a\n", "Kombination 1: Eine Schnittgröße überschreitet den zulässigen Betrag von 10000000 kN."
-                               "\nEs wurden keine Daten übernommen."},
-        {"#S\n5 a\n-10000001 b\n", "Kombination 2: Eine Schnittgröße überschreitet den zulässigen Betrag von "
-                                   "10000000 kN.\nEs wurden keine Daten übernommen."},
-    };
     Page({4});
-    for (const Case &c : cases) {
-        SCOPED_TRACE(c.file);
+    Host_Clear_Messages();
+    for (const char *file : {"#S\n", "Lasten ohne Steuerwort\n1 a\n"}) {
+        SCOPED_TRACE(file);
         Host_Clear_Messages();
-        EXPECT_EQ(Text_Import(Write("bad.txt", c.file)), -1);
+        EXPECT_EQ(Text_Import(Write("bad.txt", file)), -1);
         ASSERT_EQ(Host_Message_Count(), 1);
-        if (c.message) {
-            EXPECT_STREQ(Host_Get_Message(0)->text, c.message);
-        }
-        auto rows = Rows();
-        ASSERT_EQ(rows.size(), 1u);
-        EXPECT_EQ(rows[0].V1z, 4.0);
+        EXPECT_EQ(Last_Message(),
+                  std::string("Es wurden keine Schnittgrößenkombinationen eingelesen.\nBitte überprüfen "
+                              "Sie das Dateiformat."));
+        EXPECT_EQ(Rows().size(), 1u);
     }
-    // A file that cannot be opened.
     Host_Clear_Messages();
     Text_Import(dir.File("fehlt.txt"));
+    EXPECT_EQ(Host_Message_Count(), 1);
+    EXPECT_NE(Last_Message().find("kann nicht ge"), std::string::npos) << "the sheet names the file";
+    EXPECT_EQ(Rows().size(), 1u);
+    // The sheet cancelled (Esc): no box, nothing taken.
+    Host_Clear_Messages();
+    Answer_Box(GELENKLASTEN_TEXT_BOX_W, GELENKLASTEN_TEXT_BOX_H, true);
+    Set_Keyword_File_Path(Write("gut.txt", "#S\n0 5 a\n").c_str());
+    Host_Script_Key(HOST_KEY_ESC);
+    Get_Gelenklasten_Requests()->import_text = 1;
+    EXPECT_EQ(Handle_Gelenklasten_Event(), -1);
+    EXPECT_EQ(Host_Script_Pending(), 0);
+    EXPECT_EQ(Host_Message_Count(), 0) << Last_Message();
     EXPECT_EQ(Rows().size(), 1u);
 }
 
 // A file of the earlier layout, one number a line (the shear force of each
-// combination), is refused naming the layout the page reads, bare or named;
-// the present layout, one combination a line, is read. With N and V_z shown
-// the bare "120 80 40 60" would otherwise be two combinations with the shear
-// forces as normal forces.
+// combination), is refused naming both layouts the import takes, bare or
+// named; the present layout, one combination a line, is read. With N and
+// V_z shown the bare "120 80 40 60" would otherwise be two combinations with
+// the shear forces as normal forces.
 TEST_F(ImportPage, AFileOfTheEarlierOneValueLayoutIsRefused)
 {
+    const char *refusal = "Die Datei enthält je Zeile nur einen Wert (wie das frühere Format mit einer Querkraft je\n"
+                          "Kombination). Erwartet werden in einer Zeile je Kombination 2 Werte (N, Vz) oder 3 Werte "
+                          "(N, Vz, Vy).\nEs wurden keine Daten übernommen.";
     struct Case {
         const char *file;
         int vy_hidden;
         std::vector<double> n, vz; // the rows after the import (the page's own first)
         const char *message;       // null: the reader's own
     } cases[] = {
-        {"#S\n120\n80\n40\n60\n", 1, {0}, {4},
-         "Die Datei enthält je Zeile nur einen Wert (wie das frühere Format mit einer Querkraft je\n"
-         "Kombination). Erwartet werden je Kombination 2 Werte in einer Zeile: N, Vz.\n"
-         "Es wurden keine Daten übernommen."},
-        {"#S\n120\n80\n40\n", 0, {0}, {4},
-         "Die Datei enthält je Zeile nur einen Wert (wie das frühere Format mit einer Querkraft je\n"
-         "Kombination). Erwartet werden je Kombination 3 Werte in einer Zeile: N, Vz, Vy.\n"
-         "Es wurden keine Daten übernommen."},
+        {"#S\n120\n80\n40\n60\n", 1, {0}, {4}, refusal},
+        {"#S\n120\n80\n40\n", 0, {0}, {4}, refusal},
         {"#S\n120 Eigengewicht\n80 Schnee\n", 1, {0}, {4}, nullptr},
         {"#S\n0 120 Eigengewicht\n5;80 Schnee\n", 1, {0, 0, 5}, {4, 120, 80}, ""},
     };
     for (const Case &c : cases) {
         SCOPED_TRACE(c.file);
-        Reset_Gelenklasten_Page_State();
-        Reset_Row_Table_State();
-        Set_Gelenklasten_Hide_Vy(c.vy_hidden);
-        Page({4}, GELENKLASTEN_SIDES_RIGHT, 0, 0);
-        Host_Clear_Messages();
+        Fresh_Page(*this, c.vy_hidden);
         EXPECT_EQ(Text_Import(Write("alt.txt", c.file)), -1);
         if (!c.message)
             EXPECT_EQ(Host_Message_Count(), 1) << "the reader says why";
         else if (!*c.message)
             EXPECT_EQ(Host_Message_Count(), 0) << Last_Message();
         else
-            EXPECT_EQ(Last_Message(), c.message);
+            EXPECT_EQ(Last_Message(), std::string(c.message));
         auto rows = Rows();
         ASSERT_EQ(rows.size(), c.vz.size());
         for (size_t i = 0; i < rows.size(); i++) {
@@ -506,98 +665,90 @@ TEST_F(ImportPage, AFileOfTheEarlierOneValueLayoutIsRefused)
     Set_Gelenklasten_Hide_Vy(1);
 }
 
-// The file's own count of numbers a line decides whether it holds the
-// transverse forces V_y, whether the page shows their column or not: each
-// file gives the same rows both ways, or is refused both ways naming the
-// layouts; no imported name begins with a number (a force that would be
-// lost in it). A row that gets V_y makes the page show its column.
-TEST_F(ImportPage, TextFilesKeepTheirTransverseForcesOrAreRefused)
+// Files with more numbers than either layout, or with lines of both, are
+// refused both ways naming the layouts: no force is lost in a name. A row
+// that gets V_y makes the page show its column.
+TEST_F(ImportPage, TextFilesOfNoLayoutAreRefused)
 {
-    struct Row {
-        double vz, vy;
-        const char *name;
-    };
     struct Case {
         const char *file;
-        std::vector<Row> rows; // after the page's own first row (V 4); empty: refused
-        const char *message;   // the start of the one box; null: none
+        const char *message; // the start of the one box
     } cases[] = {
-        {"#S\n0 40 0 Eigengewicht\n0 80 0 Schnee\n0 120 20 Wind\n",
-         {{40, 0, "Eigengewicht"}, {80, 0, "Schnee"}, {120, 20, "Wind"}}, nullptr},
-        {"#S\n0 120 5\n0 80 5\n", {{120, 5, ""}, {80, 5, ""}}, nullptr},
-        {"#S\n0 40 Eigengewicht\n0;80 Schnee\n", {{40, 0, "Eigengewicht"}, {80, 0, "Schnee"}}, nullptr},
-        {"#S\n0 120\n0 80\n", {{120, 0, ""}, {80, 0, ""}}, nullptr},
-        {"#S\n0 40 Eigengewicht\n0 120 20 Wind\n", {},
+        {"#S\n0 40 Eigengewicht\n0 120 20 Wind\n",
          "Kombination 2: der Name beginnt mit der Zahl «20»: die Zeile hält mehr Zahlen, als die Tabelle\n"
          "nimmt, oder die Kombinationen der Datei halten ungleich viele.\n"
          "Erwartet werden in jeder Zeile je Kombination 2 Werte (N, Vz) oder 3 Werte (N, Vz, Vy), danach der "
          "Name.\nEs wurden keine Daten übernommen."},
-        {"#S\n0 40 0 7 Wind\n", {}, "Kombination 1: der Name beginnt mit der Zahl «7»"},
-        {"#S\n0 40 0 Eigengewicht\n0 80 Schnee\n", {}, "Kombination 1: der Name beginnt mit der Zahl «0»"},
+        {"#S\n0 40 0 7 Wind\n", "Kombination 1: der Name beginnt mit der Zahl «7»"},
+        {"#S\n0 40 0 Eigengewicht\n0 80 Schnee\n", "Kombination 1: der Name beginnt mit der Zahl «0»"},
     };
     for (const Case &c : cases)
         for (const int vy_hidden : {1, 0}) {
             SCOPED_TRACE(testing::Message() << c.file << (vy_hidden ? " (V_y hidden)" : " (V_y shown)"));
-            Reset_Gelenklasten_Page_State();
-            Reset_Row_Table_State();
-            Free_Gelenklasten(&table);
-            Set_Gelenklasten_Hide_Vy(vy_hidden);
-            Page({4}, GELENKLASTEN_SIDES_RIGHT, 0, 0);
-            Host_Clear_Messages();
+            Fresh_Page(*this, vy_hidden);
             EXPECT_EQ(Text_Import(Write("vy.txt", c.file)), -1);
-            if (c.message) {
-                ASSERT_EQ(Host_Message_Count(), 1);
-                EXPECT_EQ(Last_Message().rfind(c.message, 0), 0u) << Last_Message();
-            } else {
-                EXPECT_EQ(Host_Message_Count(), 0) << Last_Message();
-            }
-            auto rows = Rows();
-            ASSERT_EQ(rows.size(), c.rows.size() + 1);
-            EXPECT_EQ(rows[0].V1z, 4.0);
-            double largest_vy = 0;
-            for (size_t i = 0; i < c.rows.size(); i++) {
-                EXPECT_EQ(rows[i + 1].V1z, c.rows[i].vz) << i;
-                EXPECT_EQ(rows[i + 1].V1y, c.rows[i].vy) << i;
-                EXPECT_EQ(Trimmed(rows[i + 1].name), c.rows[i].name) << i;
-                largest_vy = std::max(largest_vy, c.rows[i].vy);
-            }
-            for (const GelenklastenListRow &r : rows)
-                EXPECT_EQ(Count_Keyword_Leading_Numbers(r.name), 0) << "a name begins with a force: " << r.name;
-            EXPECT_EQ(Gelenklasten_Rows_Hold_Vy(&table), largest_vy > 0 ? 1 : 0) << "the page shows V_y";
+            ASSERT_EQ(Host_Message_Count(), 1);
+            EXPECT_EQ(Last_Message().rfind(std::string(c.message), 0), 0u) << Last_Message();
+            EXPECT_EQ(Rows().size(), 1u);
         }
+    // Taken with V_y: the page shows its column.
+    Fresh_Page(*this, 0);
+    EXPECT_EQ(Text_Import(Write("vy.txt", "#S\n0 40 0 Eigengewicht\n0 120 20 Wind\n")), -1);
+    Expect_Rows(Rows(), 1, {{0, 40, 0, "Eigengewicht"}, {0, 120, 20, "Wind"}});
+    Store_Gelenklasten_Lists(&table);
+    EXPECT_EQ(Gelenklasten_Rows_Hold_Vy(&table), 1);
     Set_Gelenklasten_Hide_Vy(1);
 }
 
-// 10001 records give 9999 rows (the reader keeps a record's room spare and
-// says that it stopped); the list then takes one more row up to 10000 and
-// says what it left out.
+// The list holds 10000 rows: a file of exactly 10000 combinations fills a
+// cleared table; of a file that does not fit, the rows that fit are taken
+// and one box names the combinations left out with their lines.
 TEST_F(ImportPage, TextFileRowsAreBoundedByTheTable)
 {
+    auto file = [](int n) {
+        std::string text = "#S\n";
+        for (int i = 1; i <= n; i++)
+            text += std::to_string(i) + " Lk " + std::to_string(i) + "\n";
+        return text;
+    };
     Page({});
     Get_Gelenklasten_Requests()->clear_table = 1;
     Host_Script_Answer(1); // "Alle Lastkombinationen löschen?"
     ASSERT_EQ(Handle_Gelenklasten_Event(), -1);
     Host_Clear_Messages();
-    std::string text = "#S\n";
-    for (int i = 1; i <= 10001; i++)
-        text += std::to_string(i) + " Lk " + std::to_string(i) + "\n";
-    EXPECT_EQ(Text_Import(Write("viele.txt", text)), -1);
+    EXPECT_EQ(Text_Import(Write("voll.txt", file(10000))), -1);
     auto rows = Rows();
-    ASSERT_EQ(rows.size(), 9999u);
-    EXPECT_EQ(rows[9998].V1z, 9999.0);
-    EXPECT_EQ(Trimmed(rows[9998].name), "Lk 9999");
-    EXPECT_EQ(Host_Message_Count(), 1) << "the reader names where it stopped";
-    Host_Clear_Messages();
-    EXPECT_EQ(Text_Import(Write("zwei.txt", "#S\n5 x\n6 y\n")), -1);
-    rows = Rows();
     ASSERT_EQ(rows.size(), 10000u);
-    EXPECT_EQ(Trimmed(rows[9999].name), "x");
-    ASSERT_EQ(Host_Message_Count(), 1);
-    EXPECT_STREQ(Host_Get_Message(0)->text, "Die Tabelle fasst höchstens 10000 Lastkombinationen.\nNicht übernommen: 1.");
+    EXPECT_EQ(rows[9999].V1z, 10000.0);
+    EXPECT_EQ(Trimmed(rows[9999].name), "Lk 10000");
+    EXPECT_EQ(Host_Message_Count(), 0) << Last_Message();
     Store_Gelenklasten_Lists(&table);
     FILE *f = std::tmpfile();
     EXPECT_EQ(Write_Gelenklasten(f, &table), IO_OK) << "a full table can still be saved";
     std::fclose(f);
+
+    // 19 rows and a file of 10001: 9981 taken, the other 20 named.
+    Free_Gelenklasten(&table);
+    Reset_Gelenklasten_Page_State();
+    Reset_Row_Table_State();
+    Page(std::vector<double>(19, 1.0));
+    Host_Clear_Messages();
+    EXPECT_EQ(Text_Import(Write("viele.txt", file(10001))), -1);
+    rows = Rows();
+    ASSERT_EQ(rows.size(), 10000u);
+    EXPECT_EQ(Trimmed(rows[9999].name), "Lk 9981");
+    ASSERT_EQ(Host_Message_Count(), 1);
+    EXPECT_EQ(Last_Message(), std::string("Die Tabelle fasst höchstens 10000 Lastkombinationen: übernommen wurden 9981 "
+                                          "der 10001 Kombinationen der Datei.\nNicht übernommen: Kombination 9982 bis "
+                                          "10001 (Zeile 9983 bis 10002 der Datei)."));
+    // A full table takes none.
+    Host_Clear_Messages();
+    EXPECT_EQ(Text_Import(Write("zwei.txt", "#S\n5 x\n")), -1);
+    EXPECT_EQ(Rows().size(), 10000u);
+    EXPECT_EQ(Last_Message(),
+              std::string("Die Tabelle fasst höchstens 10000 Lastkombinationen: übernommen wurden 0 der "
+                          "1 Kombinationen der Datei.\nNicht übernommen: Kombination 1 (Zeile 2 der "
+                          "Datei)."));
 }
 
 // Cancelled, the box ends the import before any file is asked for; in
