@@ -404,4 +404,54 @@ TEST_F(Session, ACompressionFromATextFileIsJudgedAsATypedOne)
     EXPECT_NE(list.rfind("Tragfähigkeit nicht gewährleistet"), std::string::npos);
     expect_batch_agrees(*this, STAHL_EXIT_NOT_CALCULATED, list, saved);
 }
+// The import's own boxes as the person sees them: a number beyond a
+// double's range refused in the fields' words with its line and
+// combination, nothing taken; then a UTF-8 file of 10001 combinations into
+// the page's one row: its names converted, a character the code page lacks
+// named, the one combination the table cannot hold named with its line.
+TEST_F(Session, TheTextImportsBoxesSayWhatWasTaken)
+{
+    install_force_tool(*this);
+    Write_Input({{"LK 1", 10.0}}, OLI_RESULTS_GOVERNING, 1);
+    Write_File("gross.txt", "#S\n1 2 a\n0 1e309 Riesig\n");
+    std::string many = "#S\n0 40 Lk Gr\xC3\xBCn \xE2\x82\xAC\n";
+    for (int i = 2; i <= 10001; i++)
+        many += "0 " + std::to_string(i % 90 + 1) + " Lk " + std::to_string(i) + "\n";
+    Write_File("viele.txt", many);
+    static std::string big, long_file;
+    big = project.File("gross.txt");
+    long_file = project.File("viele.txt");
+    winsteps::steps.push_back([] { typsession::Register_Click(TYPSHEET_PAGE_LOADS); });
+    winsteps::steps.push_back([this] {
+        Set_Keyword_File_Path(big.c_str());
+        start_text_import(*this, {{1500, [] {
+                                       keep_screen("box_text_import_number_refused.png");
+                                       wintest::Push_Key(SDLK_RETURN);
+                                   }}});
+    });
+    winsteps::steps.push_back([this] {
+        EXPECT_EQ(Get_Table_Row_Count(Get_Gelenklasten_Active_List()), 1) << "nothing taken";
+        Set_Keyword_File_Path(long_file.c_str());
+        start_text_import(*this, {{3000, [] {
+                                       keep_screen("box_text_import_left_out.png");
+                                       wintest::Push_Key(SDLK_RETURN);
+                                   }}});
+    });
+    winsteps::steps.push_back([] {
+        const GelenklastenListRow *r = typsession::load_row(1);
+        ASSERT_NE(r, nullptr);
+        EXPECT_EQ(trimmed(r->name), "Lk Gr\x81n ?");
+        ASSERT_NE(typsession::load_row(9999), nullptr);
+        EXPECT_EQ(trimmed(typsession::load_row(9999)->name), "Lk 9999");
+        EXPECT_EQ(Get_Table_Row_Count(Get_Gelenklasten_Active_List()), 10000);
+        winsteps::end_without_saving();
+    });
+    EXPECT_EQ(Run_Steps(), STAHL_EXIT_NOT_SAVED) << err;
+    EXPECT_TRUE(Message_Holds("Zeile 3 (Kombination 2): «1e309» liegt außerhalb des Bereichs: eine Schnittgröße "
+                              "liegt innerhalb von ±10000000 kN.\nEs wurden keine Daten übernommen."));
+    EXPECT_TRUE(Message_Holds("Die Tabelle fasst höchstens 10000 Lastkombinationen: übernommen wurden 9999 der 10001 "
+                              "Kombinationen der Datei.\nNicht übernommen: Kombination 10000 bis 10001 (Zeile 10001 "
+                              "bis 10002 der Datei).\n1 Zeichen der Namen hat in der Codepage 850 keine Form und "
+                              "wurde durch «?» ersetzt:\nU+20AC (Zeile 2)."));
+}
 } } // namespace imports_window_test
