@@ -26,6 +26,8 @@ static std::vector<HostMessage> message_log;
 
 // The box being filled.
 static char pending_title[HOST_MSG_TITLE_SIZE];
+// The title of every box shown without one of its own (Set_Message_Default_Title).
+static char default_title[HOST_MSG_TITLE_SIZE];
 static char pending_text[HOST_MSG_TEXT_SIZE];
 static int pending_lines = 0;
 static int pending_symbol = -1;
@@ -121,6 +123,19 @@ void Host_Reset_Message_State(void)
     nobody_answered = 0;
     Host_Clear_Messages();
     reset_pending();
+    default_title[0] = 0;
+}
+
+// A box about to be shown without a title of its own takes the default one.
+static void take_default_title(void)
+{
+    if (!pending_title[0])
+        Host_Copy_Text(pending_title, default_title, (int)sizeof pending_title);
+}
+
+void Set_Message_Default_Title(const char *title)
+{
+    Host_Copy_Text(default_title, title ? title : "", (int)sizeof default_title);
 }
 
 void Host_Set_Message_Wait(int on) { wait_forced = on ? 1 : 0; }
@@ -337,6 +352,7 @@ void Fill_Message(const char *line)
 
 int Draw_Message(void)
 {
+    take_default_title();
     if (boxes_wait())
         (void)ask_user(pending_text, 0, 1); // OK is the only answer
     log_box(HOST_MSG_DRAW, pending_text, 1);
@@ -353,6 +369,7 @@ void PrintMessage(const char *format, ...)
         vsnprintf(text, sizeof text, format, ap);
         va_end(ap);
     }
+    take_default_title();
     // PrintMessage is a box of its own: a box being filled keeps its lines.
     char saved_text[HOST_MSG_TEXT_SIZE];
     int saved_lines = pending_lines;
@@ -368,6 +385,7 @@ int Answer_is_Yes(int default_answer)
 {
     int answer = default_answer ? 1 : 0;
     nobody_answered = 0;
+    take_default_title();
     if (!refresh_mode && !answers.empty()) {
         answer = answers.front();
         answers.pop_front();
@@ -393,6 +411,7 @@ int Host_Question_Unanswered(void)
 
 void Show_Message(void)
 {
+    take_default_title();
     if (boxes_wait()) {
         if (box_shown)
             Restore_Screen_Rectangle(shown_box.x1, shown_box.y1, shown_box.x2, shown_box.y2);

@@ -73,6 +73,10 @@ int Host_Message_Button_Rect(int index, int *x1, int *y1, int *x2, int *y2);
 // --- host calls ---
 void Init_Message(void);
 void Set_Message_Title(const char *title);
+// Every box shown from now on without a title of its own (Set_Message_Title)
+// takes this one, until it is set again (null or "": none), so that the
+// boxes of one action carry its name wherever they are raised.
+void Set_Message_Default_Title(const char *title);
 void Fill_Message(const char *line);
 // Shows the filled box modally; returns 1 (the box's OK).
 int Draw_Message(void);

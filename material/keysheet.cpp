@@ -1,6 +1,7 @@
 // The file-name sheet of the keyword files.
 #include "material/keysheet.h"
 
+#include "host/hostevent.h"
 #include "host/hostfile.h"
 #include "host/hostmsg.h"
 #include "host/px/hostpx.h"
@@ -69,6 +70,81 @@ void Browse(int mode)
     Trim_Path(State.path);
 }
 
+// The sheet's prompt and the browse button's bitmap, drawn onto the
+// activated sheet (which paints its face first) with its corner at x1, y1.
+void Draw_Sheet_Face(int x1, int y1)
+{
+    Draw_Funny_Text_to_PS(x1 + 11, y1 + 51, "Bitte geben Sie den Dateinamen mit dem gesamten Pfad ein:", 4096, 2);
+    pxDrawTransparentDIB("expl_but.bmp", x1 + 397, y1 + 61, x1 + 414, y1 + 78, 0, 0, 255, 255, 255);
+}
+
+// What the keys go over, in the order Tab goes: the name field, the browse
+// button, cancel and OK (and round to the field).
+enum { KEY_FIELD, KEY_BROWSE, KEY_CANCEL, KEY_OK, KEY_STOPS };
+const int Stop_Code[KEY_STOPS] = {KEYSHEET_TEXT, KEYSHEET_BROWSE, KEYSHEET_CANCEL, KEYSHEET_OK};
+
+// The keys' place on the sheet: a button there is framed in black and
+// answers Enter; on the field, the field is open and Enter takes OK.
+struct KeyStop {
+    int at = KEY_OK;
+    int text = -1; // the field's handle
+    int x1 = 0, y1 = 0; // the sheet's corner as defined
+    const int *dx = nullptr, *dy = nullptr; // and the user's displacement of it
+};
+
+// Frames the button at the stop (OK while the field is open) and shows the
+// sheet again with the frame moved.
+void Mark_Stop(KeyStop *k, int stop)
+{
+    k->at = stop;
+    Set_Windows_OK_Button(stop == KEY_FIELD ? KEYSHEET_OK : Stop_Code[stop]);
+    Activate_Prop_Sheet();
+    Draw_Sheet_Face(k->x1 + *k->dx, k->y1 + *k->dy);
+}
+
+// The next code of the sheet: the one a key chose, or the editor's. Tab and
+// Shift+Tab move to the next and the previous stop (the field opens there),
+// Space presses the framed button; a field left with Enter takes OK, with
+// Tab or Shift+Tab moves on from it.
+int Next_Code(KeyStop *k, int code)
+{
+    for (;;) {
+        if (code == KEYSHEET_TEXT) {
+            switch (Host_Field_Exit_Key()) {
+            case HOST_KEY_ENTER:
+                return KEYSHEET_OK;
+            case HOST_KEY_TAB:
+                Mark_Stop(k, KEY_BROWSE);
+                break;
+            case HOST_KEY_SHIFT_TAB:
+                Mark_Stop(k, KEY_OK);
+                break;
+            default: // Esc brought the old text back; a click elsewhere acts by itself
+                return KEYSHEET_TEXT;
+            }
+            code = Edit_Prop_Sheet();
+            continue;
+        }
+        if (code != KEYSHEET_KEYS)
+            return code;
+        const int key = M_LEFT ? -1 : hitkey(); // a click beside the elements, or a key
+        if (key == HOST_KEY_TAB || key == HOST_KEY_SHIFT_TAB) {
+            (void)getkey();
+            const int stop = (k->at + (key == HOST_KEY_TAB ? 1 : KEY_STOPS - 1)) % KEY_STOPS;
+            Mark_Stop(k, stop);
+            code = stop == KEY_FIELD ? Host_Open_Text_Field(k->text) : Edit_Prop_Sheet();
+            continue;
+        }
+        if (key == ' ' && k->at != KEY_FIELD) {
+            (void)getkey();
+            return Stop_Code[k->at];
+        }
+        if (key != -1)
+            (void)getkey(); // nothing else of the sheet takes it
+        code = Edit_Prop_Sheet();
+    }
+}
+
 } // namespace
 
 const char *Get_Keyword_File_Path(void)
@@ -116,6 +192,10 @@ FILE *Open_Keyword_File(int mode)
         pxBuff(old_buffering);
         return nullptr;
     }
+    // The keys that no element takes (Tab, Space), below the title band,
+    // which moves the sheet; the elements added after it are on top.
+    const int keys = Add_Escape_Area_to_PS(x1 + 1, y1 + 31, x2 - 1, y2 - 1, 0, KEYSHEET_KEYS);
+    Set_Escape_Area_to_KeyEvent(keys, 1);
     // The field holds the path alone: padded with blanks to its 260
     // characters it would be full, and refuse the first character typed.
     Trim_Path(State.path);
@@ -127,24 +207,31 @@ FILE *Open_Keyword_File(int mode)
     Change_Action_State_PS(browse, 0);
     Reset_Button_Frame(browse);
     Snap_Colored_Layout_of_Single_Button(browse);
-    // Esc, and a host that is closed while the sheet waits, cancel.
+    // Esc, and a host that is closed while the sheet waits, cancel; OK is
+    // the default, framed, and Enter takes it.
     Set_Windows_Break_Button(KEYSHEET_CANCEL);
+    Set_Windows_OK_Button(KEYSHEET_OK);
     Activate_Prop_Sheet();
-    // Drawn onto the activated sheet, which paints its face first.
-    Draw_Funny_Text_to_PS(x1 + 11, y1 + 51, "Bitte geben Sie den Dateinamen mit dem gesamten Pfad ein:", 4096, 2);
-    pxDrawTransparentDIB("expl_but.bmp", x1 + 397, y1 + 61, x1 + 414, y1 + 78, 0, 0, 255, 255, 255);
+    Draw_Sheet_Face(x1, y1);
     pxBuff(old_buffering);
     Move_Mouse_Cursor_to_Button_of_PS(cancel, 0, 0);
     int dx = 0, dy = 0;
     Prop_Sheet_Displacement(&dx, &dy);
+    KeyStop stops;
+    stops.text = text;
+    stops.x1 = x1;
+    stops.y1 = y1;
+    stops.dx = &dx;
+    stops.dy = &dy;
 
     FILE *f = nullptr;
     for (;;) {
-        int code = Edit_Prop_Sheet();
+        int code = Next_Code(&stops, Edit_Prop_Sheet());
         if (code == KEYSHEET_TEXT) {
             Trim_Path(State.path);
         } else if (code == KEYSHEET_BROWSE) {
             Browse(mode);
+            Mark_Stop(&stops, KEY_OK); // the name picked: Enter takes it
         } else if (code == KEYSHEET_CANCEL || code == KEYSHEET_OK || code <= 0) {
             State.cx += dx;
             State.cy += dy;

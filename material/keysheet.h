@@ -6,6 +6,11 @@
 #include <cstdio>
 
 // Shows the sheet; mode 0 opens the named file for reading, 1 for writing.
+// OK is framed as the default: Enter takes it, also from the open name
+// field; Esc cancels (in the open field it first brings the old text back);
+// Tab and Shift+Tab go round the field, the browse button, cancel and OK,
+// framing the button they stand on (Enter and Space press it) and opening
+// the field.
 // The opened file, or none when the user cancelled or the file could not be
 // opened (then after a message). A file opened for writing is a temporary
 // file in the same folder: Close_Keyword_File puts it in place.
@@ -20,7 +25,8 @@ enum {
     KEYSHEET_TEXT = 14,
     KEYSHEET_CANCEL = 15,
     KEYSHEET_OK = 16,
-    KEYSHEET_BROWSE = 17
+    KEYSHEET_BROWSE = 17,
+    KEYSHEET_KEYS = 18 // a key no element takes (Tab, Space)
 };
 
 // The path the sheet shows (without the padding) and its centre; for tests

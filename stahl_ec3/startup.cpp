@@ -357,6 +357,7 @@ int Confirm_Close_Sheet(void)
     Init_Message();
     // Yes ends the whole program, whichever editor or dialog is open: the
     // question says so.
+    Set_Message_Title("Programm beenden");
     Fill_Message("Programm ohne Speichern beenden?");
     // "Nein" is the default, the answer that loses nothing; a user who is
     // gone has left the work: it ends without saving.

@@ -249,6 +249,16 @@ int Host_Tell_Left_Out(void);
 void Host_Forget_Left_Out(void);
 int Short_Edit_Text(int x, int y, char *buffer, int visible, int flag);
 void Set_Short_Edit_Text_Scrollmode(int max_length);
+// The key that ended the last edit of a field, of a sheet or not: Enter,
+// Tab, Shift+Tab, Esc, the up or down arrow (HOST_KEY_*), or Ctrl+PgDn or
+// Ctrl+PgUp, which end it as a click elsewhere does and stay in the queue
+// for the sheet (its register turns the page); 0 when another event ended
+// it (a click elsewhere).
+int Host_Field_Exit_Key(void);
+// Opens a text field of the current sheet as a key opens a field (the whole
+// text selected, typing replaces it) and edits it; its code, -1 when the
+// handle is no active text field of the current sheet.
+int Host_Open_Text_Field(int handle);
 // For the next Short_Edit_Text or Short_Edit_Float only: the box the edit is
 // drawn in (the field's own frame x1, y1 to x2, y2), where its text starts
 // (tx, baseline ty) in font, and the screen column of the click that opened

@@ -116,7 +116,7 @@ static std::optional<int> answer_element_press(Element *e)
     }
     case EL_TEXT: {
         int code = e->code;
-        edit_text_field(e);
+        edit_text_field(e, M_XPOS);
         return code;
     }
     case EL_FLOAT: {

@@ -42,8 +42,12 @@ static HostPasteRest paste_rest{}; // a pasted table's values after the first, n
 static int next_box_set = 0;
 static EditBox next_box{};
 
+// The key that ended the last edit of a field (Host_Field_Exit_Key).
+static int field_exit_key = 0;
+
 void hostsheet::reset_field_editors(void)
 {
+    field_exit_key = 0;
     short_edit_scroll = 0;
     short_edit_float_refused = 0;
     short_edit_float_refused_text.clear();
@@ -375,8 +379,15 @@ static int run_edit_events(LineEdit &ed, int *cancel, const EditBox *b, LeftOut 
         }
         int k = hitkey();
         if (k < 0)
-            return EDIT_ENTER;
+            return (field_exit_key = 0), EDIT_ENTER;
+        // The page keys end the edit as a click elsewhere does and stay for
+        // the sheet, which turns the page once the value is taken.
+        if (k == HOST_KEY_CTRL_PGDN || k == HOST_KEY_CTRL_PGUP)
+            return (field_exit_key = k), EDIT_ENTER;
         getkey();
+        if (k == HOST_KEY_ENTER || k == HOST_KEY_TAB || k == HOST_KEY_SHIFT_TAB || k == HOST_KEY_UP ||
+            k == HOST_KEY_DOWN || k == HOST_KEY_ESC)
+            field_exit_key = k;
         if (k == HOST_KEY_ENTER)
             return EDIT_ENTER;
         if (k == HOST_KEY_TAB)
@@ -447,9 +458,20 @@ static void redraw_field(const Element *e)
     Host_Window_Present();
 }
 
-int hostsheet::edit_text_field(Element *e)
+int Host_Field_Exit_Key(void) { return field_exit_key; }
+
+int Host_Open_Text_Field(int handle)
 {
-    EditBox box = {e->x1, e->y1, e->x2, e->y2, e->x1 + 3, e->y2 - 4, 0, M_XPOS};
+    Element *e = find(handle);
+    if (!e || e->kind != EL_TEXT || e->depth != current_depth() || e->active != 1)
+        return -1;
+    (void)edit_text_field(e, -1);
+    return e->code;
+}
+
+int hostsheet::edit_text_field(Element *e, int click_x)
+{
+    EditBox box = {e->x1, e->y1, e->x2, e->y2, e->x1 + 3, e->y2 - 4, 0, click_x};
     const int limit = std::max(0, e->max_length);
     std::string old = e->buffer ? std::string(e->buffer, strnlen(e->buffer, (size_t)limit)) : std::string();
     LineEdit ed = start_edit(old, (size_t)limit, box);

@@ -106,7 +106,9 @@ void scroll_area_home(Element *a);
 // hostsheetedit.cpp
 void reset_screenshots(void);
 // hostsheetfield.cpp
-int edit_text_field(Element *e);
+// Edits the field, the caret at the screen column click_x (< 0: opened by a
+// key, the whole text selected).
+int edit_text_field(Element *e, int click_x);
 void edit_float_field(Element *e);
 void reset_field_editors(void);
 // hostsheetmenu.cpp

@@ -395,6 +395,8 @@ static int field_box_width(const ViewAreaItem *it)
 // field.
 static void refuse_number_text(const ViewAreaItem *it, ViewAreaNumberLimitFct field_limit)
 {
+    // Every way below ends in one box, under this title.
+    Set_Message_Title(VIEW_AREA_REFUSED_TITLE);
     // A number with its unit ("52,75 kN", pasted from a list): the field
     // takes the number alone.
     const char *typed = Host_Short_Edit_Float_Refused_Text();

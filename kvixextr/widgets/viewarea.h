@@ -131,6 +131,8 @@ struct ViewAreaKeyBinding {
 // that is no number or lies beyond what any field takes: writes it into
 // text (size bytes) and returns 1, or 0 to say the fields' common limit.
 typedef int (*ViewAreaNumberLimitFct)(const ViewAreaItem *item, char *text, int size);
+// The title of that box (and of every box refusing what a number field was given).
+#define VIEW_AREA_REFUSED_TITLE "Eingabe nicht übernommen"
 
 struct ScrollableViewArea {
     int x1, y1, x2, y2; // visible rectangle in sheet coordinates, sliders excluded

@@ -191,6 +191,7 @@ static int ask_delete_row(int, int number, const void *record)
     else
         std::snprintf(line, sizeof line, "Lastkombination %d löschen?", number);
     Init_Message();
+    Set_Message_Title("Nachfrage");
     Fill_Message(line);
     return Answer_is_Yes(0);
 }
@@ -532,7 +533,11 @@ int Handle_Gelenklasten_Event(void)
     GelenklastenRequests &q = page.requests;
     if (q.import_component) {
         q.import_component = 0;
-        if (Import_Gelenklasten())
+        // Its refusals and counts, wherever they are raised, under its name.
+        Set_Message_Default_Title(GELENKLASTEN_IMPORT_COMPONENT_TITLE);
+        const int imported = Import_Gelenklasten();
+        Set_Message_Default_Title(nullptr);
+        if (imported)
             run_cursor(page.active);
         return -1;
     }
@@ -543,7 +548,10 @@ int Handle_Gelenklasten_Event(void)
     }
     if (q.import_text) {
         q.import_text = 0;
-        if (Import_Gelenklasten_Text_File())
+        Set_Message_Default_Title(GELENKLASTEN_IMPORT_TEXT_TITLE);
+        const int imported = Import_Gelenklasten_Text_File();
+        Set_Message_Default_Title(nullptr);
+        if (imported)
             run_cursor(page.active);
         return -1;
     }
@@ -551,6 +559,7 @@ int Handle_Gelenklasten_Event(void)
         q.clear_table = 0;
         // The whole table at one click, without undo: asked first, no by default.
         Init_Message();
+        Set_Message_Title("Nachfrage");
         Fill_Message("Alle Lastkombinationen löschen?");
         if (Answer_is_Yes(0))
             clear_active_list();

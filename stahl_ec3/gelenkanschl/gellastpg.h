@@ -21,6 +21,10 @@ enum {
     GELENKLASTEN_PAGE_CODE = 100      // edit events of the page
 };
 
+// The titles of the boxes an import shows (its refusals and its counts).
+#define GELENKLASTEN_IMPORT_TEXT_TITLE "Schnittgrößen aus Text-Datei"
+#define GELENKLASTEN_IMPORT_COMPONENT_TITLE "Schnittgrößen aus Bauteil"
+
 // Layouts of a list (sides).
 enum {
     GELENKLASTEN_SIDES_BOTH = 1,

@@ -593,7 +593,7 @@ static void print_entry_parameters(FILE *file, const TypverbRecord &rec, Typverb
         const double *l = e.layout;
         if (code == TYPVERB_IS) {
             Print_OLI_Text(file, "%s%3d: ╬tTrägerprofil %s", p, e.catalog_number, e.profile);
-            Print_OLI_Text(file, ",  Schraubengröße %s", e.bolt_size);
+            Print_OLI_Text(file, ",  Schraubengröße %s", Typverb_Bolt_Size_Name(e.bolt_size));
             const int rows = e.bolt_rows / 2;
             Print_OLI_Text(file, rows == 1 ? ",  %d Schraubenreihe" : ",  %d Schraubenreihen", rows);
             Print_OLI_Text(file, "\n");
@@ -611,7 +611,7 @@ static void print_entry_parameters(FILE *file, const TypverbRecord &rec, Typverb
         } else {
             Print_OLI_Text(file, "%s%3d: ╬tTrägerprofil %s", p, e.catalog_number, e.profile);
             Print_OLI_Text(file, ",  Anschlusstyp %d", e.subtype);
-            Print_OLI_Text(file, ",  Schraubengröße %s", e.bolt_size);
+            Print_OLI_Text(file, ",  Schraubengröße %s", Typverb_Bolt_Size_Name(e.bolt_size));
             Print_OLI_Text(file, e.bolt_rows == 1 ? ",  %d Schraubenreihe" : ",  %d Schraubenreihen", e.bolt_rows);
             Print_OLI_Text(file, "\n");
             Print_OLI_Text(file, "%s ╬tWinkelprofil:  %s,  h╬\\wi╬r = %.0lf mm", p, e.cleat, e.dim2);
@@ -1022,7 +1022,7 @@ static int check_entry_against_catalogue(const TypverbRecord &rec, TypverbProfil
         std::snprintf(what, sizeof what, "Typ %s statt %s", e.type_code, cat.type_code);
     else if (std::strcmp(cat.profile, e.profile) != 0)
         std::snprintf(what, sizeof what, "Profil %s statt %s", e.profile, cat.profile);
-    else if (std::strcmp(cat.bolt_size, e.bolt_size) != 0 || std::strcmp(cat.bolt_grade, e.bolt_grade) != 0)
+    else if (!Same_Typverb_Bolt_Size(cat.bolt_size, e.bolt_size) || std::strcmp(cat.bolt_grade, e.bolt_grade) != 0)
         std::snprintf(what, sizeof what, "Schrauben %s %s statt %s %s", e.bolt_size, e.bolt_grade, cat.bolt_size,
                       cat.bolt_grade);
     else if (cat.subtype != e.subtype || cat.bolt_rows != e.bolt_rows)

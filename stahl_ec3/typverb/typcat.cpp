@@ -351,6 +351,20 @@ std::optional<BoltSize> Typverb_Bolt_Size_Any_Case(const char *bolt_size)
     return Typverb_Bolt_Size(upper);
 }
 
+bool Same_Typverb_Bolt_Size(const char *a, const char *b)
+{
+    const std::optional<BoltSize> sa = Typverb_Bolt_Size_Any_Case(a), sb = Typverb_Bolt_Size_Any_Case(b);
+    if (sa || sb)
+        return sa == sb;
+    return std::strcmp(a ? a : "", b ? b : "") == 0;
+}
+
+const char *Typverb_Bolt_Size_Name(const char *bolt_size)
+{
+    const std::optional<BoltSize> s = Typverb_Bolt_Size_Any_Case(bolt_size);
+    return s ? Bolt_Size_Name(*s) : bolt_size ? bolt_size : "";
+}
+
 std::optional<BoltClass> Typverb_Bolt_Grade(const char *bolt_grade)
 {
     const std::optional<BoltClass> c = bolt_grade ? Bolt_Class_From_Name(bolt_grade) : std::nullopt;

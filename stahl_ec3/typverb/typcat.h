@@ -192,6 +192,13 @@ constexpr BoltSize TYPVERB_LAST_BOLT = BoltSize::M30;
 // conversion read it: in either case ("m20" as "M20"; the catalogue's own
 // texts are upper-cased when it is read), else as Typverb_Bolt_Size.
 [[nodiscard]] std::optional<BoltSize> Typverb_Bolt_Size_Any_Case(const char *bolt_size);
+// Two bolt size texts that name the same size, read in either case ("m20"
+// and "M20"), or equal texts (IK: none): the batch's data check and the
+// window read an input file's "m20" as the catalogue's M20 alike.
+[[nodiscard]] bool Same_Typverb_Bolt_Size(const char *a, const char *b);
+// The catalogue's name of a bolt size text read in either case ("M20" for
+// "m20"), else the text as it stands.
+[[nodiscard]] const char *Typverb_Bolt_Size_Name(const char *bolt_size);
 [[nodiscard]] std::optional<BoltClass> Typverb_Bolt_Grade(const char *bolt_grade);
 // The cleat of a type, subtype and bolt size ("M20"): IW 1 L90X9, L100X10,
 // L120X12 and IW 2 L150X75X9, L180X90X10, L200X100X12 for M16, M20, M24; IG 1

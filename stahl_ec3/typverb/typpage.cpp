@@ -66,6 +66,7 @@ void start_values(void)
     page.bolt_class_kept = -1;
     page.steel_grade_kept = -1;
     page.tool_available = -1;
+    page.steel_grade_shown = -1; // none yet
 }
 
 struct Started {
@@ -192,6 +193,7 @@ void Copy_Typverb_To_Sheet(TypverbRecord *record)
 {
     if (!record)
         return;
+    page.steel_grade_shown = record->steel_grade;
     const std::optional<BoltClass> bolt_class = Bolt_Class_From_Number(record->bolt_class);
     if (bolt_class == bolt_grades[1]) {
         page.bolt_choice = 1;
@@ -223,12 +225,12 @@ void Apply_Sheet_Edit(TypverbRecord *record)
     if (page.quick_view_request == 1)
         Show_Decisive_Combination(record);
     page.quick_view_request = 0;
-    const int grade_before = record->steel_grade;
+    const int grade_before = page.steel_grade_shown;
     Copy_Sheet_To_Typverb(record);
     (void)Update_Typverb_Choice(&record->entry); // a failed fill leaves the running number; the page shows it
     // Another grade is a choice of the user's: a change made for an earlier
     // choice is no longer the news of the page.
-    if (record->steel_grade != grade_before)
+    if (grade_before >= 0 && record->steel_grade != grade_before)
         Clear_Typverb_Change_Note();
     Copy_Typverb_To_Sheet(record);
 }
@@ -421,7 +423,12 @@ void Draw_Gelenklasten_Page(TypverbRecord *record, int area, int x0, int y0, int
             // Right of the list's head: the verdict of the print list.
             int head_width = 0;
             (void)Gelenklasten_Header_Picture(GELENKLASTEN_SIDES_RIGHT, 0, 0, &head_width);
-            const std::string text = std::string(head) + " (s. Seite Typ)";
+            // A U above 1 passed within the declared tolerance says so, as
+            // the list's verdict and the Typ page do, an open check beside it.
+            const std::string text = std::string(head) +
+                                     (notes.failed || notes.tolerated.empty() ? std::string()
+                                                                              : Get_OLI_Tolerance_Note(notes.tolerance)) +
+                                     " (s. Seite Typ)";
             Add_Text_to_View_Area(area, lx + head_width + 10, ye + 65, text.c_str(), bold,
                                   notes.failed ? p.red : pass_colour, 0);
         } else if (!notes.tolerated.empty()) {

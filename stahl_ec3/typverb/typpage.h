@@ -34,6 +34,10 @@ struct TypverbPageState {
     // 1 once the load table held forces at the reference point (load mode 0,
     // as a file may hold them): the load page offers that mode for the run.
     int reference_offered;
+    // The steel grade the page was last filled from (Copy_Typverb_To_Sheet):
+    // a choice of another ends the change note, whoever copied the page into
+    // the record before (the picture, drawn as the list closes).
+    int steel_grade_shown;
 };
 
 // The one set of page variables.

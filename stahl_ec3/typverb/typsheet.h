@@ -41,6 +41,9 @@ enum {
     TYPSHEET_ONLINE = 9
 };
 
+// The title of the boxes that follow a save ("Die Eingabe ist gespeichert. ...").
+#define TYPSHEET_SAVED_TITLE "Eingabe gespeichert"
+
 // Register members and the codes of the sheet's areas.
 enum {
     TYPSHEET_PAGE_TYPVERB = 10001,

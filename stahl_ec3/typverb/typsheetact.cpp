@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 #include <cstdio>
+#include <cstring>
 #include <fstream>
 #include <sstream>
 #include <string>
@@ -21,6 +22,7 @@
 #include "stahl_ec3/shelldlg.h"
 #include "stahl_ec3/startup.h"
 #include "stahl_ec3/typverb/typcalc.h"
+#include "stahl_ec3/typverb/typcat.h"
 #include "stahl_ec3/typverb/typnotes.h"
 #include "stahl_ec3/typverb/typpage.h"
 #include "stahl_ec3/typverb/typsel.h"
@@ -128,6 +130,16 @@ struct EntryReport {
 };
 EntryReport entry_report{};
 
+// The bolt size as the input file spells it ("m24", which reads as the
+// catalogue's M24) and the entry it belongs to: the same size of the same
+// entry is saved as the file had it, so that a file opened and saved
+// untouched stays as it was.
+struct FileBoltSize {
+    int number;
+    char text[sizeof TypverbEntry::bolt_size];
+};
+FileBoltSize file_bolt{};
+
 // An entry in words: "IS HEA320, Schrauben M24 4.6" (an IK without bolts).
 std::string entry_words(const TypverbEntry &e)
 {
@@ -142,6 +154,11 @@ std::string entry_words(const TypverbEntry &e)
 void Note_Typverb_Entry_As_Read(const TypverbRecord *record)
 {
     entry_report = EntryReport{};
+    file_bolt = FileBoltSize{};
+    if (record) {
+        file_bolt.number = record->entry.number;
+        std::memcpy(file_bolt.text, record->entry.bolt_size, sizeof file_bolt.text);
+    }
     if (!record || !Check_Typverb_Entry_Data(record, entry_report.batch, (int)sizeof entry_report.batch))
         return;
     entry_report.pending = true;
@@ -275,6 +292,7 @@ void Reset_Kept_Sheet_Output_Files(void)
     files_kept = false;
     kept_dimension = KeptDimension{};
     entry_report = EntryReport{};
+    file_bolt = FileBoltSize{};
 }
 
 void Recompute_Typverb_Sheet(void)
@@ -404,8 +422,14 @@ static int save_input_file(TypverbRecord *rec)
         // file had it.
         const double page_value = rec->entry.chosen;
         rec->entry.chosen = Chosen_Dimension_To_Save(page_value);
+        // and the file's spelling of the entry's bolt size
+        char page_bolt[sizeof rec->entry.bolt_size];
+        std::memcpy(page_bolt, rec->entry.bolt_size, sizeof page_bolt);
+        if (rec->entry.number == file_bolt.number && Same_Typverb_Bolt_Size(file_bolt.text, page_bolt))
+            std::memcpy(rec->entry.bolt_size, file_bolt.text, sizeof page_bolt);
         int ok = Write_Typverb(f, rec) == IO_OK;
         rec->entry.chosen = page_value;
+        std::memcpy(rec->entry.bolt_size, page_bolt, sizeof page_bolt);
         if (ok)
             Write_NAD_Selection(f); // its writes are checked when the file is committed
         saved = Replace_File_Commit(&replace, ok) == WRITE_OK;
@@ -444,6 +468,7 @@ static int report_refused_combinations(const TypverbRecord *rec)
     const int others = Count_Loaded_Gelenklasten_Rows(&rec->loads) - (int)refused.size();
     if (others <= 0) {
         lines.pop_back(); // the last line's end
+        Set_Message_Title(TYPSHEET_SAVED_TITLE);
         PrintMessage("Die Eingabe ist gespeichert.\n%s, keine Lastkombination wird nachgewiesen:\n%s",
                      TYPVERB_FAILED_TEXT, lines.c_str());
         return 1;
@@ -458,6 +483,7 @@ static int report_refused_combinations(const TypverbRecord *rec)
         std::snprintf(rest, sizeof rest, "Die übrige Lastkombination ist berechnet");
     else
         std::snprintf(rest, sizeof rest, "Die übrigen %d Lastkombinationen sind berechnet", others);
+    Set_Message_Title(TYPSHEET_SAVED_TITLE);
     PrintMessage("Die Eingabe ist gespeichert.\n%s, %s:\n%s%s (s. Druckliste).", TYPVERB_FAILED_TEXT, which,
                  lines.c_str(), rest);
     return 1;
@@ -478,13 +504,16 @@ static int end_work(void)
         // calculated: said in the same box, and ended as its refresh ends.
         const bool no_loads = Typverb_Has_No_Loads(Get_Typverb_Record());
         const bool not_calculated = Get_Typverb_Record()->error != TYPVERB_CALC_OK;
-        if (no_loads)
+        if (no_loads) {
+            Set_Message_Title(TYPSHEET_SAVED_TITLE);
             PrintMessage("Die Eingabe ist gespeichert.\n%s:\ndie Lastfalltabelle enthält keine Lastkombination mit "
                          "Schnittgrößen.",
                          TYPVERB_NO_LOADS_TEXT);
-        else if (not_calculated && !report_refused_combinations(Get_Typverb_Record()))
+        } else if (not_calculated && !report_refused_combinations(Get_Typverb_Record())) {
+            Set_Message_Title(TYPSHEET_SAVED_TITLE);
             PrintMessage("Die Eingabe ist gespeichert.\nDer Anschluss kann nicht berechnet werden:\n%s.",
                          Get_Typverb_Calc_Error()[0] ? Get_Typverb_Calc_Error() : "s. Druckliste");
+        }
         Leave_Typverb_Sheet();
         // The outcome of the batch refresh of what was saved.
         return no_loads || not_calculated ? TYPSHEET_LEAVE_SAVED_NOT_CALCULATED : TYPSHEET_LEAVE_SAVED;

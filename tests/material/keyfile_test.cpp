@@ -349,19 +349,120 @@ TEST_F(KeyFileTest, APathTypedIntoTheFieldIsTakenWhole)
         for (int k : c.keys)
             Host_Script_Key(k);
         Host_Script_Text(c.typed.c_str());
-        Host_Script_Key(HOST_KEY_ENTER);
-        Host_Script_Click(cx - 215 + 394 + 4, cy - 62 + 95 + 4); // OK
+        Host_Script_Key(HOST_KEY_ENTER); // takes the path as OK does
         double v[8];
         int count = 0;
         Init_Grafik_Mode();
-        Set_CallSometimesFunc_to_PS(c.keys.empty() ? Shoot_Path_Sheet : nullptr); // the last shot: the path typed
         EXPECT_EQ(Read_Keyword_Records(v, &count, 2, 2, 4, nullptr, 0, 'S'), 1) << Last_Message();
-        Set_CallSometimesFunc_to_PS(nullptr);
         EXPECT_EQ(count, 2);
         EXPECT_EQ(v[2], 3.0);
         EXPECT_STREQ(Get_Keyword_File_Path(), path.c_str());
-        Host_Clear_Script(); // the release of OK
+        EXPECT_EQ(Host_Script_Pending(), 0) << "Enter was the sheet's last event";
+        Host_Clear_Script();
     }
+}
+
+// The buttons of the sheet framed in black as the default, as the sheet
+// waits: each time the frame moves, the button it stands on ("ok",
+// "browse", "cancel") is noted.
+std::vector<std::string> Framed;
+void Note_Framed(void)
+{
+    int cx, cy;
+    Get_Keyword_Sheet_Centre(&cx, &cy);
+    const int x1 = cx - 215, y1 = cy - 62;
+    const struct {
+        const char *name;
+        int x, y, h; // the button's left edge, top and height
+    } buttons[] = {{"ok", x1 + 394, y1 + 95, 22}, {"browse", x1 + 394, y1 + 59, 25}, {"cancel", x1 + 12, y1 + 95, 22}};
+    std::string framed;
+    for (const auto &b : buttons) {
+        int r, g, bl, dark = 0;
+        for (int d = 2; d <= 3; ++d) // the frame's two lines left of the button
+            dark += Host_Get_Pixel(b.x - d, b.y + b.h / 2, &r, &g, &bl) && r + g + bl < 60;
+        if (dark == 2)
+            framed += framed.empty() ? b.name : std::string("+") + b.name;
+    }
+    if (Framed.empty() || Framed.back() != framed)
+        Framed.push_back(framed);
+}
+
+// The sheet by keys alone: OK framed as the default, Enter takes it (from
+// the open field too), Tab and Shift+Tab go round the field, the browse
+// button, cancel and OK (the frame on the button they stand on, the field
+// opened with its text selected), Enter and Space press the framed button,
+// Esc in the open field brings the old path back and a second Esc cancels.
+TEST_F(KeyFileTest, TheSheetIsWorkedByKeys)
+{
+    const std::string path = Write("lasten.txt", "#S\n1 2\n3 4\n");
+    enum { CLICK_FIELD = -2, TYPE_PATH = -3, TYPE_X = -4 };
+    const struct {
+        const char *what;
+        std::string before; // the field's path when the sheet opens
+        std::string browsed; // the name the browse dialog gives, "" none
+        std::vector<int> keys;
+        bool read;                   // the file was read (else: cancelled)
+        std::vector<std::string> framed; // the frame's way
+    } cases[] = {
+        {"Enter in the field", "", "", {CLICK_FIELD, TYPE_PATH, HOST_KEY_ENTER}, true, {"ok"}},
+        {"Tab opens the field, typing replaces", dir + "/alt.txt", "", {HOST_KEY_TAB, TYPE_PATH, HOST_KEY_ENTER}, true, {"ok"}},
+        {"Tab round to cancel, Enter", path, "", {HOST_KEY_TAB, HOST_KEY_TAB, HOST_KEY_TAB, HOST_KEY_ENTER}, false,
+         {"ok", "browse", "cancel"}},
+        {"Tab round to OK and on to the field", "", "",
+         {HOST_KEY_TAB, HOST_KEY_TAB, HOST_KEY_TAB, HOST_KEY_TAB, HOST_KEY_TAB, TYPE_PATH, HOST_KEY_ENTER}, true,
+         {"ok", "browse", "cancel", "ok"}},
+        {"Shift+Tab from the field to OK, Space", path, "", {HOST_KEY_TAB, HOST_KEY_SHIFT_TAB, ' '}, true, {"ok"}},
+        {"Shift+Tab to cancel, Space", path, "", {HOST_KEY_SHIFT_TAB, ' '}, false, {"ok", "cancel"}},
+        {"browse by keys, then Enter", "", path, {HOST_KEY_TAB, HOST_KEY_TAB, HOST_KEY_ENTER, HOST_KEY_ENTER}, true,
+         {"ok", "browse", "ok"}},
+        {"Esc in the field, then Esc", path, "", {CLICK_FIELD, TYPE_X, HOST_KEY_ESC, HOST_KEY_ESC}, false, {"ok"}},
+        {"Esc", path, "", {HOST_KEY_ESC}, false, {"ok"}},
+    };
+    Init_Grafik_Mode();
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.what);
+        Set_Keyword_File_Path(c.before.c_str());
+        int cx, cy;
+        Get_Keyword_Sheet_Centre(&cx, &cy);
+        if (cx == 0 && cy == 0) {
+            cx = NPIXEL_X / 2;
+            cy = NPIXEL_Y / 2;
+        }
+        if (!c.browsed.empty())
+            Host_Script_File_Name(c.browsed.c_str());
+        for (const int k : c.keys) {
+            if (k == CLICK_FIELD)
+                Host_Script_Click(cx - 215 + 12 + 20, cy - 62 + 59 + 8);
+            else if (k == TYPE_PATH)
+                Host_Script_Text(path.c_str());
+            else if (k == TYPE_X)
+                Host_Script_Text("x");
+            else
+                Host_Script_Key(k);
+        }
+        Framed.clear();
+        Set_CallSometimesFunc_to_PS(Note_Framed);
+        double v[8];
+        int count = 42;
+        EXPECT_EQ(Read_Keyword_Records(v, &count, 2, 2, 4, nullptr, 0, 'S'), 1) << Last_Message();
+        Set_CallSometimesFunc_to_PS(nullptr);
+        EXPECT_EQ(count, c.read ? 2 : 42);
+        EXPECT_EQ(Framed, c.framed);
+        if (c.read)
+            EXPECT_STREQ(Get_Keyword_File_Path(), path.c_str());
+        else
+            EXPECT_STREQ(Get_Keyword_File_Path(), c.before.c_str()) << "the path as it was";
+        EXPECT_EQ(Host_Script_Pending(), 0) << "every key was the sheet's";
+        Host_Clear_Script();
+    }
+    // The sheet as a person sees it with the frame on the browse button.
+    Set_Keyword_File_Path(path.c_str());
+    Host_Script_Key(HOST_KEY_TAB);
+    Host_Script_Key(HOST_KEY_TAB);
+    Host_Script_Key(HOST_KEY_ESC);
+    Set_CallSometimesFunc_to_PS(Shoot_Path_Sheet);
+    EXPECT_EQ(Open_Keyword_File(0), nullptr);
+    Set_CallSometimesFunc_to_PS(nullptr);
 }
 
 // While the sheet waits it shows the prompt above the name field and the

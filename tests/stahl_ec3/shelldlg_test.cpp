@@ -474,6 +474,13 @@ TEST(OwnHelp, TopicsOfTheProgramAndTheKeysOfTheReadme)
     for (const std::string *page : {&typ_page, &load_page}) {
         EXPECT_NE(page->find("iolett"), std::string::npos) << *page;
     }
+    // The load page's column U names its blue, a U within the tolerance,
+    // and the head the page then shows, with an open check too.
+    EXPECT_NE(load_page.find("Blau ist eine Ausnutzung über 1 innerhalb der Toleranz"), std::string::npos) << load_page;
+    EXPECT_NE(load_page.find("\"Nachweis erbracht  (1% Toleranz) (s. Seite Typ)\""), std::string::npos) << load_page;
+    EXPECT_NE(load_page.find("\"Nachweis nicht vollständig erbracht  (1% Toleranz) (s. Seite Typ)\""),
+              std::string::npos)
+        << load_page;
 
     // The description of the window, and the keys it names as the help names them.
     const std::string window = testutil::File_Text(STAHL_SOURCE_DIR "/docs/window.md");

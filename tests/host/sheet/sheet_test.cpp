@@ -371,6 +371,52 @@ TEST_F(SheetTest, CtrlPageKeysSwitchTheRegistersTabs)
     (void)area;
 }
 
+// A field open when Ctrl+PgDn or Ctrl+PgUp comes ends as a click elsewhere
+// ends it, its text taken; the key stays for the sheet, whose register then
+// turns the page. The key that ended a field's edit is told, Enter, Tab and
+// Esc as well.
+TEST_F(SheetTest, APageKeyTakesTheOpenFieldsTextAndTurnsThePage)
+{
+    Define_Prop_Sheet(0, 0, 399, 299, 0, 0, "", 1, 1);
+    const int reg = Add_Register_to_PS(0, 0, 399, 299, 30);
+    Add_Member_to_Register(reg, 0, 50, 1, 10);
+    Add_Member_to_Register(reg, 51, 100, 1, 20);
+    Set_Selected_Register_Member(reg, 10);
+    char text[16] = "alt";
+    const int field = Add_Text_to_PS(10, 50, text, (int)sizeof text, 10, 14);
+    const struct {
+        int key;
+        const char *kept; // the field's text afterwards
+        int next;         // the code of the sheet's next answer, 0: none
+    } cases[] = {{HOST_KEY_CTRL_PGDN, "neu", 20}, {HOST_KEY_CTRL_PGUP, "neu", 10}, {HOST_KEY_ENTER, "neu", 0},
+                 {HOST_KEY_TAB, "neu", 0},        {HOST_KEY_ESC, "alt", 0}};
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.key);
+        std::snprintf(text, sizeof text, "alt");
+        Host_Script_Click(centre_x(field), centre_y(field));
+        Host_Script_Key(1); // Ctrl+A
+        Host_Script_Text("neu");
+        Host_Script_Key(c.key);
+        EXPECT_EQ(Edit_Prop_Sheet(), 14);
+        EXPECT_STREQ(text, c.kept);
+        EXPECT_EQ(Host_Field_Exit_Key(), c.key);
+        if (c.next) {
+            EXPECT_EQ(Edit_Prop_Sheet(), c.next) << "the page turned";
+            EXPECT_EQ(Host_Selected_Register_Member(reg), c.next);
+        }
+        EXPECT_EQ(Host_Script_Pending(), 0);
+        Host_Clear_Script();
+    }
+    // Opened by a key: the whole text selected, typing replaces it.
+    std::snprintf(text, sizeof text, "alt");
+    Host_Script_Text("x");
+    Host_Script_Key(HOST_KEY_ENTER);
+    EXPECT_EQ(Host_Open_Text_Field(field), 14);
+    EXPECT_STREQ(text, "x");
+    EXPECT_EQ(Host_Open_Text_Field(reg), -1) << "no text field";
+    Undefine_Prop_Sheet();
+}
+
 TEST_F(SheetTest, ToggleButtonsFlipTheirState)
 {
     Define_Prop_Sheet(0, 0, 399, 299, 1, 0, "", 1, 1);

@@ -244,6 +244,7 @@ TEST_F(Session, NumberFieldsRefuseWhatTheyCannotHold)
         // The user learns why the value stayed.
         ASSERT_EQ(Host_Message_Count(), 1) << typed;
         EXPECT_NE(strstr(Host_Get_Message(0)->text, c.told), nullptr) << typed << ": " << Host_Get_Message(0)->text;
+        EXPECT_STREQ(Host_Get_Message(0)->title, "Eingabe nicht übernommen") << typed;
     }
     // A good value is taken without a message.
     Host_Clear_Messages();

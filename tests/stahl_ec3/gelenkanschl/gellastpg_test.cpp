@@ -11,6 +11,7 @@
 #include "kvixextr/widgets/rowtab.h"
 #include "kvixextr/widgets/vadraw.h"
 #include "kvixextr/widgets/viewarea.h"
+#include "material/keysheet.h"
 #include "stahl_ec3/gelenkanschl/gelcalc.h"
 #include "tests/testutil.h"
 
@@ -185,6 +186,7 @@ TEST_F(LoadPage, RowsAreDuplicatedDeletedAndAppended)
     ASSERT_EQ(Host_Message_Count(), 1);
     EXPECT_EQ(Host_Get_Message(0)->kind, HOST_MSG_QUESTION);
     EXPECT_STREQ(Host_Get_Message(0)->text, "Lastkombination 2 «LK 1» löschen?");
+    EXPECT_STREQ(Host_Get_Message(0)->title, "Nachfrage");
     Pass();
     EXPECT_EQ(names(), "LK 1|LK 1|Wind") << "nobody said yes: the row stays";
     Host_Script_Answer(1);
@@ -231,6 +233,7 @@ TEST_F(LoadPage, ClearingTheTableIsAskedFirst)
         ASSERT_EQ(Host_Message_Count(), 1);
         EXPECT_EQ(Host_Get_Message(0)->kind, HOST_MSG_QUESTION);
         EXPECT_STREQ(Host_Get_Message(0)->text, "Alle Lastkombinationen löschen?");
+        EXPECT_STREQ(Host_Get_Message(0)->title, "Nachfrage");
         EXPECT_EQ(Get_Table_Row_Count(Get_Gelenklasten_Active_List()), 2) << "the rows stay";
     }
 }
@@ -263,6 +266,37 @@ TEST_F(LoadPage, ClearingTheTableAndNoActiveList)
     EXPECT_EQ(std::string(table.rows_b[0].name), std::string(40, ' '));
     EXPECT_EQ(table.rows_b[0].V1z, 0.0);
     EXPECT_EQ(table.rows_b[0].N1, 0.0);
+}
+
+// Every box the text import shows, whoever raises it (the file dialog's
+// file that cannot be opened, the import's refusals and counts), carries
+// the import's title; a box after the import has none of it.
+TEST_F(LoadPage, TheTextImportsBoxesCarryItsTitle)
+{
+    testutil::TempDir dir("gellastpg");
+    const std::string good = dir.File("lasten.txt");
+    {
+        FILE *f = std::fopen(good.c_str(), "w");
+        ASSERT_NE(f, nullptr);
+        std::fputs("#S\n0 40 LK 9\n0 1e400 Riesig\n", f);
+        std::fclose(f);
+    }
+    const std::string files[] = {dir.File("fehlt.txt"), good};
+    for (const std::string &file : files) {
+        SCOPED_TRACE(file);
+        Pass();
+        Host_Clear_Messages();
+        Set_Keyword_File_Path(file.c_str());
+        Host_Script_Key(HOST_KEY_ENTER); // the dialog's ✓
+        Get_Gelenklasten_Requests()->import_text = 1;
+        (void)Handle_Gelenklasten_Event();
+        ASSERT_GE(Host_Message_Count(), 1);
+        for (int i = 0; i < Host_Message_Count(); ++i)
+            EXPECT_STREQ(Host_Get_Message(i)->title, GELENKLASTEN_IMPORT_TEXT_TITLE) << Host_Get_Message(i)->text;
+        Host_Clear_Script();
+    }
+    PrintMessage("danach");
+    EXPECT_STREQ(Host_Get_Message(Host_Message_Count() - 1)->title, "");
 }
 
 // Another layout takes the list's rows back first: no edit is lost, and both

@@ -248,6 +248,16 @@ struct Session : ::testing::Test {
         return text;
     }
 
+    // The title of the first message box whose text holds the text; "-"
+    // when none does.
+    static std::string Message_Title(const char *text)
+    {
+        for (int i = 0; i < Host_Message_Count(); ++i)
+            if (std::string(Host_Get_Message(i)->text).find(text) != std::string::npos)
+                return Host_Get_Message(i)->title;
+        return "-";
+    }
+
     // 1 when a message box's text holds the text.
     static bool Message_Holds(const char *text)
     {

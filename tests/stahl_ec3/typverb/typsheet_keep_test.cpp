@@ -409,6 +409,7 @@ TEST_F(Session, SavingWithARefusedCombinationNamesItAndSaysTheOthersWereCalculat
                               "nicht nachgewiesen\n"
                               "Die übrigen 2 Lastkombinationen sind berechnet (s. Druckliste)."))
         << (Host_Message_Count() ? Host_Get_Message(Host_Message_Count() - 1)->text : "no box");
+    EXPECT_EQ(Message_Title("Die Eingabe ist gespeichert."), "Eingabe gespeichert");
     EXPECT_FALSE(Message_Holds("Fehler bei der Berechnung der Anschlusstragfähigkeit"));
     const std::string saved = File("B001_01.INP"), list = File("B001_01.OLI");
     EXPECT_EQ(saved, input) << "nothing changed but saved";
@@ -458,6 +459,7 @@ TEST_F(Steps, AChoiceWithoutEntryIsKeptOrTheChangeIsSaid)
     EXPECT_TRUE(Message_Holds("Die Eingabe ist gespeichert.\nDer Anschluss kann nicht berechnet werden:\n"
                               "Kein Katalogeintrag für diese Auswahl: "))
         << err;
+    EXPECT_EQ(Message_Title("Die Eingabe ist gespeichert."), "Eingabe gespeichert");
     const std::string list = File("B001_01.OLI");
     EXPECT_NE(list.find("Kein Katalogeintrag für diese Auswahl: "), std::string::npos) << list;
     EXPECT_EQ(list.find("Profil nicht verfügbar"), std::string::npos);

@@ -36,6 +36,137 @@ namespace {
 
 using namespace typsession;
 
+// A notched beam (IK IPE550, whose only notch depth is 50): a depth of 20
+// chosen in its list makes the page take 50 and say so in red; the line
+// stands while nothing is chosen, and another steel grade chosen in its
+// list ends it, online or not.
+TEST_F(Session, TheNotchedBeamsChangeNoteEndsWithAnotherSteelGrade)
+{
+    const char *note = "Kein Katalogeintrag für diese Auswahl, daher geändert: Höhe 50 statt 20";
+    for (const int online : {0, 1}) {
+        SCOPED_TRACE(online ? "online" : "offline");
+        Reset_All_For_Next_Run();
+        Write_Input({{"LK 1", 40.0}}, OLI_RESULTS_GOVERNING, online, 314);
+        steps.clear();
+        next_step = 0;
+        steps.push_back([] {
+            ASSERT_EQ(Get_Typverb_Record()->type, TYPVERB_IK);
+            EXPECT_STREQ(Get_Typverb_Change_Note(), "");
+            choose("20 ", 0); // the notch depth 20
+        });
+        steps.push_back([note] {
+            EXPECT_STREQ(Get_Typverb_Change_Note(), note);
+            EXPECT_NE(find_item([note](const ViewAreaItem *it) {
+                          return it->kind == VA_TEXT && it->text && !std::strcmp(it->text, note);
+                      }),
+                      nullptr);
+            EXPECT_EQ(Get_Typverb_Record()->entry.dim1, 50.0);
+            choose("S 235", 2); // S 355
+        });
+        steps.push_back([note] {
+            EXPECT_EQ(Get_Typverb_Record()->steel_grade, 2);
+            EXPECT_STREQ(Get_Typverb_Change_Note(), "") << "another grade: the line ends";
+            EXPECT_EQ(find_item([note](const ViewAreaItem *it) {
+                          return it->kind == VA_TEXT && it->text && !std::strcmp(it->text, note);
+                      }),
+                      nullptr);
+            EXPECT_EQ(Get_Typverb_Record()->entry.dim1, 50.0) << "the depth the catalogue has stays";
+            End_Without_Saving();
+        });
+        Set_CallSometimesFunc_to_PS(drive);
+        Refuse_Close();
+        EXPECT_EQ(Run_Interactive(), STAHL_EXIT_NOT_SAVED) << err;
+        Set_CallSometimesFunc_to_PS(nullptr);
+        EXPECT_EQ(next_step, steps.size()) << "every step was taken";
+    }
+}
+
+// Ctrl+PgDn and Ctrl+PgUp typed while a load field is open: the value is
+// taken as a click elsewhere takes it (online: computed) and the page turns
+// to the Typ page; the saved input holds the values typed.
+TEST_F(Session, APageKeyInAnOpenFieldTakesTheValueAndTurnsThePage)
+{
+    Write_Input({{"LK 1", 40.0}}, OLI_RESULTS_GOVERNING, 1);
+    steps.clear();
+    next_step = 0;
+    static double u_40 = 0.0;
+    const struct {
+        int key;
+        const char *typed;
+        double v; // kN
+    } keys[] = {{HOST_KEY_CTRL_PGDN, "55", 55.0}, {HOST_KEY_CTRL_PGUP, "66", 66.0}};
+    steps.push_back([] {
+        u_40 = Get_Typverb_Record()->governing;
+        Register_Click(TYPSHEET_PAGE_LOADS);
+    });
+    for (const auto &k : keys) {
+        steps.push_back([k] {
+            ASSERT_EQ(Get_Typverb_Sheet_Page(), 4);
+            GelenklastenListRow *r = load_row(0);
+            ASSERT_NE(r, nullptr);
+            const ViewAreaItem *it =
+                find_item([r](const ViewAreaItem *i) { return i->kind == VA_NUMBER_FIELD && i->number == &r->V1z; });
+            ASSERT_NE(it, nullptr);
+            int x, y;
+            item_screen(it, &x, &y);
+            User().click(x + 4, y - 4);
+            User().key(1); // Ctrl+A
+            User().text(k.typed);
+            User().key(k.key);
+        });
+        steps.push_back([k] {
+            EXPECT_EQ(Get_Typverb_Sheet_Page(), 1) << "the page turned";
+            const TypverbRecord *rec = Get_Typverb_Record();
+            ASSERT_EQ(rec->loads.count, 1);
+            EXPECT_EQ(rec->loads.rows_b[0].V1z, k.v * 1000.0) << "the value typed was taken";
+            EXPECT_NEAR(rec->governing, u_40 * k.v / 40.0, 1e-4) << "and computed";
+            if (k.key == HOST_KEY_CTRL_PGDN)
+                Register_Click(TYPSHEET_PAGE_LOADS);
+            else {
+                Toolbar_Click(TYPSHEET_END);
+                End_Dialog_Ok(); // "speichern und beenden"
+                Refuse_Close();
+            }
+        });
+    }
+    Set_CallSometimesFunc_to_PS(drive);
+    Refuse_Close();
+    EXPECT_EQ(Run_Interactive(), STAHL_EXIT_OK) << err;
+    Set_CallSometimesFunc_to_PS(nullptr);
+    EXPECT_EQ(next_step, steps.size()) << "every step was taken";
+    EXPECT_NE(File("B001_01.INP").find(" 66000"), std::string::npos) << File("B001_01.INP");
+}
+
+// A bolt size in lower case ("m24" for the entry's M24) is read as the
+// catalogue's by the batch and the window alike: the batch calculates it
+// (exit 1, the list naming M24), the window opens it without a box, and
+// the file opened and saved untouched keeps its bytes, its print list the
+// batch's.
+TEST_F(Session, ABoltSizeInLowerCaseIsReadAsTheCataloguesAndSavedAsItStands)
+{
+    std::string input = Write_Input({{"LK 1", 40.0}});
+    const size_t at = input.find(" M24~");
+    ASSERT_NE(at, std::string::npos);
+    input.replace(at, 5, " m24~");
+    Write_File("B001_01.INP", input);
+    ASSERT_EQ(Run_Program({"B001", "1", "1", "1", "-refresh"}, &err), STAHL_EXIT_OK) << err;
+    const std::string list = File("B001_01.OLI");
+    EXPECT_NE(list.find("Schraubengröße M24"), std::string::npos);
+    EXPECT_EQ(list.find("Datencheck"), std::string::npos);
+
+    Reset_All_State();
+    Host_Set_Message_Echo(0);
+    std::remove(project.File("B001_01.OLI").c_str());
+    Toolbar_Click(TYPSHEET_END);
+    End_Dialog_Ok(); // "speichern und beenden"
+    Refuse_Close();
+    EXPECT_EQ(Run_Interactive(), STAHL_EXIT_OK) << err;
+    EXPECT_FALSE(Message_Holds("Katalogeintrag")) << "no box of a disagreement";
+    EXPECT_STREQ(Get_Typverb_Record()->entry.bolt_size, "M24") << "the page's entry is the catalogue's";
+    EXPECT_EQ(File("B001_01.INP"), input) << "saved untouched: the bytes as they were";
+    EXPECT_EQ(File("B001_01.OLI"), list) << "the saved list is the batch refresh's";
+}
+
 TEST_F(Session, SavingWritesTheInputWholeAndEndsWithOne)
 {
     Write_Input({{"LK 1", 40.0}, {"LK 2", 80.0}});
@@ -414,6 +545,7 @@ TEST_F(Session, CloseRequestAsksAndNobodyLeftEndsWithoutSaving)
     EXPECT_EQ(Run_Interactive(), STAHL_EXIT_NOT_SAVED);
     EXPECT_EQ(Host_View_Count(), 1) << "the work went on after the refusal";
     EXPECT_TRUE(Message_Holds("Programm ohne Speichern beenden?"));
+    EXPECT_EQ(Message_Title("Programm ohne Speichern beenden?"), "Programm beenden");
     EXPECT_EQ(File("B001_01.INP"), input);
     // The handler itself: yes closes (0x8000), no keeps editing (0).
     Host_Script_Answer(1);

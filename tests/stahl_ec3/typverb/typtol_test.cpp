@@ -208,7 +208,7 @@ TEST_F(TypedTolerance, TheWindowShowsTheToleranceAndItsColour)
 // names the tolerance, and the load page's head says the verdict with it.
 // The two screens go to the gallery for a person to look at.
 struct ToleranceWindow : typsession::Session {
-    void Write_Tolerance_Input()
+    void Write_Tolerance_Input(int steel = S235, double v_kn = 310.37, double tolerance = 1.0)
     {
         ASSERT_EQ(Read_Typverb_Catalog_File(STAHL_BINARY_DIR "/data/EC3_TypVIS.dat"), 0);
         TypverbRecord rec{};
@@ -218,12 +218,13 @@ struct ToleranceWindow : typsession::Session {
         rec.type = Get_Typverb_Type_Code(&rec.entry);
         rec.entry.chosen = 100.0;
         rec.bolt_class = Get_Typverb_Grade_Class(rec.entry.bolt_grade);
+        rec.steel_grade = steel;
         rec.online = 1;
         rec.props.results_mode = OLI_RESULTS_STANDARD;
-        rec.props.tolerance = 1.0;
+        rec.props.tolerance = tolerance;
         Alloc_Gelenklasten(&rec.loads, 1, GELENKLASTEN_MODE_HINGE);
         std::snprintf(rec.loads.rows_b[0].name, sizeof rec.loads.rows_b[0].name, "LK 1");
-        rec.loads.rows_b[0].V1z = 310370.0;
+        rec.loads.rows_b[0].V1z = v_kn * 1000.0;
         FILE *f = std::fopen(project.File("B001_01.INP").c_str(), "w");
         ASSERT_NE(f, nullptr);
         EXPECT_EQ(Write_Typverb(f, &rec), IO_OK);
@@ -268,6 +269,59 @@ TEST_F(ToleranceWindow, AUWithinTheToleranceIsBlueAndTheToleranceIsShown)
         EXPECT_EQ(utilisation_colour(), Screen_Palette.blue) << "the load page's U";
         EXPECT_EQ(text_colour("Nachweis erbracht  (1% Toleranz) (s. Seite Typ)"), Screen_Palette.blue);
         Save_Gallery_Screen("typverb_tolerance_loads.png");
+        End_Without_Saving();
+    });
+    Set_CallSometimesFunc_to_PS(drive);
+    Refuse_Close();
+    EXPECT_EQ(Run_Interactive(), STAHL_EXIT_NOT_SAVED) << err;
+    Set_CallSometimesFunc_to_PS(nullptr);
+    EXPECT_EQ(next_step, steps.size()) << "every step was taken";
+}
+
+// A U within the tolerance beside an open check (IS 60 in S460 N/NL, whose
+// weld its plates cannot take): the load page's head says both, as the
+// list's verdict "Nachweis nicht vollständig erbracht  (5% Toleranz)" and
+// the Typ page's blue line do, in the violet of an open check. The load is
+// found from a first run: U grows with V alone (no normal force), and 1.02
+// times the V of U = 1 lies within 5 %.
+TEST_F(ToleranceWindow, AnOpenCheckBesideAUWithinTheToleranceKeepsTheToleranceInTheHead)
+{
+    using namespace typsession;
+    static double u_first = 0.0;
+    Write_Tolerance_Input(S460_N, 200.0, 5.0);
+    steps.clear();
+    next_step = 0;
+    steps.push_back([] {
+        u_first = Get_Typverb_Record()->governing;
+        End_Without_Saving();
+    });
+    Set_CallSometimesFunc_to_PS(drive);
+    Refuse_Close();
+    EXPECT_EQ(Run_Interactive(), STAHL_EXIT_NOT_SAVED) << err;
+    Set_CallSometimesFunc_to_PS(nullptr);
+    ASSERT_GT(u_first, 0.1);
+
+    Reset_All_For_Next_Run();
+    Write_Tolerance_Input(S460_N, 200.0 * 1.02 / u_first, 5.0);
+    steps.clear();
+    next_step = 0;
+    steps.push_back([] {
+        const double u = Get_Typverb_Record()->governing;
+        EXPECT_GT(u, 1.0);
+        EXPECT_LT(u, 1.05);
+        EXPECT_EQ(text_colour("max U = "), Screen_Palette.blue) << "the Typ page's line of the tolerance";
+        EXPECT_NE(text_colour("Nachweis nicht vollständig erbracht"), -1);
+        Register_Click(TYPSHEET_PAGE_LOADS);
+    });
+    steps.push_back([] {
+        EXPECT_EQ(text_colour("Nachweis nicht vollständig erbracht  (5% Toleranz) (s. Seite Typ)"),
+                  Typverb_Notes_Colour());
+        const ViewAreaItem *u = typsession::find_item([](const ViewAreaItem *i) {
+            return i->kind == VA_NUMBER_FIELD && i->number && *i->number > 1.0 && *i->number < 1.05;
+        });
+        ASSERT_NE(u, nullptr);
+        EXPECT_EQ(u->colour, Screen_Palette.blue) << "the U within the tolerance";
+        Save_Gallery_Screen("typverb_tolerance_open_check_loads.png");
         End_Without_Saving();
     });
     Set_CallSometimesFunc_to_PS(drive);
