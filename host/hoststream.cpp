@@ -5,7 +5,9 @@
 #include <cstdlib>
 #include <cstring>
 #include <initializer_list>
+#include <sys/mman.h>
 #include <sys/stat.h>
+#include <unistd.h>
 
 namespace {
 
@@ -18,6 +20,7 @@ struct MemoryInput {
     FILE *stream; // null: a free slot
     char *data;
     size_t size;
+    size_t mapped; // the bytes of the file's mapping that data lies in, 0: data is malloc'ed
     size_t fetched; // the next byte the stream fetches
     bool moved;     // the stream fetched or sought since the last sync
 };
@@ -61,7 +64,10 @@ int seek_bytes(void *cookie, off64_t *offset, int whence)
 int close_bytes(void *cookie)
 {
     MemoryInput &in = *static_cast<MemoryInput *>(cookie);
-    std::free(in.data);
+    if (in.mapped)
+        (void)munmap(in.data - (in.mapped - in.size), in.mapped);
+    else
+        std::free(in.data);
     in = MemoryInput{};
     return 0;
 }
@@ -74,6 +80,28 @@ MemoryInput *input_of(FILE *f)
         if (f && in.stream == f)
             return last_used = &in;
     return nullptr;
+}
+
+// The rest of a plain file mapped into memory from its place on (read from
+// the page cache as the bytes are scanned, none copied): the bytes, their
+// count and the length of the mapping; null for a file that cannot be
+// mapped (its readers then read it).
+char *map_rest(FILE *file, size_t *size, size_t *mapped)
+{
+    struct stat st;
+    const int fd = fileno(file);
+    const long here = std::ftell(file);
+    if (fd < 0 || here < 0 || fstat(fd, &st) != 0 || !S_ISREG(st.st_mode) || st.st_size <= here)
+        return nullptr;
+    const long page = sysconf(_SC_PAGESIZE);
+    const off_t start = page > 0 ? here - here % page : here;
+    const size_t length = (size_t)(st.st_size - start);
+    void *m = mmap(nullptr, length, PROT_READ, MAP_PRIVATE, fd, start);
+    if (m == MAP_FAILED)
+        return nullptr;
+    *size = (size_t)(st.st_size - here);
+    *mapped = length;
+    return static_cast<char *>(m) + (here - start);
 }
 
 // The rest of the file into memory: the bytes (malloc'ed) and their count,
@@ -124,16 +152,19 @@ FILE *Host_Memory_Input(FILE *file)
         }
     if (!slot)
         return file;
-    size_t size = 0;
-    char *data = read_rest(file, &size);
+    size_t size = 0, mapped = 0;
+    const long here = std::ftell(file);
+    char *data = map_rest(file, &size, &mapped);
+    if (!data)
+        data = read_rest(file, &size);
     if (!data)
         return file;
-    *slot = MemoryInput{nullptr, data, size, 0, false};
+    *slot = MemoryInput{nullptr, data, size, mapped, 0, false};
     FILE *stream = fopencookie(slot, "r", cookie_io_functions_t{read_bytes, nullptr, seek_bytes, close_bytes});
     if (!stream) {
-        std::free(data);
-        *slot = MemoryInput{};
-        (void)std::fseek(file, -(long)size, SEEK_CUR);
+        (void)close_bytes(slot);
+        if (here >= 0)
+            (void)std::fseek(file, here, SEEK_SET);
         return file;
     }
     slot->stream = stream;

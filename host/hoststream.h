@@ -14,10 +14,11 @@
 #include <cstddef>
 #include <cstdio>
 
-// Reads what is left of the open file into memory and closes it: the
-// stream over those bytes (closed with fclose, which frees them). When the
-// bytes cannot be held (no memory), the file itself, as it stands: its
-// readers then take it from the file.
+// Takes what is left of the open file into memory (a plain file mapped as
+// it stands, read from the page cache as its bytes are scanned; another
+// read whole) and closes it: the stream over those bytes (closed with
+// fclose, which lets them go). When the bytes cannot be held (no memory),
+// the file itself, as it stands: its readers then take it from the file.
 [[nodiscard]] FILE *Host_Memory_Input(FILE *file);
 
 // The bytes the stream gives next: [*begin, *end), the rest of a memory
