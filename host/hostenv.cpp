@@ -191,6 +191,7 @@ void Host_Reset_Env_State(void)
     frame_title[0] = 0;
     close_fct = nullptr;
     VYR_STDIO_FCT = nullptr;
+    plain_fprintf = nullptr;
     user_strings.clear();
     clipboard.clear();
     help_file[0] = 0;

@@ -733,26 +733,57 @@ int Host_Snprintf(char *buf, size_t size, const char *fmt, ...)
     return n;
 }
 
+namespace {
+struct BoundBlock {
+    FILE *stream;
+    HostStreamBlock *block;
+};
+BoundBlock bound_blocks[HOST_STREAM_BLOCKS];
+int bound_count = 0; // the slots in use are the first ones
+} // namespace
+
+bool Host_Bind_Stream_Block(FILE *fp, HostStreamBlock *block)
+{
+    if (!fp)
+        return false;
+    for (int i = 0; i < bound_count; ++i) {
+        if (bound_blocks[i].stream != fp)
+            continue;
+        if (block) {
+            bound_blocks[i].block = block;
+        } else {
+            bound_blocks[i] = bound_blocks[--bound_count];
+            bound_blocks[bound_count] = BoundBlock{};
+        }
+        return true;
+    }
+    if (!block)
+        return true;
+    if (bound_count == HOST_STREAM_BLOCKS)
+        return false;
+    bound_blocks[bound_count++] = BoundBlock{fp, block};
+    return true;
+}
+
 int Host_Fwrite(FILE *fp, const char *text, size_t n)
 {
     if (n == 0)
         return 0;
-#ifdef __GLIBC__
-    // A stream whose caller does the locking (_IO_USER_LOCK), fully buffered
-    // and with room for the bytes: they go into its buffer as putc_unlocked
-    // puts a byte there. A stream with line or no buffering, or not in
-    // writing, has no room: its write end stands at or before its write
-    // pointer (signed, so that a write pointer past the end reads as none).
-    if ((fp->_flags & _IO_USER_LOCK) && fp->_mode <= 0 && fp->_IO_write_ptr &&
-        fp->_IO_write_end - fp->_IO_write_ptr >= (ptrdiff_t)n) {
-        std::memcpy(fp->_IO_write_ptr, text, n);
-        fp->_IO_write_ptr += n;
-        return n <= INT_MAX ? (int)n : INT_MAX;
+    const int written = n <= INT_MAX ? (int)n : INT_MAX;
+    for (int i = 0; i < bound_count; ++i) {
+        if (bound_blocks[i].stream != fp)
+            continue;
+        HostStreamBlock &b = *bound_blocks[i].block;
+        if (n <= b.size - b.used) {
+            std::memcpy(b.bytes + b.used, text, n);
+            b.used += n;
+            return written;
+        }
+        return b.spill(b.cookie, text, n) == (long)n ? written : -1;
     }
-#endif
     if (std::fwrite(text, 1, n, fp) != n)
         return -1;
-    return n <= INT_MAX ? (int)n : INT_MAX;
+    return written;
 }
 
 // The bytes of text to the stream, as vfprintf returns them.

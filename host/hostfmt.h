@@ -21,9 +21,28 @@ int Host_Snprintf(char *buf, size_t size, const char *format, ...) __attribute__
 int Host_Vfprintf(FILE *fp, const char *format, va_list ap);
 // The n bytes of text to the stream as fwrite(text, 1, n, fp) writes them:
 // n (at most INT_MAX), or negative when they were not all written. A stream
-// that takes no lock of its own (__fsetlocking FSETLOCKING_BYCALLER, written
-// by one thread) gets them straight into its buffer while there is room.
+// bound to a block (below) gets them into the block.
 int Host_Fwrite(FILE *fp, const char *text, size_t n);
+// The block in which a stream's bytes are gathered before they go to its
+// file, and the sink that takes what does not fit: spill(cookie, bytes, n)
+// keeps the n bytes after those of the block (writing the block first) and
+// answers n, or less when they could not all be kept (a write error).
+struct HostStreamBlock {
+    char *bytes;
+    size_t size, used;
+    long (*spill)(void *cookie, const char *bytes, size_t n);
+    void *cookie;
+};
+// Binds the stream to the block that its own writes fill (a stream of the
+// C library without a buffer, over a sink of the program's own, such as
+// the print list's): the host's writers (Host_Fwrite, Host_Vfprintf and
+// what writes through them) then put their bytes into the block themselves,
+// without a call into the C library for every piece, in the order of every
+// write to the stream. At most HOST_STREAM_BLOCKS streams are bound at once
+// (false beyond them: the stream is written as any other). A null block
+// unbinds the stream (before it is closed).
+enum { HOST_STREAM_BLOCKS = 8 };
+bool Host_Bind_Stream_Block(FILE *fp, HostStreamBlock *block);
 // As fprintf, for the file blocks of the records: a %f (%lf) or %e without
 // a precision writes its value so that it reads back as the same double:
 // the six digits of the C library when they do (a block keeps the bytes it

@@ -1,50 +1,47 @@
-// The bytes a reading stream holds in its buffer, for readers that take a
-// word or a line at a time: they scan the buffered bytes in one sweep and
-// then stand the stream behind what they took, where a character at a time
-// (getc) would cost a call and its checks for every byte. What a reader
-// takes is the same either way: the window is exactly the bytes getc would
-// give next, and the stream goes on from where the reader stood it.
+// Input files read into memory once. A reader that takes a word or a line
+// at a time scans the file's bytes in place, where a character at a time
+// (getc) would cost a call and its checks for every byte, and a search that
+// starts at the top again (a keyword) reads no byte of the file twice.
+//
+// Host_Memory_Input gives a stream of the C library over the bytes, so
+// that every reader of the program reads it as it read the file: getc,
+// fgets, fscanf, ungetc, rewind, fseek and ftell see the same bytes at the
+// same places. The program's own scanning readers ask for the bytes from
+// the stream's place on (Host_Stream_Window) and stand the stream behind
+// what they took (Host_Stream_Take); on any other stream the window is
+// empty and they read a character at a time.
 #pragma once
+#include <cstddef>
 #include <cstdio>
 
-// The C library's stream record (struct _IO_FILE) names the places where
-// the buffered bytes still to be read begin and end; its getc_unlocked reads
-// them as these readers do. Elsewhere the readers take a character at a time.
-#if defined(__GLIBC__)
-#define HOST_STREAM_WINDOW 1
-#else
-#define HOST_STREAM_WINDOW 0
-#endif
+// Takes what is left of the open file into memory (a plain file mapped as
+// it stands, read from the page cache as its bytes are scanned; another
+// read whole) and closes it: the stream over those bytes (closed with
+// fclose, which lets them go). When the bytes cannot be held (no memory),
+// the file itself, as it stands: its readers then take it from the file.
+[[nodiscard]] FILE *Host_Memory_Input(FILE *file);
 
-// The bytes the stream gives next without reading more from its file:
-// [*begin, *end), empty when its buffer is spent (or on a C library whose
-// streams show no buffer). Valid until the next operation on the stream.
-inline void Host_Stream_Window(FILE *f, const char **begin, const char **end)
-{
-#if HOST_STREAM_WINDOW
-    const char *next = f->_IO_read_ptr, *last = f->_IO_read_end;
-    if (f->_mode > 0 || !next) { // a wide stream, or one that has not read yet
-        *begin = *end = nullptr;
-        return;
-    }
-    *begin = next;
-    *end = next < last ? last : next;
-#else
-    (void)f;
-    *begin = *end = nullptr;
-#endif
-}
+// The bytes the stream gives next: [*begin, *end), the rest of a memory
+// input from the stream's place on (bytes the stream had taken into its own
+// buffer or had been given back by ungetc count as not read); empty for any
+// other stream. Valid until the stream is closed; the place moves only by
+// Host_Stream_Take or a read of the stream.
+void Host_Stream_Window(FILE *f, const char **begin, const char **end);
 
-// Takes the bytes of the window up to `to` (a place in the window the last
-// Host_Stream_Window call gave, its end included): the stream then gives the
-// byte at `to` next, as after a getc for each byte taken.
-inline void Host_Stream_Take(FILE *f, const char *to)
-{
-#if HOST_STREAM_WINDOW
-    if (to) // an empty window of a stream that shows none takes nothing
-        f->_IO_read_ptr = const_cast<char *>(to);
-#else
-    (void)f;
-    (void)to;
-#endif
-}
+// Stands the stream at `to`, a place in the window the last
+// Host_Stream_Window call gave (its end included): the stream gives the byte
+// at `to` next, as after a getc for each byte before it. Null takes nothing.
+void Host_Stream_Take(FILE *f, const char *to);
+
+// The next word of a memory input (its bytes up to a blank of the C
+// locale: ' ', '\t' to '\r'), the blanks before it passed over, as a reader
+// that takes a character at a time and gives back the blank after the word
+// reads it:
+enum HostWordResult {
+    HOST_WORD_TAKEN,         // the word in buf (a terminator after it); the stream at the blank after it
+    HOST_WORD_NONE,          // the input ends before a word (the blanks taken; buf empty)
+    HOST_WORD_TOO_LONG,      // longer than size - 1 bytes: these in buf and the one after them taken
+    HOST_WORD_NOT_IN_MEMORY, // not a memory input: nothing taken
+};
+// buf has size bytes (at least 2).
+HostWordResult Host_Stream_Word(FILE *f, char *buf, int size);

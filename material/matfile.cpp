@@ -88,54 +88,35 @@ static inline bool separator(int c)
     return c == ' ' || (c >= '\t' && c <= '\r');
 }
 
-// Input files are read by one thread at a time: the stream's lock is not
-// taken for every character of the file. The bytes the stream holds in its
-// buffer are scanned in place (a load table is some 140,000 words); a
-// character is read from the stream only where its buffer is spent. The
-// word, the bytes taken and the stream's place afterwards are those of
-// reading it a character at a time: a separator that ends the word stays
-// for the next reader, and a word too long for the buffer takes the byte
-// that did not fit and is refused.
+// A word is scanned in place where the stream is an input file read into
+// memory (host/hoststream.h: a load table is some 140,000 words); from any
+// other stream it is read a character at a time (its lock is not taken for
+// every character: input files are read by one thread at a time). The word,
+// the bytes taken and the stream's place afterwards are the same either
+// way: a separator that ends the word stays for the next reader, and a word
+// too long for the buffer takes the byte that did not fit and is refused.
 ReadResult Read_Token(FILE *f, char *buf, int size)
 {
     if (size < 2)
         return READ_FAILED;
+    switch (Host_Stream_Word(f, buf, size)) {
+    case HOST_WORD_TAKEN:
+        return READ_OK;
+    case HOST_WORD_NONE:
+    case HOST_WORD_TOO_LONG:
+        return READ_FAILED;
+    case HOST_WORD_NOT_IN_MEMORY:
+        break;
+    }
     int n = 0;
-    bool word = false; // a byte of the word has been taken
     for (;;) {
-        const char *p, *e;
-        Host_Stream_Window(f, &p, &e);
-        if (!word) {
-            while (p < e && separator(*p))
-                ++p;
-            word = p < e;
-        }
-        if (word) {
-            const char *const s = p;
-            while (p < e && !separator(*p))
-                ++p;
-            const long room = size - 1 - n;
-            if (p - s > room) {
-                std::memcpy(buf + n, s, static_cast<size_t>(room));
-                Host_Stream_Take(f, s + room + 1);
-                return READ_FAILED;
-            }
-            std::memcpy(buf + n, s, static_cast<size_t>(p - s));
-            n += static_cast<int>(p - s);
-            if (p < e) {
-                Host_Stream_Take(f, p);
-                buf[n] = '\0';
-                return READ_OK;
-            }
-        }
-        Host_Stream_Take(f, p);
         const int c = getc_unlocked(f);
         if (c == EOF) {
             buf[n] = '\0';
             return Read_Ok_If(n > 0);
         }
         if (separator(c)) {
-            if (!word)
+            if (n == 0)
                 continue;
             std::ungetc(c, f);
             buf[n] = '\0';
@@ -144,7 +125,6 @@ ReadResult Read_Token(FILE *f, char *buf, int size)
         if (n >= size - 1)
             return READ_FAILED;
         buf[n++] = static_cast<char>(c);
-        word = true;
     }
 }
 

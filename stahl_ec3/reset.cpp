@@ -4,6 +4,7 @@
 #include "stahl_ec3/oliprdlg.h"
 #include "stahl_ec3/shelldlg.h"
 
+#include "host/hostdigits.h"
 #include "host/consts.h"
 #include "host/hostenv.h"
 #include "host/hostevent.h"
@@ -314,6 +315,7 @@ void reset_host()
     Host_Reset_Oli_State();
     Host_Reset_Proc_State();
     Host_Reset_Env_State();
+    Host_Reset_Digits_State();
     Reset_Utilisation_Band();
 }
 

@@ -13,6 +13,7 @@
 #include "host/hostenv.h"
 #include "host/hostfile.h"
 #include "host/hostmsg.h"
+#include "host/hoststream.h"
 #include "host/pdf/hostpdf.h"
 #include "host/px/hostpx.h"
 #include "host/sheet/hostsheet.h"
@@ -167,8 +168,6 @@ static void compose_file_names(void)
     Set_Position_Plot_File_Names(state.code, state.position);
 }
 
-constexpr size_t INPUT_BUFFER_SIZE = size_t{64} << 10;
-
 // Reads the input file into the record and the national-annex selection.
 static int read_input_file(void)
 {
@@ -183,14 +182,10 @@ static int read_input_file(void)
         Reset_Typverb(&typed);
         return STAHL_INPUT_MISSING;
     }
-    // Read through a buffer of 64 KB: a file of many load combinations
-    // (2 MB at 10000) is read once for its blocks and twice more for the
-    // national-annex keywords, in 32 reads each rather than 500. The buffer
-    // is the program's own (the file is closed on every path below before
-    // another is read): a small file touches one page of it, and no block of
-    // the heap is taken and left as a hole among the blocks read.
-    static char buffer[INPUT_BUFFER_SIZE];
-    (void)std::setvbuf(f, buffer, _IOFBF, sizeof buffer);
+    // Read into memory once: a file of many load combinations (2 MB at
+    // 10000) is scanned for its blocks and searched twice more for the
+    // national-annex keywords without another read of the file.
+    f = Host_Memory_Input(f);
     // An old file's own national-annex values that cannot be read whole
     // refuse the file as its other data would: no other set calculates in
     // their place.

@@ -273,7 +273,7 @@ void add_section_force_readers(std::vector<Reader> &list)
                        "\n0x3 2 \xAEK2\xAF 0 0\n0\n1 0 1\n 5\n\xAEx\xAF\nRESULTS\n1 1\n";
     for (int r = 0; r < 2; r++) {
         for (int v = 0; v < 12; v++)
-            seed += " " + std::to_string(r * 100 + v) + ".5";
+            seed.append(" ").append(std::to_string(r * 100 + v)).append(".5");
         seed += " 1 1.35 \xAELK\xAF \xAE\xAF\n";
     }
     // The result files have no writer: a read must leave either results

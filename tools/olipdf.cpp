@@ -7,13 +7,21 @@
 //
 // Exit code 0: written; 2: written, but the print list is damaged (the PDF
 // shows it up to the damage, the damage is told on stderr); 1: nothing
-// written (the reason on stderr).
+// written (the reason on stderr), also when the memory runs out or cairo
+// and fontconfig cannot be loaded (in a small address space). A PDF that was
+// not written new then stands for an older print list: it is removed (and
+// said so) wherever the print list is there, as the program's refresh does.
+#include "host/hostcairoapi.h"
+#include "host/hostfile.h"
 #include "host/pdf/hostpdf.h"
 #include "host/hosttext.h"
 
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
+#include <new>
+#include <sys/stat.h>
+#include <unistd.h>
 
 static void tell(const char *prefix, const char *cp850)
 {
@@ -22,12 +30,52 @@ static void tell(const char *prefix, const char *cp850)
     fprintf(stderr, "olipdf: %s%s\n", prefix, text);
 }
 
+// The print list and the PDF being written: a PDF there that is not written
+// new is removed (unless it is the print list itself).
+static char list_path[4096], pdf_path[4096], pdf_file[4096];
+
+// Removes the PDF beside an existing print list; 1 when one was removed.
+// Allocates nothing.
+static int remove_older_pdf(void)
+{
+    struct stat list, pdf;
+    if (!pdf_file[0] || stat(list_path, &list) != 0 || stat(pdf_file, &pdf) != 0)
+        return 0;
+    if (list.st_dev == pdf.st_dev && list.st_ino == pdf.st_ino)
+        return 0;
+    return unlink(pdf_file) == 0;
+}
+
+// The reason why nothing was written, and the PDF of an older print list
+// removed: exit code 1. Allocates nothing (it is also the stop when the
+// memory has run out).
+static int nothing_written(const char *reason)
+{
+    Host_Remove_Unfinished_PDF();
+    const int removed = remove_older_pdf();
+    tell("", reason);
+    if (removed) {
+        char text[sizeof pdf_path + 80];
+        snprintf(text, sizeof text, "das PDF einer älteren Druckliste ist gelöscht: %s", pdf_path);
+        tell("", text);
+    }
+    return 1;
+}
+
+[[noreturn]] static void stop_without_memory(void)
+{
+    std::exit(nothing_written("der Speicher reicht nicht aus"));
+}
+
+[[noreturn]] static void stop_without_library(const char *reason)
+{
+    std::exit(nothing_written(reason));
+}
+
 static int finish(WriteResult written, const OliPdfReport &report, const char *out)
 {
-    if (!written) {
-        tell("", report.error);
-        return 1;
-    }
+    if (!written)
+        return nothing_written(report.error);
     printf("%s\n", out);
     if (report.damaged) {
         char where[64];
@@ -40,6 +88,10 @@ static int finish(WriteResult written, const OliPdfReport &report, const char *o
 
 int main(int argc, char **argv)
 {
+    // Short of memory or of the libraries, the run ends with its code and
+    // the reason, never with an exception the run time aborts on.
+    std::set_new_handler(stop_without_memory);
+    Host_Set_Library_Stop(stop_without_library);
     OliPdfReport report;
     if (argc == 5 && strcmp(argv[1], "--png") == 0) {
         char *end;
@@ -54,12 +106,16 @@ int main(int argc, char **argv)
         fprintf(stderr, "usage: olipdf <print list> [<pdf>]\n       olipdf --png <page> <print list> <png>\n");
         return 1;
     }
-    char pdf[4096];
+    char *pdf = pdf_path;
     if (argc == 3)
-        snprintf(pdf, sizeof pdf, "%s", argv[2]);
-    else if (!Host_OLI_PDF_Name(argv[1], pdf, (int)sizeof pdf)) {
+        snprintf(pdf, sizeof pdf_path, "%s", argv[2]);
+    else if (!Host_OLI_PDF_Name(argv[1], pdf, (int)sizeof pdf_path)) {
         fprintf(stderr, "olipdf: name too long: %s\n", argv[1]);
         return 1;
     }
+    // the files as the renderer finds them (case-blind), named before the
+    // memory can run out
+    (void)Host_Resolve_Path(argv[1], list_path, (int)sizeof list_path);
+    (void)Host_Resolve_Path(pdf, pdf_file, (int)sizeof pdf_file);
     return finish(Host_Render_OLI_PDF(argv[1], pdf, &report), report, pdf);
 }

@@ -14,6 +14,7 @@
 
 #include "host/hostenv.h"
 #include "host/hostfile.h"
+#include "host/hostfmt.h"
 #include "vyrlib/vyrstdio.h"
 
 namespace {
@@ -313,6 +314,8 @@ static FileReplace g_tracked[REPLACE_TRACKED_MAX];
 enum { TRACKED_BUFFER_SIZE = 1 << 16 };
 static char g_tracked_buffer[REPLACE_TRACKED_MAX][TRACKED_BUFFER_SIZE];
 
+static WriteResult finish_tracked(FileReplace &r, int ok);
+
 void Reset_File_Prefix_State(void)
 {
     for (TempFileSlot &slot : g_temp)
@@ -320,7 +323,7 @@ void Reset_File_Prefix_State(void)
             Close_Temp_File(slot.fp);
     for (FileReplace &r : g_tracked)
         if (r.f)
-            (void)Replace_File_Commit(&r, 0);   // an unfinished file never replaces the old one
+            (void)finish_tracked(r, 0);   // an unfinished file never replaces the old one
     g_prefix = FilePrefix{0, "", ""};
     g_name[0] = '\0';
 }
@@ -411,28 +414,34 @@ WriteResult Replace_File_Commit(FileReplace *r, int ok)
 
 namespace {
 
-// Where a tracked stream's bytes go: the file, and how far its write-back
-// to the disk has been started.
+// Where a tracked stream's bytes go: its block of 64 KB, handed to the file
+// whole, and how far the file's write-back to the disk has been started.
+// The stream itself has no buffer: what the C library writes to it (fprintf,
+// fputs) comes to the sink at once, and what the host's writers write
+// (Host_Fwrite) they put into the block themselves, so that both stand in
+// the file in the order they were written.
 struct TrackedSink {
     int fd;
-    off_t at;     // the file position
+    off_t at;     // the file position of the block's first byte
     off_t synced; // the write-back is started up to here
+    HostStreamBlock block;
+    bool failed; // a write to the file failed: nothing more is written
 };
 TrackedSink g_tracked_sink[REPLACE_TRACKED_MAX];
 
-// The stream's block written whole (less only on an error, which the stream
-// then keeps); the write-back of every whole step started.
-ssize_t Sink_Write(void *cookie, const char *buf, size_t n)
+// n bytes to the file; false when they could not be written whole (the sink
+// then keeps failing).
+bool Sink_Write_File(TrackedSink &s, const char *bytes, size_t n)
 {
-    TrackedSink &s = *static_cast<TrackedSink *>(cookie);
     size_t done = 0;
-    while (done < n) {
-        const ssize_t k = write(s.fd, buf + done, n - done);
+    while (!s.failed && done < n) {
+        const ssize_t k = write(s.fd, bytes + done, n - done);
         if (k < 0 && errno == EINTR)
             continue;
         if (k <= 0)
-            break;
-        done += (size_t)k;
+            s.failed = true;
+        else
+            done += (size_t)k;
     }
     s.at += (off_t)done;
     if (s.at - s.synced >= REPLACE_WRITE_BACK_STEP) {
@@ -440,12 +449,46 @@ ssize_t Sink_Write(void *cookie, const char *buf, size_t n)
         (void)sync_file_range(s.fd, s.synced, s.at - s.synced, SYNC_FILE_RANGE_WRITE);
         s.synced = s.at;
     }
-    return (ssize_t)done;
+    return !s.failed;
+}
+
+// The block to the file.
+bool Sink_Flush(TrackedSink &s)
+{
+    const size_t n = s.block.used;
+    s.block.used = 0;
+    return Sink_Write_File(s, s.block.bytes, n);
+}
+
+// n bytes after the block's (a full block to the file first; bytes that
+// fill blocks whole go to the file straight): n, or 0 once a write failed.
+long Sink_Put(void *cookie, const char *bytes, size_t n)
+{
+    TrackedSink &s = *static_cast<TrackedSink *>(cookie);
+    HostStreamBlock &b = s.block;
+    if (s.failed)
+        return 0;
+    if (n > b.size - b.used) {
+        if (!Sink_Flush(s))
+            return 0;
+        if (n >= b.size)
+            return Sink_Write_File(s, bytes, n) ? (long)n : 0;
+    }
+    std::memcpy(b.bytes + b.used, bytes, n);
+    b.used += n;
+    return (long)n;
+}
+
+ssize_t Sink_Write(void *cookie, const char *buf, size_t n)
+{
+    return Sink_Put(cookie, buf, n) == (long)n ? (ssize_t)n : -1;
 }
 
 int Sink_Seek(void *cookie, off64_t *pos, int whence)
 {
     TrackedSink &s = *static_cast<TrackedSink *>(cookie);
+    if (!Sink_Flush(s))
+        return -1;
     const off_t to = lseek(s.fd, (off_t)*pos, whence);
     if (to < 0)
         return -1;
@@ -459,9 +502,10 @@ int Sink_Seek(void *cookie, off64_t *pos, int whence)
 int Sink_Close(void *cookie)
 {
     TrackedSink &s = *static_cast<TrackedSink *>(cookie);
+    const bool written = Sink_Flush(s);
     const int rc = close(s.fd);
     s.fd = -1;
-    return rc;
+    return written ? rc : -1;
 }
 
 } // namespace
@@ -476,21 +520,38 @@ FILE *Replace_File_Open_Tracked(const char *path)
         if (r.fd < 0)
             return nullptr;
         TrackedSink &sink = g_tracked_sink[i];
-        sink = TrackedSink{r.fd, 0, 0};
+        sink = TrackedSink{r.fd, 0, 0, HostStreamBlock{g_tracked_buffer[i], TRACKED_BUFFER_SIZE, 0, Sink_Put, &sink},
+                           false};
         r.f = fopencookie(&sink, "w", cookie_io_functions_t{nullptr, Sink_Write, Sink_Seek, Sink_Close});
         if (!r.f)
             return drop_replacement(&r);
-        (void)setvbuf(r.f, g_tracked_buffer[i], _IOFBF, sizeof g_tracked_buffer[i]); // else the default one
+        (void)setvbuf(r.f, nullptr, _IONBF, 0); // the sink's block is its buffer
         (void)__fsetlocking(r.f, FSETLOCKING_BYCALLER);
+        (void)Host_Bind_Stream_Block(r.f, &sink.block); // else written through the stream
         return r.f;
     }
     return nullptr;
+}
+
+// Ends the tracked stream of r: its block is written when ok (else
+// dropped), and the file committed as Replace_File_Commit does.
+static WriteResult finish_tracked(FileReplace &r, int ok)
+{
+    TrackedSink &s = g_tracked_sink[&r - g_tracked];
+    (void)Host_Bind_Stream_Block(r.f, nullptr);
+    if (!ok)
+        s.block.used = 0;
+    ok = ok && Sink_Flush(s);
+    return Replace_File_Commit(&r, ok);
 }
 
 void Abandon_Tracked_Files(void)
 {
     for (FileReplace &r : g_tracked)
         if (r.f) {
+            TrackedSink &s = g_tracked_sink[&r - g_tracked];
+            (void)Host_Bind_Stream_Block(r.f, nullptr);
+            s.block.used = 0; // nothing more is written
             (void)fclose(r.f);
             r.f = nullptr;
             r.fd = -1;
@@ -504,7 +565,7 @@ WriteResult Close_Tracked_File(FILE *f, int ok)
         return WRITE_OK;
     for (FileReplace &r : g_tracked)
         if (r.f == f)
-            return Replace_File_Commit(&r, ok);
+            return finish_tracked(r, ok);
     ok = !ferror(f) && ok;
     ok = fclose(f) == 0 && ok;
     return ok ? WRITE_OK : WRITE_FAILED;

@@ -63,10 +63,13 @@ FILE *Replace_File_Open(FileReplace *r, const char *path);
 // of each such stream (at most REPLACE_TRACKED_MAX at once; none beyond).
 // Such a stream is written by one thread only, the one that opened it (it
 // takes no lock of its own), and it hands its bytes to the file in blocks of
-// 64 KB, starting their way to the disk every REPLACE_WRITE_BACK_STEP bytes
-// while the writing goes on: the flush to the disk when the file is
-// committed then waits for little more than the last bytes. It has no file
-// number (fileno answers -1); it seeks as a file does.
+// 64 KB (the bytes of the host's writers and of the C library's alike, see
+// Host_Bind_Stream_Block), starting their way to the disk every
+// REPLACE_WRITE_BACK_STEP bytes while the writing goes on: the flush to the
+// disk when the file is committed then waits for little more than the last
+// bytes. It has no file number (fileno answers -1); it seeks as a file does
+// (after an fseek, ftell counts the host's writes again once the stream is
+// flushed: until then the C library answers with the place it keeps).
 enum { REPLACE_TRACKED_MAX = 8, REPLACE_WRITE_BACK_STEP = 1 << 20 };
 FILE *Replace_File_Open_Tracked(const char *path);
 // Closes the stream: one of Replace_File_Open_Tracked is committed as by

@@ -58,11 +58,11 @@ int Replace_Byte(char *text, char from, char to)
 } // namespace
 
 // The pieces of lines that fgets into a buffer of line_size bytes reads
-// one by one (a line, or line_size - 1 bytes of a longer one) and that lie
-// whole in the stream's buffer are passed over there while they do not
-// start with the keyword: the stream then stands at the first piece that
-// does, or that the buffer does not hold whole, and fgets reads on from
-// there as it would have.
+// one by one (a line, or line_size - 1 bytes of a longer one) are passed
+// over in the bytes of an input file read into memory (host/hoststream.h)
+// while they do not start with the keyword: the stream then stands at the
+// first piece that does, or at the end, and fgets reads on from there as it
+// would have. Any other stream is read piece by piece.
 static void pass_over_pieces(FILE *fp, const char *keyword, size_t n, size_t line_size)
 {
     const char *p, *e;

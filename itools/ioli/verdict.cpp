@@ -2,6 +2,7 @@
 #include "itools/ioli/verdict.h"
 
 #include "host/consts.h"
+#include "host/hostdigits.h"
 #include "host/hostfmt.h"
 #include "itools/ioli/ioliwrt.h"
 
@@ -20,7 +21,6 @@ const double OLI_Tab_Column_Width = 0.3;
 int EC3_Condition_Flag = 0;
 
 static int Verdicts_Off = 0;
-static double Verdict_Tolerance = 0.0; // %
 
 enum { FORMAT_LIMIT = 200 };
 
@@ -96,20 +96,18 @@ const char *Get_OLI_Alert_Violet(void)
 void Reset_Verdict_State(void)
 {
     Verdicts_Off = 0;
-    Verdict_Tolerance = 0.0;
+    (void)Host_Set_Verdict_Tolerance(0.0); // kept with the digit rule (host/hostdigits.h)
     EC3_Condition_Flag = 0;
 }
 
 double Set_OLI_Verdict_Tolerance(double percent)
 {
-    const double was = Verdict_Tolerance;
-    Verdict_Tolerance = percent > 0.0 && percent < 100.0 ? percent : 0.0;
-    return was;
+    return Host_Set_Verdict_Tolerance(percent);
 }
 
 double Get_OLI_Verdict_Tolerance(void)
 {
-    return Verdict_Tolerance;
+    return Host_Get_Verdict_Tolerance();
 }
 
 int Set_OLI_Verdicts_Off(int off)

@@ -1,6 +1,8 @@
 // The section check driver.
 #include "kvixextr/seccheck/seccheck.h"
 
+#include "host/hostdigits.h"
+
 #include <algorithm>
 #include <cmath>
 #include <cstdarg>
@@ -693,27 +695,10 @@ void calc_comparison_utilisation(CheckRun &s, ElasticUse &e)
     s.methods &= ~SECMETH_EL747;
 }
 
-// The decimals, 3 to 9, that print a utilisation on the side of 1 it lies
-// (0.99990 as 0.9999, not 1.000; 1.0000003 as 1.0000003, not 1.000000), as
-// the verdict lines after it print it.
-int ratio_decimals(double u)
-{
-    if (!std::isfinite(u))
-        return 3;
-    const int exact = u < 1.0 ? -1 : u > 1.0 ? 1 : 0;
-    for (int d = 3; d < 9; ++d) {
-        const double scale = std::pow(10.0, d), shown = std::round(u * scale) / scale;
-        if ((shown < 1.0 ? -1 : shown > 1.0 ? 1 : 0) == exact)
-            return d;
-    }
-    return 9;
-}
-
-// A stress rounded to d decimals.
+// A stress as it is printed with d decimals.
 double stress_shown(double x, int d)
 {
-    const double scale = std::pow(10.0, d);
-    return std::round(x * scale) / scale;
+    return Host_Printed_Value(x, d);
 }
 
 // One ratio "a/b = u" of two stresses: each with the decimals (2 up to 9)
@@ -726,12 +711,13 @@ struct StressRatio {
 
 StressRatio stress_ratio(double a, double b, double u)
 {
-    StressRatio r{2, 2, ratio_decimals(u)};
+    // u with the digits of the verdict lines after it (host/hostdigits.h)
+    StressRatio r{2, 2, Host_Utilisation_Decimals(u)};
     if (!std::isfinite(a) || !std::isfinite(b) || !std::isfinite(u) || !(b > 0.0))
         return r;
-    const double u_scale = std::pow(10.0, r.u_decimals), u_shown = std::round(u * u_scale);
     int d = 2;
-    while (d < 9 && std::round(stress_shown(a, d) / stress_shown(b, d) * u_scale) != u_shown)
+    while (d < 9 &&
+           Host_Printed_Relation(stress_shown(a, d) / stress_shown(b, d), r.u_decimals, u, r.u_decimals) != '=')
         ++d;
     // each without the zeros its last places add
     r.a_decimals = r.b_decimals = d;

@@ -25,14 +25,6 @@ const std::set<std::string> LIBRARY_NAMES = {
     "_IOFBF",
     "_IOLBF",
     "_IONBF",
-    // the C library's stream record (struct _IO_FILE), read and advanced as
-    // its putc_unlocked does (host/hostfmt.cpp, Host_Fwrite) and as its
-    // getc_unlocked does (host/hoststream.h)
-    "_IO_USER_LOCK",
-    "_IO_write_ptr",
-    "_IO_write_end",
-    "_IO_read_ptr",
-    "_IO_read_end",
 };
 
 // Every reserved name in the code of text, as "line: name".

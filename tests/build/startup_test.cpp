@@ -225,6 +225,90 @@ TEST(Startup, ARefreshShortOfAddressSpaceLeavesNoPdfOfAnOlderList)
     EXPECT_EQ(seen[LIST_WITH_PDF], 1) << "no limit at which the PDF is made, up to " << kb << " KB";
 }
 
+// The renderer on the README's path, in a child process whose address space
+// is limited to kb KB: its exit code (128 + the signal when one ended it),
+// its standard error into the file err.
+int olipdf_limited(const std::string &list, long kb, const std::string &err)
+{
+    std::string program = STAHL_BINARY_DIR "/olipdf", arg = list;
+    std::vector<std::string> env = {"PATH=/usr/bin:/bin", "HOME=" + std::filesystem::path(list).parent_path().string()};
+    std::vector<char *> envp;
+    for (std::string &e : env)
+        envp.push_back(e.data());
+    envp.push_back(nullptr);
+    char *argv[] = {program.data(), arg.data(), nullptr};
+    std::fflush(stdout);
+    std::fflush(stderr);
+    const pid_t pid = fork();
+    if (pid == 0) {
+        const int fd = open(err.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0600), null = open("/dev/null", O_WRONLY);
+        if (fd < 0 || null < 0 || dup2(fd, 2) < 0 || dup2(null, 1) < 0)
+            _exit(120);
+        const rlimit limit{(rlim_t)kb * 1024, (rlim_t)kb * 1024};
+        if (setrlimit(RLIMIT_AS, &limit) != 0)
+            _exit(121);
+        execve(program.c_str(), argv, envp.data());
+        _exit(122);
+    }
+    int status = 0;
+    if (pid < 0 || waitpid(pid, &status, 0) != pid)
+        return -1;
+    return WIFEXITED(status) ? WEXITSTATUS(status) : 128 + (WIFSIGNALED(status) ? WTERMSIG(status) : 0);
+}
+
+// A list of 3,000 combinations beside the PDF of an older list of 3, rendered
+// in the address spaces of the refresh's table (above) up to one in which
+// the PDF is made: the renderer ends with a code its header names (0, 1 or
+// 2) and the reason, and leaves the new list's PDF or none, never the older
+// one; where it cannot start at all, nothing is touched.
+TEST(Startup, TheRendererShortOfAddressSpaceLeavesNoPdfOfAnOlderList)
+{
+#if defined(__SANITIZE_ADDRESS__)
+    GTEST_SKIP() << "the sanitizers' run time reserves more address space than any limit leaves";
+#endif
+    testutil::TempDir older("asolder"), project("asrender");
+    std::filesystem::copy_file(STAHL_SOURCE_DIR "/scripts/sample/TYP1_01.INP", older.File("TYP1_01.INP"));
+    std::filesystem::copy_file(STAHL_SOURCE_DIR "/scripts/sample/TYP1_01.TXT", older.File("TYP1_01.TXT"));
+    ASSERT_EQ(refresh_limited(older.path, 4l << 20, older.path + ".stderr"), 1); // the refresh's code of a list written
+    ASSERT_EQ(olipdf_limited(older.File("TYP1_01.OLI"), 4l << 20, older.path + ".stderr"), 0);
+    const std::string old_pdf = testutil::File_Text(older.File("TYP1_01.pdf"));
+    ASSERT_EQ(old_pdf.rfind("%PDF-", 0), 0u);
+    std::ofstream(project.File("TYP1_01.INP"), std::ios::binary) << sample_with_loads(3000);
+    std::filesystem::copy_file(STAHL_SOURCE_DIR "/scripts/sample/TYP1_01.TXT", project.File("TYP1_01.TXT"));
+    ASSERT_EQ(refresh_limited(project.path, 4l << 20, project.path + ".stderr"), 1);
+    const std::string list = project.File("TYP1_01.OLI"), pdf = project.File("TYP1_01.pdf");
+
+    int written = 0, refused = 0;
+    for (long kb = 4096; kb < (4l << 20) && !written; kb += std::max(1024l, kb / 12)) {
+        SCOPED_TRACE(std::to_string(kb) + " KB");
+        std::ofstream(pdf, std::ios::binary) << old_pdf;
+        const std::string err_file = project.path + ".stderr";
+        const int rc = olipdf_limited(list, kb, err_file);
+        const std::string err = testutil::File_Text(err_file), now = testutil::File_Text(pdf);
+        if (now == old_pdf && (rc == 127 || rc > 128)) { // the dynamic loader's failure, or a signal at the start
+            EXPECT_TRUE(rc > 128 || err.find("error while loading shared libraries") != std::string::npos) << err;
+            continue;
+        }
+        ASSERT_TRUE(rc == 0 || rc == 1 || rc == 2) << "exit code " << rc << "\n" << err;
+        EXPECT_NE(now, old_pdf) << "the PDF of the older list stays, exit code " << rc << "\n" << err;
+        if (rc == 1) {
+            ++refused;
+            EXPECT_FALSE(std::filesystem::exists(pdf)) << err;
+            EXPECT_NE(err.find("olipdf: "), std::string::npos) << err;
+            EXPECT_NE(err.find("Druckliste ist gel"), std::string::npos) << err; // "... gelöscht", UTF-8
+        } else {
+            ++written;
+            EXPECT_EQ(rc, 0) << err;
+            EXPECT_EQ(now.rfind("%PDF-", 0), 0u);
+            EXPECT_NE(now.find("%%EOF"), std::string::npos) << "the PDF is not whole";
+        }
+        for (const auto &f : std::filesystem::directory_iterator(project.path))
+            EXPECT_EQ(f.path().filename().string().find(".pdf."), std::string::npos) << "a temporary PDF is left";
+    }
+    EXPECT_GT(refused, 0) << "no limit at which the renderer runs short";
+    EXPECT_EQ(written, 1) << "no limit at which the PDF is made";
+}
+
 } // namespace
 
 } } // namespace startup_test

@@ -152,6 +152,14 @@ TEST(OliRecords, TextsGoStraightOnlyPastAPlainFprintf)
             << plain;
         EXPECT_EQ(tap.calls - before, plain ? 0 : 1) << plain;
     }
+    // a fresh run's state forgets the declaration with the table: a table
+    // set after it goes through its fprintf, whatever that is
+    Host_Declare_Plain_Fprintf(tap.table.fct_fprintf);
+    Host_Reset_Env_State();
+    VYRSetStdioFctPtr(&tap.table);
+    const int before = tap.calls;
+    (void)Written([&](FILE *f) { EXPECT_EQ(Host_Write_Text(f, text.data(), 9), 9); });
+    EXPECT_EQ(tap.calls - before, 1);
     tap.release();
     Host_Declare_Plain_Fprintf(nullptr);
 }

@@ -36,11 +36,13 @@ bool fail_this_new()
 // The allocation operators of this test program; while g_fail_new is set every
 // request fails, as when the machine has no memory left, and with
 // g_new_countdown the one after so many. As the standard ones, they call the
-// new-handler of the run before they give up.
+// new-handler of the run before they give up. As the standard ones too, they
+// are not inlined into their callers: every new there pairs with a delete,
+// as the compiler expects of them, and malloc with free only inside them.
 using oom_test::g_fail_new;
 using oom_test::g_new_countdown;
 
-void *operator new(std::size_t n)
+[[gnu::noinline]] void *operator new(std::size_t n)
 {
     for (;;) {
         void *p = oom_test::fail_this_new() ? nullptr : std::malloc(n ? n : 1);
@@ -52,18 +54,18 @@ void *operator new(std::size_t n)
         handler();
     }
 }
-void *operator new[](std::size_t n) { return operator new(n); }
-void *operator new(std::size_t n, const std::nothrow_t &) noexcept
+[[gnu::noinline]] void *operator new[](std::size_t n) { return operator new(n); }
+[[gnu::noinline]] void *operator new(std::size_t n, const std::nothrow_t &) noexcept
 {
     return oom_test::fail_this_new() ? nullptr : std::malloc(n ? n : 1);
 }
-void *operator new[](std::size_t n, const std::nothrow_t &t) noexcept { return operator new(n, t); }
-void operator delete(void *p) noexcept { std::free(p); }
-void operator delete[](void *p) noexcept { std::free(p); }
-void operator delete(void *p, std::size_t) noexcept { std::free(p); }
-void operator delete[](void *p, std::size_t) noexcept { std::free(p); }
-void operator delete(void *p, const std::nothrow_t &) noexcept { std::free(p); }
-void operator delete[](void *p, const std::nothrow_t &) noexcept { std::free(p); }
+[[gnu::noinline]] void *operator new[](std::size_t n, const std::nothrow_t &t) noexcept { return operator new(n, t); }
+[[gnu::noinline]] void operator delete(void *p) noexcept { std::free(p); }
+[[gnu::noinline]] void operator delete[](void *p) noexcept { std::free(p); }
+[[gnu::noinline]] void operator delete(void *p, std::size_t) noexcept { std::free(p); }
+[[gnu::noinline]] void operator delete[](void *p, std::size_t) noexcept { std::free(p); }
+[[gnu::noinline]] void operator delete(void *p, const std::nothrow_t &) noexcept { std::free(p); }
+[[gnu::noinline]] void operator delete[](void *p, const std::nothrow_t &) noexcept { std::free(p); }
 
 namespace oom_test { namespace {
 

@@ -114,7 +114,7 @@ std::string Situation_Table(int s, const char *stops, size_t label_width, const 
         char values[16];
         std::snprintf(values, sizeof values, "%.2f  %.2f", Gamma(s, row.action, 0),
                       Gamma(s, row.action, 1));
-        t += " " + Pad(row.label, label_width) + values + "\n";
+        t.append(" ").append(Pad(row.label, label_width)).append(values).append("\n");
     }
     return t + "#END_OF_TEXT\n";
 }

@@ -12,6 +12,7 @@
 #include <string>
 #include <unistd.h>
 
+#include "host/hostfmt.h"
 #include "vyrlib/vyrfile.h"
 
 // The test programs are compiled a folder at a time: this file's names stay its own.
@@ -221,8 +222,9 @@ TEST_F(ProjectDir, CopyThroughTheHost)
 
 // A tracked file (the print list's stream) replaces the old file only when
 // committed: its bytes whole and in order across several write-back steps and
-// a seek back, the old file untouched until then; an abandoned or a failed
-// one leaves the old file as it was and no temporary file behind.
+// a seek back (the host's writes among the C library's), the old file
+// untouched until then; an abandoned or a failed one leaves the old file as
+// it was and no temporary file behind.
 TEST_F(ProjectDir, TrackedFileReplacesTheOldOneOnlyWhenCommitted)
 {
     const std::string path = (dir / "ABC1_01.OLI").string();
@@ -236,8 +238,12 @@ TEST_F(ProjectDir, TrackedFileReplacesTheOldOneOnlyWhenCommitted)
     for (int i = 0; expected.size() < 3u * REPLACE_WRITE_BACK_STEP + 12345; ++i) {
         const std::string line =
             "Zeile " + std::to_string(i) + (i % 97 == 0 ? long_line : std::string(i % 13, 'x')) + "\n";
+        // the C library's writes and the host's, which fill the stream's
+        // block themselves, in the order they are made
         if (i % 5 == 0) {
             ASSERT_EQ(std::fwrite(line.data(), 1, line.size(), f), line.size());
+        } else if (i % 5 < 3) {
+            ASSERT_EQ(Host_Fwrite(f, line.data(), line.size()), (int)line.size());
         } else {
             ASSERT_EQ(std::fprintf(f, "%s", line.c_str()), (int)line.size());
         }
@@ -289,7 +295,7 @@ TEST_F(ProjectDir, TrackedFilesKeepTheirOwnBytes)
     for (int i = 0; i < REPLACE_TRACKED_MAX; ++i) {
         std::string expected;
         for (int round = 0; round < 1000; ++round)
-            expected += std::to_string(i) + ":" + std::to_string(round) + "\n";
+            expected.append(std::to_string(i)).append(":").append(std::to_string(round)).append("\n");
         EXPECT_EQ(testutil::File_Text((dir / ("T" + std::to_string(i))).string()), expected) << i;
     }
     FILE *again = Replace_File_Open_Tracked((dir / "T9").c_str());

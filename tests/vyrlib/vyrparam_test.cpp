@@ -186,7 +186,7 @@ TEST(ObjectHeader, ValuesTheObjectCannotHoldAreRefused)
         ASSERT_EQ(Host_Message_Count(), 1);
         const std::string text = Host_Get_Message(0)->text;
         EXPECT_NE(text.find("Exportobjekt besch"), std::string::npos) << text;
-        EXPECT_NE(text.find("\"" + c.line.substr(0, c.line.size() - 1) + "\""), std::string::npos) << text;
+        EXPECT_NE(text.find(std::string("\"").append(c.line, 0, c.line.size() - 1).append("\"")), std::string::npos) << text;
         fclose(fp);
         // The whole object is refused with it.
         fp = Stream_Of("\n" + c.line + "0\n0 0 0\n");

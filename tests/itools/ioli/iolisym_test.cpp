@@ -92,7 +92,7 @@ TEST_F(Symbols, PackedLines)
     Print_OLI_Symbol_Lines(out.f);
     std::string first, second;
     for (int i = 0; i < 8; ++i) {
-        std::string entry = "x" + std::to_string(i) + "╬r - 12345678901╬r";
+        std::string entry = std::string("x").append(std::to_string(i)).append("╬r - 12345678901╬r");
         (i < 6 ? first : second) += entry + (i == 5 || i == 7 ? "  " : "     ");
     }
     EXPECT_EQ(out.text(), "#OLI_YPOS 1 0.100\n" + Small_Line(first) + Small_Line(second) + "#OLI_YPOS 1 0.400\n");

@@ -319,7 +319,7 @@ TEST_F(Table, FlagsOfTheLayout)
         std::vector<std::string> lines = Lines_Of(text);
         EXPECT_EQ(lines.front(), c.first) << c.flags;
         EXPECT_EQ(lines.back(), c.last) << c.flags;
-        EXPECT_NE(text.find("\n" + std::string(c.layout) + "\n"), std::string::npos) << c.flags;
+        EXPECT_NE(text.find(std::string("\n").append(c.layout).append("\n")), std::string::npos) << c.flags;
         EXPECT_EQ(text.find("╬r kN ") != std::string::npos, c.unit_line) << c.flags;
         EXPECT_EQ(Rows(text).size(), 3u) << c.flags;
     }

@@ -354,7 +354,7 @@ TEST_F(ProfilDbTest, MemberLookupReadsLongLibrariesToTheFirstRecordOfTheName)
     // way the first P10 counts and the part record is none.
     std::vector<std::string> names;
     for (int i = 0; i < 300; i++)
-        names.push_back("P" + std::to_string(i));
+        names.push_back(std::string("P").append(std::to_string(i)));
     std::vector<FixtureProfile> profiles;
     for (int i = 0; i < 300; i++)
         profiles.push_back({names[(size_t)i].c_str(), (float)i, "000D"});

@@ -426,10 +426,12 @@ std::string Store_Block(int position, int nodes, const char *thickness = "1.0")
     std::string s = "\n#Q" + std::to_string(1000000 + position).substr(1) + "\n 1 0 /\n 'Streifen' /\n";
     s += " " + std::to_string(nodes) + "\n";
     for (int i = 1; i <= nodes; ++i)
-        s += " " + std::to_string(i) + " " + std::to_string(i - 1) + ".0 0.0\n";
+        s.append(" ").append(std::to_string(i)).append(" ").append(std::to_string(i - 1)).append(".0 0.0\n");
     s += " " + std::to_string(nodes - 1) + "\n";
-    for (int i = 1; i < nodes; ++i)
-        s += " " + std::to_string(i) + " " + std::to_string(i) + " " + std::to_string(i + 1) + " " + thickness + "\n";
+    for (int i = 1; i < nodes; ++i) {
+        s.append(" ").append(std::to_string(i)).append(" ").append(std::to_string(i)).append(" ");
+        s.append(std::to_string(i + 1)).append(" ").append(thickness).append("\n");
+    }
     return s;
 }
 

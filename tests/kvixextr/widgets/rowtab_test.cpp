@@ -50,7 +50,7 @@ struct RowTableTest : ::testing::Test {
     {
         std::string s;
         for (Row *r = (Row *)Get_First_Table_Row(t); r; r = (Row *)Get_Next_Table_Row(t))
-            s += (s.empty() ? "" : " ") + std::string(r->name);
+            s.append(s.empty() ? "" : " ").append(r->name);
         return s;
     }
     std::vector<double> Values()
@@ -351,7 +351,7 @@ struct RowTableSheet : ::testing::Test {
     {
         std::string s;
         for (Row *r = (Row *)Get_First_Table_Row(t); r; r = (Row *)Get_Next_Table_Row(t))
-            s += (s.empty() ? "" : " ") + std::string(r->name);
+            s.append(s.empty() ? "" : " ").append(r->name);
         return s;
     }
     int Zones(const int *target)

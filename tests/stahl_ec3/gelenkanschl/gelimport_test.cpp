@@ -344,7 +344,7 @@ TEST_F(ImportPage, EmptyLeadingRowsAreFilledTheRestAppended)
     Page({0, 0.005, 4, 0});
     std::vector<GelenklastenListRow> in(4);
     for (int i = 0; i < 4; i++) {
-        std::snprintf(in[i].name, sizeof in[i].name, "%-40s", ("I" + std::to_string(i + 1)).c_str());
+        std::snprintf(in[i].name, sizeof in[i].name, "%-40s", std::string("I").append(std::to_string(i + 1)).c_str());
         in[i].V1z = 10 + i;
         in[i].sides = GELENKLASTEN_SIDES_RIGHT;
     }

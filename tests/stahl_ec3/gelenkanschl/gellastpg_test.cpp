@@ -172,7 +172,7 @@ TEST_F(LoadPage, RowsAreDuplicatedDeletedAndAppended)
     auto names = [&] {
         std::string s;
         for (auto *r : Rows())
-            s += (s.empty() ? "" : "|") + Trimmed(r->name);
+            s.append(s.empty() ? "" : "|").append(Trimmed(r->name));
         return s;
     };
     // duplicate row 1 (button at 19, -2 from the row's top left)

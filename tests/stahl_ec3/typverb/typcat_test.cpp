@@ -345,7 +345,7 @@ TEST_F(Catalog, SearchStopsAfterAThousand)
 {
     std::string text = "1500\n";
     for (int i = 1; i <= 1500; ++i)
-        text += " " + std::to_string(i) + " IPE300 1 M16 4.6 2 0 70 IS 0 0\n";
+        text.append(" ").append(std::to_string(i)).append(" IPE300 1 M16 4.6 2 0 70 IS 0 0\n");
     ASSERT_EQ(Read(text), 0);
     TypverbEntry f{};
     std::snprintf(f.type_code, sizeof f.type_code, "IS");

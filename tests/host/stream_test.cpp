@@ -1,0 +1,169 @@
+// An input file read into memory reads as the file: every reader of the C
+// library and the program's word reader see the same bytes at the same places.
+#include "host/hoststream.h"
+#include "tests/testutil.h"
+
+#include <gtest/gtest.h>
+
+#include <cstdio>
+#include <cstring>
+#include <random>
+#include <vector>
+#include <string>
+
+// The test programs are compiled a folder at a time: this file's names stay its own.
+namespace stream_test { namespace {
+
+// The word reader's answer, read a character at a time from any stream as
+// the word readers did before the input was held in memory: the blanks
+// passed over, the word, the blank after it given back, and a word too long
+// refused after the byte that did not fit.
+std::string word_by_getc(FILE *f, int size)
+{
+    std::string word;
+    for (;;) {
+        const int c = std::fgetc(f);
+        const bool blank = c == ' ' || (c >= '\t' && c <= '\r');
+        if (c == EOF)
+            return word.empty() ? "none" : "taken " + word;
+        if (blank && word.empty())
+            continue;
+        if (blank) {
+            std::ungetc(c, f);
+            return "taken " + word;
+        }
+        if ((int)word.size() >= size - 1)
+            return "too long " + word;
+        word += (char)c;
+    }
+}
+
+std::string word_in_memory(FILE *f, int size)
+{
+    char buf[64];
+    std::memset(buf, '#', sizeof buf);
+    switch (Host_Stream_Word(f, buf, size)) {
+    case HOST_WORD_TAKEN:
+        return "taken " + std::string(buf);
+    case HOST_WORD_NONE:
+        return buf[0] == '\0' ? "none" : "none, but the buffer holds " + std::string(buf);
+    case HOST_WORD_TOO_LONG:
+        return "too long " + std::string(buf);
+    case HOST_WORD_NOT_IN_MEMORY:
+        break;
+    }
+    return "not in memory";
+}
+
+// One step of a reader on the stream, and what it gave.
+std::string step(FILE *f, int op, int k, bool memory)
+{
+    char buf[64];
+    switch (op) {
+    case 0: {
+        const int c = std::fgetc(f);
+        return "getc " + std::to_string(c);
+    }
+    case 1: { // a character read and given back
+        const int c = std::fgetc(f);
+        return "ungetc " + std::to_string(c == EOF ? EOF : std::ungetc(c, f));
+    }
+    case 2:
+        return "gets " + std::string(std::fgets(buf, 2 + k % 20, f) ? buf : "(none)");
+    case 3: {
+        int v = 0;
+        const int n = std::fscanf(f, "%d", &v);
+        return "scanf " + std::to_string(n) + " " + std::to_string(v);
+    }
+    case 4:
+        return "tell " + std::to_string(std::ftell(f));
+    case 5:
+        return "word " + (memory ? word_in_memory(f, 2 + k % 12) : word_by_getc(f, 2 + k % 12));
+    case 6:
+        std::rewind(f);
+        return "rewind";
+    case 7:
+        return "seek " + std::to_string(std::fseek(f, k % 300, SEEK_SET));
+    default:
+        return "eof " + std::to_string(std::feof(f) != 0);
+    }
+}
+
+TEST(MemoryInput, ReadsAsTheFileWhateverTheReaders)
+{
+    testutil::TempDir dir("memin");
+    // words of every length round the buffer sizes, numbers, blanks of every
+    // kind, long lines, and no line end at the end
+    std::string text;
+    std::mt19937 random(128);
+    for (int i = 0; i < 400; ++i) {
+        const int kind = (int)(random() % 6);
+        text += kind == 0   ? std::to_string((int)(random() % 20000) - 10000)
+                : kind == 1 ? std::string(random() % 16, 'a' + (char)(random() % 26))
+                : kind == 2 ? std::string(" \t\n\v\f\r").substr(random() % 6, 1 + random() % 3)
+                : kind == 3 ? std::string(1, '\n')
+                : kind == 4 ? std::string(" ")
+                            : std::string(1, (char)(0x80 + random() % 100));
+    }
+    text += "Ende";
+    const std::string path = dir.File("input.txt");
+    std::FILE *w = std::fopen(path.c_str(), "wb");
+    ASSERT_NE(w, nullptr);
+    std::fwrite(text.data(), 1, text.size(), w);
+    std::fclose(w);
+
+    for (int run = 0; run < 40; ++run) {
+        std::FILE *plain = std::fopen(path.c_str(), "rb");
+        std::FILE *memory = Host_Memory_Input(std::fopen(path.c_str(), "rb"));
+        ASSERT_TRUE(plain && memory);
+        EXPECT_EQ(word_in_memory(plain, 8), "not in memory");
+        std::mt19937 steps(run);
+        std::string seen[2];
+        for (int i = 0; i < 300; ++i) {
+            const int op = (int)(steps() % 9), k = (int)(steps() % 1000);
+            const std::string a = step(plain, op, k, false), b = step(memory, op, k, true);
+            ASSERT_EQ(b, a) << "run " << run << ", step " << i;
+        }
+        std::fclose(plain);
+        EXPECT_EQ(std::fclose(memory), 0);
+    }
+}
+
+// From the middle of a file, and for an empty one, the memory holds what is
+// left; beyond the memory inputs that can be open at once a file is read
+// from the file.
+TEST(MemoryInput, HoldsTheRestOfTheFile)
+{
+    testutil::TempDir dir("memrest");
+    const std::string path = dir.File("input.txt"), empty = dir.File("empty.txt");
+    std::FILE *w = std::fopen(path.c_str(), "wb");
+    std::fputs("erstes zweites drittes", w);
+    std::fclose(w);
+    std::fclose(std::fopen(empty.c_str(), "wb"));
+
+    std::FILE *f = std::fopen(path.c_str(), "rb");
+    ASSERT_NE(f, nullptr);
+    ASSERT_EQ(std::fseek(f, 7, SEEK_SET), 0);
+    f = Host_Memory_Input(f);
+    EXPECT_EQ(word_in_memory(f, 20), "taken zweites");
+    EXPECT_EQ(word_in_memory(f, 20), "taken drittes");
+    EXPECT_EQ(word_in_memory(f, 20), "none");
+    EXPECT_EQ(std::fgetc(f), EOF);
+    std::fclose(f);
+
+    std::FILE *e = Host_Memory_Input(std::fopen(empty.c_str(), "rb"));
+    EXPECT_EQ(word_in_memory(e, 20), "none");
+    EXPECT_EQ(std::fgetc(e), EOF);
+    std::fclose(e);
+
+    std::vector<std::FILE *> open;
+    for (int i = 0; i < 8; ++i)
+        open.push_back(Host_Memory_Input(std::fopen(path.c_str(), "rb")));
+    EXPECT_EQ(word_in_memory(open.back(), 20), "not in memory"); // read from its file
+    EXPECT_EQ(word_by_getc(open.back(), 20), "taken erstes");
+    for (std::FILE *o : open)
+        std::fclose(o);
+    EXPECT_EQ(Host_Memory_Input(nullptr), nullptr);
+}
+
+} } // namespace stream_test
