@@ -308,21 +308,10 @@ TStubRowOutcome single_row(PlateCalc &k, int i)
     if (!row_lengths(k, i, 0))
         return TSTUB_ROW_UNDETERMINED;
     const double e_min = Calc_TStub_E_Min(TSTUB_END_PLATE, k.b_p, c->b_fc, t.e, t.e_1, file, 0);
-    if (!(e_min >= 0.001))
-        return TSTUB_ROW_UNDETERMINED;
-    t.e_min = e_min;
-    t.m_calc = t.m;
-    char row[24];
-    snprintf(row, sizeof row, "Reihe %d", i + 1);
-    if (Calc_TStub_Tension(&t, file, k.level, 1, headed ? row : nullptr))
-        return TSTUB_ROW_NO_RESISTANCE;
-    c->F_row[i] = t.F_T_Rd;
-    c->leff_row[i] = t.leff_used;
-    c->omega_F_row[i] = t.omega_F;
-    k.computed[i] = true;
-    if (headed)
+    const TStubRowOutcome o = Finish_Single_Row(&t, c, k.computed, i, e_min, file, k.level, headed);
+    if (o == TSTUB_ROW_DONE && headed)
         Shift_OLI_Indent_If(file, -0.3);
-    return TSTUB_ROW_DONE;
+    return o;
 }
 
 // Step 9: row r of the group start..last.

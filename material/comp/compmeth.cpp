@@ -968,3 +968,22 @@ CheckResult End_Undetermined_TStub(FILE *file, bool resistance, double leff_min_
     Close_Leff_Min_Rows(leff_min_row);
     return CHECK_FAILED;
 }
+
+TStubRowOutcome Finish_Single_Row(TStub *t, TStubRowResults *results, bool computed[], int i, double e_min,
+                                  FILE *file, int level, bool headed)
+{
+    if (!(e_min >= 0.001))
+        return TSTUB_ROW_UNDETERMINED;
+    t->e_min = e_min;
+    t->m_calc = t->m;
+    char row[24] = "";
+    if (headed) // the name is for the print only
+        std::snprintf(row, sizeof row, "Reihe %d", i + 1);
+    if (Calc_TStub_Tension(t, file, level, 1, headed ? row : nullptr))
+        return TSTUB_ROW_NO_RESISTANCE;
+    results->F_row[i] = t->F_T_Rd;
+    results->leff_row[i] = t->leff_used;
+    results->omega_F_row[i] = t->omega_F;
+    computed[i] = true;
+    return TSTUB_ROW_DONE;
+}

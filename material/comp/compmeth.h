@@ -303,6 +303,15 @@ void Clear_Group_In_Force(TStubRowResults *c);
 // without one (no group in force).
 bool Take_Governing_Group(TStubRowResults *c, int governing);
 
+// The last steps of row i as a T-stub of its own (its geometry and m set in
+// *t): its least edge distance e_min and its m taken, its tension
+// resistance (named "Reihe <i+1>" where headed), kept in F_row, leff_row
+// and omega_F_row of the results and marked in computed. TSTUB_ROW_DONE;
+// TSTUB_ROW_UNDETERMINED for an e_min not above 0.001 (or not a number),
+// TSTUB_ROW_NO_RESISTANCE without a resistance.
+[[nodiscard]] TStubRowOutcome Finish_Single_Row(TStub *t, TStubRowResults *results, bool computed[], int i,
+                                                double e_min, FILE *file, int level, bool headed);
+
 void Print_TStub_Leff_Undetermined(FILE *file);
 // Ends a component's calculation at a T-stub that cannot be determined: the
 // red line for the effective length or (resistance) for the resistance, the

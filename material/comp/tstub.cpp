@@ -157,7 +157,7 @@ namespace {
 // Where the messages of the position check go: boxes with their title, lines
 // with their label.
 struct GeometryReport {
-    char box_title[80];
+    const char *part; // the T-stub's part, named in the boxes' title
     const char *lt;    // label of the lines
     FILE *file;
     int interactive;   // boxes of the input errors
@@ -171,7 +171,7 @@ void report_text(const GeometryReport &r, bool box, const char *format, va_list 
     char text[512];
     vsnprintf(text, sizeof text, format, ap);
     if (box)
-        PrintMessage("%s%s", r.box_title, text);
+        PrintMessage("Äquivalenter T-Stummel - %s:\n%s", r.part, text);
     else
         Print_OLI_Text(r.file, "%s%s%s", OLI_Line_Prefix, r.lt, text);
 }
@@ -324,12 +324,9 @@ CheckResult Check_TStub_Geometry(TStub *t, int kind, double d_p, FILE *file, int
         t->bolts_per_row = 2;
 
     GeometryReport r = {};
-    if (interactive) {
-        const char *name = kind == TSTUB_COLUMN_FLANGE ? "Stützenflansch"
-                           : kind == TSTUB_END_PLATE   ? "Stirnblech (zw. den Flanschen)"
-                                                       : "Stirnblech (Überstand)";
-        snprintf(r.box_title, sizeof r.box_title, "Äquivalenter T-Stummel - %s:\n", name);
-    }
+    r.part = kind == TSTUB_COLUMN_FLANGE ? "Stützenflansch"
+             : kind == TSTUB_END_PLATE   ? "Stirnblech (zw. den Flanschen)"
+                                         : "Stirnblech (Überstand)";
     r.lt = file ? "Äquivalenter T-Stummel: " : "";
     r.file = file;
     r.interactive = interactive;

@@ -551,8 +551,10 @@ int Get_Gelenkanschl_Value_Term_Decimals(double x, double y, double v, int v_dec
 
 void Print_Gelenkanschl_Quotient(FILE *file, double load, double u)
 {
+    if (!file) // the digit search is for the print only
+        return;
     const char *text = Format_Gelenkanschl_Quotient(load, u);
-    if (file && *text)
+    if (*text)
         Print_OLI_Text(file, " = %s", text);
 }
 

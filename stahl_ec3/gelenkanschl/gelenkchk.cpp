@@ -486,9 +486,8 @@ void test_overhangs(int kind, const GelenkanschlSide &s, const SideGeometry &g, 
         out.fail("Fehler in den Abmessungen des Anschlussblechs (üo) !!",
                  "Fehler Anschlussblech: ü╬\\o╬r = %.1lf mm < t╬\\fo╬r+r╬\\o╬r = %.1lf mm", s.ue_o, nt.t_fo + g.r_o);
     }
-    static char box_text[120];
-    std::snprintf(box_text, sizeof box_text, "Fehler in den Abmessungen des Aschlussblechs (%s) !!",
-                  kind == GELENKANSCHL_FIN_PLATE ? "bF" : "ba");
+    const char *box_text = kind == GELENKANSCHL_FIN_PLATE ? "Fehler in den Abmessungen des Aschlussblechs (bF) !!"
+                                                          : "Fehler in den Abmessungen des Aschlussblechs (ba) !!";
     const char *b_symbol = kind == GELENKANSCHL_FIN_PLATE ? "b╬\\F╬r" : "b╬\\a╬r";
     if (g.bottom && notchable) {
         const double need = s.e_u + g.r_b;

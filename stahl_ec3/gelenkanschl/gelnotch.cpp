@@ -317,6 +317,198 @@ int notch_section(const GelenkanschlModel &m, int s, int k, int notch_only, bool
     return built;
 }
 
+// The heading of the check, with the rule of the elastic check.
+void print_heading(FILE *file, const GelenkanschlRecord &record, int level)
+{
+    const double tab = 8.0;
+    Set_OLI_Tab_Stops(2, nullptr, &tab, 1);
+    End_OLI_Para(file);
+    OLI_reserveSpaceCM(file, 3.0f);
+    Write_OLI_Heading(file, Gelenkanschl_Heading_Level, "%s",
+                      record.loads_verified ? "Querschnittsnachweis des Nebenträgers" : "Querschnittstragfähigkeit");
+    Add_OLI_Space_Before(0.3);
+    if (level > 0 && !record.nt_section_plastic)
+        Print_OLI_Text(file,
+                       "%sNachweis elastisch nach EN 1993-1-1, 6.2.1(5), in jedem Punkt des Querschnitts: "
+                       "╠╬\\v╬r = (╠╬\\x╬r² + 3%sÍ²)╬/1/2╬r ¾ f╬\\y╬r/└╬\\M0╬r\n",
+                       OLI_Line_Prefix, OLI_Mult_Dot);
+}
+
+// What the sections of one loaded side share: the record, the side, its
+// design forces at the reference point, whether the web is reduced by the
+// holes, whether its notches lie within their limits, and the print.
+struct SideOfCheck {
+    const GelenkanschlRecord &record;
+    const GelenkanschlModel &m;
+    int s;
+    NotchForces ed;
+    bool net;
+    bool inside;
+    FILE *file;
+    int level;
+    bool draw;
+    int T; // transverse loads: the moments about both axes
+};
+
+// The work of one section, in the order the check fills it: where it lies
+// and its forces there, the section as checked, what its stress check
+// found; the print reads it. plain and the stem's c/t are made for the print
+// alone.
+struct SectionWork {
+    int kind;
+    NotchSection sec;
+    int valid;
+    double t_w_reinforced; // the web with its reinforcement, before the holes (mm)
+    double dx;             // from the main beam's axis (mm)
+    NotchForces f;         // at the section, as the moment line gives them
+    NotchForces checked;   // as the stress check takes them: a mirrored section's with the other sign
+    bool cut;              // a cut section whose values without root fillets are in plain
+    SteelProfile plain;
+    int flags;             // of the stress check; 0 not made
+    double u, u_ct;        // rounded
+    bool tee_ct;           // the c/t of the tee's stem beside a notch, information
+    double u_ct_tee, eps, eps_used;
+};
+
+// Section kind k of the side, where it lies and the forces moved to it
+// (N, Nmm); false when the side's notches give no such section. Without
+// print the sections come built, their webs reduced.
+bool locate_section(const SideOfCheck &c, int k, SectionWork *w)
+{
+    const int notch_only = c.record.nt_section_notch_only;
+    w->kind = k;
+    w->valid = 0;
+    if (!(c.file ? Build_Notch_Section(&c.m, c.s, k, notch_only, &w->sec, &w->valid)
+                 : notch_section(c.m, c.s, k, notch_only, c.net, &w->sec, &w->valid)))
+        return false;
+    const NotchForces &ed = c.ed;
+    w->t_w_reinforced = w->sec.profile.t_w;
+    w->dx = w->sec.l + c.m.side[c.s].s + c.m.ht_profile.t_w / 2.0;
+    w->f = NotchForces{ed.N, ed.My + w->dx * ed.Vz - ed.N * w->sec.dz, ed.Mz + w->dx * ed.Vy, ed.Vy, ed.Vz};
+    return true;
+}
+
+void print_reinforcement(const SideOfCheck &c, const SectionWork &w)
+{
+    if (w.sec.reinforcement > 0.0 && c.file && c.level >= 2)
+        Print_OLI_Text(c.file, "%sStegverstärkung durch angeschweißte Winkelschenkel  t╬\\1╬r = %.1lf mm\n",
+                       OLI_Line_Prefix, w.t_w_reinforced);
+}
+
+// The loaded section as its stress check takes it: the web reduced by the
+// holes, the forces of a mirrored section turned; for the print, a cut
+// section's values without root fillets.
+void prepare_section(const SideOfCheck &c, SectionWork *w)
+{
+    SteelProfile &p = w->sec.profile;
+    if (c.net && w->valid && c.file)
+        w->valid = reduce_web(&p, c.m.side[c.s]);
+    const NotchForces &f = w->f;
+    w->checked = w->sec.mirrored ? NotchForces{f.N, -f.My, -f.Mz, -f.Vy, -f.Vz} : f;
+    w->cut = c.file && w->kind != NOTCH_SECTION_FULL && w->valid && as_checked(p, &w->plain);
+}
+
+// The lines before the stress check: where the section lies, its values
+// and sketch, the moment moved to it and, for a mirrored one, the turn.
+void print_section_head(const SideOfCheck &c, const SectionWork &w)
+{
+    FILE *file = c.file;
+    const char *P = OLI_Line_Prefix;
+    const int level = c.level;
+    if (level > 0) {
+        Print_OLI_Text(file, "%sNachweis bei úx = %.1lf mm (bez. auf die HT-Achse)", P, w.dx);
+        if (w.kind != NOTCH_SECTION_FULL)
+            Print_OLI_Text(file, " mit %s", w.kind == NOTCH_SECTION_BOTH ? "2 Ausklinkungen" : "Ausklinkung");
+        if (c.net) {
+            Print_OLI_Text(file, ", Lochabzug");
+            if (level != 1)
+                Print_OLI_Text(file, " (t╬\\w╬r' = A╬\\w,net╬r/A╬\\w╬r%st╬\\w╬r = %.2lf mm)", OLI_Mult_Dot,
+                               w.sec.profile.t_w);
+        }
+        Print_OLI_Text(file, "\n");
+    }
+    if (w.cut && level > 0)
+        print_section_values(file, w.plain);
+    if (c.draw && w.valid)
+        sketch_section(file, w.cut ? w.plain : w.sec.profile, w.sec.mirrored, level);
+    // The moment at the section with its levers at every level: the stress
+    // check below names only its value.
+    const bool moment = level > 0 && std::fabs(w.f.My) > 0.001 && c.record.loads_verified;
+    if (level >= 2 || moment) // clear of the section's sketch above
+        Add_OLI_Space_Before(0.3);
+    if (moment)
+        print_moment(file, c.s, c.T, w.f, w.dx, w.sec.dz);
+    // said at every level that prints the check: its forces below carry the
+    // other sign than the moment line above
+    const NotchForces &g = w.checked;
+    if (w.sec.mirrored && level >= 1 && c.record.loads_verified &&
+        (std::fabs(g.My) > 0.001 || std::fabs(g.Mz) > 0.001 || std::fabs(g.Vy) > 0.001 || std::fabs(g.Vz) > 0.001))
+        Print_OLI_Text(file, "%sProfilquerschnitt an der y-Achse gespiegelt  ê\n", P);
+}
+
+// The stress check of the section (which prints its own lines) and, for the
+// print, the c/t of the tee's stem: asked without print, so that the list
+// keeps its lines. The c/t utilisation of the beam is the full section's.
+void check_section(const SideOfCheck &c, SectionWork *w)
+{
+    const SteelProfile &p = w->sec.profile;
+    const double gamma_M0 = c.m.partial_factors.gamma_M0;
+    const int verified = c.record.loads_verified, plastic = c.record.nt_section_plastic;
+    double u = 0.0, u_ct = 0.0;
+    w->flags = w->valid ? check_section_stress(&p, gamma_M0, verified, plastic, w->checked, &u,
+                                               w->kind == NOTCH_SECTION_FULL ? &u_ct : nullptr, c.file, c.level)
+                        : 0;
+    w->u = Round_Utilisation(u);
+    w->u_ct = Round_Utilisation(u_ct);
+    double u_tee = 0.0;
+    w->u_ct_tee = 0.0;
+    w->tee_ct = c.file && c.level > 0 && w->kind == NOTCH_SECTION_ONE && p.type == PROFILE_T &&
+                (w->flags & ELASTIC_CHECK_MADE) &&
+                (check_section_stress(&p, gamma_M0, verified, plastic, w->checked, &u_tee, &w->u_ct_tee, nullptr,
+                                      c.level) &
+                 ELASTIC_CHECK_MADE) &&
+                w->u_ct_tee > TOL_PRESENT;
+    if (w->tee_ct) {
+        w->u_ct_tee = Round_Utilisation(w->u_ct_tee);
+        Get_Section_Stress_Ct_Eps(&w->eps, &w->eps_used);
+    }
+}
+
+// The lines after the stress check: the stem's c/t, a check that could not
+// be made.
+void print_section_tail(const SideOfCheck &c, const SectionWork &w)
+{
+    if (w.tee_ct)
+        print_tee_ct(c.file, w.u_ct_tee, w.eps, w.eps_used, w.sec.profile.material.fy, c.m.partial_factors.gamma_M0,
+                     c.inside);
+    if (!(w.flags & ELASTIC_CHECK_MADE))
+        Print_OLI_Text(c.file, "%s%s %s\n", OLI_Line_Prefix,
+                       w.flags & ELASTIC_CHECK_GRADE_MISMATCH
+                           ? "Für diese Stahlgüte kann der Nachweis nicht geführt werden"
+                           : "Der Nachweis kann nicht geführt werden",
+                       Get_OLI_Alert());
+    if (c.level > 0)
+        Add_OLI_Space_Before(0.3);
+}
+
+// The section's utilisations into the result of the side; true when the
+// section could not be checked or its result marks a failure.
+bool judge_section(const SideOfCheck &c, const SectionWork &w, GelenkanschlResult *result)
+{
+    const int s = c.s;
+    const bool plastic = c.record.nt_section_plastic != 0;
+    if (!(w.flags & ELASTIC_CHECK_MADE) || (w.flags & ELASTIC_CHECK_NOT_VERIFIABLE) ||
+        (plastic && !(w.flags & ELASTIC_CHECK_PLASTIC_RESULT))) {
+        // Not made, or judged as not verifiable: no utilisation to keep.
+        result->u_section[s] = -1.0;
+        return true;
+    }
+    // A failure of an earlier section stays for the combination.
+    Update_Gelenkanschl_Utilisation(&result->u_section[s], w.u);
+    result->u_ct[s] = std::max(result->u_ct[s], w.u_ct);
+    return result->u_section[s] < -TOL_PRESENT || result->u_ct[s] < -TOL_PRESENT;
+}
+
 } // namespace
 
 const char *const NOTCH_RESTRAINT_NOTE = "Voraussetzung: Nebenträger gegen Biegedrillknicken gehalten";
@@ -478,7 +670,6 @@ CheckResult Check_Notched_Beam(GelenkanschlResult *result, FILE *file, int level
     if (!record)
         return CHECK_FAILED;
     const GelenkanschlModel &m = record->model;
-    const char *P = OLI_Line_Prefix;
     const int T = Get_Gelenkanschl_Transverse_Loads();
     bool notched = false;
     for (const GelenkanschlSide &side : m.side)
@@ -488,21 +679,8 @@ CheckResult Check_Notched_Beam(GelenkanschlResult *result, FILE *file, int level
     const bool draw = (sketch & 1) && file;
     if (draw)
         Init_Plot_Colour_Table();
-    if (file) {
-        const double tab = 8.0;
-        Set_OLI_Tab_Stops(2, nullptr, &tab, 1);
-        End_OLI_Para(file);
-        OLI_reserveSpaceCM(file, 3.0f);
-        Write_OLI_Heading(file, Gelenkanschl_Heading_Level, "%s",
-                          record->loads_verified ? "Querschnittsnachweis des Nebenträgers"
-                                                 : "Querschnittstragfähigkeit");
-        Add_OLI_Space_Before(0.3);
-        if (level > 0 && !record->nt_section_plastic)
-            Print_OLI_Text(file,
-                           "%sNachweis elastisch nach EN 1993-1-1, 6.2.1(5), in jedem Punkt des Querschnitts: "
-                           "╠╬\\v╬r = (╠╬\\x╬r² + 3%sÍ²)╬/1/2╬r ¾ f╬\\y╬r/└╬\\M0╬r\n",
-                           P, OLI_Mult_Dot);
-    }
+    if (file)
+        print_heading(file, *record, level);
     bool failed = false;
     for (int s = 1; s >= 0; --s) {
         const GelenkanschlSide &side = m.side[s];
@@ -520,103 +698,21 @@ CheckResult Check_Notched_Beam(GelenkanschlResult *result, FILE *file, int level
             result->result_flags |= GELENKANSCHL_RESULT_NOTCH_STABILITY_OPEN;
         if (file && limits.notches)
             print_notch_limits(file, limits, side.nt_profile.material.fy, level);
+        const SideOfCheck c{*record, m, s, ed, net, limits.inside != 0, file, level, draw, T};
         for (int k = NOTCH_SECTION_BOTH; k <= NOTCH_SECTION_FULL; ++k) {
-            NotchSection sec;
-            int valid = 0;
-            // Without print the sections come built, their webs reduced.
-            const bool kept = !file;
-            if (!(kept ? notch_section(m, s, k, record->nt_section_notch_only, net, &sec, &valid)
-                       : Build_Notch_Section(&m, s, k, record->nt_section_notch_only, &sec, &valid)))
+            SectionWork w;
+            if (!locate_section(c, k, &w))
                 continue;
-            SteelProfile &p = sec.profile;
-            if (sec.reinforcement > 0.0 && file && level >= 2)
-                Print_OLI_Text(file, "%sStegverstärkung durch angeschweißte Winkelschenkel  t╬\\1╬r = %.1lf mm\n", P,
-                               p.t_w);
-            const double dx = sec.l + side.s + m.ht_profile.t_w / 2.0;
-            NotchForces f{ed.N, ed.My + dx * ed.Vz - ed.N * sec.dz, ed.Mz + dx * ed.Vy, ed.Vy, ed.Vz};
-            if (all_small(f))
+            print_reinforcement(c, w);
+            if (all_small(w.f))
                 continue;
-            if (net && valid && !kept)
-                valid = reduce_web(&p, side);
-            if (file) {
-                if (level > 0) {
-                    Print_OLI_Text(file, "%sNachweis bei úx = %.1lf mm (bez. auf die HT-Achse)", P, dx);
-                    if (k != NOTCH_SECTION_FULL)
-                        Print_OLI_Text(file, " mit %s", k == NOTCH_SECTION_BOTH ? "2 Ausklinkungen" : "Ausklinkung");
-                    if (net) {
-                        Print_OLI_Text(file, ", Lochabzug");
-                        if (level != 1)
-                            Print_OLI_Text(file, " (t╬\\w╬r' = A╬\\w,net╬r/A╬\\w╬r%st╬\\w╬r = %.2lf mm)",
-                                           OLI_Mult_Dot, p.t_w);
-                    }
-                    Print_OLI_Text(file, "\n");
-                }
-                SteelProfile checked;
-                const bool cut = k != NOTCH_SECTION_FULL && valid && as_checked(p, &checked);
-                if (cut && level > 0)
-                    print_section_values(file, checked);
-                if (draw && valid)
-                    sketch_section(file, cut ? checked : p, sec.mirrored, level);
-                // The moment at the section with its levers at every level:
-                // the stress check below names only its value.
-                const bool moment = level > 0 && std::fabs(f.My) > 0.001 && record->loads_verified;
-                if (level >= 2 || moment) // clear of the section's sketch above
-                    Add_OLI_Space_Before(0.3);
-                if (moment)
-                    print_moment(file, s, T, f, dx, sec.dz);
-            }
-            if (sec.mirrored) {
-                f = NotchForces{f.N, -f.My, -f.Mz, -f.Vy, -f.Vz};
-                // said at every level that prints the check: its forces
-                // below carry the other sign than the moment line above
-                if (file && level >= 1 && record->loads_verified &&
-                    (std::fabs(f.My) > 0.001 || std::fabs(f.Mz) > 0.001 || std::fabs(f.Vy) > 0.001 ||
-                     std::fabs(f.Vz) > 0.001))
-                    Print_OLI_Text(file, "%sProfilquerschnitt an der y-Achse gespiegelt  ê\n", P);
-            }
-            double u = 0.0, u_ct = 0.0;
-            const int plastic = record->nt_section_plastic;
-            const int flags = valid ? check_section_stress(&p, m.partial_factors.gamma_M0, record->loads_verified,
-                                                           plastic, f, &u, k == NOTCH_SECTION_FULL ? &u_ct : nullptr,
-                                                           file, level)
-                                    : 0;
-            u = Round_Utilisation(u);
-            u_ct = Round_Utilisation(u_ct);
-            // The c/t utilisation of the beam is the full section's; the tee's
-            // stem is information (asked without print, so the list keeps its lines).
-            double u_ct_tee = 0.0, u_tee = 0.0;
-            if (file && level > 0 && k == NOTCH_SECTION_ONE && p.type == PROFILE_T && (flags & ELASTIC_CHECK_MADE) &&
-                (check_section_stress(&p, m.partial_factors.gamma_M0, record->loads_verified, plastic, f, &u_tee,
-                                      &u_ct_tee, nullptr, level) &
-                 ELASTIC_CHECK_MADE) &&
-                u_ct_tee > TOL_PRESENT) {
-                double eps = 0.0, eps_used = 0.0;
-                Get_Section_Stress_Ct_Eps(&eps, &eps_used);
-                print_tee_ct(file, Round_Utilisation(u_ct_tee), eps, eps_used, p.material.fy,
-                             m.partial_factors.gamma_M0, limits.inside != 0);
-            }
-            if (!(flags & ELASTIC_CHECK_MADE)) {
-                if (file)
-                    Print_OLI_Text(file, "%s%s %s\n", P,
-                                   flags & ELASTIC_CHECK_GRADE_MISMATCH
-                                       ? "Für diese Stahlgüte kann der Nachweis nicht geführt werden"
-                                       : "Der Nachweis kann nicht geführt werden",
-                                   Get_OLI_Alert());
-                result->u_section[s] = -1.0;
-                failed = true;
-            } else if ((flags & ELASTIC_CHECK_NOT_VERIFIABLE) || (plastic && !(flags & ELASTIC_CHECK_PLASTIC_RESULT))) {
-                // Judged as not verifiable: no utilisation to keep.
-                result->u_section[s] = -1.0;
-                failed = true;
-            } else {
-                // A failure of an earlier section stays for the combination.
-                Update_Gelenkanschl_Utilisation(&result->u_section[s], u);
-                result->u_ct[s] = std::max(result->u_ct[s], u_ct);
-                if (result->u_section[s] < -TOL_PRESENT || result->u_ct[s] < -TOL_PRESENT)
-                    failed = true;
-            }
-            if (file && level > 0)
-                Add_OLI_Space_Before(0.3);
+            prepare_section(c, &w);
+            if (file)
+                print_section_head(c, w);
+            check_section(c, &w);
+            if (file)
+                print_section_tail(c, w);
+            failed = judge_section(c, w, result) || failed;
         }
     }
     if (file && level == 0)

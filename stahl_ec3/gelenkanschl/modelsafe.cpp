@@ -255,8 +255,9 @@ CheckResult Check_Model_Safety_HT_Values(const ModelSafetyHTValues *v, FILE *fil
     if (v->end_plate_weld) {
         double erf = required_throat(v->beta_w, v->f_y_w, v->f_u_w, v->gamma_M0, v->gamma_M2, v->t_w);
         const char *formula = "╗╬\\w╬r/2╬/1/2╬r%sf╬\\y╬r/f╬\\u╬r%s└╬\\M2╬r/└╬\\M0╬r%st╬\\w╬r";
-        char text[200];
-        std::snprintf(text, sizeof text, formula, OLI_Mult_Dot, OLI_Mult_Dot, OLI_Mult_Dot);
+        char text[200] = "";
+        if (file) // the formula is for the print only
+            std::snprintf(text, sizeof text, formula, OLI_Mult_Dot, OLI_Mult_Dot, OLI_Mult_Dot);
         if (v->required_thickness_mode) {
             if (!std::isfinite(erf)) {
                 print_not_shown(file, "erf a╬\\w╬r");
@@ -350,9 +351,10 @@ CheckResult Check_Model_Safety_NT_Values(const ModelSafetyNTValues *v, FILE *fil
 
     if (v->fin_plate_weld && v->a_w > 0.001) {
         double erf = required_throat(v->beta_w, v->f_y_F, v->f_u_F, v->gamma_M0, v->gamma_M2, v->t_F);
-        char text[200];
-        std::snprintf(text, sizeof text, "╗╬\\w╬r/2╬/1/2╬r%sf╬\\yF╬r/f╬\\uF╬r%s└╬\\M2╬r/└╬\\M0╬r%st╬\\F╬r",
-                      OLI_Mult_Dot, OLI_Mult_Dot, OLI_Mult_Dot);
+        char text[200] = "";
+        if (file) // the formula is for the print only
+            std::snprintf(text, sizeof text, "╗╬\\w╬r/2╬/1/2╬r%sf╬\\yF╬r/f╬\\uF╬r%s└╬\\M2╬r/└╬\\M0╬r%st╬\\F╬r",
+                          OLI_Mult_Dot, OLI_Mult_Dot, OLI_Mult_Dot);
         failed |= weld_throat_fails(file, details, v->a_w, erf, text);
     }
 

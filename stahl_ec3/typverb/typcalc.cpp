@@ -368,12 +368,14 @@ struct SearchContext {
     GelenkanschlRecord *r;
     double tw0;
     int typed_type;
+    double last_trial = -1.0; // the force of the trial made last (N), -1 before the first
 };
 
 static int capacity_trial(double force, void *user, double *util)
 {
     SearchContext &c = *(SearchContext *)user;
     GelenkanschlRecord &r = *c.r;
+    c.last_trial = force;
     GelenklastenRow *rows = active_rows(r.loads);
     for (int i = 0; rows && i < r.loads.count; ++i)
         rows[i].V1z = force;
@@ -841,6 +843,7 @@ struct CapacityRun {
     double force; // the force of the last trial: the capacity rounded down to 0.1 kN, or the trial that failed
     double found; // the force the search found
     bool failed;  // the calculation failed or gave no result at a trial
+    bool at_force; // the trial made last was at `force`: r holds its calculation
 };
 
 static CapacityRun run_capacity_search(GelenkanschlRecord &r, int type)
@@ -877,6 +880,7 @@ static CapacityRun run_capacity_search(GelenkanschlRecord &r, int type)
         double u = 0.0;
         (void)capacity_trial(run.force, &c, &u);
     }
+    run.at_force = run.force > 0.0 && c.last_trial == run.force;
     return run;
 }
 
@@ -928,10 +932,15 @@ static void calc_capacity(TypverbRecord &rec, FILE *file)
         r.print_options.results_mode = OLI_RESULTS_MINIMAL;
     // The final calculation verifies the connection at that force: its
     // checks print their utilisations, the governing one at most 1.
+    // Without a print list the trial made last at that force is that
+    // calculation already (in the trial mode, at the same level): it is not
+    // made twice.
+    const bool made = !file && run.at_force && r.check_loads == 1 && rec.props.results_mode != OLI_RESULTS_TABULAR;
     r.check_loads = 1;
     // one final result, the search's own below, before the closing sections
     Set_Gelenkanschl_Own_Final_Result(file != nullptr);
-    Calc_Gelenkanschl(&r, file);
+    if (!made)
+        Calc_Gelenkanschl(&r, file);
     Set_Gelenkanschl_Own_Final_Result(0);
     Keep_HT_Bolt_Resistances(0);
     Set_Gelenkanschl_Data_Trial_Mode(0);

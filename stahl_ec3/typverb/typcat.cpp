@@ -493,7 +493,21 @@ const LayoutRow *find_row(const LayoutRow (&rows)[N], BoltClass grade, int subty
     return nullptr;
 }
 
+template <size_t N>
+bool has_size(const LayoutRow (&rows)[N], BoltSize size)
+{
+    for (const LayoutRow &row : rows)
+        if (row.size == size)
+            return true;
+    return false;
+}
+
 } // namespace
+
+bool Typverb_Layout_Knows_Size(std::optional<BoltSize> size)
+{
+    return size && (has_size(is_rows, *size) || has_size(iw_rows, *size) || has_size(ig_rows, *size));
+}
 
 int Calc_Typverb_Bolt_Layout(TypverbEntry *entry)
 {

@@ -138,6 +138,9 @@ const int *Find_Typverb_Entries(const TypverbEntry *filter, int flags);
 // the entry more than one bolt row (rows that would coincide): the layout is
 // then cleared to 0. (Returns a result where the derivation had none.)
 [[nodiscard]] int Calc_Typverb_Bolt_Layout(TypverbEntry *entry);
+// True for a bolt size some table of the bolt layouts holds (M12 to M24):
+// the sizes the selection page offers in black.
+[[nodiscard]] bool Typverb_Layout_Knows_Size(std::optional<BoltSize> size);
 // The gauge and the gap of the record's entry for the record's connection
 // type; 0, or 1 when a profile is not in the library or an IW gauge does not
 // agree with the catalogue's within 0.1 mm. The gauge is the one the checks

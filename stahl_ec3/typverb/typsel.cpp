@@ -668,9 +668,8 @@ void colour_subtypes_and_bolts(const TypverbEntry *entry, int type, int *found)
     n = search(entry, 1, found);
     colour_all(TYPSEL_LIST_BOLT, p.red); // none for these choices: none black
     for (int i = 0; i < n; ++i) {
-        // the sizes the bolt layouts know
         const std::optional<BoltSize> b = Typverb_Bolt_Size(Get_Typverb_Catalog_Entry(found[i])->bolt_size);
-        if (b == BoltSize::M12 || b == BoltSize::M16 || b == BoltSize::M20 || b == BoltSize::M24)
+        if (Typverb_Layout_Knows_Size(b))
             colour_one(TYPSEL_LIST_BOLT, bolt_list_index(b), p.black);
     }
 }

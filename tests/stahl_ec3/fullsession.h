@@ -253,15 +253,23 @@ inline void Add_Full_Session_Steps()
     });
 }
 
-// Runs the program with the steps: its exit code.
-inline int Run_Full_Session(Session &s)
+// Runs the program with the steps, driven only while it runs, and expects
+// every step taken: its exit code.
+inline int Run_Steps(Session &s)
 {
     Set_CallSometimesFunc_to_PS(drive);
-    Refuse_Close();
     const int rc = s.Run_Interactive();
     Set_CallSometimesFunc_to_PS(nullptr);
     EXPECT_EQ(next_step, steps.size()) << "every step was taken";
     return rc;
+}
+
+// Runs the program with the steps, a close the script did not expect
+// refused: its exit code.
+inline int Run_Full_Session(Session &s)
+{
+    Refuse_Close();
+    return Run_Steps(s);
 }
 
 // What the session leaves: the record, the preview and the saved input.

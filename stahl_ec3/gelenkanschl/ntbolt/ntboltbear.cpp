@@ -340,17 +340,19 @@ BoltResistance bearing(NtCheck &c, bool web, const GroupLoad &g, double load, bo
             u_max = u;
             uy_gov = uy;
             uz_gov = uz;
-            trace = BoltTrace{};
-            trace.bolt = i;
-            trace.root = root;
-            trace.factor = factor;
-            trace.ty = b.ty;
-            trace.tz = b.tz;
-            trace.fb_y = std::max(fby, 0.0);
-            trace.fb_z = std::max(fbz, 0.0);
-            trace.u = u;
-            trace.uy = uy;
-            trace.uz = uz;
+            if (c.traces) { // the governing bolt is kept for the print only
+                trace = BoltTrace{};
+                trace.bolt = i;
+                trace.root = root;
+                trace.factor = factor;
+                trace.ty = b.ty;
+                trace.tz = b.tz;
+                trace.fb_y = std::max(fby, 0.0);
+                trace.fb_z = std::max(fbz, 0.0);
+                trace.u = u;
+                trace.uy = uy;
+                trace.uz = uz;
+            }
         }
     }
     trace.shown = c.file && (c.level >= 2 || c.det);

@@ -10,6 +10,7 @@
 #include "stahl_ec3/numeric.h"
 
 #include <cstdio>
+#include <type_traits>
 
 struct MaterialRecord;
 
@@ -37,6 +38,13 @@ struct BoltResistance {
 
 // The governing bolt of a bolt-by-bolt check, for the part's governing line.
 using BoltTrace = GelenkanschlBoltTrace;
+
+// The governing bolts of the bolt-by-bolt checks by their numbers, of the
+// shear part [0] and the normal-force part [1].
+struct BoltTraces {
+    BoltTrace t[2][V_SLOTS + 1];
+};
+static_assert(std::is_trivially_destructible_v<BoltTraces>, "kept in raw storage without print");
 
 // The side's check: the model, the result and the side, the print options,
 // the connecting part, the secondary beam and the bolt layout with their
@@ -78,11 +86,12 @@ struct NtCheck {
     // together.
     double n_net_part = 0.0, n_block_part = 0.0, n_net_web = 0.0, n_block_web = 0.0;
     int k_net_part = 0, k_block_part = 0, k_net_web = 0, k_block_web = 0;
-    // The governing bolts of the bolt-by-bolt checks by their numbers, of
-    // the shear part [0] and the normal-force part [1].
-    BoltTrace traces[2][V_SLOTS + 1];
+    // The governing bolts of the bolt-by-bolt checks (BoltTraces), kept for
+    // the print alone: none without it.
+    BoltTraces *traces = nullptr;
     bool bolt_slot[V_SLOTS + 1] = {}; // V_Rd,k is a bolt-by-bolt check
 };
+
 static_assert(N_SLOTS <= V_SLOTS, "the normal part's numbers index the traces");
 
 // The forces on one bolt of the pattern: resultant, horizontal and vertical

@@ -21,6 +21,7 @@
 #include <algorithm>
 #include <cmath>
 #include <cstdio>
+#include <new>
 
 namespace ntbolt {
 
@@ -135,11 +136,14 @@ void print_bolt_total(const NtCheck &c, bool normal, int k, const BoltResistance
 
 void keep_trace(NtCheck &c, bool normal, int k, const BoltTrace &t)
 {
-    if (k >= 1 && k <= V_SLOTS) {
-        c.traces[normal ? 1 : 0][k] = t;
-        c.traces[normal ? 1 : 0][k].quotient = !normal && c.quotient;
-        if (!normal)
-            c.bolt_slot[k] = true;
+    if (k < 1 || k > V_SLOTS)
+        return;
+    if (!normal)
+        c.bolt_slot[k] = true;
+    if (c.traces) {
+        BoltTrace &kept = c.traces->t[normal ? 1 : 0][k];
+        kept = t;
+        kept.quotient = !normal && c.quotient;
     }
 }
 
@@ -147,8 +151,8 @@ void keep_trace(NtCheck &c, bool normal, int k, const BoltTrace &t)
 // bolt lines were not printed (the intermediate results off).
 void print_governing_bolt(const NtCheck &c, bool normal, int k)
 {
-    if (c.head && k >= 1 && k <= V_SLOTS)
-        Print_Gelenkanschl_Bolt_Trace(c.file, normal ? "N" : "V", k, c.traces[normal ? 1 : 0][k]);
+    if (c.head && c.traces && k >= 1 && k <= V_SLOTS)
+        Print_Gelenkanschl_Bolt_Trace(c.file, normal ? "N" : "V", k, c.traces->t[normal ? 1 : 0][k]);
 }
 
 // --- bolt pattern and forces ----------------------------------------------
@@ -548,6 +552,12 @@ CheckResult Calc_NT_Bolted_Resistance(GelenkanschlModel *model, GelenkanschlResu
         return CHECK_PASSED;
 
     NtCheck c{};
+    // The traces for the print only: made where it is asked for, not cleared
+    // for nothing on each call without it (some 11 kB).
+    union TraceStore {
+        TraceStore() {}
+        BoltTraces t;
+    } traces;
     c.model = model;
     c.result = result;
     c.s = s;
@@ -557,6 +567,8 @@ CheckResult Calc_NT_Bolted_Resistance(GelenkanschlModel *model, GelenkanschlResu
     c.level = level;
     c.explain = explanation;
     c.head = file && level > 0;
+    if (c.head)
+        c.traces = new (&traces.t) BoltTraces();
     c.det = c.head && intermediate;
     c.brief = level == 1;
     c.eccs = model->eccs_design != 0;

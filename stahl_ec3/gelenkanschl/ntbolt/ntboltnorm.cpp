@@ -177,7 +177,8 @@ bool bolts_under_normal(NtCheck &c, const ShearList &S, const GroupLoad &g, Norm
         int kk = take(n1);
         // The rule with its two numbers at every level.
         print_total(c, true, kk,
-                    u > 0.0 ? Format_Static_Text("N╬\\%d,Ed╬r / max U╬\\i╬r = %s", c.digit,
+                    !c.head   ? ""
+                    : u > 0.0 ? Format_Static_Text("N╬\\%d,Ed╬r / max U╬\\i╬r = %s", c.digit,
                                                  Format_Gelenkanschl_Quotient(NA, u))
                             : Format_Static_Text("N╬\\%d,Ed╬r / max U╬\\i╬r", c.digit),
                     n1);
@@ -222,8 +223,8 @@ void part_under_normal(NtCheck &c, bool compression, bool bolts, NormalTake &tak
         double nu = net_tension(c, c.n == 2, "t", c.t, c.fin ? "h╬\\p╬r" : "b╬\\a╬r", c.hp, c.fu);
         c.n_net_part = c.n * nu;
         c.k_net_part = take(c.n * nu);
-        print_total(c, true, c.k_net_part, c.n == 2 ? Format_Static_Text("2%sN╬\\u,Rd╬r", OLI_Mult_Dot) : "",
-                    c.n * nu);
+        print_total(c, true, c.k_net_part,
+                    c.head && c.n == 2 ? Format_Static_Text("2%sN╬\\u,Rd╬r", OLI_Mult_Dot) : "", c.n * nu);
     } else {
         begin_check(c, compression ? "%s mit Druck" : "%s mit Zug", c.part);
         double np = plate_axial(c, c.mat, c.t, c.hp, compression);
@@ -242,7 +243,7 @@ void part_under_normal(NtCheck &c, bool compression, bool bolts, NormalTake &tak
         c.n_block_part = c.n * veff;
         c.k_block_part = take(c.n * veff);
         print_total(c, true, c.k_block_part,
-                    c.n == 2 ? Format_Static_Text("2%sV╬\\eff,Rd╬r", OLI_Mult_Dot) : "", c.n * veff);
+                    c.head && c.n == 2 ? Format_Static_Text("2%sV╬\\eff,Rd╬r", OLI_Mult_Dot) : "", c.n * veff);
     }
 }
 
@@ -316,7 +317,8 @@ void part_bending_under_normal(NtCheck &c, NormalTake &take)
         print_part_bending(c, PartBending{A, Wy, Wz, e_z, e_y, nrd});
     int mult = c.fin ? 1 : 2;
     if (nrd > PRESENT)
-        print_total(c, true, take(mult * nrd), mult == 2 ? Format_Static_Text("2%sN╬\\Rd╬r", OLI_Mult_Dot) : "",
+        print_total(c, true, take(mult * nrd),
+                    c.head && mult == 2 ? Format_Static_Text("2%sN╬\\Rd╬r", OLI_Mult_Dot) : "",
                     mult * nrd);
     else if (c.head)
         Print_OLI_Text(c.file, "%sNachweis nicht erforderlich %s\n", OLI_Line_Prefix, Get_OLI_Alert_Blue());

@@ -417,7 +417,8 @@ void connecting_part(ShearPass &p)
         double vu = Calc_Plate_Shear_Resistance(c.fy, c.fu, c.t, c.hp, c.hp - c.nz * c.d0, 0.0, c.gM2,
                                                 c.head ? c.file : nullptr, c.level, nullptr);
         take_slot(p, 4, c.n * vu);
-        print_total(c, false, 4, c.n == 2 ? Format_Static_Text("2%sV╬\\Rd╬r", OLI_Mult_Dot) : "", c.n * vu);
+        print_total(c, false, 4, c.head && c.n == 2 ? Format_Static_Text("2%sV╬\\Rd╬r", OLI_Mult_Dot) : "",
+                    c.n * vu);
     }
     // Block tearing of the connecting part.
     int s5 = next_slot(p, 5);
@@ -427,7 +428,7 @@ void connecting_part(ShearPass &p)
     double h_net = std::min(c.ez0, e_bot) - c.d0 / 2.0 + (c.sum_pz - (c.nz - 1) * c.d0);
     double veff = block_tearing(c, false, c.t, b_net, h_net, c.fy, c.fu, c.gM2, "t╬\\p╬r", false);
     take_slot(p, s5, c.n * veff);
-    print_total(c, false, s5, Format_Static_Text("%sV╬\\eff,Rd╬r", times_n(c)), c.n * veff);
+    print_total(c, false, s5, c.head ? Format_Static_Text("%sV╬\\eff,Rd╬r", times_n(c)) : "", c.n * veff);
 }
 
 // Under the ECCS rules: bending of the plate beside the main beam and its
@@ -460,7 +461,7 @@ void plate_bending_and_buckling(ShearPass &p)
         v6 = c.n * vb;
         // the one leg's V_Rd prints above at the detailed levels only: below
         // them its number stands here (rounded down, as the total)
-        const char *two = c.n != 2       ? ""
+        const char *two = !c.head || c.n != 2 ? ""
                           : c.level >= 2 ? Format_Static_Text("2%sV╬\\Rd╬r", OLI_Mult_Dot)
                                          : Format_Static_Text("2%sV╬\\Rd╬r = 2%s%.2lf kN", OLI_Mult_Dot, OLI_Value_Dot,
                                                               Round_Down_To_Decimals(vb * 0.001, 2));
@@ -505,7 +506,7 @@ void web_part(ShearPass &p)
         // such: a height formed from it would exceed the beam's.
         const SteelProfile *nt = &c.s->nt_profile;
         double v9 = Calc_Area_Shear_Resistance(c.fyw, c.fuw, c.Av, 0.0, c.gM0, 0.0, c.head ? c.file : nullptr,
-                                               c.level, Get_Profile_Shear_Area_Z_Formula(nt), nullptr);
+                                               c.level, c.head ? Get_Profile_Shear_Area_Z_Formula(nt) : "", nullptr);
         take_slot(p, 9, v9);
         print_total(c, false, 9, nullptr, v9);
         if (c.head) {
@@ -514,8 +515,9 @@ void web_part(ShearPass &p)
             // leave an empty line under the heading
             Write_OLI_Heading(c.file, 0, "%s%s mit Schub (Netto):", "", c.web);
         }
-        char net[96];
-        std::snprintf(net, sizeof net, "A╬\\v╬r - n╬\\z╬r%sd╬\\0╬r%st╬\\w╬r", OLI_Mult_Dot, OLI_Mult_Dot);
+        char net[96] = "";
+        if (c.head) // the formula is for the print only
+            std::snprintf(net, sizeof net, "A╬\\v╬r - n╬\\z╬r%sd╬\\0╬r%st╬\\w╬r", OLI_Mult_Dot, OLI_Mult_Dot);
         double v10 = Calc_Area_Shear_Resistance(c.fyw, c.fuw, 0.0, c.Av - c.nz * c.d0 * c.tw, 0.0, c.gM2,
                                                 c.head ? c.file : nullptr, c.level, nullptr, net);
         take_slot(p, 10, v10);

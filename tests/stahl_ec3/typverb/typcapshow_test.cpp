@@ -259,11 +259,7 @@ TEST_F(ShownAsListed, TheTypPageAndTheLoadPageReadAsTheList)
                 load_u = {ShownAsListed::load_page_u()};
                 End_Without_Saving();
             });
-        Set_CallSometimesFunc_to_PS(drive);
-        Refuse_Close();
-        EXPECT_EQ(Run_Interactive(), STAHL_EXIT_NOT_SAVED) << err;
-        Set_CallSometimesFunc_to_PS(nullptr);
-        EXPECT_EQ(next_step, steps.size()) << "every step was taken";
+        EXPECT_EQ(Run_Full_Session(*this), STAHL_EXIT_NOT_SAVED) << err;
         EXPECT_EQ(typ_row, c.typ_row) << "the Typ page";
         EXPECT_EQ(load_u, c.load_u) << "the load page";
     }

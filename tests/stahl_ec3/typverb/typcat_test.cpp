@@ -400,6 +400,33 @@ TEST(BoltLayout, TablesByTypeGradeSubtypeAndSize)
     }
 }
 
+// The sizes the selection page offers in black are exactly those for which
+// some type, grade and subtype finds a layout (M12 to M24), none beyond.
+TEST(BoltLayout, KnownSizesAreThoseWithALayout)
+{
+    for (int n = (int)TYPVERB_FIRST_BOLT; n <= (int)TYPVERB_LAST_BOLT; ++n) {
+        const BoltSize size = (BoltSize)n;
+        bool laid_out = false;
+        for (const char *type : {"IS", "IW", "IG"})
+            for (const char *grade : {"4.6", "10.9"})
+                for (int subtype = 1; subtype <= 2; ++subtype) {
+                    TypverbEntry e{};
+                    std::snprintf(e.type_code, sizeof e.type_code, "%s", type);
+                    std::snprintf(e.bolt_size, sizeof e.bolt_size, "%s", Bolt_Size_Name(size));
+                    std::snprintf(e.bolt_grade, sizeof e.bolt_grade, "%s", grade);
+                    e.subtype = subtype;
+                    e.bolt_rows = 4;
+                    (void)Calc_Typverb_Bolt_Layout(&e);
+                    laid_out = laid_out || e.layout[TV_EZ_HT] > 0.0;
+                }
+        EXPECT_EQ(Typverb_Layout_Knows_Size(size), laid_out) << n;
+    }
+    EXPECT_TRUE(Typverb_Layout_Knows_Size(BoltSize::M12));
+    EXPECT_TRUE(Typverb_Layout_Knows_Size(BoltSize::M24));
+    EXPECT_FALSE(Typverb_Layout_Knows_Size(BoltSize::M27));
+    EXPECT_FALSE(Typverb_Layout_Knows_Size(std::nullopt));
+}
+
 // The catalogue's bolt texts become the fastener table's sizes and classes
 // in one way: the M and the two characters after it, case-sensitive, M12 to
 // M30; the grades 4.6 and 10.9 by their exact names.

@@ -147,24 +147,8 @@ protected:
     std::string Refresh(const RunInput &in, int mode)
     {
         TypverbRecord rec{};
-        Init_Typverb(&rec);
-        rec.entry.number = in.entry;
-        EXPECT_EQ(Fill_Typverb_Entry(&rec.entry), 0) << in.entry;
-        rec.type = Get_Typverb_Type_Code(&rec.entry);
-        rec.entry.chosen = in.chosen;
-        rec.bolt_class = Get_Typverb_Grade_Class(rec.entry.bolt_grade);
-        rec.steel_grade = in.steel;
-        rec.props.results_mode = mode;
-        rec.props.intermediate_results = 1;
+        Entry_Record(&rec, in.entry, in.steel, in.loads, mode, 1, in.chosen);
         rec.props.tolerance = in.tolerance;
-        if (!in.loads.empty()) {
-            Alloc_Gelenklasten(&rec.loads, (int)in.loads.size(), GELENKLASTEN_MODE_HINGE);
-            int i = 0;
-            for (const auto &[n, v] : in.loads) {
-                rec.loads.rows_b[i].N1 = n * 1000.0;
-                rec.loads.rows_b[i++].V1z = v * 1000.0;
-            }
-        }
         std::string list;
         return Refresh_Record(&rec, &list) == STAHL_EXIT_OK ? list : std::string();
     }

@@ -114,6 +114,13 @@ struct Project_Run : ::testing::Test {
         }
     }
 
+    // Names the record's first n combinations "Kombination 1", "Kombination 2" ...
+    static void Name_Combinations(TypverbRecord *rec, int n)
+    {
+        for (int i = 0; i < n; ++i)
+            std::snprintf(rec->loads.rows_b[i].name, sizeof rec->loads.rows_b[i].name, "Kombination %d", i + 1);
+    }
+
     // The print list of a catalogue entry refreshed as Entry_Record sets it
     // up; empty when the refresh did not end with 1.
     std::string Refresh_Entry(int entry, int steel, const std::vector<std::pair<double, double>> &loads, int mode,

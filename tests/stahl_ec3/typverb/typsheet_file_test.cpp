@@ -107,10 +107,7 @@ struct FileSession : Session {
         Write_File("B001_01.INP", input);
         steps = std::move(run_steps);
         next_step = 0;
-        Set_CallSometimesFunc_to_PS(drive);
-        const int rc = Run_Interactive();
-        EXPECT_EQ(next_step, steps.size()) << "every step was taken";
-        return rc;
+        return Run_Steps(*this);
     }
     // The saved input refreshed in batch gives the print list saved with it.
     void Expect_Saved_List_Is_The_Batch_List()

@@ -91,10 +91,7 @@ struct Steps : Session {
     {
         steps = std::move(run_steps);
         next_step = 0;
-        Set_CallSometimesFunc_to_PS(drive);
-        const int rc = Run_Interactive();
-        EXPECT_EQ(next_step, steps.size()) << "every step was taken";
-        return rc;
+        return Run_Steps(*this);
     }
     // The input file with its line of the chosen dimension changed.
     std::string With_Chosen(std::string input, const char *from, const char *to)

@@ -112,9 +112,7 @@ TEST_F(SheetLook, TabsButtonCaptionsAndNumbersThatDoNotFit)
         User().key('n');
     });
     steps.push_back([] { End_Without_Saving(); });
-    Set_CallSometimesFunc_to_PS(drive);
-    EXPECT_EQ(Run_Interactive(), STAHL_EXIT_NOT_SAVED) << err;
-    EXPECT_EQ(next_step, steps.size());
+    EXPECT_EQ(Run_Steps(*this), STAHL_EXIT_NOT_SAVED) << err;
     keep(1, "register_tab_typ.png");
     keep(2, "register_tab_lasten.png");
     keep(3, "dialog_end.png");
@@ -177,9 +175,7 @@ TEST_F(SheetLook, ANewComponentStartsOnACatalogueEntryAndNoEntryIsSaid)
         expect_candidates_or_note("IS at height 100");
         End_Without_Saving();
     });
-    Set_CallSometimesFunc_to_PS(drive);
-    EXPECT_EQ(Run_Interactive(), STAHL_EXIT_NOT_SAVED) << err;
-    EXPECT_EQ(next_step, steps.size());
+    EXPECT_EQ(Run_Steps(*this), STAHL_EXIT_NOT_SAVED) << err;
 }
 
 // The text of the first logged box that holds the words, empty when none.
@@ -247,9 +243,7 @@ TEST_F(SheetLook, TheQuestionAboutManyCombinationsShowsAllItsLines)
         Question_Answer(0);
     });
     steps.push_back([] { End_Without_Saving(); });
-    Set_CallSometimesFunc_to_PS(drive);
-    EXPECT_EQ(Run_Interactive(), STAHL_EXIT_NOT_SAVED) << err;
-    EXPECT_EQ(next_step, steps.size());
+    EXPECT_EQ(Run_Steps(*this), STAHL_EXIT_NOT_SAVED) << err;
     keep(2, "dialog_question_many_combinations.png");
 }
 
@@ -266,8 +260,7 @@ TEST_F(SheetLook, TheAnnexButtonFollowsTheSetInForce)
         EXPECT_EQ(b.normal_x, german ? TYPSHEET_ANNEX_GERMAN_X : TYPSHEET_ANNEX_OTHER_X) << Get_NAD_Name();
         End_Without_Saving();
     });
-    Set_CallSometimesFunc_to_PS(drive);
-    EXPECT_EQ(Run_Interactive(), STAHL_EXIT_NOT_SAVED) << err;
+    EXPECT_EQ(Run_Steps(*this), STAHL_EXIT_NOT_SAVED) << err;
     const struct {
         const char *set;
         int column;
@@ -311,9 +304,7 @@ TEST_F(SheetLook, TheAnnexButtonShowsTheFlagOfTheSetsOrigin)
             EXPECT_EQ(Get_Typverb_Toolbar()->buttons[1].normal_x, column) << Get_NAD_Name();
             End_Without_Saving();
         });
-        Set_CallSometimesFunc_to_PS(drive);
-        EXPECT_EQ(Run_Interactive(), STAHL_EXIT_NOT_SAVED) << err;
-        EXPECT_EQ(next_step, steps.size());
+        EXPECT_EQ(Run_Steps(*this), STAHL_EXIT_NOT_SAVED) << err;
         Reset_All_For_Next_Run();
         std::filesystem::create_directories(temp.File("NADS"));
     }
@@ -347,9 +338,7 @@ TEST_F(SheetLook, OneClickClearsTheLoadTable)
         }
         End_Without_Saving();
     });
-    Set_CallSometimesFunc_to_PS(drive);
-    EXPECT_EQ(Run_Interactive(), STAHL_EXIT_NOT_SAVED) << err;
-    EXPECT_EQ(next_step, steps.size());
+    EXPECT_EQ(Run_Steps(*this), STAHL_EXIT_NOT_SAVED) << err;
 }
 
 } // namespace

@@ -141,10 +141,7 @@ TEST_F(Session, TheGoverningCombinationButtonStaysLeftOfThePicture)
             Save_Gallery_Screen((std::string("typsheet_quick_view_") + code + ".png").c_str());
             End_Without_Saving();
         });
-        Set_CallSometimesFunc_to_PS(drive);
-        EXPECT_EQ(Run_Interactive(), STAHL_EXIT_NOT_SAVED) << err;
-        Set_CallSometimesFunc_to_PS(nullptr);
-        EXPECT_EQ(next_step, steps.size());
+        EXPECT_EQ(Run_Steps(*this), STAHL_EXIT_NOT_SAVED) << err;
         Reset_All_For_Next_Run();
     }
 }

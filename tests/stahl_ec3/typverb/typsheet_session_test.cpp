@@ -356,9 +356,7 @@ TEST_F(Session, ManyLoadCombinationsAreAskedAboutOnce)
             printed = File("B001_01.OLI");
             End_Without_Saving();
         });
-        Set_CallSometimesFunc_to_PS(drive);
-        EXPECT_EQ(Run_Interactive(), STAHL_EXIT_NOT_SAVED);
-        Set_CallSometimesFunc_to_PS(nullptr);
+        EXPECT_EQ(Run_Steps(*this), STAHL_EXIT_NOT_SAVED);
         EXPECT_EQ(Get_Many_Combinations_Flag(), c.ok < 0 ? 1 : 0) << "the flag stays set while nothing was asked";
         EXPECT_EQ(Host_View_Count(), c.ok == 0 ? 2 : 3) << "a cancelled question shows nothing";
         if (c.ok == 1) {
@@ -522,9 +520,7 @@ TEST_F(Session, PositionTitleFollowsTheConnectionType)
         title_is = Host_Get_Frame_Title();
         End_Without_Saving();
     });
-    Set_CallSometimesFunc_to_PS(drive);
-    EXPECT_EQ(Run_Interactive(), STAHL_EXIT_NOT_SAVED) << err;
-    Set_CallSometimesFunc_to_PS(nullptr);
+    EXPECT_EQ(Run_Steps(*this), STAHL_EXIT_NOT_SAVED) << err;
     ASSERT_EQ(next_step, steps.size());
     EXPECT_EQ(title_iw, "Position 1:  Typisierter Winkelanschluss");
     EXPECT_NE(list_iw.find(" POS. 1:  Typisierter Winkelanschluss\n"), std::string::npos) << list_iw.substr(0, 200);

@@ -271,11 +271,7 @@ TEST_F(ToleranceWindow, AUWithinTheToleranceIsBlueAndTheToleranceIsShown)
         Save_Gallery_Screen("typverb_tolerance_loads.png");
         End_Without_Saving();
     });
-    Set_CallSometimesFunc_to_PS(drive);
-    Refuse_Close();
-    EXPECT_EQ(Run_Interactive(), STAHL_EXIT_NOT_SAVED) << err;
-    Set_CallSometimesFunc_to_PS(nullptr);
-    EXPECT_EQ(next_step, steps.size()) << "every step was taken";
+    EXPECT_EQ(Run_Full_Session(*this), STAHL_EXIT_NOT_SAVED) << err;
 }
 
 // A U within the tolerance beside an open check (IS 60 in S460 N/NL, whose

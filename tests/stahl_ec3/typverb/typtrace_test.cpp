@@ -49,23 +49,8 @@ protected:
     int Refresh(const Input &in)
     {
         TypverbRecord rec{};
-        Init_Typverb(&rec);
-        rec.entry.number = in.entry;
-        EXPECT_EQ(Fill_Typverb_Entry(&rec.entry), 0) << in.entry;
-        rec.type = Get_Typverb_Type_Code(&rec.entry);
-        rec.entry.chosen = in.chosen;
-        rec.bolt_class = Get_Typverb_Grade_Class(rec.entry.bolt_grade);
-        rec.props.results_mode = in.results_mode;
-        rec.props.intermediate_results = in.intermediate;
-        if (!in.loads.empty()) {
-            Alloc_Gelenklasten(&rec.loads, (int)in.loads.size(), GELENKLASTEN_MODE_HINGE);
-            int i = 0;
-            for (const auto &[n, v] : in.loads) {
-                std::snprintf(rec.loads.rows_b[i].name, sizeof rec.loads.rows_b[i].name, "Kombination %d", i + 1);
-                rec.loads.rows_b[i].N1 = n * 1000.0;
-                rec.loads.rows_b[i++].V1z = v * 1000.0;
-            }
-        }
+        Entry_Record(&rec, in.entry, 0, in.loads, in.results_mode, in.intermediate, in.chosen);
+        Name_Combinations(&rec, (int)in.loads.size());
         return Refresh_Record(&rec, &list);
     }
 

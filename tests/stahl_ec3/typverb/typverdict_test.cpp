@@ -58,26 +58,15 @@ protected:
     int Refresh(const Input &in)
     {
         TypverbRecord rec{};
-        Init_Typverb(&rec);
-        rec.entry.number = in.entry;
-        EXPECT_EQ(Fill_Typverb_Entry(&rec.entry), 0) << in.entry;
-        rec.type = Get_Typverb_Type_Code(&rec.entry);
-        rec.entry.chosen = in.chosen;
-        rec.bolt_class = in.bolt_class >= 0 ? in.bolt_class : Get_Typverb_Grade_Class(rec.entry.bolt_grade);
-        rec.props.results_mode = in.results_mode;
-        rec.props.intermediate_results = in.results_mode >= OLI_RESULTS_DETAILED; // with the details
+        // with the details
+        Entry_Record(&rec, in.entry, in.steel, in.loads, in.results_mode, in.results_mode >= OLI_RESULTS_DETAILED,
+                     in.chosen);
+        if (in.bolt_class >= 0)
+            rec.bolt_class = in.bolt_class;
         rec.props.tolerance = in.tolerance;
-        rec.steel_grade = in.steel;
-        if (!in.loads.empty()) {
-            Alloc_Gelenklasten(&rec.loads, (int)in.loads.size(), GELENKLASTEN_MODE_HINGE);
-            int i = 0;
-            for (const auto &[n, v] : in.loads) {
-                std::snprintf(rec.loads.rows_b[i].name, sizeof rec.loads.rows_b[i].name, "Kombination %d", i + 1);
-                rec.loads.rows_b[i].N1 = n * 1000.0;
-                rec.loads.rows_b[i].V1y = in.vy * 1000.0;
-                rec.loads.rows_b[i++].V1z = v * 1000.0;
-            }
-        }
+        Name_Combinations(&rec, (int)in.loads.size());
+        for (int i = 0; i < (int)in.loads.size(); ++i)
+            rec.loads.rows_b[i].V1y = in.vy * 1000.0;
         return Refresh_Record(&rec, &list);
     }
     // The capacity V_j,Rd in kN of a refresh without loads.
