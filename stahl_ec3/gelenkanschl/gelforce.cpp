@@ -352,6 +352,26 @@ static bool verify_sides(GelenkanschlRecord *w, GelenkanschlResult *result, FILE
     return !failed;
 }
 
+// What the divisor of a quotient check is, at every level: no resistance
+// but the shear force over its utilisation at this load, and beside it the
+// connection's capacity where its caller searched it (the typed connection)
+// at the level that prints no "Minimale Tragfähigkeit", so that the quotient
+// is not read as one.
+static void print_quotient_named(FILE *file, int level, const GelenkanschlModel &m)
+{
+    const char *P = OLI_Line_Prefix;
+    Print_OLI_Text(file, "%s  mit min %s: %s", P, Gelenkanschl_V_Symbol(true, ""), Gelenkanschl_V_Total_Label(true));
+    // the capacity where no "Minimale Tragfähigkeit" above gives it
+    if (level > 0)
+        ;
+    else if (m.capacity_searched && m.capacity_v0 > 0.001)
+        Print_OLI_Text(file, ";  Querkrafttragfähigkeit des Anschlusses bei N = 0:  V╬\\j,Rd╬r = %.1lf kN",
+                       Gelenkanschl_Capacity_kN(m.capacity_v0));
+    else if (m.capacity_searched)
+        Print_OLI_Text(file, ";  Querkrafttragfähigkeit des Anschlusses bei N = 0: nicht ermittelt");
+    Print_OLI_Text(file, "\n");
+}
+
 // The lines of one force against its minimum resistance, with the two
 // numbers of the ratio (no other line of the lowest print level gives them).
 // The resistance is printed rounded down, as the capacities are, and both
@@ -359,8 +379,9 @@ static bool verify_sides(GelenkanschlRecord *w, GelenkanschlResult *result, FILE
 // ratio (207.57/207.59, never 207.6/207.5 for a ratio below 1; at a capacity
 // 151.4146/151.4206 = 0.99996, never 151.4/151.4).
 static void print_force_check(FILE *file, int level, const char *symbol, double ed, double rd, double u,
-                              bool quotient = false)
+                              const GelenkanschlModel *quotient_of = nullptr)
 {
+    const bool quotient = quotient_of != nullptr;
     const double e = std::fabs(ed) * 0.001, r = rd * 0.001;
     const bool ratio = u >= 0.0 && rd > 0.001 && rd < 1e20;
     const OliRatioDigits d =
@@ -374,6 +395,8 @@ static void print_force_check(FILE *file, int level, const char *symbol, double 
     if (ratio)
         Print_OLI_Text(file, "%.*lf/%.*lf = ", d.a_decimals, e, d.b_decimals, d.b_printed);
     Print_OLI_Text(file, "%s\n", verdict(u).c_str());
+    if (quotient)
+        print_quotient_named(file, level, *quotient_of);
 }
 
 // Under the ECCS rules shear and normal force of an end plate are verified
@@ -666,7 +689,7 @@ static void check_side_forces(GelenkanschlRecord *w, GelenkanschlResult *r, int 
         Update_Gelenkanschl_Utilisation(&r->u_shear[s], u);
         if (file)
             print_force_check(file, level, "V", r->vz_ed[s], r->min_v_rd[s], u,
-                              (r->result_flags & Gelenkanschl_V_Quotient_Flag(s)) != 0);
+                              (r->result_flags & Gelenkanschl_V_Quotient_Flag(s)) != 0 ? &m : nullptr);
     }
     if (std::fabs(r->n_ed[s]) > 0.01) {
         const double u = utilisation(r->n_ed[s], r->min_n_rd[s]);
