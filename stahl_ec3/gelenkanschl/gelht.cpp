@@ -340,17 +340,23 @@ void print_contact_sum(const HtCheck *c)
         return;
     }
     Print_OLI_Text(f, " = ▓T╬\\y,i╬r = ");
+    double terms[8], sum = 0.0;
     int shown = 0;
-    for (int i = 0; i < c->n && shown < 8; ++i) {
+    for (int i = 0; i < c->n; ++i) {
         double ty = 0.0, tz = 0.0;
         double t = Calc_Contact_Bolt_Group(c->n, i, c->V_y, c->V_z, c->y_F, c->z_F, c->y_0, c->h_D / 2.0, nullptr, 0,
                                            &ty, &tz, nullptr);
         if (t < 0.001)
             continue;
-        double term = c->V_z < 0.0 ? -ty : ty;
-        Print_OLI_Text(f, shown ? "+%.2lf" : "%.2lf", term * 0.001);
-        ++shown;
+        const double term = (c->V_z < 0.0 ? -ty : ty) * 0.001;
+        sum += term;
+        if (shown < 8)
+            terms[shown++] = term;
     }
+    // the terms with the digits that add up to the printed D (all shown)
+    const int d = c->n > 8 ? 2 : Get_Gelenkanschl_Sum_Decimals(terms, shown, sum, 2, 2, 4);
+    for (int i = 0; i < shown; ++i)
+        Print_OLI_Text(f, i ? "+%.*lf" : "%.*lf", d, terms[i]);
     if (c->n > 8)
         Print_OLI_Text(f, "+...");
 }
@@ -400,6 +406,10 @@ void analyse_contact(HtCheck *c, bool print)
     const char *P = OLI_Line_Prefix, *D = OLI_Mult_Dot;
     const double tabs[] = {10, 23, 36, 51, 66};
     Set_OLI_Tab_Stops(2, nullptr, tabs, 5);
+    // the terms of b_D with the digits that add up to the printed b_D
+    // (t_2 and s as given, in whole hundredths)
+    const double bd_terms[] = {std::round(t2 * 100.0) / 100.0, t1_term, r_term, -std::round(sd->s * 100.0) / 100.0};
+    const int bd_dec = Get_Gelenkanschl_Sum_Decimals(bd_terms, 4, b_d, 2, 2, 4);
     Print_OLI_Text(f, "%s╬_Kontaktpressung╬r\n", P);
     if (b_d > 0.001) {
         const double a_d = b_d * c->h_D;
@@ -427,9 +437,9 @@ void analyse_contact(HtCheck *c, bool print)
         } else {
             Print_OLI_Text(f, ",  A╬\\D╬r = b╬\\D╬r%sh╬\\D╬r = %.*lf cm²\n", D, a_dec, a_d * 0.01);
             Print_OLI_Text(f,
-                           "%s  mit b╬\\D╬r = t╬\\2╬r + t╬\\1╬r/tan(║) + r%s(1-1/sin(║)+1/tan(║)) - s = %.2lf + %.2lf + "
-                           "%.2lf - %.2lf = %.2lf mm (║ = %.0lf°)\n",
-                           P, D, t2, t1_term, r_term, sd->s, b_d, alpha);
+                           "%s  mit b╬\\D╬r = t╬\\2╬r + t╬\\1╬r/tan(║) + r%s(1-1/sin(║)+1/tan(║)) - s = %.2lf + %.*lf + "
+                           "%.*lf - %.2lf = %.2lf mm (║ = %.0lf°)\n",
+                           P, D, t2, bd_dec, t1_term, bd_dec, r_term, sd->s, b_d, alpha);
             Print_OLI_Text(f, "%sDruckkraft in der Kontaktfläche D", P);
             print_contact_sum(c);
             Print_OLI_Text(f, " = %.2lf kN\n", d * 0.001);
@@ -448,8 +458,8 @@ void analyse_contact(HtCheck *c, bool print)
     } else {
         Print_OLI_Text(f,
                        "%sBreite der Kontaktfläche b╬\\D╬r = t╬\\2╬r+t╬\\1╬r/tan(║)+r%s(1-1/sin(║)+1/tan(║))-s = "
-                       "%.2lf+%.2lf+%.2lf-%.2lf = %.2lf mm ¾ 0 mm\n",
-                       P, D, t2, t1_term, r_term, sd->s, b_d);
+                       "%.2lf+%.*lf+%.*lf-%.2lf = %.2lf mm ¾ 0 mm\n",
+                       P, D, t2, bd_dec, t1_term, bd_dec, r_term, sd->s, b_d);
         Print_OLI_Text(f, "%s  ê  ohne Kontaktpressung (║ = %.0lf°)\n", P, alpha);
     }
     Add_OLI_Space_Before(0.3);
@@ -710,15 +720,18 @@ void print_bolt_lines(const HtCheck *c, const BoltsInShear &r)
         for (int j = 0; j < r.counted; ++j) {
             const int n = r.bolts[j].number + 1;
             const double u = r.bolts[j].u;
+            // with the digits of the line that judges it (1.0099 beside
+            // "1.0099 < 1.01 ok", not 1.010)
+            const int ud = Get_OLI_Utilisation_Decimals(u);
             if (c->level == 1) {
-                Print_OLI_Text(out, "%sSchraube %d: ╬tU╬\\%d╬r = %.3lf", P, n, n, u);
+                Print_OLI_Text(out, "%sSchraube %d: ╬tU╬\\%d╬r = %.*lf", P, n, n, ud, u);
                 if (u != 0.0)
                     // each bolt's number rounded down, as the total below it
                     Print_OLI_Text(out, ",  ╬t%s = %.1lf kN", Gelenkanschl_V_Symbol(r.quotient, n),
                                    Gelenkanschl_Capacity_kN(c->V_Ed / u));
                 Print_OLI_Text(out, "\n");
             } else {
-                Print_OLI_Text(out, "%sSchraube %d: ╬tU╬\\%d╬r = T╬\\%d╬r / F╬\\v,Rd╬r = %.3lf\n", P, n, n, n, u);
+                Print_OLI_Text(out, "%sSchraube %d: ╬tU╬\\%d╬r = T╬\\%d╬r / F╬\\v,Rd╬r = %.*lf\n", P, n, n, n, ud, u);
             }
         }
     }
@@ -737,11 +750,16 @@ void print_bolt_lines(const HtCheck *c, const BoltsInShear &r)
         std::snprintf(mean_kb, sizeof mean_kb, "▓U╬\\i╬r / (k╬\\b╬r%sn)", D);
     }
     if (c->level > 1 && c->inter) {
-        Print_OLI_Text(out, "%sGesamt: ╬t%s U╬\\i╬r", P, label);
-        if (c->eccs)
-            Print_OLI_Text(out, " = %s = %.3lf,  k╬\\b╬r = %.1lf\n", mean_kb, r.u, c->k_b);
+        const int ud = Get_OLI_Utilisation_Decimals(r.u);
+        // one bolt has no mean: its own U over k_b
+        if (c->eccs && r.counted == 1)
+            Print_OLI_Text(out, "%sGesamt (eine Schraube): ╬tU = %s = %.*lf,  k╬\\b╬r = %.1lf\n", P, mean_kb, ud, r.u,
+                           c->k_b);
+        else if (c->eccs)
+            Print_OLI_Text(out, "%sGesamt: ╬t%s U╬\\i╬r = %s = %.*lf,  k╬\\b╬r = %.1lf\n", P, label, mean_kb, ud, r.u,
+                           c->k_b);
         else
-            Print_OLI_Text(out, " = %.3lf\n", r.u);
+            Print_OLI_Text(out, "%sGesamt: ╬t%s U╬\\i╬r = %.*lf\n", P, label, ud, r.u);
     }
     // The U_v that shear with tension takes, only where N acts with V.
     if (c->result->n_ed[c->side] > 0.01 && c->V_Ed > 0.01) {
