@@ -140,6 +140,22 @@ CheckResult Check_Plate_Thickness_Limit(PlateRecord *p, const char *label, int s
 
 namespace {
 
+// The decimals (2 to 5) of a shear area (mm², printed in cm²) with which the
+// printed area times f/(3^1/2·γ) gives V = area·f/(3^1/2·γ) as it is printed,
+// rounded down in kN (28.757 cm² for 390.16 kN, where 28.76 gave 390.21).
+int area_decimals(double area, double f, double gamma)
+{
+    if (!(gamma > 0.01) || !std::isfinite(area) || !std::isfinite(f))
+        return 2;
+    const double k = f / (SQRT3 * gamma), v = Round_Down_To_Decimals(area * k * 0.001, 2);
+    for (int d = 2; d < 5; ++d) {
+        const double shown = std::round(area * 0.01 * std::pow(10.0, d)) / std::pow(10.0, d);
+        if (Round_Down_To_Decimals(shown * 100.0 * k * 0.001, 2) == v)
+            return d;
+    }
+    return 5;
+}
+
 // Shear resistance V_Rd = min(V_pl,Rd, V_u,Rd) of a gross area Av and a net area Av_net, printed as the plate
 // and area variants share it; the two detail callbacks add the level-2 area lines.
 template <class PlDetail, class UDetail>
@@ -197,11 +213,12 @@ double Calc_Plate_Shear_Resistance(double fy, double fu, double t, double h, dou
     return shear_resistance(
         fy, fu, Av, Av_net, gamma_M0, gamma_M2, file, level,
         [&] {
-            Print_OLI_Text(file, "  mit A╬\\v╬r = %s%st = %.2lf cm²,  %s = %.1lf mm", s, dot, Av * 0.01, s, h);
+            Print_OLI_Text(file, "  mit A╬\\v╬r = %s%st = %.*lf cm²,  %s = %.1lf mm", s, dot,
+                           area_decimals(Av, fy, gamma_M0), Av * 0.01, s, h);
         },
         [&] {
-            Print_OLI_Text(file, "  mit A╬\\v,net╬r = %s╬\\net╬r%st = %.2lf cm²,  %s╬\\net╬r = %.1lf mm", s, dot,
-                           Av_net * 0.01, s, h_net);
+            Print_OLI_Text(file, "  mit A╬\\v,net╬r = %s╬\\net╬r%st = %.*lf cm²,  %s╬\\net╬r = %.1lf mm", s, dot,
+                           area_decimals(Av_net, fu, gamma_M2), Av_net * 0.01, s, h_net);
         });
 }
 
@@ -211,12 +228,13 @@ double Calc_Area_Shear_Resistance(double fy, double fu, double Av, double Av_net
     return shear_resistance(
         fy, fu, Av, Av_net, gamma_M0, gamma_M2, file, level,
         [&] {
-            Print_OLI_Text(file, "  mit A╬\\v╬r = %s = %.2lf cm²", av_formula && *av_formula ? av_formula : "A╬\\v╬r",
-                           Av * 0.01);
+            Print_OLI_Text(file, "  mit A╬\\v╬r = %s = %.*lf cm²", av_formula && *av_formula ? av_formula : "A╬\\v╬r",
+                           area_decimals(Av, fy, gamma_M0), Av * 0.01);
         },
         [&] {
-            Print_OLI_Text(file, "  mit A╬\\v,net╬r = %s = %.2lf cm²",
-                           av_net_formula && *av_net_formula ? av_net_formula : "A╬\\v,net╬r", Av_net * 0.01);
+            Print_OLI_Text(file, "  mit A╬\\v,net╬r = %s = %.*lf cm²",
+                           av_net_formula && *av_net_formula ? av_net_formula : "A╬\\v,net╬r",
+                           area_decimals(Av_net, fu, gamma_M2), Av_net * 0.01);
         });
 }
 

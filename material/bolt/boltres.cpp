@@ -319,22 +319,31 @@ struct BearingFastener {
     double d0, fub, fu;
     const char *who;   // "r Niet" or " Schraube"
     bool values;       // formula lines above level 1
+    // the decimals of α (α_d, f_ub/f_u, α_b) and of k_1 in those lines:
+    // those whose product gives the printed F_b,Rd (product_decimals)
+    int da = 2, dk = 2;
 };
 
 // alpha_b in the direction of the force.
-// The decimals (k_1 2 or 3, as few as can be, α_b 2 to 5) with which k_1
-// and α_b, printed, give F_b,Rd = k_1·α_b·rest as it is printed in kN (α_b
-// 0.641, not 0.64); 2 and 5 where none do.
-void product_decimals(double k1, double alpha_b, double rest, int *dk, int *da)
+double at_decimals(double v, int d)
 {
-    auto at = [](double v, int d) { return std::round(v * std::pow(10.0, d)) / std::pow(10.0, d); };
-    const double printed = at(k1 * alpha_b * rest * 0.001, 2);
-    for (*dk = 2; *dk <= 3; ++*dk)
+    return std::round(v * std::pow(10.0, d)) / std::pow(10.0, d);
+}
+
+// The decimals (each 2 to 5, k_1's as few as can be, then α_b's) with
+// which k_1 and α_b, printed, give F_b,Rd = k_1·α_b·rest as f (N) is printed
+// in kN (α_b 0.641, not 0.64; k_1 2.1182 beside α_b 0.90909); false, with 2
+// and 5, where none do. rest is f_u·d·t/γ_M2 of the line's printed numbers.
+bool product_decimals(double k1, double alpha_b, double rest, double f, int *dk, int *da)
+{
+    const double printed = at_decimals(f * 0.001, 2);
+    for (*dk = 2; *dk <= 5; ++*dk)
         for (*da = 2; *da <= 5; ++*da)
-            if (at(at(k1, *dk) * at(alpha_b, *da) * rest * 0.001, 2) == printed)
-                return;
+            if (at_decimals(at_decimals(k1, *dk) * at_decimals(alpha_b, *da) * rest * 0.001, 2) == printed)
+                return true;
     *dk = 2;
     *da = 5;
+    return false;
 }
 
 double bearing_alpha(const BoltedJointRecord *j, int plate, const BearingFastener &b, FILE *file)
@@ -347,7 +356,7 @@ double bearing_alpha(const BoltedJointRecord *j, int plate, const BearingFastene
     const bool inner = p1 > 0.1, edge = e1 > 0.1;
     if (!inner && !edge) {
         if (b.values)
-            Print_OLI_Text(file, "%sin Kraftrichtung wirkend:  ║╬\\b╬r = %.2lf\n", OLI_Line_Prefix, alpha_b);
+            Print_OLI_Text(file, "%sin Kraftrichtung wirkend:  ║╬\\b╬r = %.*lf\n", OLI_Line_Prefix, b.da, alpha_b);
         return alpha_b;
     }
     if (inner) {
@@ -355,20 +364,20 @@ double bearing_alpha(const BoltedJointRecord *j, int plate, const BearingFastene
         alpha_b = std::fmin(alpha_b, a);
         if (b.values)
             Print_OLI_Text(file,
-                           "%sin Kraftrichtung wirkend:  ║╬\\d,i╬r = p╬\\1╬r/(3%sd╬\\0╬r)-1/4 = %.2lf  (innen liegende%s)\n",
-                           OLI_Line_Prefix, dot, a, b.who);
+                           "%sin Kraftrichtung wirkend:  ║╬\\d,i╬r = p╬\\1╬r/(3%sd╬\\0╬r)-1/4 = %.*lf  (innen liegende%s)\n",
+                           OLI_Line_Prefix, dot, b.da, a, b.who);
     }
     if (edge) {
         const double a = e1 / (3.0 * d0);
         alpha_b = std::fmin(alpha_b, a);
         if (b.values)
-            Print_OLI_Text(file, "%sin Kraftrichtung wirkend:  ║╬\\d,a╬r = e╬\\1╬r/(3%sd╬\\0╬r) = %.2lf  (am Rand liegende%s)\n",
-                           OLI_Line_Prefix, dot, a, b.who);
+            Print_OLI_Text(file, "%sin Kraftrichtung wirkend:  ║╬\\d,a╬r = e╬\\1╬r/(3%sd╬\\0╬r) = %.*lf  (am Rand liegende%s)\n",
+                           OLI_Line_Prefix, dot, b.da, a, b.who);
     }
     if (b.values)
         Print_OLI_Text(file,
-                       "%s  ê  ║╬\\b╬r = %.2lf  (der kleinste Wert von  ║╬\\d╬r  oder  f╬\\ub╬r/f╬\\u╬r = %.2lf  oder  1.0)\n",
-                       OLI_Line_Prefix, alpha_b, b.fub / b.fu);
+                       "%s  ê  ║╬\\b╬r = %.*lf  (der kleinste Wert von  ║╬\\d╬r  oder  f╬\\ub╬r/f╬\\u╬r = %.*lf  oder  1.0)\n",
+                       OLI_Line_Prefix, b.da, alpha_b, b.da, b.fub / b.fu);
     return alpha_b;
 }
 
@@ -383,8 +392,8 @@ double bearing_k1(const BoltedJointRecord *j, const BearingFastener &b, FILE *fi
         k1i = 1.4 * p2 / d0 - 1.7;
         if (b.values)
             Print_OLI_Text(file,
-                           "%squer zur Kraftrichtung wirkend:  k╬\\1,i╬r = 1.4%sp╬\\2╬r/d╬\\0╬r-1.7 = %.2lf  (innen liegende%s)\n",
-                           OLI_Line_Prefix, dot, k1i, b.who);
+                           "%squer zur Kraftrichtung wirkend:  k╬\\1,i╬r = 1.4%sp╬\\2╬r/d╬\\0╬r-1.7 = %.*lf  (innen liegende%s)\n",
+                           OLI_Line_Prefix, dot, b.dk, k1i, b.who);
     }
     if (has_a) {
         k1a = 2.8 * e2 / d0 - 1.7;
@@ -396,8 +405,8 @@ double bearing_k1(const BoltedJointRecord *j, const BearingFastener &b, FILE *fi
                 std::snprintf(terms, sizeof terms, "2.8%se╬\\2╬r/d╬\\0╬r-1.7, 1.4%sp╬\\2╬r/d╬\\0╬r-1.7", dot, dot);
             else
                 std::snprintf(terms, sizeof terms, "2.8%se╬\\2╬r/d╬\\0╬r-1.7", dot);
-            Print_OLI_Text(file, "%squer zur Kraftrichtung wirkend:  k╬\\1,a╬r = min(%s) = %.2lf  (am Rand liegende%s)\n",
-                           OLI_Line_Prefix, terms, k1a, b.who);
+            Print_OLI_Text(file, "%squer zur Kraftrichtung wirkend:  k╬\\1,a╬r = min(%s) = %.*lf  (am Rand liegende%s)\n",
+                           OLI_Line_Prefix, terms, b.dk, k1a, b.who);
         }
     }
     double k1 = 2.5;
@@ -407,10 +416,10 @@ double bearing_k1(const BoltedJointRecord *j, const BearingFastener &b, FILE *fi
         if (has_a)
             k1 = std::fmin(k1, k1a);
         if (b.values)
-            Print_OLI_Text(file, "%s  ê  k╬\\1╬r = %.2lf  (der kleinste Wert von  k╬\\1╬r  oder  2.5)\n", OLI_Line_Prefix,
-                           k1);
+            Print_OLI_Text(file, "%s  ê  k╬\\1╬r = %.*lf  (der kleinste Wert von  k╬\\1╬r  oder  2.5)\n", OLI_Line_Prefix,
+                           b.dk, k1);
     } else if (b.values) {
-        Print_OLI_Text(file, "%squer zur Kraftrichtung wirkend:  k╬\\1╬r = %.2lf\n", OLI_Line_Prefix, k1);
+        Print_OLI_Text(file, "%squer zur Kraftrichtung wirkend:  k╬\\1╬r = %.*lf\n", OLI_Line_Prefix, b.dk, k1);
     }
     return k1;
 }
@@ -518,6 +527,22 @@ int Calc_Joint_Bearing_Resistance(BoltedJointRecord *j, FILE *file, int level, i
         b.fu = std::fmin(b.fu, 0.5 * pl->mat.fy + 0.6 * pl->mat.fu);
     if (b.fu <= 0.001)
         return Store(file, slot, 0.0) | 1;   // a plate without strength
+    int t_dec = 1;
+    if (values) {
+        // the factors worked out first, silently, for the digits of their
+        // lines: printed, their product gives the printed F_b,Rd
+        BearingFastener quiet = b;
+        quiet.values = false;
+        const double a = bearing_alpha(j, plate, quiet, file), k = bearing_k1(j, quiet, file);
+        const bool capped = !rivet && j->p1 < 0.001 && j->shear_planes == 1 &&
+                            (j->options & JOINT_OPT_SINGLE_LAP_ONE_ROW) && k * a > 1.5;
+        // with t as the line prints it (a required thickness is no whole
+        // tenth), more digits of t where the factors need them
+        for (t_dec = Get_OLI_Value_Decimals(t, 1, 3); !capped && t_dec < 5; ++t_dec)
+            if (product_decimals(k, a, at_decimals(b.fu, 1) * at_decimals(d, 1) * at_decimals(t, t_dec) / gM2,
+                                 k * a * b.fu * d * t / gM2, &b.dk, &b.da))
+                break;
+    }
     const double alpha_b = bearing_alpha(j, plate, b, file);
     if (stainless && values)
         Print_OLI_Text(file, "%s  mit f╬\\u╬r = 0.5%sf╬\\y╬r + 0.6%sf╬\\u╬r = %.1lf N/mm² ¾ f╬\\u╬r  (Edelstahl)\n",
@@ -537,14 +562,14 @@ int Calc_Joint_Bearing_Resistance(BoltedJointRecord *j, FILE *file, int level, i
                 Print_OLI_Text(file, ",  k╬\\1╬r%s║╬\\b╬r = %.2lf", dot, k1ab);
             else { // k_1 and α_b with the digits whose product gives the printed F_b,Rd
                 int dk = 2, da = 2;
-                product_decimals(k1, alpha_b, F / k1ab, &dk, &da);
+                (void)product_decimals(k1, alpha_b, F / k1ab, F, &dk, &da);
                 Print_OLI_Text(file, ",  k╬\\1╬r = %.*lf,  ║╬\\b╬r = %.*lf", dk, k1, da, alpha_b);
             }
         } else {
             // t with the digits it is used with (a required thickness is no
             // whole tenth), so that F_b,Rd can be worked out from the line.
             Print_OLI_Text(file, ",  f╬\\u╬r = %.1lf N/mm²%s,  t = %.*lf mm", b.fu, stainless ? " (s.o.)" : "",
-                           Get_OLI_Value_Decimals(t, 1, 3), t);
+                           std::max(t_dec, Get_OLI_Value_Decimals(t, 1, 3)), t);
             if (countersink)
                 Print_OLI_Text(file, " (Senkschraube)");
             else

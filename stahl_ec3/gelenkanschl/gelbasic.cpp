@@ -549,6 +549,18 @@ int Get_Gelenkanschl_Value_Term_Decimals(double x, double y, double v, int v_dec
     return term_decimals(x, y, v, v_decimals, most, rule, least);
 }
 
+int Get_Gelenkanschl_Sum_Decimals(const double *terms, int n, double total, int total_decimals, int least, int most)
+{
+    for (int d = least; d < most; ++d) {
+        double sum = 0.0;
+        for (int i = 0; i < n; ++i)
+            sum += printed(terms[i], d);
+        if (printed(sum, total_decimals) == printed(total, total_decimals))
+            return d;
+    }
+    return most;
+}
+
 void Print_Gelenkanschl_Quotient(FILE *file, double load, double u)
 {
     if (!file) // the digit search is for the print only

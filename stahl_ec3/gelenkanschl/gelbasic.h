@@ -189,6 +189,11 @@ int Get_Gelenkanschl_Term_Decimals(double x, double y, double u, double (*rule)(
 // most when none before it does.
 int Get_Gelenkanschl_Value_Term_Decimals(double x, double y, double v, int v_decimals, int least, int most,
                                          double (*rule)(double x, double y));
+// The decimals (least to most) of the n terms of a sum printed with
+// total_decimals, with which the printed terms add up to the printed total
+// ("10.00 + 5.774 + 5.066 - 10.00 = 10.84", where 5.77 and 5.07 give 10.85);
+// most when none before it does.
+int Get_Gelenkanschl_Sum_Decimals(const double *terms, int n, double total, int total_decimals, int least, int most);
 
 // The start of a run: the bolt-group coordinates cleared, the heading level 1.
 void Reset_Gelenkanschl_Basic_State(void);

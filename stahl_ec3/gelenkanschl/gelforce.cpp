@@ -352,6 +352,25 @@ static bool verify_sides(GelenkanschlRecord *w, GelenkanschlResult *result, FILE
     return !failed;
 }
 
+// What the divisor of a quotient check is, at every level: no resistance
+// but the shear force over its utilisation at this load, and beside it the
+// connection's capacity where its caller searched it (the typed connection)
+// at the level that prints no "Minimale Tragfähigkeit", so that the quotient
+// is not read as one.
+static void print_quotient_named(FILE *file, int level, const GelenkanschlModel &m)
+{
+    const char *P = OLI_Line_Prefix;
+    Print_OLI_Text(file, "%s  mit min %s: %s\n", P, Gelenkanschl_V_Symbol(true, ""), Gelenkanschl_V_Total_Label(true));
+    // the capacity where no "Minimale Tragfähigkeit" above gives it
+    if (level > 0)
+        return;
+    if (m.capacity_searched && m.capacity_v0 > 0.001)
+        Print_OLI_Text(file, "%s  Querkrafttragfähigkeit des Anschlusses bei N = 0:  V╬\\j,Rd╬r = %.1lf kN\n", P,
+                       Gelenkanschl_Capacity_kN(m.capacity_v0));
+    else if (m.capacity_searched)
+        Print_OLI_Text(file, "%s  Querkrafttragfähigkeit des Anschlusses bei N = 0: nicht ermittelt\n", P);
+}
+
 // The lines of one force against its minimum resistance, with the two
 // numbers of the ratio (no other line of the lowest print level gives them).
 // The resistance is printed rounded down, as the capacities are, and both
@@ -359,8 +378,9 @@ static bool verify_sides(GelenkanschlRecord *w, GelenkanschlResult *result, FILE
 // ratio (207.57/207.59, never 207.6/207.5 for a ratio below 1; at a capacity
 // 151.4146/151.4206 = 0.99996, never 151.4/151.4).
 static void print_force_check(FILE *file, int level, const char *symbol, double ed, double rd, double u,
-                              bool quotient = false)
+                              const GelenkanschlModel *quotient_of = nullptr)
 {
+    const bool quotient = quotient_of != nullptr;
     const double e = std::fabs(ed) * 0.001, r = rd * 0.001;
     const bool ratio = u >= 0.0 && rd > 0.001 && rd < 1e20;
     const OliRatioDigits d =
@@ -374,6 +394,8 @@ static void print_force_check(FILE *file, int level, const char *symbol, double 
     if (ratio)
         Print_OLI_Text(file, "%.*lf/%.*lf = ", d.a_decimals, e, d.b_decimals, d.b_printed);
     Print_OLI_Text(file, "%s\n", verdict(u).c_str());
+    if (quotient)
+        print_quotient_named(file, level, *quotient_of);
 }
 
 // Under the ECCS rules shear and normal force of an end plate are verified
@@ -602,12 +624,27 @@ static bool cleat_bolt_tension(const GelenkanschlModel &m, GelenkanschlResult *r
     return true;
 }
 
+// The decimals (1 to 4) of the four numbers of N_Ed/N_Rd and V_Ed/V_Rd with
+// which, printed, their root (kind 4) or sum (kind 5) gives u as its line
+// prints it ("3.04/585.74 + 41.8/385.5 = 0.114"); 4 when none does.
+static int section_ratio_decimals(const GelenkanschlBoltRatio &b, double u)
+{
+    const int ud = Get_OLI_Utilisation_Decimals(u);
+    auto at = [](double v, int d) { return std::round(v * std::pow(10.0, d)) / std::pow(10.0, d); };
+    for (int d = 1; d < 4; ++d) {
+        const double x = at(b.t_z * 0.001, d) / at(b.f_z * 0.001, d), y = at(b.t_y * 0.001, d) / at(b.f_y * 0.001, d);
+        if (at(b.kind == 4 ? std::sqrt(x * x + y * y) : x + y, ud) == at(u, ud))
+            return d;
+    }
+    return 4;
+}
+
 // The numbers of the governing bolt's or section's U under N and V, where no
 // line of their checks is printed: T/(n·F_v,Rd) in shear, the resultant of
 // T_z/(n·F_b,z,Rd) and T_y/(n·F_b,y,Rd) in bearing (n the legs, left out for
 // the web), the resultant or the sum of N_Ed/N_Rd and V_Ed/V_Rd of a net
 // section or a block.
-static void print_bolt_ratio(FILE *file, const GelenkanschlBoltRatio &b)
+static void print_bolt_ratio(FILE *file, const GelenkanschlBoltRatio &b, double u)
 {
     const char *X = OLI_Mult_Dot, *V = OLI_Value_Dot;
     // "(2·F)" for the legs of two cleats, "F" alone for one part.
@@ -624,12 +661,15 @@ static void print_bolt_ratio(FILE *file, const GelenkanschlBoltRatio &b)
                        "((T╬\\z╬r/%s%sF╬\\b,z,Rd╬r%s)² + (T╬\\y╬r/%s%sF╬\\b,y,Rd╬r%s)²)╬/1/2╬r = ((%.2lf/%s%s%.2lf%s)² + "
                        "(%.2lf/%s%s%.2lf%s)²)╬/1/2╬r = ",
                        o, n, c, o, n, c, b.t_z * 0.001, o, v, b.f_z * 0.001, c, b.t_y * 0.001, o, v, b.f_y * 0.001, c);
-    else if (b.kind == 4 && b.f_z > 0.001 && b.f_y > 0.001)
-        Print_OLI_Text(file, "((N╬\\Ed╬r/N╬\\Rd╬r)² + (V╬\\Ed╬r/V╬\\Rd╬r)²)╬/1/2╬r = ((%.1lf/%.1lf)² + (%.1lf/%.1lf)²)╬/1/2╬r = ",
-                       b.t_z * 0.001, b.f_z * 0.001, b.t_y * 0.001, b.f_y * 0.001);
-    else if (b.kind == 5 && b.f_z > 0.001 && b.f_y > 0.001)
-        Print_OLI_Text(file, "N╬\\Ed╬r/N╬\\Rd╬r + V╬\\Ed╬r/V╬\\Rd╬r = %.1lf/%.1lf + %.1lf/%.1lf = ", b.t_z * 0.001,
-                       b.f_z * 0.001, b.t_y * 0.001, b.f_y * 0.001);
+    else if (b.kind == 4 && b.f_z > 0.001 && b.f_y > 0.001) {
+        const int d = section_ratio_decimals(b, u);
+        Print_OLI_Text(file, "((N╬\\Ed╬r/N╬\\Rd╬r)² + (V╬\\Ed╬r/V╬\\Rd╬r)²)╬/1/2╬r = ((%.*lf/%.*lf)² + (%.*lf/%.*lf)²)╬/1/2╬r = ",
+                       d, b.t_z * 0.001, d, b.f_z * 0.001, d, b.t_y * 0.001, d, b.f_y * 0.001);
+    } else if (b.kind == 5 && b.f_z > 0.001 && b.f_y > 0.001) {
+        const int d = section_ratio_decimals(b, u);
+        Print_OLI_Text(file, "N╬\\Ed╬r/N╬\\Rd╬r + V╬\\Ed╬r/V╬\\Rd╬r = %.*lf/%.*lf + %.*lf/%.*lf = ", d, b.t_z * 0.001, d,
+                       b.f_z * 0.001, d, b.t_y * 0.001, d, b.f_y * 0.001);
+    }
 }
 
 // The secondary beam's bolts, net sections and blocks under N and V together
@@ -648,7 +688,7 @@ static void print_cleat_bolts_n_and_v(const GelenkanschlResult &r, int s, FILE *
         // Named at every level: a bare "max U" would not say what it is.
         Print_OLI_Text(file, "%s%s: %smax U = ", OLI_Line_Prefix, c.name, level > 0 ? "╬t" : "");
         if (level == 0)
-            print_bolt_ratio(file, &c == &checks[0] ? r.nt_bolt_ratio[s] : r.nt_section_ratio[s]);
+            print_bolt_ratio(file, &c == &checks[0] ? r.nt_bolt_ratio[s] : r.nt_section_ratio[s], c.u);
         Print_OLI_Text(file, "%s\n", verdict(c.u).c_str());
     }
 }
@@ -666,7 +706,7 @@ static void check_side_forces(GelenkanschlRecord *w, GelenkanschlResult *r, int 
         Update_Gelenkanschl_Utilisation(&r->u_shear[s], u);
         if (file)
             print_force_check(file, level, "V", r->vz_ed[s], r->min_v_rd[s], u,
-                              (r->result_flags & Gelenkanschl_V_Quotient_Flag(s)) != 0);
+                              (r->result_flags & Gelenkanschl_V_Quotient_Flag(s)) != 0 ? &m : nullptr);
     }
     if (std::fabs(r->n_ed[s]) > 0.01) {
         const double u = utilisation(r->n_ed[s], r->min_n_rd[s]);

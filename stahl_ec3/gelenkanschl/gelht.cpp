@@ -340,17 +340,23 @@ void print_contact_sum(const HtCheck *c)
         return;
     }
     Print_OLI_Text(f, " = ▓T╬\\y,i╬r = ");
+    double terms[8], sum = 0.0;
     int shown = 0;
-    for (int i = 0; i < c->n && shown < 8; ++i) {
+    for (int i = 0; i < c->n; ++i) {
         double ty = 0.0, tz = 0.0;
         double t = Calc_Contact_Bolt_Group(c->n, i, c->V_y, c->V_z, c->y_F, c->z_F, c->y_0, c->h_D / 2.0, nullptr, 0,
                                            &ty, &tz, nullptr);
         if (t < 0.001)
             continue;
-        double term = c->V_z < 0.0 ? -ty : ty;
-        Print_OLI_Text(f, shown ? "+%.2lf" : "%.2lf", term * 0.001);
-        ++shown;
+        const double term = (c->V_z < 0.0 ? -ty : ty) * 0.001;
+        sum += term;
+        if (shown < 8)
+            terms[shown++] = term;
     }
+    // the terms with the digits that add up to the printed D (all shown)
+    const int d = c->n > 8 ? 2 : Get_Gelenkanschl_Sum_Decimals(terms, shown, sum, 2, 2, 4);
+    for (int i = 0; i < shown; ++i)
+        Print_OLI_Text(f, i ? "+%.*lf" : "%.*lf", d, terms[i]);
     if (c->n > 8)
         Print_OLI_Text(f, "+...");
 }
@@ -400,6 +406,10 @@ void analyse_contact(HtCheck *c, bool print)
     const char *P = OLI_Line_Prefix, *D = OLI_Mult_Dot;
     const double tabs[] = {10, 23, 36, 51, 66};
     Set_OLI_Tab_Stops(2, nullptr, tabs, 5);
+    // the terms of b_D with the digits that add up to the printed b_D
+    // (t_2 and s as given, in whole hundredths)
+    const double bd_terms[] = {std::round(t2 * 100.0) / 100.0, t1_term, r_term, -std::round(sd->s * 100.0) / 100.0};
+    const int bd_dec = Get_Gelenkanschl_Sum_Decimals(bd_terms, 4, b_d, 2, 2, 4);
     Print_OLI_Text(f, "%s╬_Kontaktpressung╬r\n", P);
     if (b_d > 0.001) {
         const double a_d = b_d * c->h_D;
@@ -427,9 +437,9 @@ void analyse_contact(HtCheck *c, bool print)
         } else {
             Print_OLI_Text(f, ",  A╬\\D╬r = b╬\\D╬r%sh╬\\D╬r = %.*lf cm²\n", D, a_dec, a_d * 0.01);
             Print_OLI_Text(f,
-                           "%s  mit b╬\\D╬r = t╬\\2╬r + t╬\\1╬r/tan(║) + r%s(1-1/sin(║)+1/tan(║)) - s = %.2lf + %.2lf + "
-                           "%.2lf - %.2lf = %.2lf mm (║ = %.0lf°)\n",
-                           P, D, t2, t1_term, r_term, sd->s, b_d, alpha);
+                           "%s  mit b╬\\D╬r = t╬\\2╬r + t╬\\1╬r/tan(║) + r%s(1-1/sin(║)+1/tan(║)) - s = %.2lf + %.*lf + "
+                           "%.*lf - %.2lf = %.2lf mm (║ = %.0lf°)\n",
+                           P, D, t2, bd_dec, t1_term, bd_dec, r_term, sd->s, b_d, alpha);
             Print_OLI_Text(f, "%sDruckkraft in der Kontaktfläche D", P);
             print_contact_sum(c);
             Print_OLI_Text(f, " = %.2lf kN\n", d * 0.001);
@@ -448,8 +458,8 @@ void analyse_contact(HtCheck *c, bool print)
     } else {
         Print_OLI_Text(f,
                        "%sBreite der Kontaktfläche b╬\\D╬r = t╬\\2╬r+t╬\\1╬r/tan(║)+r%s(1-1/sin(║)+1/tan(║))-s = "
-                       "%.2lf+%.2lf+%.2lf-%.2lf = %.2lf mm ¾ 0 mm\n",
-                       P, D, t2, t1_term, r_term, sd->s, b_d);
+                       "%.2lf+%.*lf+%.*lf-%.2lf = %.2lf mm ¾ 0 mm\n",
+                       P, D, t2, bd_dec, t1_term, bd_dec, r_term, sd->s, b_d);
         Print_OLI_Text(f, "%s  ê  ohne Kontaktpressung (║ = %.0lf°)\n", P, alpha);
     }
     Add_OLI_Space_Before(0.3);
@@ -564,15 +574,35 @@ CheckResult bolt_shear_resistance(const HtCheck *c, double *f_v)
     return outcome;
 }
 
-// V_Rd,1: the bolts in shear.
-void calc_bolts_in_shear(HtCheck *c)
-{
-    const char *P = OLI_Line_Prefix, *D = OLI_Mult_Dot;
-    FILE *out = c->out;
-    const bool plate_form = c->part == HT_PART_END_PLATE || !c->result;
-    if (c->level == 1 && c->inter && c->result && !plate_form)
-        print_shear_formula_line(c);
+// What the bolts in shear came to (V_Rd,1): F_v,Rd of one bolt and, bolt by
+// bolt, the force and U of every bolt that carries one, the governing bolt,
+// the mean under the ECCS rules and the resulting V_Rd; the print reads it.
+struct BoltsInShear {
+    bool plate_form = false;         // end plate or capacity run: k_b·n·F_v,Rd
+    bool quotient = false;           // V_Ed/U at this load (contact point)
+    double v_rd = 0.0;
+    // end plate under load: U of the resultant over V_Rd,k
+    bool end_plate_u = false;
+    double u_plate = 0.0;
+    // bolt by bolt
+    struct Bolt {
+        int number;                  // from 0
+        double t, u;
+    };
+    Bolt bolts[BOLT_GROUP_SIZE] = {};
+    int counted = 0;                 // the bolts that carry a force
+    int last = 0;                    // the number of the last one counted (from 1)
+    double u_sum = 0.0, u_max = 0.0;
+    double u = 0.0;                  // max U_i, or the mean over k_b (ECCS)
+    double u_v = 0.0;                // the U of shear with tension
+    GelenkanschlBoltTrace governing; // the bolt of the largest U
+    GelenkanschlBoltTrace mean;      // the bolts of the mean (ECCS)
+};
 
+// F_v,Rd of one bolt into c->F_v (and the side); a refused bolt fails the
+// check with the red data-check line.
+void find_bolt_shear(HtCheck *c)
+{
     c->F_v = 0.0;
     double f_v = 0.0;
     if (bolt_shear_resistance(c, &f_v) != CHECK_PASSED) {
@@ -582,70 +612,76 @@ void calc_bolts_in_shear(HtCheck *c)
         c->F_v = f_v;
     }
     c->sd->f_v_rd_ht = c->F_v;
+}
 
-    double v_rd = 0.0;
-    if (plate_form) {
-        v_rd = c->k_b * c->n_z * c->n_x * c->F_v;
-        int k = Add_HT_Shear_Resistance(c, v_rd);
-        if (c->part == HT_PART_END_PLATE && c->result && v_rd > 0.001) {
-            // The bolts carry the resultant of V_z and V_y.
-            double u = Round_HT_Utilisation(c->V_Ed / v_rd);
-            c->result->u_bolt_shear[c->side] = u;
-            Update_HT_Utilisation(&c->result->u_shear[c->side], u);
-            // V_Rd,k rounded down as its total line prints it, both with
-            // the digits that give the printed ratio
-            const OliRatioDigits d = Get_OLI_Ratio_Digits(c->V_Ed * 0.001, v_rd * 0.001, u, 3, 1, 5, true);
-            Print_OLI_Text(out, "%sfür Abscheren mit Zug:  U╬\\v╬r = %s / V╬\\Rd,%d╬r = %.*lf / %.*lf = %.3lf\n", P,
-                           Has_HT_Transverse_Force(c) ? "(V╬\\z,Ed╬r² + V╬\\y,Ed╬r²)╬/1/2╬r" : "V╬\\z,Ed╬r", k,
-                           d.a_decimals, c->V_Ed * 0.001, d.b_decimals, d.b_printed, u);
-        }
-        Print_OLI_Text(out, "%sQuerkrafttragfähigkeit gesamt:  V╬\\Rd,%d╬r = ", P, k);
-        if (c->eccs)
-            Print_OLI_Text(out, "%.1lf%s", c->k_b, D);
-        Print_OLI_Text(out, "n%sF╬\\v,Rd╬r", D);
-        if (v_rd > 0.001) { // its inputs: k_b, the number of bolts and F_v,Rd
-            Print_OLI_Text(out, " = ");
-            if (c->eccs)
-                Print_OLI_Text(out, "%.1lf%s", c->k_b, OLI_Value_Dot);
-            Print_OLI_Text(out, "%d%s%.2lf", c->n_z * c->n_x, OLI_Value_Dot, c->F_v * 0.001);
-        }
-        Print_OLI_Text(out, " = %.1lf kN\n", Gelenkanschl_Capacity_kN(v_rd));
-        return;
+// The end plate (or the capacity run): every bolt takes its share.
+void work_out_plate_form(const HtCheck *c, BoltsInShear *r)
+{
+    r->plate_form = true;
+    r->v_rd = c->k_b * c->n_z * c->n_x * c->F_v;
+    if (c->part == HT_PART_END_PLATE && c->result && r->v_rd > 0.001) {
+        // The bolts carry the resultant of V_z and V_y.
+        r->end_plate_u = true;
+        r->u_plate = Round_HT_Utilisation(c->V_Ed / r->v_rd);
     }
+}
 
-    // A tee or angle legs under load: bolt by bolt under V_z and V_y.
-    if (c->level == 1 && c->inter)
-        Print_OLI_Text(out, "%sBeanspruchung V╬\\%d,Ed╬r = %.*lf kN\n", P, c->digit,
-                       Get_OLI_Value_Decimals(c->V_Ed * 0.001, 1, 2), c->V_Ed * 0.001);
-    double u_sum = 0.0, u_max = 0.0;
-    int last = 0; // the number of the last bolt counted
-    int counted = 0;
+void print_plate_form(const HtCheck *c, const BoltsInShear &r, int k)
+{
+    const char *P = OLI_Line_Prefix, *D = OLI_Mult_Dot;
+    FILE *out = c->out;
+    if (r.end_plate_u) {
+        // V_Rd,k rounded down as its total line prints it, both with
+        // the digits that give the printed ratio
+        const OliRatioDigits d = Get_OLI_Ratio_Digits(c->V_Ed * 0.001, r.v_rd * 0.001, r.u_plate, 3, 1, 5, true);
+        Print_OLI_Text(out, "%sfür Abscheren mit Zug:  U╬\\v╬r = %s / V╬\\Rd,%d╬r = %.*lf / %.*lf = %.3lf\n", P,
+                       Has_HT_Transverse_Force(c) ? "(V╬\\z,Ed╬r² + V╬\\y,Ed╬r²)╬/1/2╬r" : "V╬\\z,Ed╬r", k,
+                       d.a_decimals, c->V_Ed * 0.001, d.b_decimals, d.b_printed, r.u_plate);
+    }
+    Print_OLI_Text(out, "%sQuerkrafttragfähigkeit gesamt:  V╬\\Rd,%d╬r = ", P, k);
+    if (c->eccs)
+        Print_OLI_Text(out, "%.1lf%s", c->k_b, D);
+    Print_OLI_Text(out, "n%sF╬\\v,Rd╬r", D);
+    if (r.v_rd > 0.001) { // its inputs: k_b, the number of bolts and F_v,Rd
+        Print_OLI_Text(out, " = ");
+        if (c->eccs)
+            Print_OLI_Text(out, "%.1lf%s", c->k_b, OLI_Value_Dot);
+        Print_OLI_Text(out, "%d%s%.2lf", c->n_z * c->n_x, OLI_Value_Dot, c->F_v * 0.001);
+    }
+    Print_OLI_Text(out, " = %.1lf kN\n", Gelenkanschl_Capacity_kN(r.v_rd));
+}
+
+// A tee or angle legs under load: bolt by bolt under V_z and V_y.
+void work_out_bolt_by_bolt(const HtCheck *c, BoltsInShear *r)
+{
     const bool q = Is_HT_Quotient(c);
+    r->quotient = q;
     // the bolts of the mean under the ECCS rules, for its trace
-    GelenkanschlBoltTrace mean{};
+    GelenkanschlBoltTrace &mean = r->mean;
     mean.mean = true;
     mean.quotient = q;
     mean.shown = c->inter && c->level > 1;
     mean.f_v = c->F_v;
     mean.k_b = c->k_b;
     if (c->F_v > 0.0) {
-        for (int i = 0; i < c->n; ++i) {
+        for (int i = 0; i < c->n && i < BOLT_GROUP_SIZE; ++i) {
             double ty = 0.0, tz = 0.0;
             double t = Calc_HT_Bolt_Force(c, i, c->V_y, c->V_z, &ty, &tz);
             if (t < 0.001)
                 continue;
             double u = Round_HT_Utilisation(t / c->F_v);
-            if (counted < GELENKANSCHL_TRACE_BOLTS) {
-                mean.bolts[counted] = i;
-                mean.forces[counted] = t;
-                mean.utils[counted] = u;
+            if (r->counted < GELENKANSCHL_TRACE_BOLTS) {
+                mean.bolts[r->counted] = i;
+                mean.forces[r->counted] = t;
+                mean.utils[r->counted] = u;
             }
-            ++counted;
-            last = i + 1;
-            u_sum += u;
-            if (u > u_max) {
-                u_max = u;
-                GelenkanschlBoltTrace &p = c->pending;
+            r->bolts[r->counted] = BoltsInShear::Bolt{i, t, u};
+            ++r->counted;
+            r->last = i + 1;
+            r->u_sum += u;
+            if (u > r->u_max) {
+                r->u_max = u;
+                GelenkanschlBoltTrace &p = r->governing;
                 p = GelenkanschlBoltTrace{};
                 p.bolt = i;
                 p.shear = true;
@@ -655,88 +691,151 @@ void calc_bolts_in_shear(HtCheck *c)
                 p.u = u;
                 p.quotient = q;
             }
-            if (c->inter && c->level > 0) {
-                if (c->level == 1) {
-                    Print_OLI_Text(out, "%sSchraube %d: ╬tU╬\\%d╬r = %.3lf", P, i + 1, i + 1, u);
-                    if (u != 0.0)
-                        // each bolt's number rounded down, as the total below it
-                        Print_OLI_Text(out, ",  ╬t%s = %.1lf kN", Gelenkanschl_V_Symbol(q, i + 1),
-                                       Gelenkanschl_Capacity_kN(c->V_Ed / u));
-                    Print_OLI_Text(out, "\n");
-                } else {
-                    Print_OLI_Text(out, "%sSchraube %d: ╬tU╬\\%d╬r = T╬\\%d╬r / F╬\\v,Rd╬r = %.3lf\n", P, i + 1, i + 1,
-                                   i + 1, u);
-                }
-            }
         }
     }
-    double u = c->eccs ? (counted ? u_sum / (counted * c->k_b) : 0.0) : u_max;
-    u = Round_HT_Utilisation(u);
-    // the mean of the bolts under the ECCS rules, of one bolt its own U
-    const char *label = c->eccs ? "mid" : "max";
+    const int counted = r->counted;
+    double u = c->eccs ? (counted ? r->u_sum / (counted * c->k_b) : 0.0) : r->u_max;
+    r->u = Round_HT_Utilisation(u);
+    r->u_v = r->u;
     if (c->F_v > 0.0) {
         // Shear with tension takes the bolts' mean without k_b (the
         // interaction of EN 1993-1-8 Table 3.4; k_b is the rule of shear
         // alone), as the end plate's line does.
-        const double u_v = c->eccs && c->with_shear && counted ? Round_HT_Utilisation(u_sum / counted) : u;
-        c->result->u_bolt_shear[c->side] = u_v;
-        Update_HT_Utilisation(&c->result->u_shear[c->side], u);
-        // The rules of the bolts' mean: with k_b, and without it (shear with
-        // tension); of a single bolt counted, its own U.
-        char mean[96], mean_kb[96];
-        if (counted == 1) {
-            std::snprintf(mean, sizeof mean, "U╬\\%d╬r", last);
-            std::snprintf(mean_kb, sizeof mean_kb, "U╬\\%d╬r / k╬\\b╬r", last);
-        } else {
-            std::snprintf(mean, sizeof mean, "▓U╬\\i╬r / n");
-            std::snprintf(mean_kb, sizeof mean_kb, "▓U╬\\i╬r / (k╬\\b╬r%sn)", D);
-        }
-        if (c->level > 1 && c->inter) {
-            Print_OLI_Text(out, "%sGesamt: ╬t%s U╬\\i╬r", P, label);
-            if (c->eccs)
-                Print_OLI_Text(out, " = %s = %.3lf,  k╬\\b╬r = %.1lf\n", mean_kb, u, c->k_b);
-            else
-                Print_OLI_Text(out, " = %.3lf\n", u);
-        }
-        // The U_v that shear with tension takes, only where N acts with V.
-        if (c->result->n_ed[c->side] > 0.01 && c->V_Ed > 0.01) {
-            if (u_v != u)
-                Print_OLI_Text(out, "%sfür Abscheren mit Zug:  U╬\\v╬r = %s = %.3lf  (ohne k╬\\b╬r = %.1lf)\n", P, mean,
-                               u_v, c->k_b);
-            else if (c->eccs)
-                Print_OLI_Text(out, "%sfür Abscheren mit Zug:  U╬\\v╬r = %s = %.3lf,  k╬\\b╬r = %.1lf\n", P, mean_kb, u,
-                               c->k_b);
-            else
-                Print_OLI_Text(out, "%sfür Abscheren mit Zug:  U╬\\v╬r = %s U╬\\i╬r = %.3lf\n", P, label, u);
-        }
-        v_rd = u > 0.0 ? c->V_Ed / u : 0.0;
+        if (c->eccs && c->with_shear && counted)
+            r->u_v = Round_HT_Utilisation(r->u_sum / counted);
+        r->v_rd = r->u > 0.0 ? c->V_Ed / r->u : 0.0;
     }
-    int k = Add_HT_Shear_Resistance(c, v_rd, c->V_Ed > 0.01);
-    if (k >= 1 && k <= HT_MAX_RESISTANCES) {
-        c->V_quotient[k - 1] = q;
-        // the governing bolt where the rule is the largest U_i or one bolt's,
-        // else the bolts of the mean
-        if (!c->eccs || counted == 1) {
-            c->traces[k] = c->pending;
-        } else if (counted > 1) {
-            mean.n = counted;
-            mean.u = u;
-            c->traces[k] = mean;
+}
+
+// The lines of the bolts one by one, their total U and the U of shear with
+// tension.
+void print_bolt_lines(const HtCheck *c, const BoltsInShear &r)
+{
+    const char *P = OLI_Line_Prefix, *D = OLI_Mult_Dot;
+    FILE *out = c->out;
+    if (c->level == 1 && c->inter)
+        Print_OLI_Text(out, "%sBeanspruchung V╬\\%d,Ed╬r = %.*lf kN\n", P, c->digit,
+                       Get_OLI_Value_Decimals(c->V_Ed * 0.001, 1, 2), c->V_Ed * 0.001);
+    if (c->inter && c->level > 0) {
+        for (int j = 0; j < r.counted; ++j) {
+            const int n = r.bolts[j].number + 1;
+            const double u = r.bolts[j].u;
+            // with the digits of the line that judges it (1.0099 beside
+            // "1.0099 < 1.01 ok", not 1.010)
+            const int ud = Get_OLI_Utilisation_Decimals(u);
+            if (c->level == 1) {
+                Print_OLI_Text(out, "%sSchraube %d: ╬tU╬\\%d╬r = %.*lf", P, n, n, ud, u);
+                if (u != 0.0)
+                    // each bolt's number rounded down, as the total below it
+                    Print_OLI_Text(out, ",  ╬t%s = %.1lf kN", Gelenkanschl_V_Symbol(r.quotient, n),
+                                   Gelenkanschl_Capacity_kN(c->V_Ed / u));
+                Print_OLI_Text(out, "\n");
+            } else {
+                Print_OLI_Text(out, "%sSchraube %d: ╬tU╬\\%d╬r = T╬\\%d╬r / F╬\\v,Rd╬r = %.*lf\n", P, n, n, n, ud, u);
+            }
         }
     }
-    c->pending = GelenkanschlBoltTrace{};
-    Print_OLI_Text(out, "%s%s:  %s", P, Gelenkanschl_V_Total_Label(q), Gelenkanschl_V_Symbol(q, k));
-    if (!(c->V_Ed > 0.01) && !(v_rd > 0.0)) {
+    if (!(c->F_v > 0.0))
+        return;
+    // the mean of the bolts under the ECCS rules, of one bolt its own U
+    const char *label = c->eccs ? "mid" : "max";
+    // The rules of the bolts' mean: with k_b, and without it (shear with
+    // tension); of a single bolt counted, its own U.
+    char mean[96], mean_kb[96];
+    if (r.counted == 1) {
+        std::snprintf(mean, sizeof mean, "U╬\\%d╬r", r.last);
+        std::snprintf(mean_kb, sizeof mean_kb, "U╬\\%d╬r / k╬\\b╬r", r.last);
+    } else {
+        std::snprintf(mean, sizeof mean, "▓U╬\\i╬r / n");
+        std::snprintf(mean_kb, sizeof mean_kb, "▓U╬\\i╬r / (k╬\\b╬r%sn)", D);
+    }
+    if (c->level > 1 && c->inter) {
+        const int ud = Get_OLI_Utilisation_Decimals(r.u);
+        // one bolt has no mean: its own U over k_b
+        if (c->eccs && r.counted == 1)
+            Print_OLI_Text(out, "%sGesamt (eine Schraube): ╬tU = %s = %.*lf,  k╬\\b╬r = %.1lf\n", P, mean_kb, ud, r.u,
+                           c->k_b);
+        else if (c->eccs)
+            Print_OLI_Text(out, "%sGesamt: ╬t%s U╬\\i╬r = %s = %.*lf,  k╬\\b╬r = %.1lf\n", P, label, mean_kb, ud, r.u,
+                           c->k_b);
+        else
+            Print_OLI_Text(out, "%sGesamt: ╬t%s U╬\\i╬r = %.*lf\n", P, label, ud, r.u);
+    }
+    // The U_v that shear with tension takes, only where N acts with V.
+    if (c->result->n_ed[c->side] > 0.01 && c->V_Ed > 0.01) {
+        if (r.u_v != r.u)
+            Print_OLI_Text(out, "%sfür Abscheren mit Zug:  U╬\\v╬r = %s = %.3lf  (ohne k╬\\b╬r = %.1lf)\n", P, mean,
+                           r.u_v, c->k_b);
+        else if (c->eccs)
+            Print_OLI_Text(out, "%sfür Abscheren mit Zug:  U╬\\v╬r = %s = %.3lf,  k╬\\b╬r = %.1lf\n", P, mean_kb, r.u,
+                           c->k_b);
+        else
+            Print_OLI_Text(out, "%sfür Abscheren mit Zug:  U╬\\v╬r = %s U╬\\i╬r = %.3lf\n", P, label, r.u);
+    }
+}
+
+// The total "V_Rd,k = V_Ed / max U_i = … kN" with its two numbers at every
+// level.
+void print_bolt_total(const HtCheck *c, const BoltsInShear &r, int k)
+{
+    FILE *out = c->out;
+    const char *label = c->eccs ? "mid" : "max";
+    Print_OLI_Text(out, "%s%s:  %s", OLI_Line_Prefix, Gelenkanschl_V_Total_Label(r.quotient),
+                   Gelenkanschl_V_Symbol(r.quotient, k));
+    if (!(c->V_Ed > 0.01) && !(r.v_rd > 0.0)) {
         Print_OLI_Text(out, "%s", HT_NO_SHEAR_RESISTANCE_TEXT);
         return;
     }
-    // The rule with its two numbers at every level.
-    if (c->eccs && counted == 1)
-        Print_OLI_Text(out, " = V╬\\%d,Ed╬r / (U╬\\%d╬r / k╬\\b╬r)", c->digit, last);
+    if (c->eccs && r.counted == 1)
+        Print_OLI_Text(out, " = V╬\\%d,Ed╬r / (U╬\\%d╬r / k╬\\b╬r)", c->digit, r.last);
     else
         Print_OLI_Text(out, " = V╬\\%d,Ed╬r / %s U╬\\i╬r", c->digit, label);
-    Print_Gelenkanschl_Quotient(out, c->V_Ed, u); // nothing where u is no positive number
-    Print_OLI_Text(out, " = %.1lf kN\n", Gelenkanschl_Capacity_kN(v_rd));
+    Print_Gelenkanschl_Quotient(out, c->V_Ed, r.u); // nothing where u is no positive number
+    Print_OLI_Text(out, " = %.1lf kN\n", Gelenkanschl_Capacity_kN(r.v_rd));
+}
+
+// V_Rd,1: the bolts in shear, worked out into a BoltsInShear and printed
+// from it.
+void calc_bolts_in_shear(HtCheck *c)
+{
+    const bool plate_form = c->part == HT_PART_END_PLATE || !c->result;
+    if (c->level == 1 && c->inter && c->result && !plate_form)
+        print_shear_formula_line(c);
+    find_bolt_shear(c);
+
+    BoltsInShear r;
+    if (plate_form) {
+        work_out_plate_form(c, &r);
+        const int k = Add_HT_Shear_Resistance(c, r.v_rd);
+        if (r.end_plate_u) {
+            c->result->u_bolt_shear[c->side] = r.u_plate;
+            Update_HT_Utilisation(&c->result->u_shear[c->side], r.u_plate);
+        }
+        print_plate_form(c, r, k);
+        return;
+    }
+
+    work_out_bolt_by_bolt(c, &r);
+    if (c->F_v > 0.0) {
+        c->result->u_bolt_shear[c->side] = r.u_v;
+        Update_HT_Utilisation(&c->result->u_shear[c->side], r.u);
+    }
+    print_bolt_lines(c, r);
+    const int k = Add_HT_Shear_Resistance(c, r.v_rd, c->V_Ed > 0.01);
+    if (k >= 1 && k <= HT_MAX_RESISTANCES) {
+        c->V_quotient[k - 1] = r.quotient;
+        // the governing bolt where the rule is the largest U_i or one bolt's,
+        // else the bolts of the mean
+        if (!c->eccs || r.counted == 1) {
+            c->traces[k] = r.governing;
+        } else if (r.counted > 1) {
+            r.mean.n = r.counted;
+            r.mean.u = r.u;
+            c->traces[k] = r.mean;
+        }
+    }
+    c->pending = GelenkanschlBoltTrace{};
+    print_bolt_total(c, r, k);
 }
 
 } // namespace

@@ -79,6 +79,39 @@ void print_bearing_direction(FILE *file, const char *direction, char axis, int b
     Print_OLI_Text(file, "\n");
 }
 
+// One bolt's line of the bearing check: at level 1 its resistances, U and
+// V_Ed/U; above it U_z and U_y (under the ECCS rules with the digits whose
+// root gives the bolt's U as the total line prints it).
+void print_bolt_bearing_line(const HtCheck *c, int i, double f_z, double f_y, double u_z, double u_y, double u)
+{
+    const char *P = OLI_Line_Prefix;
+    FILE *out = c->out;
+    if (c->level == 1) {
+        if (f_z > 0.0)
+            Print_OLI_Text(out, "F╬\\b,z,Rd╬r = %.1lf kN,  ╬t", f_z * 0.001);
+        if (f_y > 0.0)
+            Print_OLI_Text(out, "F╬\\b,y,Rd╬r = %.1lf kN,  ╬t", f_y * 0.001);
+        Print_OLI_Text(out, "U╬\\%d╬r = %.*lf", i + 1, Get_OLI_Utilisation_Decimals(u), u);
+        if (u > 0.0)
+            // each bolt's number rounded down, as the total below it
+            Print_OLI_Text(out, ",  ╬t%s = %.1lf kN", Gelenkanschl_V_Symbol(Is_HT_Quotient(c), i + 1),
+                           Gelenkanschl_Capacity_kN(c->V_Ed / u));
+        Print_OLI_Text(out, "\n");
+    } else {
+        // under the ECCS rules with the digits whose root, printed,
+        // gives this bolt's U as the total line prints it
+        const int ud = Get_OLI_Utilisation_Decimals(Round_HT_Utilisation(u));
+        const int d = c->eccs && u >= 0.0 ? Get_Gelenkanschl_Value_Term_Decimals(
+                                    u_z, u_y, Round_HT_Utilisation(u), ud, ud, 6,
+                                    [](double x, double y) { return std::sqrt(x * x + y * y); })
+                              : ud;
+        Print_OLI_Text(out, "%svertikal:  ╬tU╬\\z,%d╬r = T╬\\z,%d╬r / F╬\\b,Rd╬r = %.*lf\n", P, i + 1, i + 1, d,
+                       u_z);
+        Print_OLI_Text(out, "%shorizontal:  ╬tU╬\\y,%d╬r = T╬\\y,%d╬r / F╬\\b,Rd╬r = %.*lf\n", P, i + 1, i + 1,
+                       d, u_y);
+    }
+}
+
 // The bolt-by-bolt bearing on a plate under V_z and V_y; max U, or -1 when a
 // bolt's bearing could not be determined. With store the main beam's
 // per-bolt utilisations go into the side (c->sd).
@@ -163,24 +196,8 @@ double bearing_bolt_by_bolt(HtCheck *c, const PlateRecord *plate, bool main_beam
             c->sd->bolt_bearing_z[i] = u_z;
             c->sd->bolt_bearing_y[i] = u_y;
         }
-        if (out && c->inter) {
-            if (c->level == 1) {
-                if (f_z > 0.0)
-                    Print_OLI_Text(out, "F╬\\b,z,Rd╬r = %.1lf kN,  ╬t", f_z * 0.001);
-                if (f_y > 0.0)
-                    Print_OLI_Text(out, "F╬\\b,y,Rd╬r = %.1lf kN,  ╬t", f_y * 0.001);
-                Print_OLI_Text(out, "U╬\\%d╬r = %.3lf", i + 1, u);
-                if (u > 0.0)
-                    // each bolt's number rounded down, as the total below it
-                    Print_OLI_Text(out, ",  ╬t%s = %.1lf kN", Gelenkanschl_V_Symbol(Is_HT_Quotient(c), i + 1),
-                                   Gelenkanschl_Capacity_kN(c->V_Ed / u));
-                Print_OLI_Text(out, "\n");
-            } else {
-                Print_OLI_Text(out, "%svertikal:  ╬tU╬\\z,%d╬r = T╬\\z,%d╬r / F╬\\b,Rd╬r = %.3lf\n", P, i + 1, i + 1, u_z);
-                Print_OLI_Text(out, "%shorizontal:  ╬tU╬\\y,%d╬r = T╬\\y,%d╬r / F╬\\b,Rd╬r = %.3lf\n", P, i + 1, i + 1,
-                               u_y);
-            }
-        }
+        if (out && c->inter)
+            print_bolt_bearing_line(c, i, f_z, f_y, u_z, u_y, u);
         if (u > max_u) {
             max_u = u;
             GelenkanschlBoltTrace &p = c->pending;
@@ -202,10 +219,11 @@ double bearing_bolt_by_bolt(HtCheck *c, const PlateRecord *plate, bool main_beam
         return -1.0;
     max_u = Round_HT_Utilisation(max_u);
     if (out && c->level > 1 && c->inter) {
+        const int ud = Get_OLI_Utilisation_Decimals(max_u);
         if (c->eccs)
-            Print_OLI_Text(out, "%sGesamt: ╬tmax U╬\\i╬r = max (U╬\\y,i╬r² + U╬\\z,i╬r²)╬/1/2╬r = %.3lf\n", P, max_u);
+            Print_OLI_Text(out, "%sGesamt: ╬tmax U╬\\i╬r = max (U╬\\y,i╬r² + U╬\\z,i╬r²)╬/1/2╬r = %.*lf\n", P, ud, max_u);
         else
-            Print_OLI_Text(out, "%sGesamt: ╬tmax U╬\\i╬r = %.3lf\n", P, max_u);
+            Print_OLI_Text(out, "%sGesamt: ╬tmax U╬\\i╬r = %.*lf\n", P, ud, max_u);
     }
     return max_u;
 }

@@ -59,7 +59,7 @@ bool unloaded(const GelenkanschlResult *r, int s)
 // said to be that of the combination's shear force, since a resistance
 // worked out as V_Ed/U_i at one load is no capacity where U_i grows faster
 // than V (the contact block of cleats grows with the force), and the
-// capacity follows on a line of its own. min N_Rd beside a shear force is
+// capacity stands before it on a line of its own. min N_Rd beside a shear force is
 // said to hold at V = 0 ("min N_Rd = 142.6 kN (bei V = 0)").
 void print_minimum(FILE *file, const GelenkanschlModel *m, const GelenkanschlResult *r, int side, double v, double n,
                    bool quotient)
@@ -69,8 +69,16 @@ void print_minimum(FILE *file, const GelenkanschlModel *m, const GelenkanschlRes
     Write_OLI_Heading(file, Gelenkanschl_Heading_Level, "Minimale Tragfähigkeit");
     ++Gelenkanschl_Heading_Level;
     Add_OLI_Space_Before(0.3);
+    // the connection's capacity first, before the numbers of this load
+    if (m->capacity_searched && m->capacity_v0 > 0.001)
+        Print_OLI_Text(file, "%sQuerkrafttragfähigkeit des Anschlusses bei N = 0:  V╬\\j,Rd╬r = %.1lf kN\n", P,
+                       Gelenkanschl_Capacity_kN(m->capacity_v0));
+    else if (m->capacity_searched)
+        Print_OLI_Text(file, "%sQuerkrafttragfähigkeit des Anschlusses bei N = 0: nicht ermittelt\n", P);
     Print_OLI_Text(file, "%s", P);
     if (v > 0.001) {
+        if (quotient) // no resistance: named as what it is
+            Print_OLI_Text(file, "%s: ", Gelenkanschl_V_Total_Label(true));
         Print_OLI_Text(file, "min %s = %.1lf kN", Gelenkanschl_V_Symbol(quotient, ""), Gelenkanschl_Capacity_kN(v));
         const double v_ed = std::fabs(r->vz_ed[side]) * 0.001;
         if (m->capacity_searched)
@@ -84,11 +92,6 @@ void print_minimum(FILE *file, const GelenkanschlModel *m, const GelenkanschlRes
         Print_OLI_Text(file, "min N╬\\Rd╬r = %.1lf kN%s", Gelenkanschl_Capacity_kN(n),
                        std::fabs(r->vz_ed[side]) > 0.01 ? " (bei V = 0)" : "");
     Print_OLI_Text(file, "\n");
-    if (m->capacity_searched && m->capacity_v0 > 0.001)
-        Print_OLI_Text(file, "%sQuerkrafttragfähigkeit des Anschlusses bei N = 0:  V╬\\j,Rd╬r = %.1lf kN\n", P,
-                       Gelenkanschl_Capacity_kN(m->capacity_v0));
-    else if (m->capacity_searched)
-        Print_OLI_Text(file, "%sQuerkrafttragfähigkeit des Anschlusses bei N = 0: nicht ermittelt\n", P);
     Add_OLI_Space_Before(0.3);
     --Gelenkanschl_Heading_Level;
 }

@@ -12,6 +12,7 @@
 
 #include <gtest/gtest.h>
 #include <cmath>
+#include <cstdlib>
 #include <cstring>
 
 // The test programs are compiled a folder at a time: this file's names stay its own.
@@ -88,9 +89,10 @@ TEST_F(PlateTest, WebShearOfARolledBeamPrintsItsShearArea)
                                    nullptr);
         auto l = Para_Lines(out);
         ASSERT_EQ(l.size(), 1u) << c.name;
-        char area[32];
-        std::snprintf(area, sizeof area, "= %.2lf cm²", c.A_v * 0.01);
-        EXPECT_NE(l[0].find(area), std::string::npos) << l[0];
+        // the area in cm², with the digits its V_pl,Rd needs (37.278)
+        const size_t cm = l[0].find(" cm²"), eq = l[0].rfind("= ", cm);
+        ASSERT_NE(cm, std::string::npos) << l[0];
+        EXPECT_NEAR(std::atof(l[0].c_str() + eq + 2) * 100.0, c.A_v, 0.05) << l[0];
         EXPECT_EQ(l[0].find("h = "), std::string::npos) << l[0];
     }
     SteelProfile p{};
@@ -101,11 +103,14 @@ TEST_F(PlateTest, WebShearOfARolledBeamPrintsItsShearArea)
     EXPECT_NEAR(V, 3727.77 * 235 / 1.7320508075688772, 10.0); // the gross section governs: 3421.77 * 360 / 2.165 = 568.96 kN
     auto l = Para_Lines(out);
     ASSERT_EQ(l.size(), 3u);
-    // 3727.77 x 235 / sqrt(3) = 505775.6 N: a resistance is printed rounded down
+    // 3727.77 x 235 / sqrt(3) = 505775.6 N: a resistance is printed rounded
+    // down, and the area with the digits whose product is that number
+    // (37.278 x 100 x 235 / sqrt(3) = 505.77 kN, where 37.28 gives 505.80;
+    // 34.218 x 100 x 360 / (sqrt(3) x 1.25) = 568.96 kN, where 34.22 gives 568.99)
     EXPECT_EQ(l[0], "V╬\\pl,Rd╬r = (A╬\\v╬r╬/.╬rf╬\\y╬r) / (3╬/1/2╬r╬/.╬r└╬\\M0╬r) = 505.77 kN"
-                    "  mit A╬\\v╬r = A - 2b╬/.╬rt╬\\f╬r + (t╬\\w╬r + 2r)╬/.╬rt╬\\f╬r = 37.28 cm²");
+                    "  mit A╬\\v╬r = A - 2b╬/.╬rt╬\\f╬r + (t╬\\w╬r + 2r)╬/.╬rt╬\\f╬r = 37.278 cm²");
     EXPECT_EQ(l[1], "V╬\\u,Rd╬r = (A╬\\v,net╬r╬/.╬rf╬\\u╬r) / (3╬/1/2╬r╬/.╬r└╬\\M2╬r) = 568.96 kN"
-                    "  mit A╬\\v,net╬r = A╬\\v╬r - n╬\\z╬r╬/.╬rd╬\\0╬r╬/.╬rt╬\\w╬r = 34.22 cm²");
+                    "  mit A╬\\v,net╬r = A╬\\v╬r - n╬\\z╬r╬/.╬rd╬\\0╬r╬/.╬rt╬\\w╬r = 34.218 cm²");
 }
 
 TEST_F(PlateTest, ShearResistanceWithOneOrNoTerm)

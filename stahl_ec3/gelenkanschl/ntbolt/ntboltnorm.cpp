@@ -10,6 +10,7 @@
 #include "itools/ioli/ioliwrthd.h"
 #include "itools/ioli/ioliwrtpic.h"
 #include "itools/ioli/verdict.h"
+#include "itools/ubro/ubrosafe.h"
 #include "material/comp/compplate.h"
 #include "stahl_ec3/gelenkanschl/gelbasic.h"
 #include "stahl_ec3/gelenkanschl/gelenkanschl.h"
@@ -202,11 +203,18 @@ double net_tension(const NtCheck &c, bool per_cleat, const char *t_name, double 
     if (c.head) {
         const char *X = OLI_Mult_Dot;
         const bool mu = std::fabs(c.gamma_mu - c.gM2) > PRESENT;
+        // rounded down as a resistance, and for two cleats with the digits
+        // whose double is the total 2·N_u,Rd printed below it (524.96 for
+        // 1049.9, where 525.0 gave 1050.0)
+        int dec = 1;
+        while (per_cleat && dec < 3 &&
+               Round_Down_To_Decimals(2.0 * Round_Down_To_Decimals(kn(nu), dec), 1) != Gelenkanschl_Capacity_kN(2.0 * nu))
+            ++dec;
         Print_OLI_Text(c.file,
                        "%sNettoquerschnitt%s:  N╬\\u,Rd╬r = 0.9%s%s%s(%s - n╬\\z╬r%sd╬\\0╬r)%sf╬\\u╬r/└╬\\%s╬r = "
-                       "0.9%s%.1lf%s(%.1lf - %d%s%.1lf)%s%.1lf/%.2lf = %.1lf kN\n",
+                       "0.9%s%.1lf%s(%.1lf - %d%s%.1lf)%s%.1lf/%.2lf = %.*lf kN\n",
                        OLI_Line_Prefix, per_cleat ? " je Winkel" : "", X, t_name, X, h_name, X, X, mu ? "Mu" : "M2", X,
-                       t, X, h, c.nz, X, c.d0, X, fu, c.gamma_mu, kn(nu));
+                       t, X, h, c.nz, X, c.d0, X, fu, c.gamma_mu, dec, Round_Down_To_Decimals(kn(nu), dec));
     }
     return nu;
 }

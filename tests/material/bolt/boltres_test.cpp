@@ -335,7 +335,9 @@ TEST_F(ResTest, BearingRules)
 }
 
 // Combinations of the bearing rules not met above, by hand with S235 plates of
-// 10 mm (f_u = 360) and gamma_M2 = 1.25, and the line each prints above level 1:
+// 10 mm (f_u = 360) and gamma_M2 = 1.25, and the line each prints above level 1
+// (alpha and k1 with the digits whose product gives the printed F: 0.6349 for
+// 88.32 kN, where 0.63 gives 87.64):
 //   rivet USt 36 (f_ur = 330) in a hole d_0 = 21: alpha_b = min(40/63, 330/360, 1) = 0.634921,
 //     k1 = 2.8 * 30/21 - 1.7 = 2.3: F = 2.3 * 0.634921 * 360 * 21 * 10 / 1.25 = 88.32 kN
 //   M20 8.8, inner bolt across the force p2 = 40 beside e2 = 60: k1 = min(2.8 * 60/22 - 1.7,
@@ -359,13 +361,13 @@ TEST_F(ResTest, BearingCombinationsByHand)
         const char *line;
     } cases[] = {
         {"rivet", FASTENER_RIVET, Bc_8_8, HOLE_NORMAL, 0, 0, 40, 0, 30, 0, 0, 0, 88320.0,
-         "in Kraftrichtung wirkend:  ║╬\\d,a╬r = e╬\\1╬r/(3╬/.╬rd╬\\0╬r) = 0.63  (am Rand liegender Niet)"},
+         "in Kraftrichtung wirkend:  ║╬\\d,a╬r = e╬\\1╬r/(3╬/.╬rd╬\\0╬r) = 0.6349  (am Rand liegender Niet)"},
         {"k1 of the edge limited by the inner one", FASTENER_BOLT, Bc_8_8, HOLE_NORMAL, 0, 0, 0, 0, 60, 40, 0, 0,
          48698.18181818182,
          "quer zur Kraftrichtung wirkend:  k╬\\1,a╬r = min(2.8╬/.╬re╬\\2╬r/d╬\\0╬r-1.7, "
-         "1.4╬/.╬rp╬\\2╬r/d╬\\0╬r-1.7) = 0.85  (am Rand liegende Schraube)"},
+         "1.4╬/.╬rp╬\\2╬r/d╬\\0╬r-1.7) = 0.8455  (am Rand liegende Schraube)"},
         {"inner bolt along the force", FASTENER_BOLT, Bc_8_8, HOLE_NORMAL, 0, 0, 60, 50, 0, 0, 0, 0, 73090.90909090909,
-         "  ê  ║╬\\b╬r = 0.51  (der kleinste Wert von  ║╬\\d╬r  oder  f╬\\ub╬r/f╬\\u╬r = 2.22  oder  1.0)"},
+         "  ê  ║╬\\b╬r = 0.5076  (der kleinste Wert von  ║╬\\d╬r  oder  f╬\\ub╬r/f╬\\u╬r = 2.2222  oder  1.0)"},
         {"single lap below 1.5", FASTENER_BOLT, Bc_8_8, HOLE_NORMAL, 0, 0, 30, 0, 25, 0, 0, 1, 38796.69421487603,
          "1-schnittiger Anschluss mit nur einer Schraubenreihe:  k╬\\1╬r╬/.╬r║╬\\b╬r = 0.67 < 1.5"},
         {"long slot across", FASTENER_BOLT, Bc_10_9, HOLE_LONG_SLOT_PERP, 1, 0, 0, 0, 0, 0, 0, 0, 86400.0,

@@ -244,7 +244,7 @@ TEST_F(HtFixture, ContactPressureTurnsTheGroupAboutTheContactPoint)
     ASSERT_EQ(Calc_HT_Bolted_Resistance(&m, &r, 0, 0, out.f, 2, 1, 0), CHECK_PASSED);
     const std::vector<std::string> lines = Lines();
     EXPECT_TRUE(Has(lines, "\xCE_Kontaktpressung\xCEr")) << Joined(lines);
-    EXPECT_TRUE(Has(lines, "10.00 + 5.77 + 5.07 - 10.00 = 10.85 mm (\xBA = 60\xF8)")) << Joined(lines);
+    EXPECT_TRUE(Has(lines, "10.00 + 5.774 + 5.072 - 10.00 = 10.85 mm (\xBA = 60\xF8)")) << Joined(lines);
     EXPECT_TRUE(Has(lines, "Punktequerschnitt:")) << Joined(lines);
     // Either a contact area was found or the group turns about its centroid; both are said.
     EXPECT_TRUE(Has(lines, "Kontaktpressung vorhanden") || Has(lines, "ohne Kontaktpressung")) << Joined(lines);
@@ -748,7 +748,8 @@ TEST_F(HtFixture, WebBearingNamesTheDirectionAndTheDistancesOfEachBlock)
         "\xCE_vertikal\xCEr (T\xCE\\z,1\xCEr):  p\xCE\\1\xCEr = 70.0 mm,  p\xCE\\2\xCEr = 127.1 mm",
         "\xCE_horizontal\xCEr (T\xCE\\y,1\xCEr):  p\xCE\\1\xCEr = 127.1 mm,  p\xCE\\2\xCEr = 70.0 mm",
     };
-    const char *values[] = {"0.81", "1.68"};
+    // alpha_d with the digits alpha_b needs for the printed F_b,Rd (0.81061)
+    const char *values[] = {"0.81061", "1.68"};
     for (int k = 0; k < 2; ++k) {
         const auto head = std::find(lines.begin(), lines.end(), heads[k]);
         ASSERT_NE(head, lines.end()) << Joined(lines);

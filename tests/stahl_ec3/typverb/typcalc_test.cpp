@@ -1237,7 +1237,7 @@ TEST_F(TypedCalc, SymbolsAreDefinedWithTheDigitsTheirProductsNeed)
                                        "([0-9.]+) mm");
     static const std::regex lever("V╬\\\\z╬r'[^(\\n]{0,12}\\(y╬\\\\F╬r - y╬\\\\s╬r'\\) = [^\\n]{0,80}\\(([0-9.]+) - ");
     static const std::regex one_bolt("Schraube 1: ╬tU╬\\\\1╬r = T╬\\\\1╬r / F╬\\\\v,Rd╬r = ([0-9.]+)\\n ?"
-                                     "Gesamt: ╬tmid U╬\\\\i╬r = U╬\\\\1╬r / k╬\\\\b╬r = ([0-9.]+),  k╬\\\\b╬r = 0.8\\n");
+                                     "Gesamt \\(eine Schraube\\): ╬tU = U╬\\\\1╬r / k╬\\\\b╬r = ([0-9.]+),  k╬\\\\b╬r = 0.8\\n");
     for (int entry : {99, 75, 260}) {
         for (int mode : {OLI_RESULTS_STANDARD, OLI_RESULTS_DETAILED, OLI_RESULTS_GOVERNING}) {
             SCOPED_TRACE(testing::Message() << "entry " << entry << " mode " << mode);

@@ -312,9 +312,13 @@ std::vector<NamedValue> Named_Values(const std::string &list)
         const std::string between = line.substr(at, kn - at);
         if (between.find("Ed╬r = ") != std::string::npos)
             continue; // a rule with the design force
+        // each number one '#', whatever its digits (a U near 1 takes more)
         std::string key;
-        for (char ch : line.substr(0, at + (at == q ? quotient.size() : resistance.size()) + 4))
-            key += (ch >= '0' && ch <= '9') || ch == '.' ? '#' : ch;
+        for (char ch : line.substr(0, at + (at == q ? quotient.size() : resistance.size()) + 4)) {
+            const bool digit = (ch >= '0' && ch <= '9') || ch == '.';
+            if (!digit || key.empty() || key.back() != '#')
+                key += digit ? '#' : ch;
+        }
         int count = 0;
         for (const std::string &k : seen)
             count += k == key;

@@ -693,8 +693,9 @@ TEST_F(TypedVerdict, TheLowestLevelPrintsTheRatiosNumbers)
 
 // The cleats' pages give each value's rule and inputs: IW 155 at N = V = 100
 // kN. The net section of a leg under N, 0.9·t·(b_a - n_z·d_0)·f_u/γM2 =
-// 0.9·9·164·360/1.25 = 382.6 kN, counts both cleats (2·382.58 = 765.16,
-// printed 765.1); the ECCS split says
+// 0.9·9·164·360/1.25 = 382.579 kN, printed rounded down with the digits
+// whose double is the total (2·382.57 = 765.14, printed 765.1, where 382.6
+// gave 765.2); the ECCS split says
 // which force it sets to 0; the moment on the bolts at the secondary beam
 // carries its lever; the bolts' values stand apart.
 TEST_F(TypedVerdict, CleatPagesGiveEachValuesRule)
@@ -703,7 +704,7 @@ TEST_F(TypedVerdict, CleatPagesGiveEachValuesRule)
     const std::string X = OLI_Mult_Dot;
     EXPECT_TRUE(Has(" Nettoquerschnitt je Winkel:  N╬\\u,Rd╬r = 0.9" + X + "t" + X + "(b╬\\a╬r - n╬\\z╬r" + X +
                     "d╬\\0╬r)" + X + "f╬\\u╬r/└╬\\M2╬r = 0.9" + X + "9.0" + X + "(200.0 - 2" + X + "18.0)" + X +
-                    "360.0/1.25 = 382.6 kN\n"))
+                    "360.0/1.25 = 382.57 kN\n"))
         << line_of(list, "Nettoquerschnitt je");
     EXPECT_TRUE(Has("N╬\\Rd,3╬r = 2" + X + "N╬\\u,Rd╬r = 765.1 kN")) << line_of(list, "N╬\\Rd,3╬r");
     EXPECT_TRUE(Has("ECCS: Querkraft- und Normalkrafttragfähigkeit werden getrennt berechnet: die "

@@ -1,0 +1,239 @@
+// Detailed print lists of typed connections read back as a checking
+// engineer reads them: every bearing resistance "F_b,Rd = (k_1·α_b·f_u·d·t) /
+// γ_M2 = … kN" worked out again from its printed k_1, α_b, f_u, t, d and the
+// list's γ_M2; every sum of printed terms ("= a + b - c = s", "= a/b + c/d =
+// s"), every root of a bolt's printed U_z and U_y against the total "max
+// U_i", and 2·N_u,Rd of two cleats against the printed N_u,Rd, each to the
+// printed result in its last digit.
+#include <gtest/gtest-spi.h>
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <map>
+#include <regex>
+#include <string>
+#include <utility>
+#include <vector>
+
+#include "stahl_ec3/oliprops.h"
+#include "stahl_ec3/typverb/typcat.h"
+#include "stahl_ec3/typverb/typverb.h"
+#include "tests/stahl_ec3/typverb/typsession.h"
+
+// The test programs are compiled a folder at a time: this file's names stay its own.
+namespace typscan_test { namespace {
+
+// The decimals of a printed number.
+int decimals(const std::string &c)
+{
+    const size_t dot = c.find('.');
+    return dot == std::string::npos ? 0 : (int)(c.size() - dot - 1);
+}
+
+// c as printed agrees with the value v at c's decimals.
+bool agrees(double v, const std::string &c)
+{
+    const double unit = std::pow(10.0, -(double)decimals(c));
+    return std::fabs(v - std::stod(c)) <= 0.5 * unit * (1.0 + 1e-9);
+}
+
+// c as printed is v rounded down (a resistance), or agrees with it.
+bool agrees_or_down(double v, const std::string &c)
+{
+    const double scale = std::pow(10.0, (double)decimals(c));
+    return agrees(v, c) || std::fabs(std::floor(v * scale + 1e-6) / scale - std::stod(c)) < 0.5 / scale;
+}
+
+const std::string num = "(-?[0-9]+\\.[0-9]+)";
+
+// The sum "a + b - c" (with or without spaces, terms a or a/b) as its
+// printed terms give it; false when the text is no such sum.
+bool sum_of(const std::string &text, double *sum)
+{
+    static const std::regex term("\\s*([+-]?)\\s*([0-9]+\\.[0-9]+)(?:/([0-9]+\\.[0-9]+))?");
+    double s = 0.0;
+    size_t at = 0;
+    int terms = 0;
+    std::smatch m;
+    while (at < text.size()) {
+        const std::string rest = text.substr(at);
+        if (!std::regex_search(rest, m, term, std::regex_constants::match_continuous))
+            return false;
+        if (terms > 0 && m[1].length() == 0)
+            return false;
+        double v = std::stod(m[2]);
+        if (m[3].matched)
+            v /= std::stod(m[3]);
+        s += m[1] == "-" ? -v : v;
+        ++terms;
+        at += (size_t)m.length(0);
+    }
+    *sum = s;
+    return terms >= 2;
+}
+
+// What the scanner read of a list: the lines of each kind it worked out again.
+struct Read {
+    int bearing = 0, sums = 0, roots = 0, doubles = 0;
+};
+
+// Every line of the list that combines printed numbers against its printed
+// result (a failure names the line).
+Read expect_lines_agree(const std::string &list)
+{
+    static const std::regex gamma("\xC0M2 = ([0-9]+\\.[0-9]+)");
+    static const std::regex alpha_b("(?:\x88  \xBA" "b|wirkend:  \xBA" "b) = " + num);
+    static const std::regex k_1("(?:\x88  k1|wirkend:  k1) = " + num);
+    static const std::regex capped("\x88  k1.\xBA" "b = " + num);
+    static const std::regex bearing("Fb,Rd = \\(k1.\xBA" "b.fu.d.t\\) / \xC0M2 = " + num +
+                                    " kN,  fu = " + num + " N/mm\xFD,  t = " + num + " mm,  d = " + num + " mm");
+    static const std::regex sum("= ([-0-9.+/ ]+?) = " + num + "(?![0-9.])");
+    static const std::regex u_part("(vertikal|horizontal):  U[zy],([0-9]+) = T[zy],[0-9]+ / Fb,Rd = " + num);
+    static const std::regex u_root("Gesamt: max Ui = max \\(Uy,i\xFD \\+ Uz,i\xFD\\)1/2 = " + num);
+    static const std::regex n_u("Nu,Rd = [^=]+= [^=]+= " + num + " kN");
+    static const std::regex n_2("= 2.Nu,Rd = " + num + " kN");
+    Read read;
+    double g = 0.0, a = -1.0, k = -1.0, ka = -1.0, nu = -1.0;
+    std::string nu_text;
+    std::map<int, std::pair<double, double>> parts; // bolt: printed U_z, U_y
+    std::smatch m;
+    for (const std::string &line : typsession::Page_Lines(list)) {
+        if (g == 0.0 && std::regex_search(line, m, gamma))
+            g = std::stod(m[1]);
+        if (std::regex_search(line, m, alpha_b))
+            a = std::stod(m[1]), ka = -1.0;
+        if (std::regex_search(line, m, k_1))
+            k = std::stod(m[1]), ka = -1.0;
+        if (std::regex_search(line, m, capped))
+            ka = std::stod(m[1]);
+        if (std::regex_search(line, m, bearing) && g > 0.0 && a > 0.0 && k > 0.0) {
+            const double f = (ka > 0.0 ? ka : k * a) * std::stod(m[2]) * std::stod(m[4]) * std::stod(m[3]) / g;
+            EXPECT_TRUE(agrees(f * 0.001, m[1])) << f * 0.001 << " from the printed factors: " << line;
+            ++read.bearing;
+            a = k = ka = -1.0;
+        }
+        for (auto it = std::sregex_iterator(line.begin(), line.end(), sum); it != std::sregex_iterator(); ++it) {
+            double s = 0.0;
+            if (!sum_of((*it)[1], &s))
+                continue;
+            // a total in kN is a resistance, printed rounded down
+            const bool kn = line.compare((size_t)((*it).position(2) + (*it).length(2)), 3, " kN") == 0;
+            EXPECT_TRUE(kn ? agrees_or_down(s, (*it)[2]) : agrees(s, (*it)[2])) << s << " from the printed terms: " << line;
+            ++read.sums;
+        }
+        if (std::regex_search(line, m, u_part)) {
+            auto &p = parts[std::stoi(m[2])];
+            (m[1] == "vertikal" ? p.first : p.second) = std::stod(m[3]);
+        }
+        if (std::regex_search(line, m, u_root)) {
+            double most = 0.0;
+            for (const auto &[bolt, p] : parts)
+                most = std::fmax(most, std::hypot(p.first, p.second));
+            if (!parts.empty()) {
+                EXPECT_TRUE(agrees(most, m[1])) << most << " from the printed U_z, U_y: " << line;
+                ++read.roots;
+            }
+            parts.clear();
+        }
+        if (std::regex_search(line, m, n_u))
+            nu = std::stod(m[1]), nu_text = m[1];
+        if (std::regex_search(line, m, n_2) && nu > 0.0) {
+            EXPECT_TRUE(agrees_or_down(2.0 * nu, m[1])) << "2 . " << nu_text << ": " << line;
+            ++read.doubles;
+        }
+    }
+    return read;
+}
+
+// The scanner finds each kind of disagreement once, and none in lines that
+// agree.
+TEST(DetailedListScanner, FindsEachDisagreement)
+{
+    const std::string bearing_head = " Beanspruchbarkeit auf Lochleibung \xC0M2 = 1.25\n";
+    const struct {
+        std::string list;
+        size_t failures;
+    } cases[] = {
+        // 0.45 · 2.50 · 360 · 20 · 10 / 1.25 = 64.80, printed 65.45 from α_b 0.4545
+        {bearing_head + "   \x88  \xBA" "b = 0.45  (der kleinste Wert)\n   \x88  k1 = 2.50  (der kleinste Wert)\n"
+                        " Lochleibungstragf\x84higkeit:  Fb,Rd = (k1.\xBA" "b.fu.d.t) / \xC0M2 = 65.45 kN,  fu = 360.0 "
+                        "N/mm\xFD,  t = 10.0 mm,  d = 20.0 mm\n",
+         1},
+        {bearing_head + "   \x88  \xBA" "b = 0.4545  (der kleinste Wert)\n   \x88  k1 = 2.50  (der kleinste Wert)\n"
+                        " Lochleibungstragf\x84higkeit:  Fb,Rd = (k1.\xBA" "b.fu.d.t) / \xC0M2 = 65.45 kN,  fu = 360.0 "
+                        "N/mm\xFD,  t = 10.0 mm,  d = 20.0 mm\n",
+         0},
+        {" mit bD = t2 + t1/tan(║) = 10.00 + 5.77 + 5.07 - 10.00 = 10.85 mm\n", 1}, // 10.84
+        {" mit bD = t2 + t1/tan(║) = 10.00 + 5.774 + 5.066 - 10.00 = 10.84 mm\n", 0},
+        {" D = 2.32+7.28+12.24+17.20 = 39.03 kN\n", 1},
+        {" U = 3.0/585.7 + 41.8/385.5 = 0.113  <  1  ok\n", 1}, // 0.1136
+        {" vertikal:  Uz,1 = Tz,1 / Fb,Rd = 0.230\n horizontal:  Uy,1 = Ty,1 / Fb,Rd = 0.198\n"
+         " Gesamt: max Ui = max (Uy,i\xFD + Uz,i\xFD)1/2 = 0.304\n",
+         1}, // 0.3035
+        {" Nettoquerschnitt je Winkel:  Nu,Rd = 0.9.t.(ba - nz.d0).fu/\xC0M2 = 0.9.9.0.(100.0 - 1.18.0).540.0/1.25 = "
+         "525.0 kN\n Normalkrafttragf\x84higkeit gesamt:  NRd,3 = 2.Nu,Rd = 1049.9 kN\n",
+         1},
+    };
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.list);
+        testing::TestPartResultArray failures;
+        {
+            testing::ScopedFakeTestPartResultReporter reporter(
+                testing::ScopedFakeTestPartResultReporter::INTERCEPT_ONLY_CURRENT_THREAD, &failures);
+            (void)expect_lines_agree("#SHOWPARA\n-1\n" + c.list);
+        }
+        EXPECT_EQ(failures.size(), c.failures);
+    }
+}
+
+class DetailedLists : public typsession::Project_Run {
+protected:
+    DetailedLists() : Project_Run("typscan")
+    {
+        EXPECT_EQ(Read_Typverb_Catalog_File(STAHL_BINARY_DIR "/data/EC3_TypVIS.dat"), 0);
+    }
+};
+
+// Entries of the four kinds (IS 4, 38, 48 and 123, IW 150, 176, 218 and 227,
+// IG 242 and 277, IK 302) in S235, S275, S355 and S460 N/NL with V, with N
+// and V and as capacity searches, at the detailed level with the
+// intermediate results.
+TEST_F(DetailedLists, EveryCombinedLineAgreesWithItsPrintedTerms)
+{
+    enum { S235 = 0, S275 = 1, S355 = 2, S460NL = 7 };
+    const struct {
+        int entry, steel;
+        std::vector<std::pair<double, double>> loads; // (N, V_z) in kN
+    } runs[] = {
+        {4, S235, {{0.0, 40.0}}},
+        {38, S355, {{20.0, 120.0}}},
+        {48, S275, {}},
+        {TYPVERB_DEFAULT_ENTRY, S460NL, {{15.0, 150.0}}},
+        {150, S355, {{10.0, 80.0}}},
+        {176, S235, {}},
+        {218, S460NL, {{0.0, 60.0}}},
+        {227, S235, {{10.0, 60.0}, {0.0, 75.68}}},
+        {227, S460NL, {{10.0, 83.3}}},
+        {242, S460NL, {{3.0, 25.0}}},
+        {277, S275, {}},
+        {302, S235, {{5.0, 40.0}}},
+    };
+    Read all;
+    for (const auto &r : runs) {
+        SCOPED_TRACE(testing::Message() << "entry " << r.entry << ", grade " << r.steel);
+        const std::string list = Refresh_Entry(r.entry, r.steel, r.loads, OLI_RESULTS_DETAILED, 1, 100.0);
+        ASSERT_FALSE(list.empty()) << err;
+        const Read read = expect_lines_agree(list);
+        all.bearing += read.bearing;
+        all.sums += read.sums;
+        all.roots += read.roots;
+        all.doubles += read.doubles;
+    }
+    // each kind of line is there to be read
+    EXPECT_GT(all.bearing, 40);
+    EXPECT_GT(all.sums, 10);
+    EXPECT_GT(all.roots, 3);
+    EXPECT_GT(all.doubles, 0);
+}
+
+} } // namespace typscan_test
