@@ -10,7 +10,6 @@
 #include "stahl_ec3/numeric.h"
 
 #include <cstdio>
-#include <type_traits>
 
 struct MaterialRecord;
 
@@ -44,7 +43,6 @@ using BoltTrace = GelenkanschlBoltTrace;
 struct BoltTraces {
     BoltTrace t[2][V_SLOTS + 1];
 };
-static_assert(std::is_trivially_destructible_v<BoltTraces>, "kept in raw storage without print");
 
 // The side's check: the model, the result and the side, the print options,
 // the connecting part, the secondary beam and the bolt layout with their

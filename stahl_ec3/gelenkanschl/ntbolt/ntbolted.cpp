@@ -21,7 +21,6 @@
 #include <algorithm>
 #include <cmath>
 #include <cstdio>
-#include <new>
 
 namespace ntbolt {
 
@@ -535,6 +534,20 @@ void normal_resistance(NtCheck &c, const ShearList &shear)
 
 } // namespace
 
+namespace {
+
+// The traces of a side's check for the print, cleared for each one that
+// prints: kept apart from the check, whose calculation without a print list
+// neither clears nor carries them (some 11 kB).
+BoltTraces *print_traces()
+{
+    static BoltTraces traces;
+    traces = BoltTraces{};
+    return &traces;
+}
+
+} // namespace
+
 CheckResult Calc_NT_Bolted_Resistance(GelenkanschlModel *model, GelenkanschlResult *result, int side, FILE *file,
                                       int level, int intermediate, int explanation)
 {
@@ -552,12 +565,6 @@ CheckResult Calc_NT_Bolted_Resistance(GelenkanschlModel *model, GelenkanschlResu
         return CHECK_PASSED;
 
     NtCheck c{};
-    // The traces for the print only: made where it is asked for, not cleared
-    // for nothing on each call without it (some 11 kB).
-    union TraceStore {
-        TraceStore() {}
-        BoltTraces t;
-    } traces;
     c.model = model;
     c.result = result;
     c.s = s;
@@ -568,7 +575,7 @@ CheckResult Calc_NT_Bolted_Resistance(GelenkanschlModel *model, GelenkanschlResu
     c.explain = explanation;
     c.head = file && level > 0;
     if (c.head)
-        c.traces = new (&traces.t) BoltTraces();
+        c.traces = print_traces();
     c.det = c.head && intermediate;
     c.brief = level == 1;
     c.eccs = model->eccs_design != 0;
