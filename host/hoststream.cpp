@@ -7,7 +7,6 @@
 #include <initializer_list>
 #include <sys/mman.h>
 #include <sys/stat.h>
-#include <unistd.h>
 
 namespace {
 
@@ -93,15 +92,14 @@ char *map_rest(FILE *file, size_t *size, size_t *mapped)
     const long here = std::ftell(file);
     if (fd < 0 || here < 0 || fstat(fd, &st) != 0 || !S_ISREG(st.st_mode) || st.st_size <= here)
         return nullptr;
-    const long page = sysconf(_SC_PAGESIZE);
-    const off_t start = page > 0 ? here - here % page : here;
-    const size_t length = (size_t)(st.st_size - start);
-    void *m = mmap(nullptr, length, PROT_READ, MAP_PRIVATE, fd, start);
+    // the whole file (a mapping starts at a page), its bytes from here on
+    const size_t length = (size_t)st.st_size;
+    void *m = mmap(nullptr, length, PROT_READ, MAP_PRIVATE, fd, 0);
     if (m == MAP_FAILED)
         return nullptr;
     *size = (size_t)(st.st_size - here);
     *mapped = length;
-    return static_cast<char *>(m) + (here - start);
+    return static_cast<char *>(m) + here;
 }
 
 // The rest of the file into memory: the bytes (malloc'ed) and their count,
