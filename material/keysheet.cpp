@@ -4,9 +4,9 @@
 #include "host/hostevent.h"
 #include "host/hostfile.h"
 #include "host/hostmsg.h"
+#include "host/hosttext.h"
 #include "host/px/hostpx.h"
 #include "host/sheet/hostsheet.h"
-#include "host/hosttext.h"
 #include "itools/ioli/ioliwrtpic.h"
 #include "nad/nadio.h"
 #include "vyrlib/names.h"
@@ -87,8 +87,8 @@ const int Stop_Code[KEY_STOPS] = {KEYSHEET_TEXT, KEYSHEET_BROWSE, KEYSHEET_CANCE
 // answers Enter; on the field, the field is open and Enter takes OK.
 struct KeyStop {
     int at = KEY_OK;
-    int text = -1; // the field's handle
-    int x1 = 0, y1 = 0; // the sheet's corner as defined
+    int text = -1;                          // the field's handle
+    int x1 = 0, y1 = 0;                     // the sheet's corner as defined
     const int *dx = nullptr, *dy = nullptr; // and the user's displacement of it
 };
 

@@ -458,7 +458,10 @@ static void redraw_field(const Element *e)
     Host_Window_Present();
 }
 
-int Host_Field_Exit_Key(void) { return field_exit_key; }
+int Host_Field_Exit_Key(void)
+{
+    return field_exit_key;
+}
 
 int Host_Open_Text_Field(int handle)
 {

@@ -425,10 +425,10 @@ void Draw_Gelenklasten_Page(TypverbRecord *record, int area, int x0, int y0, int
             (void)Gelenklasten_Header_Picture(GELENKLASTEN_SIDES_RIGHT, 0, 0, &head_width);
             // A U above 1 passed within the declared tolerance says so, as
             // the list's verdict and the Typ page do, an open check beside it.
-            const std::string text = std::string(head) +
-                                     (notes.failed || notes.tolerated.empty() ? std::string()
-                                                                              : Get_OLI_Tolerance_Note(notes.tolerance)) +
-                                     " (s. Seite Typ)";
+            const std::string text =
+                std::string(head) +
+                (notes.failed || notes.tolerated.empty() ? std::string() : Get_OLI_Tolerance_Note(notes.tolerance)) +
+                " (s. Seite Typ)";
             Add_Text_to_View_Area(area, lx + head_width + 10, ye + 65, text.c_str(), bold,
                                   notes.failed ? p.red : pass_colour, 0);
         } else if (!notes.tolerated.empty()) {

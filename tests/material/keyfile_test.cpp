@@ -398,22 +398,38 @@ TEST_F(KeyFileTest, TheSheetIsWorkedByKeys)
     enum { CLICK_FIELD = -2, TYPE_PATH = -3, TYPE_X = -4 };
     const struct {
         const char *what;
-        std::string before; // the field's path when the sheet opens
+        std::string before;  // the field's path when the sheet opens
         std::string browsed; // the name the browse dialog gives, "" none
         std::vector<int> keys;
-        bool read;                   // the file was read (else: cancelled)
+        bool read;                       // the file was read (else: cancelled)
         std::vector<std::string> framed; // the frame's way
     } cases[] = {
         {"Enter in the field", "", "", {CLICK_FIELD, TYPE_PATH, HOST_KEY_ENTER}, true, {"ok"}},
-        {"Tab opens the field, typing replaces", dir + "/alt.txt", "", {HOST_KEY_TAB, TYPE_PATH, HOST_KEY_ENTER}, true, {"ok"}},
-        {"Tab round to cancel, Enter", path, "", {HOST_KEY_TAB, HOST_KEY_TAB, HOST_KEY_TAB, HOST_KEY_ENTER}, false,
+        {"Tab opens the field, typing replaces",
+         dir + "/alt.txt",
+         "",
+         {HOST_KEY_TAB, TYPE_PATH, HOST_KEY_ENTER},
+         true,
+         {"ok"}},
+        {"Tab round to cancel, Enter",
+         path,
+         "",
+         {HOST_KEY_TAB, HOST_KEY_TAB, HOST_KEY_TAB, HOST_KEY_ENTER},
+         false,
          {"ok", "browse", "cancel"}},
-        {"Tab round to OK and on to the field", "", "",
-         {HOST_KEY_TAB, HOST_KEY_TAB, HOST_KEY_TAB, HOST_KEY_TAB, HOST_KEY_TAB, TYPE_PATH, HOST_KEY_ENTER}, true,
+        {"Tab round to OK and on to the field",
+         "",
+         "",
+         {HOST_KEY_TAB, HOST_KEY_TAB, HOST_KEY_TAB, HOST_KEY_TAB, HOST_KEY_TAB, TYPE_PATH, HOST_KEY_ENTER},
+         true,
          {"ok", "browse", "cancel", "ok"}},
         {"Shift+Tab from the field to OK, Space", path, "", {HOST_KEY_TAB, HOST_KEY_SHIFT_TAB, ' '}, true, {"ok"}},
         {"Shift+Tab to cancel, Space", path, "", {HOST_KEY_SHIFT_TAB, ' '}, false, {"ok", "cancel"}},
-        {"browse by keys, then Enter", "", path, {HOST_KEY_TAB, HOST_KEY_TAB, HOST_KEY_ENTER, HOST_KEY_ENTER}, true,
+        {"browse by keys, then Enter",
+         "",
+         path,
+         {HOST_KEY_TAB, HOST_KEY_TAB, HOST_KEY_ENTER, HOST_KEY_ENTER},
+         true,
          {"ok", "browse", "ok"}},
         {"Esc in the field, then Esc", path, "", {CLICK_FIELD, TYPE_X, HOST_KEY_ESC, HOST_KEY_ESC}, false, {"ok"}},
         {"Esc", path, "", {HOST_KEY_ESC}, false, {"ok"}},

@@ -388,8 +388,11 @@ TEST_F(SheetTest, APageKeyTakesTheOpenFieldsTextAndTurnsThePage)
         int key;
         const char *kept; // the field's text afterwards
         int next;         // the code of the sheet's next answer, 0: none
-    } cases[] = {{HOST_KEY_CTRL_PGDN, "neu", 20}, {HOST_KEY_CTRL_PGUP, "neu", 10}, {HOST_KEY_ENTER, "neu", 0},
-                 {HOST_KEY_TAB, "neu", 0},        {HOST_KEY_ESC, "alt", 0}};
+    } cases[] = {{HOST_KEY_CTRL_PGDN, "neu", 20},
+                 {HOST_KEY_CTRL_PGUP, "neu", 10},
+                 {HOST_KEY_ENTER, "neu", 0},
+                 {HOST_KEY_TAB, "neu", 0},
+                 {HOST_KEY_ESC, "alt", 0}};
     for (const auto &c : cases) {
         SCOPED_TRACE(c.key);
         std::snprintf(text, sizeof text, "alt");
