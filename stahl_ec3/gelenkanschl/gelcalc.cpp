@@ -12,7 +12,7 @@
 #include "stahl_ec3/gelenkanschl/gelforce.h"
 #include "stahl_ec3/gelenkanschl/gelhead.h"
 #include "stahl_ec3/gelenkanschl/gelnotch.h"
-#include "stahl_ec3/gelenkanschl/gelplot.h"
+#include "stahl_ec3/gelenkanschl/gelsketch/gelplot.h"
 #include "stahl_ec3/gelenkanschl/gelresult.h"
 #include "stahl_ec3/gelenkanschl/gelside.h"
 #include "stahl_ec3/gelenkanschl/gelsketch/gelsketch.h"

@@ -40,7 +40,10 @@ const char *const P = OLI_Line_Prefix;
 
 // The items of a bolt line after n_z and e_z,0: item k stands after a line
 // break when k is 3 or k - 3 a multiple of 5, else after ", ". The first
-// break raises the indent by 0.3 cm for the rest of the line group.
+// break raises the indent by 0.3 cm for the rest of the line group: the
+// raised indent opens a paragraph of its own, which ends the line, so the
+// continuation begins there with the prefix alone (a "\n" of its own would
+// leave an empty line first).
 struct BoltLine {
     FILE *file;
     int item = 0;
@@ -53,8 +56,10 @@ struct BoltLine {
             if (!indented) {
                 Set_OLI_Indent(Get_OLI_Indent() + 0.3);
                 indented = true;
+                Print_OLI_Text(file, "%s", P);
+            } else {
+                Print_OLI_Text(file, "\n%s", P);
             }
-            Print_OLI_Text(file, "\n%s", P);
         } else {
             Print_OLI_Text(file, ", ");
         }

@@ -553,14 +553,16 @@ static void print_section_forces(FILE *file, const TypverbRecord &rec)
     OLI_setFlags(file, 896);
 }
 
-// The steel grade's name without blanks.
+// The steel grade's name as the grade table spells it ("S460 N/NL", as the
+// sketch's legend gives it), without the blanks that pad it at its end.
 static void steel_name(int grade, char out[32])
 {
     const char *name = Get_Steel_Grade_Name(0, grade);
     int n = 0;
     for (const char *p = name ? name : ""; *p && n < 31; ++p)
-        if (*p != ' ')
-            out[n++] = *p;
+        out[n++] = *p;
+    while (n > 0 && out[n - 1] == ' ')
+        --n;
     out[n] = '\0';
 }
 

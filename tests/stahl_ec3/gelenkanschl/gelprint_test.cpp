@@ -6,6 +6,7 @@
 #include "itools/ioli/verdict.h"
 #include "tests/stahl_ec3/gelenkanschl/gelprintfix.h"
 
+#include <algorithm>
 #include <cmath>
 #include <cstring>
 
@@ -105,6 +106,11 @@ TEST(GelPrint, LongBoltLinesWrapBeforeTheFourthItemAndEveryFifthAfter)
                                 "p\xCE\\z,2-3\xCEr = 60.0 mm, p\xCE\\z,3-4\xCEr = 70.0 mm"));
     EXPECT_TRUE(Has_Line(lines, "p\xCE\\z,4-5\xCEr = 80.0 mm, p\xCE\\z,5-6\xCEr = 90.0 mm, n\xCE\\x\xCEr = 4, "
                                 "e\xCE\\x,0\xCEr = 40.0 mm, p\xCE\\x\xCEr = 70.0 mm"));
+    // the continuation is a line break with the indent raised: the line
+    // goes on right in the raised paragraph, after no empty line
+    for (size_t i = 0; i + 1 < lines.size(); ++i)
+        EXPECT_FALSE(lines[i].empty() && lines[i + 1].rfind("p\xCE\\z,4-5", 0) == 0) << "an empty line before it";
+    EXPECT_EQ(std::count(lines.begin(), lines.end(), std::string()), 0);
 }
 
 TEST(GelPrint, SideGeometryPrintsNothingForAnAbsentSideOrWithoutAFile)

@@ -5,7 +5,7 @@
 #pragma once
 #include "stahl_ec3/gelenkanschl/gelenkanschl.h"
 #include "stahl_ec3/gelenkanschl/gelenkchk.h"
-#include "stahl_ec3/gelenkanschl/gelplot.h"
+#include "stahl_ec3/gelenkanschl/gelsketch/gelplot.h"
 #include "stahl_ec3/gelenkanschl/gelsketch/gelsketch.h"
 #include "host/hostoli.h"
 #include "material/stprof/stprofval.h"

@@ -393,6 +393,26 @@ TEST_F(TypedCalc, PrefaceNamesOneRowInTheSingular)
     }
 }
 
+// A grade whose name holds a blank reads as the grade table spells it in
+// the head line and in the sketch's legend alike ("S460 N/NL", never
+// "S460N/NL"), for each kind of entry.
+TEST_F(TypedCalc, TheSteelGradeIsSpelledAsTheGradeTableSpellsIt)
+{
+    Sample_Catalog();
+    for (int entry : {227, 17, 302}) { // IW, IS, IK
+        SCOPED_TRACE(entry);
+        Use(entry, 100.0);
+        rec.steel_grade = 7; // S460 N/NL
+        Loads({10});
+        const std::string text = Print();
+        EXPECT_NE(text.find(",  Stahlgüte S460 N/NL"), std::string::npos) << text.substr(0, 2000);
+        if (entry != 227) { // the angle cleats' list draws no sketch here
+            EXPECT_NE(text.find("\xAEStahlgüte S460 N/NL\xAF"), std::string::npos) << "the sketch's legend";
+        }
+        EXPECT_EQ(text.find("S460N/NL"), std::string::npos);
+    }
+}
+
 // The detailed report echoes the bolt layout: one row has edge distances
 // only, no pitch p_z, in the preface as in the hinged connection's echo;
 // two rows keep their pitch.

@@ -2,7 +2,7 @@
 // the graphic blocks of the print list and the plot files for every kind of
 // connection, positions of plates and bolts against hand-worked dimensions,
 // the page layout of the views, and the drawings refused.
-#include "stahl_ec3/gelenkanschl/gelplot.h"
+#include "stahl_ec3/gelenkanschl/gelsketch/gelplot.h"
 #include "stahl_ec3/gelenkanschl/gelsketch/gelsketch.h"
 
 #include "host/hostmsg.h"
