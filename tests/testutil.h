@@ -25,6 +25,7 @@
 #include <unistd.h>
 #include <vector>
 
+#include <gtest/gtest-spi.h>
 #include <gtest/gtest.h>
 
 #include "host/hostenv.h"
@@ -154,6 +155,20 @@ struct ChdirGuard {
     ChdirGuard(const ChdirGuard &) = delete;
     ChdirGuard &operator=(const ChdirGuard &) = delete;
 };
+
+// The failures that check reports, caught so that they do not fail the test
+// (a scanner's own test feeds it lines it must, or must not, find fault with).
+template <class Check>
+size_t Failures_Of(Check check)
+{
+    testing::TestPartResultArray failures;
+    {
+        testing::ScopedFakeTestPartResultReporter reporter(
+            testing::ScopedFakeTestPartResultReporter::INTERCEPT_ONLY_CURRENT_THREAD, &failures);
+        check();
+    }
+    return (size_t)failures.size();
+}
 
 // --- text in and out of stdio streams ---
 

@@ -98,38 +98,49 @@ std::string sample_with_loads(int n)
     return out;
 }
 
-// A batch refresh of the project in a child process whose address space is
-// limited to kb KB: its exit code, 128 + the signal when one ended it; its
-// standard error into the file err.
-int refresh_limited(const std::string &project, long kb, const std::string &err)
+// Runs args with the environment env in a child process whose address space
+// is limited to kb KB, in the folder dir (unless empty): its exit code, 128 +
+// the signal when one ended it; its standard error into the file err, its
+// standard output to /dev/null.
+int run_limited(std::vector<std::string> args, std::vector<std::string> env, const std::string &dir, long kb,
+                const std::string &err)
 {
-    const std::string build = STAHL_BINARY_DIR;
-    std::string program = build + "/stahl_ec3";
-    std::vector<std::string> env = {"EXEC=" + build, "DATA=" + build + "/data", "DRAM=" + project,
-                                    "TEMP=" + project, "STAHL_EC3_PRIVATE=", "PATH=/usr/bin:/bin"};
-    std::vector<char *> envp;
+    std::vector<char *> argv, envp;
+    for (std::string &a : args)
+        argv.push_back(a.data());
+    argv.push_back(nullptr);
     for (std::string &e : env)
         envp.push_back(e.data());
     envp.push_back(nullptr);
-    char *argv[] = {program.data(), (char *)"TYP1", (char *)"1", (char *)"1", (char *)"1", (char *)"-refresh",
-                    nullptr};
     std::fflush(stdout);
     std::fflush(stderr);
     const pid_t pid = fork();
     if (pid == 0) {
         const int fd = open(err.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0600), null = open("/dev/null", O_WRONLY);
-        if (fd < 0 || null < 0 || dup2(fd, 2) < 0 || dup2(null, 1) < 0 || chdir(project.c_str()) != 0)
+        if (fd < 0 || null < 0 || dup2(fd, 2) < 0 || dup2(null, 1) < 0 || (!dir.empty() && chdir(dir.c_str()) != 0))
             _exit(120);
         const rlimit limit{(rlim_t)kb * 1024, (rlim_t)kb * 1024};
         if (setrlimit(RLIMIT_AS, &limit) != 0)
             _exit(121);
-        execve(program.c_str(), argv, envp.data());
+        execve(argv[0], argv.data(), envp.data());
         _exit(122);
     }
     int status = 0;
     if (pid < 0 || waitpid(pid, &status, 0) != pid)
         return -1;
     return WIFEXITED(status) ? WEXITSTATUS(status) : 128 + (WIFSIGNALED(status) ? WTERMSIG(status) : 0);
+}
+
+// A batch refresh of the project in a child process whose address space is
+// limited to kb KB: its exit code, 128 + the signal when one ended it; its
+// standard error into the file err.
+int refresh_limited(const std::string &project, long kb, const std::string &err)
+{
+    const std::string build = STAHL_BINARY_DIR;
+    return run_limited({build + "/stahl_ec3", "TYP1", "1", "1", "1", "-refresh"},
+                       {"EXEC=" + build, "DATA=" + build + "/data", "DRAM=" + project, "TEMP=" + project,
+                        "STAHL_EC3_PRIVATE=", "PATH=/usr/bin:/bin"},
+                       project, kb, err);
 }
 
 // What one refresh under a limit left in the project folder.
@@ -230,30 +241,9 @@ TEST(Startup, ARefreshShortOfAddressSpaceLeavesNoPdfOfAnOlderList)
 // its standard error into the file err.
 int olipdf_limited(const std::string &list, long kb, const std::string &err)
 {
-    std::string program = STAHL_BINARY_DIR "/olipdf", arg = list;
-    std::vector<std::string> env = {"PATH=/usr/bin:/bin", "HOME=" + std::filesystem::path(list).parent_path().string()};
-    std::vector<char *> envp;
-    for (std::string &e : env)
-        envp.push_back(e.data());
-    envp.push_back(nullptr);
-    char *argv[] = {program.data(), arg.data(), nullptr};
-    std::fflush(stdout);
-    std::fflush(stderr);
-    const pid_t pid = fork();
-    if (pid == 0) {
-        const int fd = open(err.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0600), null = open("/dev/null", O_WRONLY);
-        if (fd < 0 || null < 0 || dup2(fd, 2) < 0 || dup2(null, 1) < 0)
-            _exit(120);
-        const rlimit limit{(rlim_t)kb * 1024, (rlim_t)kb * 1024};
-        if (setrlimit(RLIMIT_AS, &limit) != 0)
-            _exit(121);
-        execve(program.c_str(), argv, envp.data());
-        _exit(122);
-    }
-    int status = 0;
-    if (pid < 0 || waitpid(pid, &status, 0) != pid)
-        return -1;
-    return WIFEXITED(status) ? WEXITSTATUS(status) : 128 + (WIFSIGNALED(status) ? WTERMSIG(status) : 0);
+    return run_limited({STAHL_BINARY_DIR "/olipdf", list},
+                       {"PATH=/usr/bin:/bin", "HOME=" + std::filesystem::path(list).parent_path().string()}, "", kb,
+                       err);
 }
 
 // A list of 3,000 combinations beside the PDF of an older list of 3, rendered

@@ -5,7 +5,6 @@
 // the way its verdict judges it, at every print level, with loads (N and V)
 // and at the capacity, with and without a declared tolerance; a capacity
 // list's calculation is made at the capacity it prints.
-#include <gtest/gtest-spi.h>
 #include <gtest/gtest.h>
 
 #include <cmath>
@@ -176,13 +175,9 @@ TEST(TypedDigitsScanner, FindsEveryKindOfDisagreement)
     };
     for (const auto &c : cases) {
         SCOPED_TRACE(c.list);
-        testing::TestPartResultArray failures;
-        {
-            testing::ScopedFakeTestPartResultReporter reporter(
-                testing::ScopedFakeTestPartResultReporter::INTERCEPT_ONLY_CURRENT_THREAD, &failures);
-            EXPECT_GT(expect_digits_agree(std::string("#SHOWPARA\n-1\n") + c.list), 0);
-        }
-        EXPECT_EQ(failures.size(), c.failures);
+        EXPECT_EQ(testutil::Failures_Of(
+                      [&] { EXPECT_GT(expect_digits_agree(std::string("#SHOWPARA\n-1\n") + c.list), 0); }),
+                  c.failures);
     }
 }
 

@@ -5,7 +5,6 @@
 // section check names its axes η and ζ once, at their first use, and a
 // mirrored section of the notched beam says so wherever the forces of its
 // check carry the other sign than the moment line above them.
-#include <gtest/gtest-spi.h>
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -232,13 +231,7 @@ TEST(TypedOnceScanner, FindsEachFault)
     };
     for (const auto &c : cases) {
         SCOPED_TRACE(c.list);
-        testing::TestPartResultArray failures;
-        {
-            testing::ScopedFakeTestPartResultReporter reporter(
-                testing::ScopedFakeTestPartResultReporter::INTERCEPT_ONLY_CURRENT_THREAD, &failures);
-            (void)scan_list("#SHOWPARA\n-1\n" + c.list);
-        }
-        EXPECT_EQ(failures.size(), c.failures);
+        EXPECT_EQ(testutil::Failures_Of([&] { (void)scan_list("#SHOWPARA\n-1\n" + c.list); }), c.failures);
     }
 }
 

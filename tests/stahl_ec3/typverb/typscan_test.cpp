@@ -5,7 +5,6 @@
 // s"), every root of a bolt's printed U_z and U_y against the total "max
 // U_i", and 2·N_u,Rd of two cleats against the printed N_u,Rd, each to the
 // printed result in its last digit.
-#include <gtest/gtest-spi.h>
 #include <gtest/gtest.h>
 
 #include <cmath>
@@ -19,6 +18,7 @@
 #include "stahl_ec3/typverb/typcat.h"
 #include "stahl_ec3/typverb/typverb.h"
 #include "tests/stahl_ec3/typverb/typsession.h"
+#include "tests/testutil.h"
 
 // The test programs are compiled a folder at a time: this file's names stay its own.
 namespace typscan_test { namespace {
@@ -176,13 +176,7 @@ TEST(DetailedListScanner, FindsEachDisagreement)
     };
     for (const auto &c : cases) {
         SCOPED_TRACE(c.list);
-        testing::TestPartResultArray failures;
-        {
-            testing::ScopedFakeTestPartResultReporter reporter(
-                testing::ScopedFakeTestPartResultReporter::INTERCEPT_ONLY_CURRENT_THREAD, &failures);
-            (void)expect_lines_agree("#SHOWPARA\n-1\n" + c.list);
-        }
-        EXPECT_EQ(failures.size(), c.failures);
+        EXPECT_EQ(testutil::Failures_Of([&] { (void)expect_lines_agree("#SHOWPARA\n-1\n" + c.list); }), c.failures);
     }
 }
 

@@ -3,7 +3,6 @@
 // printed result from their printed terms in its last digit, a direction of
 // a bolt without a force prints no bearing resistance "0.00 kN", and e_w
 // stands as the tying-force factor uses it.
-#include <gtest/gtest-spi.h>
 #include <gtest/gtest.h>
 
 #include <cmath>
@@ -99,13 +98,8 @@ TEST(TypedTermsScanner, FindsEachDisagreement)
     };
     for (const auto &c : cases) {
         SCOPED_TRACE(c.list);
-        testing::TestPartResultArray failures;
-        {
-            testing::ScopedFakeTestPartResultReporter reporter(
-                testing::ScopedFakeTestPartResultReporter::INTERCEPT_ONLY_CURRENT_THREAD, &failures);
-            (void)expect_terms_agree(std::string("#SHOWPARA\n-1\n") + c.list);
-        }
-        EXPECT_EQ(failures.size(), c.failures);
+        EXPECT_EQ(testutil::Failures_Of([&] { (void)expect_terms_agree(std::string("#SHOWPARA\n-1\n") + c.list); }),
+                  c.failures);
     }
 }
 
