@@ -305,14 +305,26 @@ ShownNumber shown_capacity(double kn)
     return n;
 }
 
-// A required thickness in mm (t_u, a) at the decimals the print list states
-// it with (Get_OLI_Value_Decimals, one or two: 3.92 mm shows 3.92, never 3.9).
-ShownNumber shown_requirement(double mm, int decimals)
+// A required thickness in mm (t_u, a) as the print list states it: rounded
+// up at two decimals and shown with one or two (Get_OLI_Requirement: 3.92 mm
+// shows 3.92, never 3.9; 3.872 shows 3.88), or with the decimals given
+// where its column takes more.
+ShownNumber shown_requirement(double mm, int decimals = 0)
 {
+    int d = 1;
+    const double up = Get_OLI_Requirement(mm, 1, 2, &d);
     ShownNumber n;
     char format[16];
-    set_shown(n, mm, Fit_Float_Format(format, sizeof format, mm, 6, decimals));
+    set_shown(n, up, Fit_Float_Format(format, sizeof format, up, 6, std::max(d, decimals)));
     return n;
+}
+
+// The decimals of a requirement as shown (one or two).
+int requirement_decimals(double mm)
+{
+    int d = 1;
+    (void)Get_OLI_Requirement(mm, 1, 2, &d);
+    return d;
 }
 
 // One row of the result table.
@@ -354,9 +366,9 @@ void work_capacity_rows(const TypverbRecord &record, ResultTable &t)
         // A capacity is shown on its safe side at the digits it is shown with.
         row.capacity = shown_capacity(record.capacity);
         if (!t.ik)
-            row.web_t = shown_requirement(record.web_t, Get_OLI_Value_Decimals(record.web_t, 1, 2));
+            row.web_t = shown_requirement(record.web_t);
         if (t.is)
-            row.weld_a = shown_requirement(record.weld_a, Get_OLI_Value_Decimals(record.weld_a, 1, 2));
+            row.weld_a = shown_requirement(record.weld_a);
     }
 }
 
@@ -376,9 +388,9 @@ void work_load_rows(const TypverbRecord &record, ResultTable &t)
     for (int r = 0; r < shown; ++r) {
         const TypverbResult &res = record.results[order[static_cast<size_t>(r)]];
         if (!res.failed && res.web_t > 0.0)
-            t_decimals = std::max(t_decimals, Get_OLI_Value_Decimals(res.web_t, 1, 2));
+            t_decimals = std::max(t_decimals, requirement_decimals(res.web_t));
     }
-    const int a_decimals = Get_OLI_Value_Decimals(record.weld_a, 1, 2);
+    const int a_decimals = requirement_decimals(record.weld_a);
     // The force the combination was calculated with: at the hinge, or at the
     // reference point when the table holds its forces there.
     const GelenklastenRow *rows =
