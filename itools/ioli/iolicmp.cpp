@@ -240,6 +240,15 @@ int Get_OLI_Value_Decimals(double x, int least, int most)
     return most;
 }
 
+double Get_OLI_Requirement(double x, int least, int most, int *decimals)
+{
+    most = std::max(clamp_decimals(least), clamp_decimals(most));
+    const double up = Round_Up_To_Decimals(x, most);
+    if (decimals)
+        *decimals = Get_OLI_Value_Decimals(up, least, most);
+    return up;
+}
+
 const char *Format_OLI_Comparison(double a, double b, int decimals, double tolerance, int mode, const char *name,
                                   const char *unit)
 {

@@ -120,6 +120,12 @@ std::string Get_OLI_Utilisation_Word(double u, bool failed = false, double perce
 // decimals (3.9 and 4.0 take least = 1, 3.92 takes 2): a required value is
 // printed so that it never reads smaller than it is. least for no number.
 int Get_OLI_Value_Decimals(double x, int least, int most);
+// A requirement (a thickness, a throat) as the list prints it: x rounded up
+// at most decimals, its safe side, so that the printed number is never below
+// the value it stands for; *decimals (when given) gets the fewest decimals
+// from least that show it (Get_OLI_Value_Decimals). 4.4004 mm prints 4.41,
+// 6.5013 mm 6.51, 4.4 mm 4.4, 3.0 mm 3.0. Not a number: x as it is.
+double Get_OLI_Requirement(double x, int least, int most, int *decimals = nullptr);
 // Writes the check line; 1 when the check holds, 0 when it fails. Unlike
 // Check_OLI_Relation it judges the values as computed, not as rounded to the
 // decimals: 1.0004 <= 1 fails and prints "1.0004 > 1.000" (a takes the

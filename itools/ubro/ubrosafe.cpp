@@ -16,3 +16,14 @@ double Round_Down_To_Decimals(double x, int n)
         return x;
     return std::floor(scaled + std::fabs(scaled) * 1e-12) / scale;
 }
+
+double Round_Up_To_Decimals(double x, int n)
+{
+    if (n < 0 || n > 13)
+        return x;
+    const double scale = POWERS_OF_TEN[n];
+    const double scaled = x * scale;
+    if (!std::isfinite(scaled))
+        return x;
+    return std::ceil(scaled - std::fabs(scaled) * 1e-12) / scale;
+}

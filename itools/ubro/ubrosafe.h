@@ -8,3 +8,11 @@
 // as 207.5999999999999 stays 207.6). Not a number, beyond the range or n
 // outside 0 to 13: x as it is.
 double Round_Down_To_Decimals(double x, int n);
+
+// x rounded towards plus infinity at n decimals (0 to 13): the safe side of
+// a requirement printed with n decimals, so that the printed number never
+// lies below what it stands for (4.4004 gives 4.41 at two decimals). A value
+// within 1e-12 of its own above a decimal keeps that decimal (4.4 computed as
+// 4.4000000000000004 stays 4.4). Not a number, beyond the range or n outside
+// 0 to 13: x as it is.
+double Round_Up_To_Decimals(double x, int n);

@@ -15,9 +15,10 @@
 std::string Format_Required_Web_Thickness(double t)
 {
     char text[160];
+    int d = 1;
+    const double shown = Get_OLI_Requirement(t, 1, 2, &d); // rounded up
     std::snprintf(text, sizeof text,
-                  "erforderliche Stegdicke des Hauptträgers erf t╬\\w,HT╬r = %.*lf mm (nachzuweisen)",
-                  Get_OLI_Value_Decimals(t, 1, 2), t);
+                  "erforderliche Stegdicke des Hauptträgers erf t╬\\w,HT╬r = %.*lf mm (nachzuweisen)", d, shown);
     return text;
 }
 
@@ -83,8 +84,10 @@ std::vector<GelenkanschlDemand> Gelenkanschl_Demand_Lines(const GelenkanschlReco
         return lines;
     const GelenkanschlModel &m = record->model;
     if (with_web && m.required_thickness_mode && !m.connection_plate && record->results) {
-        double t = 0.0;
-        for (int i = 0; i < record->loads.count; ++i)
+        // the web the connection's capacity needs where its caller searched
+        // it, else the most any combination needs
+        double t = m.capacity_searched && m.capacity_t_req > 0.0 ? m.capacity_t_req : 0.0;
+        for (int i = 0; t <= 0.0 && i < record->loads.count; ++i)
             for (int s = 0; s < 2; ++s)
                 if (m.side[s].present && std::isfinite(record->results[i].t_req[s]))
                     t = std::max(t, record->results[i].t_req[s]);

@@ -12,8 +12,8 @@ struct GelenkanschlModel;
 struct GelenkanschlRecord;
 
 // "erforderliche Stegdicke des Hauptträgers erf t_w,HT = 3.19 mm
-// (nachzuweisen)", the thickness with one or two decimals
-// (Get_OLI_Value_Decimals), as every line that states it prints it.
+// (nachzuweisen)", the thickness rounded up at two decimals and shown with
+// one or two (Get_OLI_Requirement), as every line that states it prints it.
 std::string Format_Required_Web_Thickness(double t);
 
 // The smallest rotation capacity φ_vorh the model leaves for the engineer to

@@ -110,6 +110,7 @@ void Init_Gelenkanschl_Model(GelenkanschlModel *model)
     m.typed_gauge = 0;
     m.capacity_searched = 0;
     m.capacity_v0 = 0.0;
+    m.capacity_t_req = 0.0;
 }
 
 // The side results and the summary as a reset leaves them.
@@ -302,6 +303,7 @@ static void copy_data(const GelenkanschlRecord &s, GelenkanschlRecord &d)
     dm.typed_gauge = sm.typed_gauge;
     dm.capacity_searched = sm.capacity_searched;
     dm.capacity_v0 = sm.capacity_v0;
+    dm.capacity_t_req = sm.capacity_t_req;
 
     Copy_Oliprops(&s.print_options, &d.print_options);
 }

@@ -165,9 +165,13 @@ struct GelenkanschlModel {
     // the result table's V_j,Rd and the line of the minimum resistance give
     // it, since a resistance worked out as V_Ed/U at one load is no capacity
     // where U grows faster than V. capacity_v0 in N, 0 when the search found
-    // none.
+    // none. capacity_t_req: the main beam's web that capacity needs (side 0's
+    // required thickness at it, mm; 0 when unknown or none): the web beside
+    // every row of the result table and the final result's erf t_w,HT, so
+    // that they follow the capacity beside them, not each row's own load.
     int capacity_searched;
     double capacity_v0;
+    double capacity_t_req;
 };
 
 // The governing bolt, or net section or block, of the secondary beam under N

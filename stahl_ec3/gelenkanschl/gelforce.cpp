@@ -711,6 +711,11 @@ static void check_side_forces(GelenkanschlRecord *w, GelenkanschlResult *r, int 
     if (std::fabs(r->n_ed[s]) > 0.01) {
         const double u = utilisation(r->n_ed[s], r->min_n_rd[s]);
         Update_Gelenkanschl_Utilisation(&r->u_normal[s], u);
+        // Cleats under N with V: min N_Rd is not that of a tying force (the
+        // one "Minimale Tragfähigkeit" gives at V = 0): its factor is said.
+        if (file && eccs_cleats_with_shear(m, *r, s))
+            Print_OLI_Text(file, "%sN mit V (kein Zuganker): └╬\\M2╬r = %.2lf\n", OLI_Line_Prefix,
+                           m.partial_factors.gamma_M2);
         if (file)
             print_force_check(file, level, "N", r->n_ed[s], r->min_n_rd[s], u);
     }

@@ -19,6 +19,7 @@
 #include "stahl_ec3/gelenkanschl/gelht.h"
 #include "stahl_ec3/gelenkanschl/gelhtctx.h"
 
+#include <algorithm>
 #include <cmath>
 
 namespace {
@@ -604,9 +605,11 @@ void Calc_HT_Required_Thickness(HtCheck *c)
     // does not read as t from itself where that bearing is the minimum.
     const int dt = Get_OLI_Value_Decimals(plate.t, 1, 3);
     const bool q = Is_HT_Quotient(c), min_q = (c->result->result_flags & Gelenkanschl_V_Quotient_Flag(c->side)) != 0;
-    // With the decimals every line that states the requirement prints, and
-    // the two numbers of the quotient with the digits that give it.
-    const int dc = Get_OLI_Value_Decimals(t_calc, 1, 2);
+    // The requirement rounded up at the digits every line that states it
+    // prints, and the two numbers of the quotient with the digits whose
+    // quotient, rounded up at them, gives it.
+    int dc = 1;
+    const double shown = Get_OLI_Requirement(t_calc, 1, 2, &dc);
     const bool per_mm_shown = v_b > 0.0 && plate.t > 0.001;
     const double per_mm = per_mm_shown ? v_b * 0.001 / plate.t : 0.0, min_kn = min_v * 0.001;
     int dm = 3, dq = 4;
@@ -616,7 +619,7 @@ void Calc_HT_Required_Thickness(HtCheck *c)
             for (int n = 2; n <= 4 && !agrees; ++n) {
                 const double mp = Round_Down_To_Decimals(min_kn, m);
                 const double qp = std::round(per_mm * std::pow(10.0, n)) / std::pow(10.0, n);
-                agrees = qp > 0.0 && Get_OLI_Printed_Relation(mp / qp, dc, t_calc, dc) == '=';
+                agrees = qp > 0.0 && Get_OLI_Printed_Relation(Round_Up_To_Decimals(mp / qp, dc), dc, shown, dc) == '=';
                 if (agrees) {
                     dm = m;
                     dq = n;
@@ -640,23 +643,36 @@ void Calc_HT_Required_Thickness(HtCheck *c)
         Print_OLI_Text(out, " = V╬\\%d,Ed╬r / max U╬\\i╬r", c->digit);
     Print_OLI_Text(out, " = %.*lf kN  bei t = %.*lf mm (Stegdicke in F╬\\b,Rd╬r)\n", db,
                    Round_Down_To_Decimals(v_b * 0.001, db), dt, plate.t);
-    Print_OLI_Text(out, "%serf t╬\\u╬r = min %s / (%s/t)", P, Gelenkanschl_V_Symbol(min_q, ""),
-                   Gelenkanschl_V_Symbol(q, ""));
-    if (per_mm_shown)
-        Print_OLI_Text(out, " = %.*lf kN / %.*lf kN/mm", dm, Round_Down_To_Decimals(min_kn, dm), dq, per_mm);
-    Print_OLI_Text(out, " = %.*lf mm", dc, t_calc);
-    // The minimum is named only where the printed value lies below it.
-    if (t_calc > 0.001 && Get_OLI_Printed_Relation(t_calc, dc, 3.0, 1) == '<')
-        Print_OLI_Text(out, "  < 3.0 mm  ê  erf t╬\\u╬r = 3.0 mm");
-    Print_OLI_Text(out, "\n");
+    // Beside the connection's capacity (a typed connection) the web is the
+    // one that capacity needs, the same for every combination: the quotient
+    // of this load would give a web that falls as the load rises.
+    const GelenkanschlModel &m = *c->model;
+    const bool by_capacity = c->side == 0 && m.capacity_searched && m.capacity_v0 > 0.001 && m.capacity_t_req > 0.0;
+    if (by_capacity) {
+        int d = 1;
+        const double t_cap = Get_OLI_Requirement(m.capacity_t_req, 1, 2, &d);
+        Print_OLI_Text(out, "%serf t╬\\u╬r für V╬\\j,Rd╬r = %.1lf kN (Querkrafttragfähigkeit bei N = 0) = %.*lf mm\n",
+                       P, Gelenkanschl_Capacity_kN(m.capacity_v0), d, t_cap);
+    } else {
+        Print_OLI_Text(out, "%serf t╬\\u╬r = min %s / (%s/t)", P, Gelenkanschl_V_Symbol(min_q, ""),
+                       Gelenkanschl_V_Symbol(q, ""));
+        if (per_mm_shown)
+            Print_OLI_Text(out, " = %.*lf kN / %.*lf kN/mm", dm, Round_Down_To_Decimals(min_kn, dm), dq, per_mm);
+        Print_OLI_Text(out, " = %.*lf mm", dc, shown);
+        // The minimum is named only where the printed value lies below it.
+        if (t_calc > 0.001 && Get_OLI_Printed_Relation(shown, dc, 3.0, 1) == '<')
+            Print_OLI_Text(out, "  < 3.0 mm  ê  erf t╬\\u╬r = 3.0 mm");
+        Print_OLI_Text(out, "\n");
+    }
     // The main beam's profile is not given: its web is what its bearing
     // needs, a requirement the engineer has to show, not a check of the web
     // against itself. Only a web given thinner than that is compared.
-    const double t_req = c->result->t_req[c->side];
-    const int d = Get_OLI_Value_Decimals(t_req, 1, 2);
+    const double t_req = by_capacity ? std::max(m.capacity_t_req, 3.0) : c->result->t_req[c->side];
+    int d = 1;
+    const double t_req_shown = Get_OLI_Requirement(t_req, 1, 2, &d);
     if (Get_OLI_Printed_Relation(plate.t, d, t_req, d) == '<')
         Print_OLI_Text(out, "%sSteg des Hauptträgers: t╬\\w,HT╬r = %.*lf mm < erf t╬\\u╬r = %.*lf mm  %s\n", P, d,
-                       plate.t, d, t_req, Get_OLI_Alert());
+                       plate.t, d, t_req_shown, Get_OLI_Alert());
     else
         Print_OLI_Text(out, "%s%s\n", P, Format_Required_Web_Thickness(t_req).c_str());
     Add_OLI_Space_Before(0.3);

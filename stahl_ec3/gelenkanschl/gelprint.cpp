@@ -148,11 +148,17 @@ void print_notch(const GelenkanschlSide *s, FILE *file)
                        s->r_notch);
 }
 
-void print_welds(const GelenkanschlSide *s, int kind, bool tee, FILE *file)
+// required: the throat a_w is the one the calculation requires, printed
+// rounded up as every line that states it prints it.
+void print_welds(const GelenkanschlSide *s, int kind, bool tee, bool required, FILE *file)
 {
     Print_OLI_Text(file, "%sDicke je Schweißnaht:", P);
-    if (kind == GELENKANSCHL_END_PLATE || kind == GELENKANSCHL_FIN_PLATE || (kind == GELENKANSCHL_CLEATS_WELDED && !tee))
-        Print_OLI_Text(file, " a╬\\w╬r = %.*lf mm", Get_OLI_Value_Decimals(s->a_w, 1, 2), s->a_w);
+    if (kind == GELENKANSCHL_END_PLATE || kind == GELENKANSCHL_FIN_PLATE ||
+        (kind == GELENKANSCHL_CLEATS_WELDED && !tee)) {
+        int d = Get_OLI_Value_Decimals(s->a_w, 1, 2);
+        const double a_w = required ? Get_OLI_Requirement(s->a_w, 1, 2, &d) : s->a_w;
+        Print_OLI_Text(file, " a╬\\w╬r = %.*lf mm", d, a_w);
+    }
     if (s->a_w_h > TOL_PRESENT) {
         if (tee && kind == GELENKANSCHL_FIN_PLATE)
             Print_OLI_Text(file, " (am Hauptträger), a╬\\w,h╬r = %.1lf mm (Hohlprofil)", s->a_w_h);
@@ -617,16 +623,24 @@ const char *governing_check(const GelenkanschlResult *r)
     return "";
 }
 
-// A required thickness of the result table in mm, "--" for none, with the
-// decimals of its column: the most that a value of the column needs where
-// the lines that state it print it (never rounded down to one: 3.92 stays
+// A required thickness of the result table in mm, "--" for none, rounded up
+// at two decimals as the lines that state it print it, with the decimals of
+// its column: the most that a value of the column needs there (3.92 stays
 // 3.92, and 4.2 beside it reads 4.20).
 void print_requirement_cell(FILE *file, double mm, int decimals)
 {
     if (mm > TOL_PRESENT)
-        Print_To_File(file, "%5.*lf ", decimals, mm);
+        Print_To_File(file, "%5.*lf ", decimals, Get_OLI_Requirement(mm, 1, 2));
     else
         Print_To_File(file, "   -- ");
+}
+
+// The decimals a requirement is printed with, rounded up (one or two).
+int requirement_decimals(double mm)
+{
+    int d = 1;
+    (void)Get_OLI_Requirement(mm, 1, 2, &d);
+    return d;
 }
 
 bool any_above(const GelenkanschlRecord *w, int n, PairField field, int side)
@@ -698,7 +712,7 @@ void Print_Side_Geometry(const GelenkanschlSide *side, int kind, int common_fast
         return;
     if ((kind == GELENKANSCHL_CLEATS_BOLTED || kind == GELENKANSCHL_SEATED) && !tee)
         return;
-    print_welds(side, kind, tee, file);
+    print_welds(side, kind, tee, required_thickness_mode != 0, file);
 }
 
 void Print_Gelenklasten(const GelenkanschlRecord *record, FILE *file, int level)
@@ -912,7 +926,7 @@ namespace {
 struct ResultTable {
     const GelenkanschlRecord *w;
     int n;
-    bool by_section; // a notched beam: U_j is the section's, V_j,Rd = V_j,Ed/U_j
+    bool by_section; // a notched beam: U_j is the section's (V_j,Rd = V_j,Ed/U_j where no capacity was searched)
     bool v_cols, t_col, a_col, n_col, vy_col, check_col;
     int t_decimals;
     double a_w;
@@ -923,6 +937,14 @@ struct ResultTable {
     bool tolerated;        // a cell passes within the tolerance
     UtilisationCellWidth u_width;
 };
+
+// t_u of row i: the web that the capacity beside it needs where its caller
+// searched it, else the row's own.
+double result_t_req(const ResultTable &t, int i)
+{
+    const GelenkanschlModel &m = t.w->model;
+    return m.capacity_searched && m.capacity_t_req > 0.0 ? m.capacity_t_req : t.w->results[i].t_req[0];
+}
 
 double result_u(const ResultTable &t, int i)
 {
@@ -941,7 +963,7 @@ ResultTable result_table_of(const GelenkanschlRecord *w)
     t.t_decimals = 1;
     for (int i = 0; t.t_col && i < n; ++i)
         if (!is_unloaded(w, i) && w->results[i].t_req[0] > TOL_PRESENT)
-            t.t_decimals = std::max(t.t_decimals, Get_OLI_Value_Decimals(w->results[i].t_req[0], 1, 2));
+            t.t_decimals = std::max(t.t_decimals, requirement_decimals(result_t_req(t, i)));
     t.a_w = w->model.side[0].a_w;
     t.a_col = t.a_w != 0.0;
     // Every force the engineer gave stands in the table: N, and V_y where a
@@ -1043,20 +1065,21 @@ void print_result_head(FILE *file, const ResultTable &t, const std::vector<Resul
     Print_To_File(file, "\n%s\n%s\n%s\n", bounds.c_str(), head.c_str(), units.c_str());
 }
 
-// V_j,Rd of row i in kN: for a notched beam V_j,Ed/U_j (its stresses grow
-// with N and V alike, so the row takes V_j,Rd with its N raised in the same
-// ratio); else the connection's capacity without a normal force where its
-// caller searched it (0 when none was found), one value for every row;
-// else the side's resistance at the row.
+// V_j,Rd of row i in kN: the connection's capacity without a normal force
+// where its caller searched it (0 when none was found), one value for every
+// row and every kind, a notched beam's too; else for a notched beam
+// V_j,Ed/U_j (its stresses grow with N and V alike, so the row takes V_j,Rd
+// with its N raised in the same ratio), else the side's resistance at the
+// row.
 double result_v_rd(const ResultTable &t, int i, double v_ed)
 {
     const GelenkanschlModel &m = t.w->model;
+    if (m.capacity_searched)
+        return m.capacity_v0 * 0.001;
     if (t.by_section) {
         const double u = result_u(t, i);
         return u > TOL_PRESENT ? v_ed / u : 0.0;
     }
-    if (m.capacity_searched)
-        return m.capacity_v0 * 0.001;
     return t.w->results[i].min_v_rd[0] * 0.001;
 }
 
@@ -1078,9 +1101,9 @@ void print_result_rows(FILE *file, const ResultTable &t)
         if (t.v_cols)
             print_capacity_cell(file, result_v_rd(t, i, v_ed));
         if (t.t_col)
-            print_requirement_cell(file, r->t_req[0], t.t_decimals);
+            print_requirement_cell(file, result_t_req(t, i), t.t_decimals);
         if (t.a_col)
-            print_requirement_cell(file, t.a_w, Get_OLI_Value_Decimals(t.a_w, 1, 2));
+            print_requirement_cell(file, t.a_w, requirement_decimals(t.a_w));
         if (t.v_cols)
             print_utilisation_cell(file, result_u(t, i), t.governing, t.tolerance, t.u_width);
         if (t.check_col)
@@ -1096,10 +1119,11 @@ void print_result_legend(FILE *file, const ResultTable &t)
     // force (its N and V are verified apart, and together where U_j names
     // it): beside an N it is named as that, never as what the row with its
     // N can take (V_j,Ed/U_j would overstate that where U_j exceeds 1).
-    // A notched beam's V_j,Rd is V_j,Ed/U_j: its stresses grow with N and V
-    // alike, so beside an N it is the shear force the row takes with its N
-    // raised in the same ratio, and named so.
-    if (t.v_cols && t.n_col && !t.by_section)
+    // A notched beam's V_j,Rd, where no capacity was searched, is
+    // V_j,Ed/U_j: its stresses grow with N and V alike, so beside an N it is
+    // the shear force the row takes with its N raised in the same ratio, and
+    // named so.
+    if (t.v_cols && t.n_col && (!t.by_section || t.w->model.capacity_searched))
         Print_OLI_List_Separator(file, item++, 3,
                                  "V╬\\j,Ed╬r: einwirkende Querkraft,  V╬\\j,Rd╬r: aufnehmbare Querkraft bei N = 0");
     else if (t.v_cols && t.n_col)

@@ -177,14 +177,16 @@ static void weld_over_limit_lines(const GelenkanschlRecord *record, std::vector<
         double a_max = 0.0, t_min = 0.0;
         if (!Gelenkanschl_Weld_Over_Limit(&m, k, &a_max, &t_min))
             continue;
-        const double a = m.side[k].a_w;
+        // a throat the calculation requires is printed rounded up, as every
+        // line that states it prints it
+        int d = Get_OLI_Value_Decimals(m.side[k].a_w, 1, 2);
+        const double a = m.required_thickness_mode ? Get_OLI_Requirement(m.side[k].a_w, 1, 2, &d) : m.side[k].a_w;
         char line[240];
         std::snprintf(line, sizeof line,
                       "%sSchweißnaht a = %.*lf mm > a╬\\max╬r = 0.7%st╬\\min╬r = 0.7%s%.1lf = %.*lf mm: als Kehlnaht "
                       "nicht ausführbar, die Schweißnaht ist nicht nachgewiesen",
-                      m.side[0].present && m.side[1].present ? (k == 0 ? "Träger rechts: " : "Träger links: ") : "",
-                      Get_OLI_Value_Decimals(a, 1, 2), a, OLI_Mult_Dot, OLI_Value_Dot, t_min,
-                      Get_OLI_Value_Decimals(a_max, 1, 2), a_max);
+                      m.side[0].present && m.side[1].present ? (k == 0 ? "Träger rechts: " : "Träger links: ") : "", d,
+                      a, OLI_Mult_Dot, OLI_Value_Dot, t_min, Get_OLI_Value_Decimals(a_max, 1, 2), a_max);
         lines.push_back(line);
     }
 }

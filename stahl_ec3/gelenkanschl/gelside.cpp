@@ -6,6 +6,8 @@
 #include "itools/ioli/ioliwrt.h"
 #include "itools/ioli/ioliwrthd.h"
 #include "itools/ioli/verdict.h"
+#include "itools/ubro/ubrosafe.h"
+#include "itools/ubro/ubrosort.h"
 #include "material/comp/compbear.h"
 #include "stahl_ec3/gelenkanschl/gelbasic.h"
 #include "stahl_ec3/gelenkanschl/gelenkanschl.h"
@@ -13,6 +15,7 @@
 #include "stahl_ec3/gelenkanschl/ntbolt/ntbolted.h"
 
 #include <cmath>
+#include <type_traits>
 
 namespace {
 
@@ -59,10 +62,13 @@ bool unloaded(const GelenkanschlResult *r, int s)
 // said to be that of the combination's shear force, since a resistance
 // worked out as V_Ed/U_i at one load is no capacity where U_i grows faster
 // than V (the contact block of cleats grows with the force), and the
-// capacity stands before it on a line of its own. min N_Rd beside a shear force is
-// said to hold at V = 0 ("min N_Rd = 142.6 kN (bei V = 0)").
+// capacity stands before it on a line of its own. Beside a shear force min
+// N_Rd is the one at V = 0: n_v0 beside a tension ("min N_Rd = 144.8 kN (bei
+// V = 0)", the factors of a tension alone), n without one (no factors of N
+// with V applied), or, where n_v0 could not be worked out (< 0), n with the
+// partial factor it was worked out with.
 void print_minimum(FILE *file, const GelenkanschlModel *m, const GelenkanschlResult *r, int side, double v, double n,
-                   bool quotient)
+                   double n_v0, bool quotient)
 {
     const char *P = OLI_Line_Prefix;
     End_OLI_Para(file);
@@ -86,14 +92,65 @@ void print_minimum(FILE *file, const GelenkanschlModel *m, const GelenkanschlRes
     }
     if (v > 0.001 && n > 0.001)
         Print_OLI_Text(file, ",  ");
-    // N_Rd is the parts' resistance to N alone: beside a shear force it is
-    // said to hold at V = 0 (with V the bolts check both together)
-    if (n > 0.001)
-        Print_OLI_Text(file, "min N╬\\Rd╬r = %.1lf kN%s", Gelenkanschl_Capacity_kN(n),
-                       std::fabs(r->vz_ed[side]) > 0.01 ? " (bei V = 0)" : "");
+    // N_Rd is the parts' resistance to N alone: beside a shear force the
+    // one at V = 0 (with V the bolts check both together)
+    const bool with_v = std::fabs(r->vz_ed[side]) > 0.01, tension = r->n_ed[side] > 0.01;
+    if (n > 0.001 && with_v && (n_v0 >= 0.0 || !tension))
+        Print_OLI_Text(file, "min N╬\\Rd╬r = %.1lf kN (bei V = 0)", Gelenkanschl_Capacity_kN(n_v0 >= 0.0 ? n_v0 : n));
+    else if (n > 0.001 && with_v)
+        Print_OLI_Text(file, "min N╬\\Rd╬r = %.1lf kN (mit V, └╬\\M2╬r = %.2lf)", Gelenkanschl_Capacity_kN(n),
+                       m->partial_factors.gamma_M2);
+    else if (n > 0.001)
+        Print_OLI_Text(file, "min N╬\\Rd╬r = %.1lf kN", Gelenkanschl_Capacity_kN(n));
     Print_OLI_Text(file, "\n");
     Add_OLI_Space_Before(0.3);
     --Gelenkanschl_Heading_Level;
+}
+
+// min N_Rd of the side's parts (bolted cleats) at V = 0 under the
+// combination's N: their checks made again without a print list on copies of
+// the model and the result whose shear forces, and the moments these bring,
+// are taken away, so that the factors of a tension alone apply (a tying
+// force); -1 when a check fails or gives no N_Rd.
+double min_n_rd_at_v0(const GelenkanschlModel *m, const GelenkanschlResult *r, int side, int intermediate, int info)
+{
+    static_assert(std::is_trivially_copyable<GelenkanschlModel>::value, "the model is copied as it stands");
+    static_assert(std::is_trivially_copyable<GelenkanschlResult>::value, "the result is copied as it stands");
+    static GelenkanschlModel copy; // large: kept off the stack
+    copy = *m;
+    GelenkanschlResult at_v0 = *r;
+    at_v0.vz_ed[side] = at_v0.vy_ed[side] = at_v0.my_ed[side] = at_v0.mz_ed[side] = 0.0;
+    if (Calc_HT_Bolted_Resistance(&copy, &at_v0, 0, side, nullptr, 0, intermediate, 0) != CHECK_PASSED ||
+        Calc_NT_Bolted_Resistance(&copy, &at_v0, side, nullptr, 0, intermediate, info) != CHECK_PASSED)
+        return -1.0;
+    const double n = std::fmin(copy.side[side].n_rd_ht, copy.side[side].n_rd_nt);
+    return n > 0.001 && std::isfinite(n) ? n : -1.0;
+}
+
+// The decimals of the terms of erf t = V·t/(n·F_b) (kN, mm): V rounded down
+// as a resistance, t and F_b to the nearest, the fewest whose quotient,
+// rounded up at the requirement's decimals d, is the printed requirement.
+struct RequirementTerms {
+    int dv = 1, dt = 1, df = 2;
+};
+
+RequirementTerms requirement_terms(double v_kn, double t, int n, double fb_kn, double shown, int d)
+{
+    RequirementTerms k;
+    k.dt = Get_OLI_Value_Decimals(t, 1, 3);
+    const double tp = Round_To_Decimals(t, k.dt);
+    for (int dv = 1; dv <= 3; ++dv)
+        for (int df = 2; df <= 4; ++df) {
+            const double q = Round_Down_To_Decimals(v_kn, dv) * tp / (n * Round_To_Decimals(fb_kn, df));
+            if (std::isfinite(q) && Get_OLI_Printed_Relation(Round_Up_To_Decimals(q, d), d, shown, d) == '=') {
+                k.dv = dv;
+                k.df = df;
+                return k;
+            }
+        }
+    k.dv = 3;
+    k.df = 4;
+    return k;
 }
 
 } // namespace
@@ -147,10 +204,15 @@ void Calc_Required_Bearing_Thickness(GelenkanschlModel *model, int side, double 
     sd->t_req = t_calc < 3.0 ? 3.0 : t_calc;
     if (!out)
         return;
-    // With the decimals every line that states the requirement prints.
-    const int d = Get_OLI_Value_Decimals(t_calc, 1, 2);
-    Print_OLI_Text(out, "%serf t╬\\%s╬r = min V╬\\Rd,p╬r%st/(%d%sF╬\\b,Rd╬r) = %.*lf mm", P, sub, D, n, D, d, t_calc);
-    if (t_calc > 0.001 && Get_OLI_Printed_Relation(t_calc, d, 3.0, 1) == '<')
+    // Rounded up at the decimals every line that states the requirement
+    // prints, its terms with the digits that give it.
+    int d = 1;
+    const double shown = Get_OLI_Requirement(t_calc, 1, 2, &d);
+    const RequirementTerms k = requirement_terms(v * 0.001, plate.t, n, fb * 0.001, shown, d);
+    Print_OLI_Text(out, "%serf t╬\\%s╬r = min V╬\\Rd,p╬r%st/(%d%sF╬\\b,Rd╬r) = %.*lf%s%.*lf/(%d%s%.*lf) = %.*lf mm", P,
+                   sub, D, n, D, k.dv, Round_Down_To_Decimals(v * 0.001, k.dv), D, k.dt, plate.t, n, D, k.df,
+                   fb * 0.001, d, shown);
+    if (t_calc > 0.001 && Get_OLI_Printed_Relation(shown, d, 3.0, 1) == '<')
         Print_OLI_Text(out, "  < 3.0 mm  ê  erf t╬\\%s╬r = 3.0 mm", sub);
     Print_OLI_Text(out, "\n");
     Add_OLI_Space_Before(0.3);
@@ -215,8 +277,13 @@ CheckResult Check_Gelenkanschl_Side(GelenkanschlModel *model, GelenkanschlResult
         v = std::fmin(sd->v_rd_ht, sd->v_rd_nt);
         n = std::fmin(sd->n_rd_ht, sd->n_rd_nt);
         quotient = sd->v_rd_ht_quotient || sd->v_rd_nt_quotient;
-        if (file && level > 0 && (v > 0.001 || n > 0.001))
-            print_minimum(file, model, result, side, v, n, quotient);
+        if (file && level > 0 && (v > 0.001 || n > 0.001)) {
+            // a tension beside a shear force: its N_Rd at V = 0 is worked
+            // out again (without N the parts' N_Rd has no factors of N with V)
+            const bool n_with_v = n > 0.001 && result->n_ed[side] > 0.01 && std::fabs(result->vz_ed[side]) > 0.01;
+            const double n_v0 = n_with_v ? min_n_rd_at_v0(model, result, side, intermediate, info) : -1.0;
+            print_minimum(file, model, result, side, v, n, n_v0, quotient);
+        }
     }
     Set_Gelenkanschl_V_Quotient(result, side, quotient);
     result->min_v_rd[side] = v;

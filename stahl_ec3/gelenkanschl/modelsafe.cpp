@@ -6,6 +6,7 @@
 #include "itools/ioli/ioliwrt.h"
 #include "itools/ioli/ioliwrtpic.h"
 #include "itools/ioli/verdict.h"
+#include "itools/ubro/ubrosafe.h"
 
 #include <algorithm>
 #include <cmath>
@@ -51,11 +52,13 @@ bool weld_throat_fails(FILE *file, int details, double a_w, double erf, const ch
     }
     bool ok = a_w >= erf - TOL_GEOMETRY;
     if (file && (details || !ok)) {
-        // Both throats with the same digits, the sign true of them; a throat
-        // below the required one passes only within the tolerance, and says so.
-        const bool below = Get_OLI_Printed_Relation(a_w, 2, erf, 2) == '<';
+        // Both throats with the same digits, the required one rounded up,
+        // the sign true of them; a throat below the required one passes only
+        // within the tolerance, and says so.
+        const double shown = Round_Up_To_Decimals(erf, 2);
+        const bool below = Get_OLI_Printed_Relation(a_w, 2, shown, 2) == '<';
         Print_OLI_Text(file, "%sa╬\\w╬r = %.2lf mm %s erf a╬\\w╬r = %s = %.2lf mm", OLI_Line_Prefix, a_w,
-                       Get_OLI_Printed_Sign_Ge(a_w, 2, erf, 2), formula, erf);
+                       Get_OLI_Printed_Sign_Ge(a_w, 2, shown, 2), formula, shown);
         if (below && ok)
             Print_OLI_Text(file, " (Toleranz %.1lf mm)", TOL_GEOMETRY);
         Print_OLI_Text(file, "  %s", ok ? Get_OLI_Ok() : Get_OLI_Alert());
@@ -266,8 +269,9 @@ CheckResult Check_Model_Safety_HT_Values(const ModelSafetyHTValues *v, FILE *fil
                 if (a_w_out)
                     *a_w_out = std::max(erf, MIN_WELD_THROAT);
                 if (file) {
-                    Print_OLI_Text(file, "%serf a╬\\w╬r = %s = %.2lf mm", D, text, erf);
-                    if (Get_OLI_Printed_Relation(erf, 2, MIN_WELD_THROAT, 0) == '<')
+                    const double shown = Round_Up_To_Decimals(erf, 2); // a requirement: rounded up
+                    Print_OLI_Text(file, "%serf a╬\\w╬r = %s = %.2lf mm", D, text, shown);
+                    if (Get_OLI_Printed_Relation(shown, 2, MIN_WELD_THROAT, 0) == '<')
                         Print_OLI_Text(file, " < 3 mm  ê  erf a╬\\w╬r = 3 mm");
                     Print_OLI_Text(file, "\n");
                 }

@@ -721,7 +721,9 @@ static void print_final_result(FILE *file, const TypverbRecord &rec)
     }
     if (rec.weld_a > 0.001) {
         Print_OLI_Text(file, "%s%serforderliche Schweißnahtdicke:╬r ╬t", p, "");
-        Print_OLI_Text(file, "erf a ╬t= %.*lf mm", Get_OLI_Value_Decimals(rec.weld_a, 1, 2), rec.weld_a);
+        int d = 1;
+        const double a = Get_OLI_Requirement(rec.weld_a, 1, 2, &d); // rounded up
+        Print_OLI_Text(file, "erf a ╬t= %.*lf mm", d, a);
         // more than the plates take: named here, and the verdict below is
         // not complete (the open checks say why)
         double a_max = 0.0, t_min = 0.0;
@@ -760,7 +762,7 @@ static void print_conversion_failure(FILE *file, int converted, GelenkanschlReco
     End_OLI_Para(file);
 }
 
-static double capacity_beside_loads(TypverbRecord &rec, TypverbProfiles &profiles);
+static double capacity_beside_loads(TypverbRecord &rec, TypverbProfiles &profiles, double *web);
 
 static void calc_with_loads(TypverbRecord &rec, FILE *file, TypverbProfiles &profiles)
 {
@@ -771,9 +773,11 @@ static void calc_with_loads(TypverbRecord &rec, FILE *file, TypverbProfiles &pro
     // a combination's own load is none where U grows faster than V (the
     // contact block of cleats grows with the force), and the search runs
     // once, not for every combination.
-    const double capacity = Typverb_Has_No_Loads(&rec) ? 0.0 : capacity_beside_loads(rec, profiles);
+    double web = 0.0; // the main beam's web that capacity needs
+    const double capacity = Typverb_Has_No_Loads(&rec) ? 0.0 : capacity_beside_loads(rec, profiles, &web);
     r.model.capacity_searched = 1;
     r.model.capacity_v0 = capacity;
+    r.model.capacity_t_req = web;
     // The calculation reads the entry's own table, lent to it for the run
     // and given back after it: a copy would hold every combination twice. A
     // table of no rows is copied (the copy has its one empty row).
@@ -783,12 +787,16 @@ static void calc_with_loads(TypverbRecord &rec, FILE *file, TypverbProfiles &pro
     else
         Copy_Gelenklasten(&rec.loads, &r.loads);
     r.check_loads = 1;
-    // The printed checks read the main beam's web at the thickness that all
-    // combinations together require, so that thickness takes a pass of its
-    // own first. A notched beam keeps its web: one pass.
+    // The printed checks read the main beam's web at the thickness the list
+    // requires: the one the capacity beside the rows needs, or without a
+    // capacity the one all combinations together require, which takes a
+    // pass of its own first. A notched beam keeps its web: one pass.
     if (rec.type != TYPVERB_IK) {
         Calc_Gelenkanschl(&r, nullptr);
-        raise_web(r);
+        if (web > 0.0)
+            r.model.ht_profile.t_w = std::max(r.model.ht_profile.t_w, web);
+        else
+            raise_web(r);
     }
     Calc_Gelenkanschl(&r, file);
     if (lent)
@@ -812,7 +820,8 @@ static void calc_with_loads(TypverbRecord &rec, FILE *file, TypverbProfiles &pro
     for (int i = 0; i < n && r.results; ++i) {
         const GelenkanschlResult &g = r.results[i];
         TypverbResult &t = rec.results[i];
-        t.web_t = g.t_req[0];
+        // the web that the capacity beside the row needs, where known
+        t.web_t = web > 0.0 ? web : g.t_req[0];
         t.section_util = g.u_section[0];
         t.util = g.u_side[0];
         t.unloaded = !Check_Gelenklasten_Row(&loads, i);
@@ -900,7 +909,9 @@ static double run_capacity(const GelenkanschlRecord &r, const CapacityRun &run, 
 // The capacity of the connection without a normal force (N), searched on a
 // record of its own beside a calculation with loads: 0 when none is found
 // (the search fails or finds no force that uses the connection fully).
-static double capacity_beside_loads(TypverbRecord &rec, TypverbProfiles &profiles)
+// *web: the main beam's web that capacity needs (the required thickness at
+// it, mm), 0 with no capacity and for a notched beam, which needs none.
+static double capacity_beside_loads(TypverbRecord &rec, TypverbProfiles &profiles, double *web)
 {
     GelenkanschlRecord &r = search_record;
     double capacity = 0.0;
@@ -908,6 +919,8 @@ static double capacity_beside_loads(TypverbRecord &rec, TypverbProfiles &profile
         const CapacityRun run = run_capacity_search(r, rec.type);
         const bool none = (run.failed && run.s.force <= 0.0) || run.s.outcome == TYPVERB_SEARCH_FORCE_LIMIT;
         capacity = none ? 0.0 : run_capacity(r, run, rec.type);
+        if (capacity > 0.0 && rec.type != TYPVERB_IK && r.results && std::isfinite(r.results[0].t_req[0]))
+            *web = r.results[0].t_req[0];
     }
     Keep_HT_Bolt_Resistances(0);
     Set_Gelenkanschl_Data_Trial_Mode(0);

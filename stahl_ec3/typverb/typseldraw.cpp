@@ -47,10 +47,9 @@ const DimHead dim_heads[] = {
 };
 const char *const second_index[TYPE_COUNT] = {"p", "wi", "wi", "a"};
 
-// The numbers the candidate rows and the result table show (their number
-// fields point into them until the page is built again).
+// The numbers the candidate rows show (their number fields point into them
+// until the page is built again).
 double candidate_cells[TYPSEL_MAX_CANDIDATES][CANDIDATE_CELLS];
-std::vector<double> result_cells;
 
 // A symbol with its index in the small font, a little lower.
 void symbol_with_index(int area, int x, int y, const char *symbol, const char *index, int colour)
@@ -271,31 +270,272 @@ void Draw_Typverb_Input(int area, int x, int *y, int row_step, int head_step, in
     }
 }
 
+namespace {
+
 // The decimals of a "%W.Df" format (0 without a point).
-static int format_decimals(const char *format)
+int format_decimals(const char *format)
 {
     const char *point = std::strchr(format, '.');
     return point ? std::atoi(point + 1) : 0;
 }
 
-// The format of a capacity in kN, and *kn the number it shows: as the print
-// list prints a capacity, at the decimals of a force (one, more below
-// 0.1 kN; fewer where the field cannot hold it) and rounded down at them, so
-// that the shown capacity, run as a load, is carried (44.58 kN shows 44.5).
-static const char *capacity_format(char *buf, size_t size, double *kn)
+// A number as the result table shows it: the value at the digits it is
+// shown with, and the format that shows it.
+struct ShownNumber {
+    double value = 0.0;
+    char format[16] = "";
+};
+
+void set_shown(ShownNumber &n, double value, const char *format)
 {
-    const char *format = Fit_Float_Format(buf, size, *kn, 6, Gelenkanschl_Force_Decimals(*kn, 1));
-    *kn = Round_Down_To_Decimals(*kn, format_decimals(format));
-    return format;
+    n.value = value;
+    std::snprintf(n.format, sizeof n.format, "%s", format);
 }
 
-// The format of a required thickness in mm (t_u, a) at the decimals the
-// print list states it with (Get_OLI_Value_Decimals, one or two: 3.92 mm
-// shows 3.92, never 3.9).
-static const char *requirement_format(char *buf, size_t size, double mm, int decimals)
+// A capacity in kN as the print list prints a capacity, at the decimals of
+// a force (one, more below 0.1 kN; fewer where the field cannot hold it) and
+// rounded down at them, so that the shown capacity, run as a load, is
+// carried (44.58 kN shows 44.5).
+ShownNumber shown_capacity(double kn)
 {
-    return Fit_Float_Format(buf, size, mm, 6, decimals);
+    ShownNumber n;
+    char buf[16];
+    const char *format = Fit_Float_Format(buf, sizeof buf, kn, 6, Gelenkanschl_Force_Decimals(kn, 1));
+    set_shown(n, Round_Down_To_Decimals(kn, format_decimals(format)), format);
+    return n;
 }
+
+// A required thickness in mm (t_u, a) as the print list states it: rounded
+// up at two decimals and shown with one or two (Get_OLI_Requirement: 3.92 mm
+// shows 3.92, never 3.9; 3.872 shows 3.88), or with the decimals given
+// where its column takes more.
+ShownNumber shown_requirement(double mm, int decimals = 0)
+{
+    int d = 1;
+    const double up = Get_OLI_Requirement(mm, 1, 2, &d);
+    ShownNumber n;
+    char format[16];
+    set_shown(n, up, Fit_Float_Format(format, sizeof format, up, 6, std::max(d, decimals)));
+    return n;
+}
+
+// The decimals of a requirement as shown (one or two).
+int requirement_decimals(double mm)
+{
+    int d = 1;
+    (void)Get_OLI_Requirement(mm, 1, 2, &d);
+    return d;
+}
+
+// One row of the result table.
+struct ResultRow {
+    ShownNumber number;  // the combination's number, or the candidate's catalogue number
+    ShownNumber v_ed;    // with loads: the combination's V_1,Ed
+    bool other = false;  // capacities: a candidate other than the entry, shown "---------"
+    bool failed = false; // with loads: the combination's calculation failed
+    ShownNumber capacity, web_t, weld_a, u;
+    int u_colour = 0;
+};
+
+// What the result table shows, worked out from the typed record: the
+// drawing reads only this and works out nothing of its own.
+struct ResultTable {
+    bool capacities = false; // the load table holds no loads: the capacity search's row
+    bool ik = false, is = false;
+    std::vector<ResultRow> rows;
+    bool with_n = false; // a row with a V_j,Rd shown carries a normal force
+};
+
+// The table last worked out: its number fields point into its rows until
+// the page is built again.
+ResultTable result_table;
+
+// The capacity search's table: one row per candidate, the entry's with its
+// capacity, t_u and a.
+void work_capacity_rows(const TypverbRecord &record, ResultTable &t)
+{
+    const TypverbSelectState &s = *Get_Typverb_Select_State();
+    t.rows.assign(static_cast<size_t>(s.count > 0 ? s.count : 0), ResultRow{});
+    for (int i = 0; i < s.count; ++i) {
+        const TypverbEntry &c = s.candidates[i];
+        ResultRow &row = t.rows[static_cast<size_t>(i)];
+        set_shown(row.number, c.catalog_number, "%4.0f");
+        row.other = c.number != record.entry.number;
+        if (row.other)
+            continue;
+        // A capacity is shown on its safe side at the digits it is shown with.
+        row.capacity = shown_capacity(record.capacity);
+        if (!t.ik)
+            row.web_t = shown_requirement(record.web_t);
+        if (t.is)
+            row.weld_a = shown_requirement(record.weld_a);
+    }
+}
+
+// The table beside loads: one row per shown combination, in the order of
+// the result view.
+void work_load_rows(const TypverbRecord &record, ResultTable &t)
+{
+    const ScreenPalette &p = Screen_Palette;
+    const int combinations = record.loads.count > 0 ? record.loads.count : 0;
+    std::vector<int> order(static_cast<size_t>(combinations) + 1);
+    const int shown = Get_Typverb_Result_Order(&record, order.data(), combinations);
+    t.rows.assign(static_cast<size_t>(shown > 0 ? shown : 0), ResultRow{});
+    const double tolerance = Get_Typverb_Notes(&record).tolerance; // as the verdict takes it
+    // t_u with the decimals of the print list's column: those of its value
+    // that needs the most; a as the final result states it.
+    int t_decimals = 1;
+    for (int r = 0; r < shown; ++r) {
+        const TypverbResult &res = record.results[order[static_cast<size_t>(r)]];
+        if (!res.failed && res.web_t > 0.0)
+            t_decimals = std::max(t_decimals, requirement_decimals(res.web_t));
+    }
+    const int a_decimals = requirement_decimals(record.weld_a);
+    // The force the combination was calculated with: at the hinge, or at the
+    // reference point when the table holds its forces there.
+    const GelenklastenRow *rows =
+        record.loads.mode == GELENKLASTEN_MODE_REFERENCE ? record.loads.rows_a : record.loads.rows_b;
+    for (int r = 0; r < shown; ++r) {
+        const int i = order[static_cast<size_t>(r)];
+        const TypverbResult &res = record.results[i];
+        ResultRow &row = t.rows[static_cast<size_t>(r)];
+        set_shown(row.number, i + 1, "%3.0f");
+        const double v_ed = rows ? 0.001 * std::fabs(rows[i].V1z) : 0.0;
+        char format[16];
+        set_shown(row.v_ed, v_ed, Fit_Float_Format(format, sizeof format, v_ed, 6, 1));
+        row.failed = res.failed != 0; // the result's own flag, never the size of U
+        if (row.failed)
+            continue;
+        // The connection's capacity without a normal force, one value for
+        // every row; beside a row with N the line under the table says so.
+        t.with_n = t.with_n || (rows && Gelenkanschl_Force_Or_None(rows[i].N1) != 0.0);
+        row.capacity = shown_capacity(0.001 * res.capacity);
+        if (!t.ik)
+            row.web_t = shown_requirement(res.web_t, t_decimals);
+        if (t.is)
+            row.weld_a = shown_requirement(record.weld_a, a_decimals);
+        const double u = t.ik ? res.section_util : res.util;
+        // red where it fails, blue above 1 within the declared tolerance;
+        // with the print list's digits of that U
+        set_shown(row.u, u, Typverb_Utilisation_Format(format, sizeof format, u, 6, tolerance));
+        row.u_colour = Typverb_Utilisation_Colour(u, tolerance, p.black);
+    }
+}
+
+ResultTable work_result_table(const TypverbRecord &record)
+{
+    ResultTable t;
+    const int type = shown_type(Get_Typverb_Type_Code(&record.entry));
+    t.ik = type == TYPVERB_IK;
+    t.is = type == TYPVERB_IS;
+    t.capacities = record.loads.mode == GELENKLASTEN_MODE_NO_LOADS;
+    if (t.capacities)
+        work_capacity_rows(record, t);
+    else
+        work_load_rows(record, t);
+    return t;
+}
+
+// A number field of the table, display only.
+void add_shown(int area, int x, int y, ShownNumber &n, int colour, int *off)
+{
+    Add_Float_to_View_Area(area, x, y, &n.value, n.format, Screen_Palette.font_normal, colour, off);
+}
+
+// Draws the capacity search's table; the y below it.
+int draw_capacity_table(ResultTable &t, int area, int x, int y0, int y1, int row_step, int *off)
+{
+    const ScreenPalette &p = Screen_Palette;
+    const int font = p.font_normal;
+    Add_Text_to_View_Area(area, x + 10, y0, "Nr.", font, p.black, 0);
+    symbol_with_index(area, x + 70, y0, "V", "j,Rd", p.black);
+    Add_Text_to_View_Area(area, x + 70, y1, "kN", font, p.dark_grey, 0);
+    if (!t.ik) {
+        symbol_with_index(area, x + 134, y0, "t", "u", p.black);
+        Add_Text_to_View_Area(area, x + 134, y1, "mm", font, p.dark_grey, 0);
+    }
+    if (t.is) {
+        Add_Text_to_View_Area(area, x + 198, y0, "a", font, p.black, 0);
+        Add_Text_to_View_Area(area, x + 198, y1, "mm", font, p.dark_grey, 0);
+    }
+    int yr = y1 + row_step;
+    for (ResultRow &row : t.rows) {
+        add_shown(area, x, yr, row.number, p.black, off);
+        if (row.other) {
+            Add_Text_to_View_Area(area, x + 50, yr, "---------", font, p.black, 0);
+        } else {
+            add_shown(area, x + 50, yr, row.capacity, p.black, off);
+            if (!t.ik)
+                add_shown(area, x + 114, yr, row.web_t, p.black, off);
+            if (t.is)
+                add_shown(area, x + 178, yr, row.weld_a, p.black, off);
+        }
+        yr += row_step;
+    }
+    return yr;
+}
+
+// Draws the table beside loads; the y below it.
+int draw_load_table(ResultTable &t, TypverbRecord *record, int area, int x, int y0, int y1, int row_step, int *on,
+                    int *off, int *quick_view)
+{
+    const ScreenPalette &p = Screen_Palette;
+    const int font = p.font_normal;
+    Add_Option_to_View_Area(area, x + 25, y0, "Lk", font, p.black, 0, &record->result_view, on);
+    symbol_with_index(area, x + 70, y0, "V", "1,Ed", p.black);
+    symbol_with_index(area, x + 134, y0, "V", "j,Rd", p.black);
+    Add_Text_to_View_Area(area, x + 70, y1, "kN", font, p.dark_grey, 0);
+    Add_Text_to_View_Area(area, x + 134, y1, "kN", font, p.dark_grey, 0);
+    if (!t.ik) {
+        symbol_with_index(area, x + 198, y0, "t", "u", p.black);
+        Add_Text_to_View_Area(area, x + 198, y1, "mm", font, p.dark_grey, 0);
+    }
+    if (t.is) {
+        Add_Text_to_View_Area(area, x + 262, y0, "a", font, p.black, 0);
+        Add_Text_to_View_Area(area, x + 262, y1, "mm", font, p.dark_grey, 0);
+    }
+    const int ux = t.is ? 336 : t.ik ? 208 : 272;
+    Add_Option_to_View_Area(area, x + ux, y0, "U", font, p.black, 1, &record->result_view, on);
+    Add_Text_to_View_Area(area, x + ux + View_Area_Text_Width_In_Font("U", font), y0 + 4, "j", p.font_small, p.black,
+                          0);
+
+    const char *const failure = "---  Fehler, s. Druckliste ---";
+    int yr = y1 + row_step;
+    for (size_t r = 0; r < t.rows.size(); ++r, yr += row_step) {
+        ResultRow &row = t.rows[r];
+        add_shown(area, x + 5, yr, row.number, p.black, off);
+        add_shown(area, x + 50, yr, row.v_ed, p.black, off);
+        int col = x + 114;
+        if (row.failed) {
+            Add_Text_to_View_Area(area, col, yr, failure, font, p.red, 0);
+        } else {
+            add_shown(area, col, yr, row.capacity, p.black, off);
+            if (!t.ik)
+                add_shown(area, col += 64, yr, row.web_t, p.black, off);
+            if (t.is)
+                add_shown(area, col += 64, yr, row.weld_a, p.black, off);
+            add_shown(area, col += 64, yr, row.u, row.u_colour, off);
+        }
+        if (record->result_view == 1 && r == 0) {
+            int bx = x + ux + 60;
+            // The box stands clear of the row's failure text.
+            if (row.failed)
+                bx = std::max(bx, x + 114 + View_Area_Text_Width_In_Font(failure, font) + 15);
+            Add_Filled_Rect_to_View_Area(area, bx - 5, yr - 14, bx + 170, yr + 5, p.khaki);
+            if (quick_view)
+                Add_Action_Button(area, bx + 10, yr, "maßgeb. Lk anzeigen", 0, quick_view);
+        }
+    }
+    if (t.with_n) {
+        symbol_with_index(area, x + 10, yr, "V", "j,Rd", p.dark_grey);
+        const int at = x + 10 + View_Area_Text_Width_In_Font("V", font) + View_Area_Text_Width_In_Font("j,Rd", p.font_small);
+        Add_Text_to_View_Area(area, at, yr, ": Querkrafttragfähigkeit des Anschlusses bei N = 0", font, p.dark_grey, 0);
+        yr += row_step;
+    }
+    return yr;
+}
+
+} // namespace
 
 void Draw_Typverb_Results(TypverbRecord *record, int area, int x, int *y, int row_step, int head_step, int width,
                           int enabled, int *quick_view)
@@ -303,157 +543,12 @@ void Draw_Typverb_Results(TypverbRecord *record, int area, int x, int *y, int ro
     (void)width;
     if (!record || !y)
         return;
-    const ScreenPalette &p = Screen_Palette;
-    const int font = p.font_normal;
     int *off = Take_Field_Id_Cell(0);
     int *on = Take_Field_Id_Cell(enabled);
-    const int type = shown_type(Get_Typverb_Type_Code(&record->entry));
-    const bool ik = type == TYPVERB_IK, is = type == TYPVERB_IS;
+    result_table = work_result_table(*record);
     const int y0 = *y, y1 = y0 + head_step;
-    int yr = y1 + row_step;
-
-    if (record->loads.mode == GELENKLASTEN_MODE_NO_LOADS) {
-        const TypverbSelectState &s = *Get_Typverb_Select_State();
-        Add_Text_to_View_Area(area, x + 10, y0, "Nr.", font, p.black, 0);
-        symbol_with_index(area, x + 70, y0, "V", "j,Rd", p.black);
-        Add_Text_to_View_Area(area, x + 70, y1, "kN", font, p.dark_grey, 0);
-        if (!ik) {
-            symbol_with_index(area, x + 134, y0, "t", "u", p.black);
-            Add_Text_to_View_Area(area, x + 134, y1, "mm", font, p.dark_grey, 0);
-        }
-        if (is) {
-            Add_Text_to_View_Area(area, x + 198, y0, "a", font, p.black, 0);
-            Add_Text_to_View_Area(area, x + 198, y1, "mm", font, p.dark_grey, 0);
-        }
-        result_cells.assign(static_cast<size_t>(s.count) * 4 + 1, 0.0);
-        for (int i = 0; i < s.count; ++i, yr += row_step) {
-            const TypverbEntry &c = s.candidates[i];
-            double *cell = &result_cells[static_cast<size_t>(i) * 4];
-            cell[0] = c.catalog_number;
-            Add_Float_to_View_Area(area, x, yr, &cell[0], "%4.0f", font, p.black, off);
-            if (c.number != record->entry.number) {
-                Add_Text_to_View_Area(area, x + 50, yr, "---------", font, p.black, 0);
-                continue;
-            }
-            // A capacity is shown on its safe side at the digits it is shown with.
-            char format[16];
-            cell[1] = record->capacity;
-            Add_Float_to_View_Area(area, x + 50, yr, &cell[1], capacity_format(format, sizeof format, &cell[1]), font,
-                                   p.black, off);
-            if (!ik) {
-                cell[2] = record->web_t;
-                Add_Float_to_View_Area(area, x + 114, yr, &cell[2],
-                                       requirement_format(format, sizeof format, cell[2],
-                                                          Get_OLI_Value_Decimals(cell[2], 1, 2)),
-                                       font, p.black, off);
-            }
-            if (is) {
-                cell[3] = record->weld_a;
-                Add_Float_to_View_Area(area, x + 178, yr, &cell[3],
-                                       requirement_format(format, sizeof format, cell[3],
-                                                          Get_OLI_Value_Decimals(cell[3], 1, 2)),
-                                       font, p.black, off);
-            }
-        }
-        *y = yr;
-        return;
-    }
-
-    Add_Option_to_View_Area(area, x + 25, y0, "Lk", font, p.black, 0, &record->result_view, on);
-    symbol_with_index(area, x + 70, y0, "V", "1,Ed", p.black);
-    symbol_with_index(area, x + 134, y0, "V", "j,Rd", p.black);
-    Add_Text_to_View_Area(area, x + 70, y1, "kN", font, p.dark_grey, 0);
-    Add_Text_to_View_Area(area, x + 134, y1, "kN", font, p.dark_grey, 0);
-    if (!ik) {
-        symbol_with_index(area, x + 198, y0, "t", "u", p.black);
-        Add_Text_to_View_Area(area, x + 198, y1, "mm", font, p.dark_grey, 0);
-    }
-    if (is) {
-        Add_Text_to_View_Area(area, x + 262, y0, "a", font, p.black, 0);
-        Add_Text_to_View_Area(area, x + 262, y1, "mm", font, p.dark_grey, 0);
-    }
-    const int ux = is ? 336 : ik ? 208 : 272;
-    Add_Option_to_View_Area(area, x + ux, y0, "U", font, p.black, 1, &record->result_view, on);
-    Add_Text_to_View_Area(area, x + ux + View_Area_Text_Width_In_Font("U", font), y0 + 4, "j", p.font_small, p.black,
-                          0);
-
-    const int combinations = record->loads.count > 0 ? record->loads.count : 0;
-    std::vector<int> order(static_cast<size_t>(combinations) + 1);
-    const int shown = Get_Typverb_Result_Order(record, order.data(), combinations);
-    result_cells.assign(static_cast<size_t>(shown) * 6 + 1, 0.0);
-    const int view = record->result_view;
-    const double tolerance = Get_Typverb_Notes(record).tolerance; // as the verdict takes it
-    // t_u with the decimals of the print list's column: those of its value
-    // that needs the most; a as the final result states it.
-    int t_decimals = 1;
-    for (int r = 0; r < shown; ++r) {
-        const TypverbResult &res = record->results[order[static_cast<size_t>(r)]];
-        if (!res.failed && res.web_t > 0.0)
-            t_decimals = std::max(t_decimals, Get_OLI_Value_Decimals(res.web_t, 1, 2));
-    }
-    const int a_decimals = Get_OLI_Value_Decimals(record->weld_a, 1, 2);
-    bool with_n = false; // a row with a V_j,Rd shown carries a normal force
-    for (int r = 0; r < shown; ++r, yr += row_step) {
-        const int i = order[static_cast<size_t>(r)];
-        const TypverbResult &res = record->results[i];
-        double *cell = &result_cells[static_cast<size_t>(r) * 6];
-        cell[0] = i + 1;
-        // The force the combination was calculated with: at the hinge, or at
-        // the reference point when the table holds its forces there.
-        const GelenklastenRow *rows =
-            record->loads.mode == GELENKLASTEN_MODE_REFERENCE ? record->loads.rows_a : record->loads.rows_b;
-        cell[1] = rows ? 0.001 * std::fabs(rows[i].V1z) : 0.0;
-        const double u = ik ? res.section_util : res.util;
-        Add_Float_to_View_Area(area, x + 5, yr, &cell[0], "%3.0f", font, p.black, off);
-        char format[16];
-        Add_Float_to_View_Area(area, x + 50, yr, &cell[1], Fit_Float_Format(format, sizeof format, cell[1], 6, 1), font,
-                               p.black, off);
-        const bool failed = res.failed != 0; // the result's own flag, never the size of U
-        int col = x + 114;
-        if (failed) {
-            Add_Text_to_View_Area(area, col, yr, "---  Fehler, s. Druckliste ---", font, p.red, 0);
-        } else {
-            // The connection's capacity without a normal force, one value
-            // for every row; beside a row with N the line under the table
-            // says so.
-            with_n = with_n || (rows && Gelenkanschl_Force_Or_None(rows[i].N1) != 0.0);
-            cell[2] = 0.001 * res.capacity;
-            Add_Float_to_View_Area(area, col, yr, &cell[2], capacity_format(format, sizeof format, &cell[2]), font,
-                                   p.black, off);
-            if (!ik) {
-                cell[3] = res.web_t;
-                Add_Float_to_View_Area(area, col += 64, yr, &cell[3],
-                                       requirement_format(format, sizeof format, cell[3], t_decimals), font, p.black,
-                                       off);
-            }
-            if (is) {
-                cell[4] = record->weld_a;
-                Add_Float_to_View_Area(area, col += 64, yr, &cell[4],
-                                       requirement_format(format, sizeof format, cell[4], a_decimals), font, p.black,
-                                       off);
-            }
-            cell[5] = u;
-            // red where it fails, blue above 1 within the declared tolerance;
-            // with the print list's digits of that U
-            Add_Float_to_View_Area(area, col += 64, yr, &cell[5],
-                                   Typverb_Utilisation_Format(format, sizeof format, u, 6, tolerance), font,
-                                   Typverb_Utilisation_Colour(u, tolerance, p.black), off);
-        }
-        if (view == 1 && r == 0) {
-            int bx = x + ux + 60;
-            // The box stands clear of the row's failure text.
-            if (failed)
-                bx = std::max(bx, x + 114 + View_Area_Text_Width_In_Font("---  Fehler, s. Druckliste ---", font) + 15);
-            Add_Filled_Rect_to_View_Area(area, bx - 5, yr - 14, bx + 170, yr + 5, p.khaki);
-            if (quick_view)
-                Add_Action_Button(area, bx + 10, yr, "maßgeb. Lk anzeigen", 0, quick_view);
-        }
-    }
-    if (with_n) {
-        symbol_with_index(area, x + 10, yr, "V", "j,Rd", p.dark_grey);
-        const int at = x + 10 + View_Area_Text_Width_In_Font("V", font) + View_Area_Text_Width_In_Font("j,Rd", p.font_small);
-        Add_Text_to_View_Area(area, at, yr, ": Querkrafttragfähigkeit des Anschlusses bei N = 0", font, p.dark_grey, 0);
-        yr += row_step;
-    }
-    *y = yr;
+    if (result_table.capacities)
+        *y = draw_capacity_table(result_table, area, x, y0, y1, row_step, off);
+    else
+        *y = draw_load_table(result_table, record, area, x, y0, y1, row_step, on, off, quick_view);
 }

@@ -405,6 +405,24 @@ TEST(PrintedRelations, ValueDecimalsKeepTheHundredths)
     EXPECT_EQ(Get_OLI_Value_Decimals(NAN, 1, 2), 1);
 }
 
+// A requirement reads rounded up at two decimals, with one where that shows
+// it: 4.4004 mm "4.41" (never 4.4), 3.0 "3.0", 3.996 "4.0".
+TEST(PrintedRelations, RequirementsReadRoundedUp)
+{
+    const struct {
+        double x;
+        const char *printed;
+    } cases[] = {{4.4004, "4.41"}, {6.5013, "6.51"}, {3.92, "3.92"}, {3.0, "3.0"}, {3.996, "4.0"}, {4.96, "4.96"}};
+    for (const auto &c : cases) {
+        int d = -1;
+        const double shown = Get_OLI_Requirement(c.x, 1, 2, &d);
+        char text[32];
+        std::snprintf(text, sizeof text, "%.*f", d, shown);
+        EXPECT_STREQ(text, c.printed) << c.x;
+        EXPECT_GE(shown, c.x);
+    }
+}
+
 TEST_F(Comparisons, ComparisonTexts)
 {
     struct Case {

@@ -56,4 +56,28 @@ TEST(UbroSafe, RoundDownAgreesWithTheScaledFloorForAnyValue)
     EXPECT_EQ(wrong, 0);
 }
 
+// A requirement printed with its decimals never reads below itself: 4.4004
+// mm at two decimals reads 4.41, and a value a hair above its own decimal
+// (4.4 computed as 4.4000000000000004) keeps it.
+TEST(UbroSafe, RoundUpKeepsThePrintedNumberAtOrAboveTheValue)
+{
+    const struct {
+        double x;
+        int n;
+        const char *printed;
+    } cases[] = {
+        {4.4004, 2, "4.41"}, {6.5013, 2, "6.51"},   {3.234, 2, "3.24"}, {3.9235, 2, "3.93"},   {3.872, 2, "3.88"},
+        {4.4, 2, "4.40"},    {0.1 + 0.2, 1, "0.3"}, {-3.21, 1, "-3.2"}, {12345.2, 0, "12346"},
+    };
+    for (const auto &c : cases) {
+        const double r = Round_Up_To_Decimals(c.x, c.n);
+        char text[64];
+        std::snprintf(text, sizeof text, "%.*f", c.n, r);
+        EXPECT_STREQ(text, c.printed) << c.x << " at " << c.n;
+        EXPECT_GE(std::strtod(text, nullptr), c.x - std::fabs(c.x) * 1e-12) << c.x;
+    }
+    EXPECT_TRUE(std::isnan(Round_Up_To_Decimals(std::nan(""), 1)));
+    EXPECT_DOUBLE_EQ(Round_Up_To_Decimals(1.23456, 14), 1.23456);
+}
+
 } } // namespace ubrosafe_test

@@ -96,17 +96,28 @@ TEST_F(SideFixture, OtherKindsTakeTheSmallerOfBothParts)
     EXPECT_FALSE(Has(Lines(), "Minimale Tragfähigkeit"));
 }
 
+// The text with each '*' as the print list's multiplication dot.
+std::string dotted(const char *text)
+{
+    std::string s;
+    for (const char *c = text; *c; ++c)
+        s += *c == '*' ? std::string(OLI_Mult_Dot) : std::string(1, *c);
+    return s;
+}
+
 TEST_F(SideFixture, RequiredThicknessFromBearing)
 {
-    // t_req = V·t_w/(n·F_b,Rd) with n = 6 bolts; below 3 mm it is 3 mm.
+    // t_req = V·t_w/(n·F_b,Rd) with n = 6 bolts; below 3 mm it is 3 mm. The
+    // requirement is printed rounded up (200·8.6/(6·81.62) = 3.5122 mm reads
+    // 3.52), with its terms, which give it again.
     struct Case {
         double v, stored;
         const char *printed;
         bool continued;
     } cases[] = {
-        {200000, 200000 * 8.6 / (6 * FB_WEB), "3.51 mm", false},
-        {100000, 3.0, "1.76 mm", true},
-        {0, 3.0, "0.0 mm", false}, // with the decimals the value needs, as every requirement line
+        {200000, 200000 * 8.6 / (6 * FB_WEB), "200.0*8.6/(6*81.62) = 3.52 mm", false},
+        {100000, 3.0, "100.0*8.6/(6*81.62) = 1.76 mm", true},
+        {0, 3.0, "0.0*8.6/(6*81.62) = 0.0 mm", false}, // with the decimals the value needs
     };
     for (const Case &c : cases) {
         m.side[0].t_req = 0;
@@ -114,7 +125,7 @@ TEST_F(SideFixture, RequiredThicknessFromBearing)
         const std::vector<std::string> lines = Lines();
         EXPECT_NEAR(m.side[0].t_req, c.stored, 1e-9) << c.v;
         const std::string formula = "erf t\xCE\\u\xCEr = min V\xCE\\Rd,p\xCEr" + std::string(OLI_Mult_Dot) + "t/(6" +
-                                    OLI_Mult_Dot + "F\xCE\\b,Rd\xCEr) = " + c.printed;
+                                    OLI_Mult_Dot + "F\xCE\\b,Rd\xCEr) = " + dotted(c.printed);
         EXPECT_TRUE(Has(lines, formula)) << Joined(lines);
         EXPECT_EQ(Has(lines, "  < 3.0 mm  \x88  erf t\xCE\\u\xCEr = 3.0 mm"), c.continued) << Joined(lines);
         EXPECT_TRUE(Has(lines, "\xCE_Erforderliche Blechdicke\xCEr aus Trägersteg (HT) mit Lochleibung:"))

@@ -1229,6 +1229,13 @@ double rounded(double x, int n)
     return std::stod(buf);
 }
 
+// x rounded up at n decimals, as a requirement is printed.
+double rounded_up(double x, int n)
+{
+    const double k = std::pow(10.0, n);
+    return rounded(std::ceil(x * k - 1e-9) / k, n);
+}
+
 // Every symbol the checks' lines use is defined where it first stands, with
 // the digits that give its products and quotients as printed, at every level
 // that prints the line, in capacity runs of the cleats (IW-99: the web's
@@ -1272,12 +1279,13 @@ TEST_F(TypedCalc, SymbolsAreDefinedWithTheDigitsTheirProductsNeed)
             ASSERT_TRUE(std::regex_search(text, m, erf)) << text;
             const Printed v_rd = printed(m[1]), t = printed(m[2]), min_v = printed(m[3]), per_mm = printed(m[4]),
                           t_u = printed(m[5]);
-            EXPECT_EQ(rounded(min_v.value / per_mm.value, t_u.decimals), t_u.value) << m[0];
+            // a requirement: rounded up at its digits
+            EXPECT_EQ(rounded_up(min_v.value / per_mm.value, t_u.decimals), t_u.value) << m[0];
             EXPECT_NEAR(v_rd.value / t.value, per_mm.value, 0.05 / t.value + 0.5 * std::pow(10.0, -per_mm.decimals));
             // the bearing printed with the digits whose share per mm is the one printed
             EXPECT_EQ(rounded(v_rd.value / t.value, per_mm.decimals), per_mm.value) << m[0];
             if (entry == 99) { // the bearing is the minimum: the requirement is the web it was worked at
-                EXPECT_EQ(rounded(t.value, t_u.decimals), t_u.value) << m[0];
+                EXPECT_EQ(rounded_up(t.value, t_u.decimals), t_u.value) << m[0];
             }
 
             ASSERT_TRUE(std::regex_search(text, m, moment)) << text;

@@ -251,7 +251,12 @@ TEST_F(CapacityRunBack, Iw227ByHand)
                               "U╬\\i╬r = 37.50 / 0.4713 = 79.5 kN\n"),
                       std::string::npos)
                 << at;
-            EXPECT_NE(at.find("erf t╬\\u╬r = min (V╬\\Ed╬r/U) / ((V╬\\Ed╬r/U)/t) = 79.5 kN / "), std::string::npos);
+            // the web is the one the capacity needs, not one of this load's
+            // quotient (which falls as the load rises)
+            EXPECT_NE(at.find("erf t╬\\u╬r für V╬\\j,Rd╬r = 75.0 kN (Querkrafttragfähigkeit bei N = 0) = 4.96 mm\n"),
+                      std::string::npos)
+                << at;
+            EXPECT_EQ(at.find("erf t╬\\u╬r = min (V╬\\Ed╬r/U) / ((V╬\\Ed╬r/U)/t) = 79.5 kN / "), std::string::npos);
         } else {
             EXPECT_NE(at.find("Schraube 1: ╬tF╬\\b,z,Rd╬r = 84.1 kN,  ╬tF╬\\b,y,Rd╬r = 48.0 kN,  ╬tU╬\\1╬r = 0.471,  "
                               "╬t(V╬\\Ed╬r/U)╬\\1╬r = 79.5 kN"),

@@ -135,9 +135,10 @@ TEST(UtilisationDigits, AUReadsOnItsSideOfOneAsTheListPrintsIt)
 // The rows of the result table of each kind, their numbers as the print
 // list prints them. IS 123 at V = 207.5 kN: V_j,Rd = 180·8.5·235/√3 =
 // 207586 N shows 207.5 (rounded down), erf t_u = 207586/(4·2.5·0.77564·360·
-// 24/1.25) = 3.872 mm "3.87", a = 0.8/√2·235/360·1.25·8.5 = 3.923 mm "3.92",
+// 24/1.25) = 3.872 mm "3.88" (rounded up), a = 0.8/√2·235/360·1.25·8.5 =
+// 3.923 mm "3.93",
 // U = 207.5/207.586 = 0.99958 "0.9996". A t_u of 3.82 mm reads "3.82", never
-// 3.8; beside 3.87 a t_u of 2 mm takes the column's two decimals, "2.00", as
+// 3.8; beside 3.88 a t_u of 2 mm takes the column's two decimals, "2.00", as
 // in the list's table; a weld of 3.9 mm stays "3.9". IK 302 at 44.58 kN:
 // V_j,Rd = 44.58·235/234.97 = 44.5857 kN shows 44.5, as the list prints it,
 // not 44.58, and U = 0.99987 "0.9999".
@@ -152,13 +153,13 @@ TEST_F(ResultRows, EachNumberReadsAsTheListPrintsIt)
         double capacity_n, weld_a;
         std::vector<Row> rows;
     } cases[] = {
-        {"IS", 207586.3, 3.92345, {{207.5, 3.8721, 0.99958, {"1", "207.5", "207.5", "3.87", "3.92", "0.9996"}}}},
+        {"IS", 207586.3, 3.92345, {{207.5, 3.8721, 0.99958, {"1", "207.5", "207.5", "3.88", "3.93", "0.9996"}}}},
         {"IS", 207586.3, 3.9, {{120.0, 3.82, 0.578, {"1", "120.0", "207.5", "3.82", "3.9", "0.578"}}}},
         {"IS",
          207586.3,
          3.92345,
-         {{207.5, 3.8721, 0.99958, {"1", "207.5", "207.5", "3.87", "3.92", "0.9996"}},
-          {100.0, 2.0, 0.4817, {"2", "100.0", "207.5", "2.00", "3.92", "0.482"}}}},
+         {{207.5, 3.8721, 0.99958, {"1", "207.5", "207.5", "3.88", "3.93", "0.9996"}},
+          {100.0, 2.0, 0.4817, {"2", "100.0", "207.5", "2.00", "3.93", "0.482"}}}},
         {"IW", 75049.0, 0.0, {{75.08, 5.0, 1.0004, {"1", "75.1", "75.0", "5.0", "1.0004"}}}},
         {"IK", 44585.7, 0.0, {{44.58, 0.0, 0.99987, {"1", "44.6", "44.5", "0.9999"}}}},
     };
@@ -191,8 +192,8 @@ TEST_F(ResultRows, EachNumberReadsAsTheListPrintsIt)
 // forces that bring U just below 1 (the hand values above): the Typ page's
 // result row reads as the print list prints it, and the load page shows the
 // same U. Without loads the capacity search's row shows IK 302's capacity
-// rounded down at one decimal (44.5857 kN: 44.5) and IS 123's t_u and a with
-// two decimals.
+// rounded down at one decimal (44.5857 kN: 44.5) and IS 123's t_u and a
+// rounded up at two decimals.
 struct ShownAsListed : typsession::Session {
     // The number fields of the Typ page's result row: the row of the last
     // field showing the combination's (or the entry's) number in its format
@@ -229,10 +230,10 @@ TEST_F(ShownAsListed, TheTypPageAndTheLoadPageReadAsTheList)
         double v_kn; // 0: no loads, the capacity search
         std::vector<std::string> typ_row, load_u;
     } cases[] = {
-        {123, 207.5, {"1", "207.5", "207.5", "3.87", "3.92", "0.9996"}, {"0.9996"}},
+        {123, 207.5, {"1", "207.5", "207.5", "3.88", "3.93", "0.9996"}, {"0.9996"}},
         {302, 44.58, {"1", "44.6", "44.5", "0.9999"}, {"0.9999"}},
         {302, 0.0, {"302", "44.5"}, {}},
-        {123, 0.0, {"123", "207.5", "3.87", "3.92"}, {}},
+        {123, 0.0, {"123", "207.5", "3.88", "3.93"}, {}},
     };
     for (const auto &c : cases) {
         SCOPED_TRACE(testing::Message() << c.entry << " at " << c.v_kn << " kN");

@@ -329,7 +329,8 @@ TEST_F(ToleranceWindow, AnOpenCheckBesideAUWithinTheToleranceKeepsTheToleranceIn
 
 // The weld of IS 60 (IPE 500, t_w = 10.2 mm, on an end plate of 10 mm) is
 // made as strong as the web: a = β_w/√2·f_y/f_u·γM2/γM0·t_w, in S460 N/NL
-// 1/√2·460/540·1.25·10.2 = 7.68 mm, S450 1/√2·440/550·1.25·10.2 = 7.21 mm,
+// 1/√2·460/540·1.25·10.2 = 7.68 mm, S450 1/√2·440/550·1.25·10.2 = 7.2125 mm
+// (printed rounded up, 7.22),
 // S460 Q 1/√2·460/570·1.25·10.2 = 7.28 mm (S420 N/NL prints 7.54 mm), all
 // above a_max = 0.7·t_min = 0.7·10 = 7.0 mm; in S235 a = 4.16 mm keeps it. A
 // fillet weld above the limit cannot be made: the final result names it and
@@ -340,7 +341,7 @@ TEST_F(TypedTolerance, AWeldThePlateCannotTakeIsNamedInTheFinalResult)
     const struct {
         int steel;
         const char *a; // as printed, mm
-    } cases[] = {{S460_N, "7.68"}, {S450, "7.21"}, {S420_N, "7.54"}, {S460_Q, "7.28"}, {S235, nullptr}};
+    } cases[] = {{S460_N, "7.68"}, {S450, "7.22"}, {S420_N, "7.54"}, {S460_Q, "7.28"}, {S235, nullptr}};
     for (const auto &c : cases) {
         SCOPED_TRACE(c.steel);
         for (const bool with_loads : {true, false}) {

@@ -792,17 +792,16 @@ TEST_F(TypedVerdict, TheToleranceEdgeShowsItsDigitsAndTheDeclaredTolerance)
     }
 }
 
-// The notched beam's result table gives V_j,Rd = V_j,Ed/U_j: beside an N
-// its legend says that N rises with V in the same ratio, and so it is: IK
-// 322 (a = 80 mm) at N 10 / V 100 kN, run again at both forces over U_j,
-// is used 1 (its stresses grow with N and V alike).
+// The notched beam's result table gives V_j,Rd as every kind's does, the
+// connection's capacity at N = 0, beside an N too, and its legend says so
+// (V_j,Ed/U_j, the force with N raised in the same ratio, is not printed):
+// IK 322 (a = 80 mm) at N 10 / V 100 kN. Its stresses grow with N and V
+// alike: run again at both forces over U_j, it is used 1.
 TEST_F(TypedVerdict, TheNotchedBeamsResistanceBesideAnNRaisesBoth)
 {
     ASSERT_EQ(Refresh({322, 80.0, -1, {{10.0, 100.0}}, OLI_RESULTS_TABULAR, 0.0}), STAHL_EXIT_OK) << err;
-    EXPECT_TRUE(Has("V╬\\j,Rd╬r = V╬\\j,Ed╬r/U╬\\j╬r: aufnehmbare Querkraft bei N╬\\Ed╬r im gleichen Verhältnis "
-                    "gesteigert"))
-        << list;
-    EXPECT_FALSE(Has("aufnehmbare Querkraft bei N = 0")) << list;
+    EXPECT_TRUE(Has("V╬\\j,Rd╬r: aufnehmbare Querkraft bei N = 0")) << list;
+    EXPECT_FALSE(Has("im gleichen Verhältnis")) << list;
     const double u = Get_Typverb_Record()->results[0].section_util;
     ASSERT_GT(u, 0.1);
     ASSERT_EQ(Refresh({322, 80.0, -1, {{10.0 / u, 100.0 / u}}, OLI_RESULTS_TABULAR, 0.0}), STAHL_EXIT_OK) << err;
