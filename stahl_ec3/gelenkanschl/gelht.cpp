@@ -218,6 +218,11 @@ HtCheck start_check(GelenkanschlModel *model, GelenkanschlResult *result, Gelenk
     c.digit = side + 1;
     c.file = file;
     c.out = level > 0 ? file : nullptr;
+    if (c.out) {
+        static HtTraces traces; // one print list at a time
+        traces = HtTraces{};
+        c.tr = &traces;
+    }
     c.level = level;
     c.inter = intermediate;
     return c;
@@ -826,15 +831,16 @@ void calc_bolts_in_shear(HtCheck *c)
         c->V_quotient[k - 1] = r.quotient;
         // the governing bolt where the rule is the largest U_i or one bolt's,
         // else the bolts of the mean
-        if (!c->eccs || r.counted == 1) {
-            c->traces[k] = r.governing;
-        } else if (r.counted > 1) {
+        if (c->tr && (!c->eccs || r.counted == 1)) {
+            c->tr->traces[k] = r.governing;
+        } else if (c->tr && r.counted > 1) {
             r.mean.n = r.counted;
             r.mean.u = r.u;
-            c->traces[k] = r.mean;
+            c->tr->traces[k] = r.mean;
         }
     }
-    c->pending = GelenkanschlBoltTrace{};
+    if (c->tr)
+        c->tr->pending = GelenkanschlBoltTrace{};
     print_bolt_total(c, r, k);
 }
 

@@ -16,6 +16,14 @@ struct GelenkanschlSide;
 enum { HT_PART_END_PLATE = 1, HT_PART_TSTUB = 2, HT_PART_CLEATS = 3 };
 enum { HT_MAX_RESISTANCES = 12 };
 
+// The governing bolt of the bolt-by-bolt check under way, and those of the
+// checks made by their numbers V_Rd,k (for the governing line): kept for the
+// print alone.
+struct HtTraces {
+    GelenkanschlBoltTrace pending;
+    GelenkanschlBoltTrace traces[HT_MAX_RESISTANCES + 1];
+};
+
 // A resistance that is not limited.
 constexpr double HT_UNLIMITED = 1e20;
 
@@ -55,10 +63,9 @@ struct HtCheck {
     // check about the contact point, whose place moves with V
     bool V_quotient[HT_MAX_RESISTANCES];
     int n_V;
-    // The governing bolt of the bolt-by-bolt check under way, and those of
-    // the checks made by their numbers V_Rd,k (for the governing line).
-    GelenkanschlBoltTrace pending;
-    GelenkanschlBoltTrace traces[HT_MAX_RESISTANCES + 1];
+    // The bolts' traces (HtTraces) where a print list is written, none
+    // without it.
+    HtTraces *tr;
     int failed;
 };
 

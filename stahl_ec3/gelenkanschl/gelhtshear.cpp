@@ -199,9 +199,11 @@ double bearing_bolt_by_bolt(HtCheck *c, const PlateRecord *plate, bool main_beam
         }
         if (out && c->inter)
             print_bolt_bearing_line(c, i, f_z, f_y, u_z, u_y, u);
-        if (u > max_u) {
+        const bool governs = u > max_u;
+        if (governs)
             max_u = u;
-            GelenkanschlBoltTrace &p = c->pending;
+        if (governs && c->tr) {
+            GelenkanschlBoltTrace &p = c->tr->pending;
             p = GelenkanschlBoltTrace{};
             p.bolt = i;
             p.root = c->eccs != 0;
@@ -259,10 +261,12 @@ double finish_bolt_by_bolt(HtCheck *c, double max_u)
     int k = Add_HT_Shear_Resistance(c, v, c->V_Ed > 0.01);
     const bool q = Is_HT_Quotient(c);
     if (k >= 1 && k <= HT_MAX_RESISTANCES) {
-        c->traces[k] = c->pending;
+        if (c->tr)
+            c->tr->traces[k] = c->tr->pending;
         c->V_quotient[k - 1] = q;
     }
-    c->pending = GelenkanschlBoltTrace{};
+    if (c->tr)
+        c->tr->pending = GelenkanschlBoltTrace{};
     Print_OLI_Text(c->out, "%s%s:  %s", OLI_Line_Prefix, Gelenkanschl_V_Total_Label(q), Gelenkanschl_V_Symbol(q, k));
     if (!(c->V_Ed > 0.01) && !(v > 0.0)) {
         Print_OLI_Text(c->out, "%s", HT_NO_SHEAR_RESISTANCE_TEXT);
@@ -580,7 +584,7 @@ void Calc_HT_Shear_Resistances(HtCheck *c)
     }
     if (best && c->out) {
         if (best <= HT_MAX_RESISTANCES)
-            Print_Gelenkanschl_Bolt_Trace(c->out, "V", best, c->traces[best]);
+            Print_Gelenkanschl_Bolt_Trace(c->out, "V", best, c->tr->traces[best]);
     }
 }
 
