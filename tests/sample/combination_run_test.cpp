@@ -184,15 +184,16 @@ TEST(CombinationRun, UserNumbersTinyLoadsAndEveryForceInTheReport)
           "╬@4. Lk 2"},
          {failed}},
         // N = 80 kN governs Lk 2 (its U_j is no V_Ed/V_Rd): the table names
-        // the check; the required web (3.87 mm) and weld (3.92 mm) as the
-        // lines state them, never rounded down to 3.8 or 3.9.
+        // the check; the required web (207.5·3.872/(4·51.90) = 3.8701 mm)
+        // and weld (3.9235 mm) rounded up as the lines state them, 3.88 and
+        // 3.93, never rounded down.
         {"the governing check of U_j and the requirements in the result table",
          "IS-123",
          {{0, 100, 0}, {80, 20, 0}},
          3,
-         {"U╬\\j╬r  maßg.", " 1     100.0    ---  ", " 3.87  3.92 ", "    V \n", " 2      20.0    80.0 ",
-          " 3.87  3.92 ", "    N \n", "maßg.: maßgebender Nachweis"},
-         {" 3.9 ", " 3.8 ", failed}},
+         {"U╬\\j╬r  maßg.", " 1     100.0    ---  ", " 3.88  3.93 ", "    V \n", " 2      20.0    80.0 ",
+          " 3.88  3.93 ", "    N \n", "maßg.: maßgebender Nachweis"},
+         {" 3.87 ", " 3.92 ", " 3.9 ", " 3.8 ", failed}},
         // IW-155 at N 100 / V 100 kN: the bolts in the web under both
         // forces govern (1.470); the table names their check.
         {"the cleats' bolts under N and V as the governing check",

@@ -287,7 +287,8 @@ TEST_F(LoadPage, TheTextImportsBoxesCarryItsTitle)
         Pass();
         Host_Clear_Messages();
         Set_Keyword_File_Path(file.c_str());
-        Host_Script_Key(HOST_KEY_ENTER); // the dialog's ✓
+        Host_Script_Key(HOST_KEY_ENTER); // the info box's ✓
+        Host_Script_Key(HOST_KEY_ENTER); // the file dialog's ✓
         Get_Gelenklasten_Requests()->import_text = 1;
         (void)Handle_Gelenklasten_Event();
         ASSERT_GE(Host_Message_Count(), 1);
