@@ -242,5 +242,8 @@ int Convert_Typverb_To_Gelenkanschl(TypverbRecord *typed, GelenkanschlRecord *hi
         result = Check_Gelenkanschl_Data(r.design_code, &m, nullptr, 0, 0);
     }
     Copy_Oliprops(&typed->props, &r.print_options);
+    // the elevation stands on the list's first page below its head and the
+    // entry's lines, where 18.3 cm are left
+    r.sketch_max_height = 18.3;
     return result == CHECK_PASSED ? TYPVERB_CONVERT_OK : TYPVERB_CONVERT_DATA_ERROR;
 }
