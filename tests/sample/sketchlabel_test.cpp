@@ -1148,7 +1148,8 @@ TEST(SketchCatalogue, EveryEntrysSectionKeepsItsTextsClear)
 }
 // The elevation of the tall cleats on an IPE 600 (entry 133) would stand 1:7
 // in a frame taller than what page 1 leaves below the head: it takes the
-// smaller scale that keeps its frame to 18.3 cm and prints it, and stays on
+// smaller scale that keeps its frame to what page 1 leaves (18.66 cm below
+// the head of bolted cleats) and prints it, and stays on
 // page 1; a small one (IW-155) keeps 1:7.
 TEST(SketchPage, TheTallElevationTakesTheScaleThatKeepsItOnPageOne)
 {
