@@ -136,7 +136,8 @@ static void axis(double x0, double y0, double rotation, double *x, double *y, co
     Plot_Line(x[0], y[0], x[1], y[1]);
     if (Oliplot_State.fill_flag)
         Plot_Filled_Triangle(x + 2, y + 2);
-    Plot_Centred_Text(x[5], y[5], label);
+    if (label)
+        Plot_Centred_Text(x[5], y[5], label);
 }
 
 void Plot_Axis_Arrows(double x0, double y0, const char *label1, const char *label2, double length,

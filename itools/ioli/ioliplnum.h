@@ -18,7 +18,8 @@ double Plot_Guarded_Unit_Dimension(double x1, double y1, double x2, double y2, d
                                    int placement);
 // World units of metres: centimetres below 1 m, else metres with two decimals.
 double Plot_Metre_Dimension(double x1, double y1, double x2, double y2, double t);
-// length: axis length in cm; rotation in radians. Labels must not be null.
+// length: axis length in cm; rotation in radians. A null label leaves the
+// label of its axis out (the caller places it).
 void Plot_Axis_Arrows(double x0, double y0, const char *label1, const char *label2, double length,
                       double rotation);
 // d: stub length unit in cm (negative: stubs on the right). A null label

@@ -167,6 +167,7 @@ static void init_flags(GelenkanschlRecord &r)
     r.nt_section_notch_only = 1;
     r.check_welds = 1;
     r.extra_option = 0;
+    r.sketch_max_height = 0.0;
 }
 
 void Init_Gelenkanschl_Record(GelenkanschlRecord *record)
@@ -270,6 +271,7 @@ static void copy_data(const GelenkanschlRecord &s, GelenkanschlRecord &d)
     d.nt_section_notch_only = s.nt_section_notch_only;
     d.check_welds = s.check_welds;
     d.extra_option = s.extra_option;
+    d.sketch_max_height = s.sketch_max_height;
 
     const GelenkanschlModel &sm = s.model;
     GelenkanschlModel &dm = d.model;

@@ -275,6 +275,10 @@ struct GelenkanschlRecord {
     int loaded_count;            // combinations that carry a load
     int loads_verified;          // the driver's copy of check_loads
     int open_checks;             // GELENKANSCHL_RESULT_OPEN_CHECKS bits of any combination of the last calculation
+    // Height in cm the sketch's frame keeps to (0: none): at a fixed scale
+    // whose frame would be taller the sketch takes the next smaller scale
+    // (in steps of 1:0.1) that keeps to it, and prints that scale. Not saved.
+    double sketch_max_height;
 };
 
 // Records live in zeroed storage before their first initialisation (or hold

@@ -4,6 +4,7 @@
 
 #include "host/consts.h"
 #include "host/hostoli.h"
+#include "itools/geo/geo2d.h"
 #include "itools/ioli/iolipldim.h"
 #include "itools/ioli/ioliplnum.h"
 #include "itools/ioli/ioliplot.h"
@@ -666,15 +667,120 @@ void mark_points(const Sketch &s, double *sx, double *sy, double *mx, double *my
     *my = *sy + sign * p->z_M;
 }
 
-void draw_centre_marks(const Sketch &s, int marks)
+// Whether the box about (cx, cy) with half sizes hx, hy (drawing units)
+// meets the closed outline of n points: an edge that enters it, or the box
+// inside the part.
+bool box_meets_outline(const double *x, const double *y, int n, double cx, double cy, double hx, double hy)
+{
+    bool inside = false;
+    for (int i = 0, j = n - 1; i < n; j = i++) {
+        // the edge clipped to the box (Liang-Barsky)
+        double t0 = 0.0, t1 = 1.0, dx = x[i] - x[j], dy = y[i] - y[j];
+        const double p[4] = {-dx, dx, -dy, dy};
+        const double q[4] = {x[j] - (cx - hx), (cx + hx) - x[j], y[j] - (cy - hy), (cy + hy) - y[j]};
+        bool cut = true;
+        for (int k = 0; k < 4 && cut; ++k) {
+            if (p[k] == 0.0) {
+                cut = q[k] >= 0.0;
+                continue;
+            }
+            double r = q[k] / p[k];
+            if (p[k] < 0.0)
+                t0 = std::max(t0, r);
+            else
+                t1 = std::min(t1, r);
+            cut = t0 <= t1;
+        }
+        if (cut)
+            return true;
+        if ((y[i] > cy) != (y[j] > cy) && cx < x[j] + (cy - y[j]) * dx / dy)
+            inside = !inside;
+    }
+    return inside;
+}
+
+// The labels of the axis arrows (i = 0: the axis along the rotation, i = 1:
+// across it) stand at the text height of 0.1875 cm beside the tip of their
+// axis, 0.15 cm from it where Plot_Axis_Arrows puts them. Where the label of
+// an axis of the given length stands at that distance (both in cm).
+void axis_label_point(double sx, double sy, double length, double side, int i, double *x, double *y)
+{
+    const double cm = 1.0 / Oliplot_State.larger_scale, g = length * cm, d = -side * cm;
+    *x = i == 0 ? g : d;
+    *y = i == 0 ? d : g;
+    Transform_Points_Back(x, y, 1, sx, sy, HALF_PI, 1.0);
+}
+
+// Whether that label stays 0.02 cm clear of the outline (its letter taken
+// as 0.8 of the text height wide and as high as it).
+bool axis_label_clear(const double *x, const double *y, int n, double sx, double sy, double length, double side, int i)
+{
+    const double cm = 1.0 / Oliplot_State.larger_scale, t = 0.1875;
+    double lx, ly;
+    axis_label_point(sx, sy, length, side, i, &lx, &ly);
+    return !box_meets_outline(x, y, n, lx, ly, (0.4 * t + 0.02) * cm, (0.5 * t + 0.02) * cm);
+}
+
+// The distance beside its tip (0.15 cm, at most 0.3 cm in steps of 0.025 cm)
+// at which the label of axis i clears the outline; 0 where none does.
+double clear_side(const double *x, const double *y, int n, double sx, double sy, double length, int i)
+{
+    for (double side = 0.15; side < 0.3001; side += 0.025)
+        if (axis_label_clear(x, y, n, sx, sy, length, side, i))
+            return side;
+    return 0.0;
+}
+
+// The axes at S with their labels clear of the outline (n points): arrows
+// of 0.5 cm, each label moved off its tip where it would touch the part (a
+// thick web), the arrows shortened in steps of 0.05 cm down to 0.25 cm
+// where that does not clear it (S near a tee's flange); where nothing
+// clears, arrows of 0.5 cm with the label that lies on the part further out
+// along its axis, beyond the outline.
+void draw_axes(const Sketch &s, const double *x, const double *y, int n, double sx, double sy)
+{
+    const bool angle = s.d.type == PROFILE_ANGLE;
+    const char *label[2] = {angle ? "y" : "z", angle ? "z" : "y"};
+    double length = 0.5, side[2] = {0.15, 0.15};
+    if (n >= 3) {
+        for (; length > 0.2499; length -= 0.05) {
+            side[0] = clear_side(x, y, n, sx, sy, length, 0);
+            side[1] = clear_side(x, y, n, sx, sy, length, 1);
+            if (side[0] > 0.0 && side[1] > 0.0)
+                break;
+        }
+        if (length < 0.2499)
+            length = 0.5; // a label of side 0 goes out along its axis
+        else
+            n = 0;
+    }
+    if (n == 0 && length > 0.4999 && side[0] < 0.1501 && side[1] < 0.1501) {
+        Plot_Axis_Arrows(sx, sy, label[0], label[1], length, HALF_PI);
+        return;
+    }
+    Plot_Axis_Arrows(sx, sy, nullptr, nullptr, length, HALF_PI);
+    Save_Plot_State();
+    Print_To_File(Oliplot_State.graphic_file, " 13 %lf\n", 0.1875);
+    Print_To_File(Oliplot_State.graphic_file, " 8 %d\n", 6);
+    for (int i = 0; i < 2; ++i) {
+        double out = length, d = side[i] > 0.0 ? side[i] : 0.15;
+        while (n > 0 && side[i] == 0.0 && out < 10.0 && !axis_label_clear(x, y, n, sx, sy, out, d, i))
+            out += 0.05;
+        double lx, ly;
+        axis_label_point(sx, sy, out, d, i, &lx, &ly);
+        Plot_Centred_Text(lx, ly, label[i]);
+    }
+    Restore_Plot_State();
+}
+
+void draw_centre_marks(const Sketch &s, int marks, const double *x, const double *y, int n)
 {
     const PlotColourTable &t = Plot_Colour_Table;
     double sx, sy, mx, my;
     place_marks(s, &sx, &sy, &mx, &my);
-    bool angle = s.d.type == PROFILE_ANGLE;
     Set_Plot_Colour_Slot(t.green);
     if (marks == 1)
-        Plot_Axis_Arrows(sx, sy, angle ? "y" : "z", angle ? "z" : "y", 0.5, HALF_PI);
+        draw_axes(s, x, y, n, sx, sy);
     else if (marks == 2)
         Plot_Axis_Arrows(sx, sy, "", "", 1.0, HALF_PI);
     else if (marks == 3)
@@ -789,7 +895,7 @@ double Plot_Profile_Sketch(const ProfileSketch *sketch, FILE *file, int options,
     if (dimensions)
         draw_dimensions(s);
     if (marks > 0)
-        draw_centre_marks(s, marks);
+        draw_centre_marks(s, marks, x, y, outline.n);
     Restore_Plot_State();
 
     if (own_graphic) {

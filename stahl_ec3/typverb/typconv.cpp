@@ -242,5 +242,9 @@ int Convert_Typverb_To_Gelenkanschl(TypverbRecord *typed, GelenkanschlRecord *hi
         result = Check_Gelenkanschl_Data(r.design_code, &m, nullptr, 0, 0);
     }
     Copy_Oliprops(&typed->props, &r.print_options);
+    // the elevation stands on the list's first page below the head of its
+    // kind and the entry's lines: what that page leaves, cm
+    static const double page_one[4] = {18.2, 18.66, 18.68, 18.72}; // IS, IW, IG, IK
+    r.sketch_max_height = page_one[typed->type - TYPVERB_IS];
     return result == CHECK_PASSED ? TYPVERB_CONVERT_OK : TYPVERB_CONVERT_DATA_ERROR;
 }

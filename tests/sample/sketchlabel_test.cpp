@@ -1146,4 +1146,44 @@ TEST(SketchCatalogue, EveryEntrysSectionKeepsItsTextsClear)
     }
     EXPECT_GT(drawn, 300);
 }
+// The elevation of the tall cleats on an IPE 600 (entry 133) would stand 1:7
+// in a frame taller than what page 1 leaves below the head: it takes the
+// smaller scale that keeps its frame to what page 1 leaves (18.66 cm below
+// the head of bolted cleats) and prints it, and stays on
+// page 1; a small one (IW-155) keeps 1:7.
+TEST(SketchPage, TheTallElevationTakesTheScaleThatKeepsItOnPageOne)
+{
+    const std::string build = STAHL_BINARY_DIR;
+    testutil::TempDir dir{"page1"};
+    ASSERT_FALSE(dir.path.empty());
+    const std::string tall = dir.File("IW-133.INP");
+    ASSERT_EQ(testutil::Run_Limited("EXEC='" + build + "' DATA='" + build + "/data' '" + build + "/typinp' entry '" +
+                                        tall + "' 133",
+                                    60),
+              0);
+    const struct {
+        std::string input;
+        bool shrunk;
+    } cases[] = {{tall, true}, {STAHL_SOURCE_DIR "/scripts/sample/entries/IW-155.INP", false}};
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.input);
+        testutil::TempDir project{"page1run"};
+        const std::string list = refreshed_list(project, c.input);
+        ASSERT_FALSE(list.empty());
+        const std::vector<OliGraphic> blocks = graphics(list);
+        ASSERT_FALSE(blocks.empty());
+        double n = 0.0;
+        for (const std::string &r : blocks[0].records) {
+            const size_t at = r.find("stab 1:");
+            if (at != std::string::npos)
+                n = std::atof(r.c_str() + at + 7);
+        }
+        if (c.shrunk) {
+            EXPECT_GT(n, 7.0);
+            EXPECT_LT(n, 8.0); // a little smaller, not a fixed fallback
+        } else {
+            EXPECT_DOUBLE_EQ(n, 7.0);
+        }
+    }
+}
 } } // namespace sketchlabel_test

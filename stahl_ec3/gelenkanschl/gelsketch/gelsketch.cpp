@@ -439,6 +439,57 @@ int Check_Gelenkanschl_Sketch_Data(const GelenkanschlRecord *record)
     return 1;
 }
 
+namespace {
+
+// The frame at the scale k.f (cm per mm) below a top margin of top cm:
+// the margin with the heading texts, the sketch's width and the legend band
+// below the drawing, whose height (cm) goes into *bottom. Answer: the
+// frame's height in cm.
+double lay_out(Sk &k, double scale_n, double top, double *bottom)
+{
+    const GelenkanschlModel &md = *k.md;
+    k.u = 1.0 / k.f;
+    k.tm = top;
+    k.tm = heading_margin(k, scale_n);
+    Gelenkanschl_Plot_Style.sketch_width = k.width * k.f + k.lm + k.rm;
+    // the legend band below the chains and their texts (and below the cut
+    // lines' letters); the print list draws the next block 0.5 cm higher, so
+    // the frame keeps 0.5 cm free under the band
+    k.chains = std::max(0.8, 0.6 * bottom_chain_rows(md) + 0.6);
+    k.cleat_in_legend = cleat_label_overruns(k);
+    char text[5][96];
+    // the hinge's row, and a second one that says where the hinge lies
+    // when a mark stands off its axis
+    k.hinge_off = hinge_legend(md) ? hinge_offsets(k) : 0;
+    k.legend_rows = legend_texts(k, text) + (hinge_legend(md) ? (k.hinge_off ? 2 : 1) : 0);
+    *bottom = k.chains + (k.legend_rows > 0 ? 0.4 * k.legend_rows + 0.1 : 0.0) + 0.5;
+    return k.depth * k.f + k.tm + *bottom;
+}
+
+// A fixed scale whose frame is taller than limit cm gives way to the next
+// smaller one in steps of 1:0.1 whose frame keeps to it (the margins and
+// the legend band do not shrink with the drawing: where they alone take the
+// limit, the scale stays).
+void fit_height(Sk &k, double scale_n, double top, double limit, double *bottom)
+{
+    const double f0 = k.f;
+    double n = k.u * 0.1, bottom0 = *bottom;
+    for (int i = 0; i < 50; ++i) {
+        const double room = limit - k.tm - *bottom;
+        if (!(room > 0.0))
+            break;
+        n = std::ceil(10.0 * std::max(n + 0.1, 0.1 * k.depth / room) - 1e-9) / 10.0;
+        k.f = 0.1 / n;
+        if (lay_out(k, scale_n, top, bottom) <= limit)
+            return;
+    }
+    k.f = f0;
+    (void)lay_out(k, scale_n, top, &bottom0);
+    *bottom = bottom0;
+}
+
+} // namespace
+
 double Plot_Gelenkanschl_Sketch(const GelenkanschlRecord *record, FILE *file, int plot_files)
 {
     if (!file)
@@ -503,22 +554,11 @@ double Plot_Gelenkanschl_Sketch(const GelenkanschlRecord *record, FILE *file, in
         note_not_drawn(file);
         return 0.0;
     }
-    k.u = 1.0 / k.f;
-    k.tm = heading_margin(k, scale_n);
-    st.sketch_width = k.width * k.f + k.lm + k.rm;
-    // the legend band below the chains and their texts (and below the cut
-    // lines' letters); the print list draws the next block 0.5 cm higher, so
-    // the frame keeps 0.5 cm free under the band
-    k.chains = std::max(0.8, 0.6 * bottom_chain_rows(md) + 0.6);
-    k.cleat_in_legend = cleat_label_overruns(k);
-    {
-        char text[5][96];
-        // the hinge's row, and a second one that says where the hinge lies
-        // when a mark stands off its axis
-        k.hinge_off = hinge_legend(md) ? hinge_offsets(k) : 0;
-        k.legend_rows = legend_texts(k, text) + (hinge_legend(md) ? (k.hinge_off ? 2 : 1) : 0);
-    }
-    double bottom = k.chains + (k.legend_rows > 0 ? 0.4 * k.legend_rows + 0.1 : 0.0) + 0.5;
+    const double top = k.tm;
+    double bottom = 0.0;
+    const double height = lay_out(k, scale_n, top, &bottom);
+    if (scale_n > 0.001 && record->sketch_max_height > 0.0 && height > record->sketch_max_height)
+        fit_height(k, scale_n, top, record->sketch_max_height, &bottom);
     Begin_Gelenkanschl_View(file, -k.cm(k.lm), k.depth + k.cm(bottom), k.width + k.cm(k.rm), -k.cm(k.tm), k.f,
                             plot_files, Position_Plot_File_Names.sketch, "HT");
     draw_headings(k, scale_n);

@@ -402,6 +402,78 @@ TEST_F(ProfileSketchTest, MirroredTeeAndAngleLegNumbers)
     EXPECT_POINT(tri[0][2].first, tri[0][2].second, 0, 0);
 }
 
+// The axis labels of a tee turned as it stands in a notched beam (flange
+// below S on the page, the z axis towards it) stay clear of the outline
+// however near S lies to the flange: at its tip beside arrows of 0.5 cm when
+// there is room, beside shorter arrows when not (z_s 1.2: 0.5 cm between S
+// and the flange), beyond the flange where not even those leave room. The
+// fixture draws at 1 unit per cm; a label is 0.1875 cm high (taken 0.8 of it
+// wide), the outline's edges are checked against that box.
+TEST_F(ProfileSketchTest, AxisLabelsOfAMirroredTeeClearOfItsFlange)
+{
+    const struct {
+        double z_s;
+        double tip; // length of the arrows (cm)
+    } cases[] = {{3.0, 0.5}, {1.2, 0.35}, {0.9, 0.5}};
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.z_s);
+        prof = Profile(PROFILE_T, 10, 0.1, 12, 0.7, 0, 0, 1);
+        prof.z_s = c.z_s;
+        prof.y_s = -6;
+        prof.y_M = prof.z_M = 0;
+        rec.x = rec.y = 0;
+        rec.mirror_top_bottom = 1;
+        rec.units_per_cm = 1;
+        out.clear();
+        Draw(0, 1, 0);
+        auto outline = Polygons_Of(24);
+        ASSERT_EQ(outline.size(), 1u);
+        const auto &o = outline[0];
+        // the box of a label meets an edge of the outline where the edge,
+        // sampled finely, has a point in it
+        auto on_outline = [&](const WorldText &t) {
+            const double hx = 0.4 * 0.1875, hy = 0.5 * 0.1875;
+            for (size_t i = 0; i < o.size(); ++i) {
+                const auto &a = o[i], &b = o[(i + 1) % o.size()];
+                for (int k = 0; k <= 1000; ++k) {
+                    double x = a.first + (b.first - a.first) * k / 1000.0;
+                    double y = a.second + (b.second - a.second) * k / 1000.0;
+                    if (std::fabs(x - t.x) < hx && std::fabs(y - t.y) < hy)
+                        return true;
+                }
+            }
+            return false;
+        };
+        // S at the stem's middle, c.z_s from the flange's outer edge (y 0)
+        const double sy = -c.z_s;
+        int seen = 0;
+        for (const WorldText &t : Texts()) {
+            if (t.text != "z" && t.text != "y")
+                continue;
+            ++seen;
+            EXPECT_FALSE(on_outline(t)) << t.text << " at " << t.x << " " << t.y;
+            if (t.text == "z") { // beside its axis, towards the flange
+                EXPECT_GT(t.x, 0.1);
+                EXPECT_LT(t.x, 0.35);
+                EXPECT_GE(t.y, sy + c.tip - 1e-9);
+            } else { // beside the tip of its axis, off the flange's side
+                EXPECT_NEAR(t.x, -c.tip, 1e-9);
+                EXPECT_LT(t.y, sy);
+            }
+        }
+        EXPECT_EQ(seen, 2);
+        // the z axis's shaft runs from S to its head (0.9 of the arrow)
+        bool found = false;
+        for (const std::string &r : Records_With(1)) {
+            double x1, y1, x2, y2;
+            if (sscanf(r.c_str(), " 1 %lf %lf %lf %lf", &x1, &y1, &x2, &y2) == 4 && std::fabs(x1) < 1e-6 &&
+                std::fabs(x2) < 1e-6 && std::fabs(y1 - sy) < 1e-6)
+                found = found || std::fabs(y2 - sy - 0.9 * c.tip) < 1e-6;
+        }
+        EXPECT_TRUE(found);
+    }
+}
+
 TEST_F(ProfileSketchTest, NothingIsDrawnForInputItCannotDraw)
 {
     struct Case {

@@ -306,6 +306,40 @@ TEST_F(GelSketch, SketchScaleLabelsAndBolts)
     EXPECT_TRUE(blocks[0].Has_Text("200x90x10"));
 }
 
+// A height limit for the frame: at a fixed scale whose frame is taller the
+// sketch takes the smallest scale in steps of 1:0.1 that keeps to it and
+// prints it; a frame within the limit (or no limit) keeps the given scale.
+TEST_F(GelSketch, AHeightLimitShrinksTheFixedScaleToTheNextThatFits)
+{
+    Make(GELENKANSCHL_CLEATS_BOLTED, true);
+    auto frame_height = [&](double n, double limit, double *u) {
+        r.sketch_max_height = limit;
+        out.clear();
+        *u = Sketch_At(n);
+        std::vector<OliBlock> b = Blocks_Of(out.text());
+        return b.empty() ? 0.0 : std::fabs(b[0].frame[3] - b[0].frame[2]);
+    };
+    double u = 0.0;
+    const double full = frame_height(5.0, 0.0, &u);
+    EXPECT_DOUBLE_EQ(u, 50.0);
+    ASSERT_GT(full, 8.0);
+    EXPECT_DOUBLE_EQ(frame_height(5.0, full + 0.01, &u), full); // within the limit: as it was
+    EXPECT_DOUBLE_EQ(u, 50.0);
+
+    const double limit = full - 3.0;
+    const double fitted = frame_height(5.0, limit, &u);
+    EXPECT_LE(fitted, limit);
+    const double n = u / 10.0;
+    EXPECT_GT(n, 5.0);
+    EXPECT_NEAR(n * 10.0, std::round(n * 10.0), 1e-9); // a scale of 1:0.1 steps
+    char text[32];
+    snprintf(text, sizeof text, "Maßstab 1:%.1lf", n);
+    EXPECT_TRUE(Blocks_Of(out.text())[0].Has_Text(text)) << text;
+    // the next larger scale would not keep to the limit
+    EXPECT_GT(frame_height(n - 0.1, 0.0, &u), limit);
+    r.sketch_max_height = 0.0;
+}
+
 // What is not drawn: a connection plate draws no B-B and C-C and no hinge
 // marks; a scale below 0.001 mm per cm draws no section; counts beyond the
 // record's arrays and missing dimensions leave a note and no drawing.
