@@ -74,8 +74,25 @@ bool sum_of(const std::string &text, double *sum)
 
 // What the scanner read of a list: the lines of each kind it worked out again.
 struct Read {
-    int bearing = 0, sums = 0, roots = 0, doubles = 0;
+    int bearing = 0, sums = 0, roots = 0, doubles = 0, moments = 0;
 };
+
+// The moment "M_Ed + F·(a - b) - ..." (kNm, kN and mm) as its printed terms
+// give it.
+double lever_moment_of(const std::string &text)
+{
+    static const std::regex term("(^|[+-]) ?\\(?(-?[0-9]+\\.[0-9]+) kN(m)?\\)?"
+                                 "(?:[^(0-9]*\\((-?[0-9]+\\.[0-9]+) - (-?[0-9]+\\.[0-9]+)\\) mm)?");
+    double m = 0.0;
+    for (auto it = std::sregex_iterator(text.begin(), text.end(), term); it != std::sregex_iterator(); ++it) {
+        const std::smatch &t = *it;
+        double v = std::stod(t[2]);
+        if (!t[3].matched)
+            v *= t[4].matched ? (std::stod(t[4]) - std::stod(t[5])) * 0.001 : 0.0;
+        m += t[1] == "-" ? -v : v;
+    }
+    return m;
+}
 
 // Every line of the list that combines printed numbers against its printed
 // result (a failure names the line).
@@ -92,6 +109,7 @@ Read expect_lines_agree(const std::string &list)
     static const std::regex u_root("Gesamt: max Ui = max \\(Uy,i\xFD \\+ Uz,i\xFD\\)1/2 = " + num);
     static const std::regex n_u("Nu,Rd = [^=]+= [^=]+= " + num + " kN");
     static const std::regex n_2("= 2.Nu,Rd = " + num + " kN");
+    static const std::regex lever("Mx' = [^=]+= ([^=]+) = " + num + " kNm");
     Read read;
     double g = 0.0, a = -1.0, k = -1.0, ka = -1.0, nu = -1.0;
     std::string nu_text;
@@ -141,6 +159,10 @@ Read expect_lines_agree(const std::string &list)
             EXPECT_TRUE(agrees_or_down(2.0 * nu, m[1])) << "2 . " << nu_text << ": " << line;
             ++read.doubles;
         }
+        if (std::regex_search(line, m, lever)) {
+            EXPECT_TRUE(agrees(lever_moment_of(m[1]), m[2])) << lever_moment_of(m[1]) << " from the printed terms: " << line;
+            ++read.moments;
+        }
     }
     return read;
 }
@@ -173,6 +195,14 @@ TEST(DetailedListScanner, FindsEachDisagreement)
         {" Nettoquerschnitt je Winkel:  Nu,Rd = 0.9.t.(ba - nz.d0).fu/\xC0M2 = 0.9.9.0.(100.0 - 1.18.0).540.0/1.25 = "
          "525.0 kN\n Normalkrafttragf\x84higkeit gesamt:  NRd,3 = 2.Nu,Rd = 1049.9 kN\n",
          1},
+        // -0.15 + 60.00 · 0.08248 = 4.799
+        {" Mx' = MEd + Vz'.(yF - ys') = -0.15 kNm + 60.00 kN.(152.48 - 70.00) mm = 4.800 kNm  (F: Lastangriffspunkt)\n",
+         1},
+        {" Mx' = MEd + Vz'.(yF - ys') = -0.149 kNm + 60.00 kN.(152.48 - 70.00) mm = 4.800 kNm  (F: Lastangriffspunkt)\n",
+         0},
+        {" Vz' = 40.00 kN, Mx' = Vz'.(yF - y0) - Vy'.(zF - z0) = 40.00 kN.(3.75 - 63.75) mm - (-2.00 kN).(1.00 - 0.50) "
+         "mm = -2.400 kNm  (F: Lastangriffspunkt)\n",
+         1}, // -2.399
     };
     for (const auto &c : cases) {
         SCOPED_TRACE(c.list);
@@ -222,12 +252,14 @@ TEST_F(DetailedLists, EveryCombinedLineAgreesWithItsPrintedTerms)
         all.sums += read.sums;
         all.roots += read.roots;
         all.doubles += read.doubles;
+        all.moments += read.moments;
     }
     // each kind of line is there to be read
     EXPECT_GT(all.bearing, 40);
     EXPECT_GT(all.sums, 10);
     EXPECT_GT(all.roots, 3);
     EXPECT_GT(all.doubles, 0);
+    EXPECT_GT(all.moments, 10);
 }
 
 } } // namespace typscan_test
