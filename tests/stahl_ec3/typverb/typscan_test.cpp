@@ -3,8 +3,10 @@
 // γ_M2 = … kN" worked out again from its printed k_1, α_b, f_u, t, d and the
 // list's γ_M2; every sum of printed terms ("= a + b - c = s", "= a/b + c/d =
 // s"), every root of a bolt's printed U_z and U_y against the total "max
-// U_i", and 2·N_u,Rd of two cleats against the printed N_u,Rd, each to the
-// printed result in its last digit.
+// U_i", 2·N_u,Rd of two cleats against the printed N_u,Rd, and every
+// eccentricity moment "M_x' = M_Ed + V_z'·(y_F - y_s') = … kNm" from its
+// printed moment, forces and coordinates, each to the printed result in its
+// last digit.
 #include <gtest/gtest.h>
 
 #include <cmath>
@@ -160,7 +162,8 @@ Read expect_lines_agree(const std::string &list)
             ++read.doubles;
         }
         if (std::regex_search(line, m, lever)) {
-            EXPECT_TRUE(agrees(lever_moment_of(m[1]), m[2])) << lever_moment_of(m[1]) << " from the printed terms: " << line;
+            const double v = lever_moment_of(m[1]);
+            EXPECT_TRUE(agrees(v, m[2])) << v << " from the printed terms: " << line;
             ++read.moments;
         }
     }
@@ -196,9 +199,11 @@ TEST(DetailedListScanner, FindsEachDisagreement)
          "525.0 kN\n Normalkrafttragf\x84higkeit gesamt:  NRd,3 = 2.Nu,Rd = 1049.9 kN\n",
          1},
         // -0.15 + 60.00 · 0.08248 = 4.799
-        {" Mx' = MEd + Vz'.(yF - ys') = -0.15 kNm + 60.00 kN.(152.48 - 70.00) mm = 4.800 kNm  (F: Lastangriffspunkt)\n",
+        {" Mx' = MEd + Vz'.(yF - ys') = -0.15 kNm + 60.00 kN.(152.48 - 70.00) mm = 4.800 kNm  "
+         "(F: Lastangriffspunkt)\n",
          1},
-        {" Mx' = MEd + Vz'.(yF - ys') = -0.149 kNm + 60.00 kN.(152.48 - 70.00) mm = 4.800 kNm  (F: Lastangriffspunkt)\n",
+        {" Mx' = MEd + Vz'.(yF - ys') = -0.149 kNm + 60.00 kN.(152.48 - 70.00) mm = 4.800 kNm  "
+         "(F: Lastangriffspunkt)\n",
          0},
         {" Vz' = 40.00 kN, Mx' = Vz'.(yF - y0) - Vy'.(zF - z0) = 40.00 kN.(3.75 - 63.75) mm - (-2.00 kN).(1.00 - 0.50) "
          "mm = -2.400 kNm  (F: Lastangriffspunkt)\n",
