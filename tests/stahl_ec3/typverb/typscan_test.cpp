@@ -76,7 +76,7 @@ bool sum_of(const std::string &text, double *sum)
 
 // What the scanner read of a list: the lines of each kind it worked out again.
 struct Read {
-    int bearing = 0, sums = 0, roots = 0, doubles = 0, moments = 0;
+    int bearing = 0, sums = 0, roots = 0, doubles = 0, moments = 0, quotients = 0;
 };
 
 // The moment "M_Ed + F·(a - b) - ..." (kNm, kN and mm) as its printed terms
@@ -111,10 +111,12 @@ Read expect_lines_agree(const std::string &list)
     static const std::regex u_root("Gesamt: max Ui = max \\(Uy,i\xFD \\+ Uz,i\xFD\\)1/2 = " + num);
     static const std::regex n_u("Nu,Rd = [^=]+= [^=]+= " + num + " kN");
     static const std::regex n_2("= 2.Nu,Rd = " + num + " kN");
+    static const std::regex least_q("min \\(VEd/U\\) = " + num + " kN");
+    static const std::regex ratio_q("VEd / min \\(VEd/U\\) = " + num + "/" + num + " = " + num);
     static const std::regex lever("Mx' = [^=]+= ([^=]+) = " + num + " kNm");
     Read read;
     double g = 0.0, a = -1.0, k = -1.0, ka = -1.0, nu = -1.0;
-    std::string nu_text;
+    std::string nu_text, least;
     std::map<int, std::pair<double, double>> parts; // bolt: printed U_z, U_y
     std::smatch m;
     for (const std::string &line : typsession::Page_Lines(list)) {
@@ -160,6 +162,19 @@ Read expect_lines_agree(const std::string &list)
         if (std::regex_search(line, m, n_2) && nu > 0.0) {
             EXPECT_TRUE(agrees_or_down(2.0 * nu, m[1])) << "2 . " << nu_text << ": " << line;
             ++read.doubles;
+        }
+        // the least quotient V_Ed/U read beside its U, and the same quotient
+        // printed before with fewer digits (rounded down)
+        if (std::regex_search(line, m, ratio_q)) {
+            const double a_b = std::stod(m[1]) / std::stod(m[2]);
+            EXPECT_TRUE(agrees(a_b, m[3])) << a_b << " from the printed quotient: " << line;
+            const double scale = std::pow(10.0, (double)decimals(least));
+            EXPECT_TRUE(least.empty() || std::fabs(std::floor(std::stod(m[2]) * scale + 1e-6) / scale -
+                                                   std::stod(least)) < 0.5 / scale)
+                << "min (V_Ed/U) printed before as " << least << ": " << line;
+            ++read.quotients;
+        } else if (std::regex_search(line, m, least_q)) {
+            least = m[1];
         }
         if (std::regex_search(line, m, lever)) {
             const double v = lever_moment_of(m[1]);
@@ -208,6 +223,10 @@ TEST(DetailedListScanner, FindsEachDisagreement)
         {" Vz' = 40.00 kN, Mx' = Vz'.(yF - y0) - Vy'.(zF - z0) = 40.00 kN.(3.75 - 63.75) mm - (-2.00 kN).(1.00 - 0.50) "
          "mm = -2.400 kNm  (F: Lastangriffspunkt)\n",
          1}, // -2.399
+        // 60.0/76.97 = 0.7795; and 77.0 is above the 76.9 printed before
+        {" Querkraft: min (VEd/U) = 76.9 kN\n VEd = 60.0 kN: VEd / min (VEd/U) = 60.0/76.97 = 0.779  <  1  ok\n", 1},
+        {" Querkraft: min (VEd/U) = 76.9 kN\n VEd = 60.0 kN: VEd / min (VEd/U) = 60.0/77.0 = 0.779  <  1  ok\n", 1},
+        {" Querkraft: min (VEd/U) = 76.9 kN\n VEd = 60.0 kN: VEd / min (VEd/U) = 60.0/76.979 = 0.779  <  1  ok\n", 0},
     };
     for (const auto &c : cases) {
         SCOPED_TRACE(c.list);
@@ -258,6 +277,7 @@ TEST_F(DetailedLists, EveryCombinedLineAgreesWithItsPrintedTerms)
         all.roots += read.roots;
         all.doubles += read.doubles;
         all.moments += read.moments;
+        all.quotients += read.quotients;
     }
     // each kind of line is there to be read
     EXPECT_GT(all.bearing, 40);
@@ -265,6 +285,7 @@ TEST_F(DetailedLists, EveryCombinedLineAgreesWithItsPrintedTerms)
     EXPECT_GT(all.roots, 3);
     EXPECT_GT(all.doubles, 0);
     EXPECT_GT(all.moments, 10);
+    EXPECT_GT(all.quotients, 5);
 }
 
 } } // namespace typscan_test
