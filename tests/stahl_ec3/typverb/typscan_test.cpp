@@ -6,7 +6,8 @@
 // U_i", 2·N_u,Rd of two cleats against the printed N_u,Rd, and every
 // eccentricity moment "M_x' = M_Ed + V_z'·(y_F - y_s') = … kNm" from its
 // printed moment, forces and coordinates, each to the printed result in its
-// last digit.
+// last digit; and the least quotient "V_Ed / min (V_Ed/U) = a/b = U" against
+// its U and the min (V_Ed/U) printed before it.
 #include <gtest/gtest.h>
 
 #include <cmath>
