@@ -8,6 +8,8 @@
 
 #include <climits>
 #include <cmath>
+#include <cstdlib>
+#include <cstring>
 
 void Calc_Point_Group_Inertia(int n, const double y[], const double z[], const double w[], double *yc, double *zc,
                               double *area, double *sy, double *sz, double *ip, int mode, double y0, double z0)
@@ -52,6 +54,53 @@ void Calc_Point_Group_Inertia(int n, const double y[], const double z[], const d
         *ip = s_y + s_z;
 }
 
+namespace {
+
+// The digits of the terms of a lever moment: M_Ed in kNm, the forces in kN,
+// the levers' coordinates in mm.
+struct LeverDigits {
+    int m, f, l;
+};
+
+// The moment (kNm) that the terms printed with the digits d give.
+double printed_lever_moment(const LeverDigits &d, double mx, double vy, double vz, double yl, double zl, double yr,
+                            double zr, bool with_m, bool with_z, bool with_y)
+{
+    auto at = [](double v, int digits) {
+        const double scale = pow(10.0, (double)digits);
+        return round(v * scale) / scale;
+    };
+    double m = with_m ? at(mx * 1e-6, d.m) : 0.0;
+    if (with_z)
+        m += at(vz * 0.001, d.f) * (at(yl, d.l) - at(yr, d.l)) * 0.001;
+    if (with_y)
+        m -= at(vy * 0.001, d.f) * (at(zl, d.l) - at(zr, d.l)) * 0.001;
+    return m;
+}
+
+// The fewest digits (two at least, the levers' last) whose printed terms give
+// the moment m (Nmm) as it is printed with the given decimals.
+LeverDigits lever_digits(double m, int decimals, double mx, double vy, double vz, double yl, double zl, double yr,
+                         double zr, bool with_m, bool with_z, bool with_y)
+{
+    char shown[64], got[64];
+    snprintf(shown, sizeof shown, "%.*lf", decimals, m * 1e-6);
+    for (int extra = 0; extra <= 8; ++extra)
+        for (int l = 0; l <= extra && l <= 4; ++l)
+            for (int f = 0; f <= extra - l && f <= 4; ++f) {
+                const LeverDigits d = {2 + extra - l - f, 2 + f, 2 + l};
+                if (d.m > 6)
+                    continue;
+                snprintf(got, sizeof got, "%.*lf", decimals,
+                         printed_lever_moment(d, mx, vy, vz, yl, zl, yr, zr, with_m, with_z, with_y));
+                if (strcmp(got, shown) == 0 || (atof(got) == 0.0 && atof(shown) == 0.0))
+                    return d;
+            }
+    return {decimals, 4, 4};
+}
+
+} // namespace
+
 void Print_Lever_Moment(FILE *file, double mx, double vy, double vz, double yl, double zl, double yr, double zr,
                         const char *y_ref, const char *z_ref, int decimals)
 {
@@ -60,11 +109,12 @@ void Print_Lever_Moment(FILE *file, double mx, double vy, double vz, double yl, 
     const char *dot = OLI_Mult_Dot;
     const bool with_m = fabs(mx) > 0.001, with_z = fabs(vz) > 0.001 && fabs(yl - yr) > 0.001,
                with_y = fabs(vy) > 0.001 && fabs(zl - zr) > 0.001;
-    // A force after the first term stands in parentheses when it is negative.
-    auto force = [](double v, bool first) {
-        return Format_Static_Text(first || v >= 0.0 ? "%.2lf kN" : "(%.2lf kN)", v * 0.001);
-    };
     const double m = mx + vz * (yl - yr) - vy * (zl - zr);
+    const LeverDigits d = lever_digits(m, decimals, mx, vy, vz, yl, zl, yr, zr, with_m, with_z, with_y);
+    // A force after the first term stands in parentheses when it is negative.
+    auto force = [&d](double v, bool first) {
+        return Format_Static_Text(first || v >= 0.0 ? "%.*lf kN" : "(%.*lf kN)", d.f, v * 0.001);
+    };
     Print_OLI_Text(file, "M╬\\x╬r' = ");
     if (with_m || with_z || with_y) {
         const char *sep = "";
@@ -81,16 +131,16 @@ void Print_Lever_Moment(FILE *file, double mx, double vy, double vz, double yl, 
         Print_OLI_Text(file, " = ");
         sep = "";
         if (with_m) {
-            Print_OLI_Text(file, "%.2lf kNm", mx * 1e-6);
+            Print_OLI_Text(file, "%.*lf kNm", d.m, mx * 1e-6);
             sep = " + ";
         }
         if (with_z) {
-            Print_OLI_Text(file, "%s%s%s(%.2lf - %.2lf) mm", sep, force(vz, !with_m), dot, yl, yr);
+            Print_OLI_Text(file, "%s%s%s(%.*lf - %.*lf) mm", sep, force(vz, !with_m), dot, d.l, yl, d.l, yr);
             sep = " + ";
         }
         if (with_y)
-            Print_OLI_Text(file, "%s%s%s(%.2lf - %.2lf) mm", with_m || with_z ? " - " : "-", force(vy, false), dot, zl,
-                           zr);
+            Print_OLI_Text(file, "%s%s%s(%.*lf - %.*lf) mm", with_m || with_z ? " - " : "-", force(vy, false), dot,
+                           d.l, zl, d.l, zr);
         Print_OLI_Text(file, " = ");
     }
     Print_OLI_Text(file, "%.*lf kNm", decimals, m * 1e-6);

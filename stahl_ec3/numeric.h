@@ -23,7 +23,9 @@ void Calc_Point_Group_Inertia(int n, const double y[], const double z[], const d
 // - V_y'·(z_F - z_r) = ..." with the terms that are not zero, each force
 // times its lever from the printed coordinates, and the sum in kNm with the
 // given decimals (the reference's names in y_ref, z_ref), with a lever the
-// note "(F: Lastangriffspunkt)". No line end.
+// note "(F: Lastangriffspunkt)". The terms have two decimals, more where the
+// printed terms would not give the printed sum in its last digit (M_Ed
+// first, then the forces, then the coordinates). No line end.
 void Print_Lever_Moment(FILE *file, double mx, double vy, double vz, double yl, double zl, double yr, double zr,
                         const char *y_ref, const char *z_ref, int decimals);
 

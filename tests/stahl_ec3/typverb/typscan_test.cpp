@@ -3,8 +3,11 @@
 // γ_M2 = … kN" worked out again from its printed k_1, α_b, f_u, t, d and the
 // list's γ_M2; every sum of printed terms ("= a + b - c = s", "= a/b + c/d =
 // s"), every root of a bolt's printed U_z and U_y against the total "max
-// U_i", and 2·N_u,Rd of two cleats against the printed N_u,Rd, each to the
-// printed result in its last digit.
+// U_i", 2·N_u,Rd of two cleats against the printed N_u,Rd, and every
+// eccentricity moment "M_x' = M_Ed + V_z'·(y_F - y_s') = … kNm" from its
+// printed moment, forces and coordinates, each to the printed result in its
+// last digit; and the least quotient "V_Ed / min (V_Ed/U) = a/b = U" against
+// its U and the min (V_Ed/U) printed before it.
 #include <gtest/gtest.h>
 
 #include <cmath>
@@ -74,8 +77,25 @@ bool sum_of(const std::string &text, double *sum)
 
 // What the scanner read of a list: the lines of each kind it worked out again.
 struct Read {
-    int bearing = 0, sums = 0, roots = 0, doubles = 0;
+    int bearing = 0, sums = 0, roots = 0, doubles = 0, moments = 0, quotients = 0;
 };
+
+// The moment "M_Ed + F·(a - b) - ..." (kNm, kN and mm) as its printed terms
+// give it.
+double lever_moment_of(const std::string &text)
+{
+    static const std::regex term("(^|[+-]) ?\\(?(-?[0-9]+\\.[0-9]+) kN(m)?\\)?"
+                                 "(?:[^(0-9]*\\((-?[0-9]+\\.[0-9]+) - (-?[0-9]+\\.[0-9]+)\\) mm)?");
+    double m = 0.0;
+    for (auto it = std::sregex_iterator(text.begin(), text.end(), term); it != std::sregex_iterator(); ++it) {
+        const std::smatch &t = *it;
+        double v = std::stod(t[2]);
+        if (!t[3].matched)
+            v *= t[4].matched ? (std::stod(t[4]) - std::stod(t[5])) * 0.001 : 0.0;
+        m += t[1] == "-" ? -v : v;
+    }
+    return m;
+}
 
 // Every line of the list that combines printed numbers against its printed
 // result (a failure names the line).
@@ -92,9 +112,12 @@ Read expect_lines_agree(const std::string &list)
     static const std::regex u_root("Gesamt: max Ui = max \\(Uy,i\xFD \\+ Uz,i\xFD\\)1/2 = " + num);
     static const std::regex n_u("Nu,Rd = [^=]+= [^=]+= " + num + " kN");
     static const std::regex n_2("= 2.Nu,Rd = " + num + " kN");
+    static const std::regex least_q("min \\(VEd/U\\) = " + num + " kN");
+    static const std::regex ratio_q("VEd / min \\(VEd/U\\) = " + num + "/" + num + " = " + num);
+    static const std::regex lever("Mx' = [^=]+= ([^=]+) = " + num + " kNm");
     Read read;
     double g = 0.0, a = -1.0, k = -1.0, ka = -1.0, nu = -1.0;
-    std::string nu_text;
+    std::string nu_text, least;
     std::map<int, std::pair<double, double>> parts; // bolt: printed U_z, U_y
     std::smatch m;
     for (const std::string &line : typsession::Page_Lines(list)) {
@@ -141,6 +164,24 @@ Read expect_lines_agree(const std::string &list)
             EXPECT_TRUE(agrees_or_down(2.0 * nu, m[1])) << "2 . " << nu_text << ": " << line;
             ++read.doubles;
         }
+        // the least quotient V_Ed/U read beside its U, and the same quotient
+        // printed before with fewer digits (rounded down)
+        if (std::regex_search(line, m, ratio_q)) {
+            const double a_b = std::stod(m[1]) / std::stod(m[2]);
+            EXPECT_TRUE(agrees(a_b, m[3])) << a_b << " from the printed quotient: " << line;
+            const double scale = std::pow(10.0, (double)decimals(least));
+            EXPECT_TRUE(least.empty() || std::fabs(std::floor(std::stod(m[2]) * scale + 1e-6) / scale -
+                                                   std::stod(least)) < 0.5 / scale)
+                << "min (V_Ed/U) printed before as " << least << ": " << line;
+            ++read.quotients;
+        } else if (std::regex_search(line, m, least_q)) {
+            least = m[1];
+        }
+        if (std::regex_search(line, m, lever)) {
+            const double v = lever_moment_of(m[1]);
+            EXPECT_TRUE(agrees(v, m[2])) << v << " from the printed terms: " << line;
+            ++read.moments;
+        }
     }
     return read;
 }
@@ -173,6 +214,20 @@ TEST(DetailedListScanner, FindsEachDisagreement)
         {" Nettoquerschnitt je Winkel:  Nu,Rd = 0.9.t.(ba - nz.d0).fu/\xC0M2 = 0.9.9.0.(100.0 - 1.18.0).540.0/1.25 = "
          "525.0 kN\n Normalkrafttragf\x84higkeit gesamt:  NRd,3 = 2.Nu,Rd = 1049.9 kN\n",
          1},
+        // -0.15 + 60.00 · 0.08248 = 4.799
+        {" Mx' = MEd + Vz'.(yF - ys') = -0.15 kNm + 60.00 kN.(152.48 - 70.00) mm = 4.800 kNm  "
+         "(F: Lastangriffspunkt)\n",
+         1},
+        {" Mx' = MEd + Vz'.(yF - ys') = -0.149 kNm + 60.00 kN.(152.48 - 70.00) mm = 4.800 kNm  "
+         "(F: Lastangriffspunkt)\n",
+         0},
+        {" Vz' = 40.00 kN, Mx' = Vz'.(yF - y0) - Vy'.(zF - z0) = 40.00 kN.(3.75 - 63.75) mm - (-2.00 kN).(1.00 - 0.50) "
+         "mm = -2.400 kNm  (F: Lastangriffspunkt)\n",
+         1}, // -2.399
+        // 60.0/76.97 = 0.7795; and 77.0 is above the 76.9 printed before
+        {" Querkraft: min (VEd/U) = 76.9 kN\n VEd = 60.0 kN: VEd / min (VEd/U) = 60.0/76.97 = 0.779  <  1  ok\n", 1},
+        {" Querkraft: min (VEd/U) = 76.9 kN\n VEd = 60.0 kN: VEd / min (VEd/U) = 60.0/77.0 = 0.779  <  1  ok\n", 1},
+        {" Querkraft: min (VEd/U) = 76.9 kN\n VEd = 60.0 kN: VEd / min (VEd/U) = 60.0/76.979 = 0.779  <  1  ok\n", 0},
     };
     for (const auto &c : cases) {
         SCOPED_TRACE(c.list);
@@ -222,12 +277,16 @@ TEST_F(DetailedLists, EveryCombinedLineAgreesWithItsPrintedTerms)
         all.sums += read.sums;
         all.roots += read.roots;
         all.doubles += read.doubles;
+        all.moments += read.moments;
+        all.quotients += read.quotients;
     }
     // each kind of line is there to be read
     EXPECT_GT(all.bearing, 40);
     EXPECT_GT(all.sums, 10);
     EXPECT_GT(all.roots, 3);
     EXPECT_GT(all.doubles, 0);
+    EXPECT_GT(all.moments, 10);
+    EXPECT_GT(all.quotients, 5);
 }
 
 } } // namespace typscan_test
