@@ -24,6 +24,17 @@ namespace keyfile_test { namespace {
 
 namespace {
 
+// The centre of the file sheet: where it stood last, or the screen's before
+// it was first shown.
+void Sheet_Centre(int *cx, int *cy)
+{
+    Get_Keyword_Sheet_Centre(cx, cy);
+    if (*cx == 0 && *cy == 0) {
+        *cx = NPIXEL_X / 2;
+        *cy = NPIXEL_Y / 2;
+    }
+}
+
 struct KeyFileTest : ::testing::Test {
     std::string dir;
     void SetUp() override
@@ -51,11 +62,7 @@ struct KeyFileTest : ::testing::Test {
     {
         Set_Keyword_File_Path(path.c_str());
         int cx, cy;
-        Get_Keyword_Sheet_Centre(&cx, &cy);
-        if (cx == 0 && cy == 0) {
-            cx = NPIXEL_X / 2;
-            cy = NPIXEL_Y / 2;
-        }
+        Sheet_Centre(&cx, &cy);
         Host_Script_Click(cx - 215 + 394 + 4, cy - 62 + 95 + 4);
     }
     static std::string Last_Message()
@@ -340,11 +347,7 @@ TEST_F(KeyFileTest, APathTypedIntoTheFieldIsTakenWhole)
         SCOPED_TRACE(c.what);
         Set_Keyword_File_Path(c.before.c_str());
         int cx, cy;
-        Get_Keyword_Sheet_Centre(&cx, &cy);
-        if (cx == 0 && cy == 0) {
-            cx = NPIXEL_X / 2;
-            cy = NPIXEL_Y / 2;
-        }
+        Sheet_Centre(&cx, &cy);
         Host_Script_Click(cx - 215 + 12 + 20, cy - 62 + 59 + 8); // into the name field
         for (int k : c.keys)
             Host_Script_Key(k);
@@ -439,11 +442,7 @@ TEST_F(KeyFileTest, TheSheetIsWorkedByKeys)
         SCOPED_TRACE(c.what);
         Set_Keyword_File_Path(c.before.c_str());
         int cx, cy;
-        Get_Keyword_Sheet_Centre(&cx, &cy);
-        if (cx == 0 && cy == 0) {
-            cx = NPIXEL_X / 2;
-            cy = NPIXEL_Y / 2;
-        }
+        Sheet_Centre(&cx, &cy);
         if (!c.browsed.empty())
             Host_Script_File_Name(c.browsed.c_str());
         for (const int k : c.keys) {
