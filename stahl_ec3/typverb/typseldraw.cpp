@@ -442,6 +442,22 @@ void add_shown(int area, int x, int y, ShownNumber &n, int colour, int *off)
     Add_Float_to_View_Area(area, x, y, &n.value, n.format, Screen_Palette.font_normal, colour, off);
 }
 
+// The heads of the requirement columns from x on: t_u (not for a notched
+// beam), and 64 pixels on a (end plates only).
+void draw_requirement_heads(const ResultTable &t, int area, int x, int y0, int y1)
+{
+    const ScreenPalette &p = Screen_Palette;
+    const int font = p.font_normal;
+    if (!t.ik) {
+        symbol_with_index(area, x, y0, "t", "u", p.black);
+        Add_Text_to_View_Area(area, x, y1, "mm", font, p.dark_grey, 0);
+    }
+    if (t.is) {
+        Add_Text_to_View_Area(area, x + 64, y0, "a", font, p.black, 0);
+        Add_Text_to_View_Area(area, x + 64, y1, "mm", font, p.dark_grey, 0);
+    }
+}
+
 // Draws the capacity search's table; the y below it.
 int draw_capacity_table(ResultTable &t, int area, int x, int y0, int y1, int row_step, int *off)
 {
@@ -450,14 +466,7 @@ int draw_capacity_table(ResultTable &t, int area, int x, int y0, int y1, int row
     Add_Text_to_View_Area(area, x + 10, y0, "Nr.", font, p.black, 0);
     symbol_with_index(area, x + 70, y0, "V", "j,Rd", p.black);
     Add_Text_to_View_Area(area, x + 70, y1, "kN", font, p.dark_grey, 0);
-    if (!t.ik) {
-        symbol_with_index(area, x + 134, y0, "t", "u", p.black);
-        Add_Text_to_View_Area(area, x + 134, y1, "mm", font, p.dark_grey, 0);
-    }
-    if (t.is) {
-        Add_Text_to_View_Area(area, x + 198, y0, "a", font, p.black, 0);
-        Add_Text_to_View_Area(area, x + 198, y1, "mm", font, p.dark_grey, 0);
-    }
+    draw_requirement_heads(t, area, x + 134, y0, y1);
     int yr = y1 + row_step;
     for (ResultRow &row : t.rows) {
         add_shown(area, x, yr, row.number, p.black, off);
@@ -486,14 +495,7 @@ int draw_load_table(ResultTable &t, TypverbRecord *record, int area, int x, int 
     symbol_with_index(area, x + 134, y0, "V", "j,Rd", p.black);
     Add_Text_to_View_Area(area, x + 70, y1, "kN", font, p.dark_grey, 0);
     Add_Text_to_View_Area(area, x + 134, y1, "kN", font, p.dark_grey, 0);
-    if (!t.ik) {
-        symbol_with_index(area, x + 198, y0, "t", "u", p.black);
-        Add_Text_to_View_Area(area, x + 198, y1, "mm", font, p.dark_grey, 0);
-    }
-    if (t.is) {
-        Add_Text_to_View_Area(area, x + 262, y0, "a", font, p.black, 0);
-        Add_Text_to_View_Area(area, x + 262, y1, "mm", font, p.dark_grey, 0);
-    }
+    draw_requirement_heads(t, area, x + 198, y0, y1);
     const int ux = t.is ? 336 : t.ik ? 208 : 272;
     Add_Option_to_View_Area(area, x + ux, y0, "U", font, p.black, 1, &record->result_view, on);
     Add_Text_to_View_Area(area, x + ux + View_Area_Text_Width_In_Font("U", font), y0 + 4, "j", p.font_small, p.black,

@@ -424,7 +424,6 @@ void Fresh_Page(ImportPage &p, int vy_hidden)
 // combination. The boxes in order: the question first where there is one.
 TEST_F(ImportPage, TextFilesAsWritten)
 {
-    const char *const nobody = nullptr;
     const std::string og_question =
         "Jede Zeile der Datei hält eine Zahl mehr, als die Tabelle ohne Querkraft V_y nimmt:\n"
         "die letzte Zahl kann zum Namen gehören (\"1 OG\") oder eine Querkraft V_y sein.\n"
@@ -569,9 +568,10 @@ TEST_F(ImportPage, TextFilesAsWritten)
                 EXPECT_STREQ(Host_Get_Message((int)i)->title,
                              c.boxes[i] == og_question ? "Nachfrage" : "Schnittgrößen aus Text-Datei");
             }
-            if (c.answer >= 0 || !c.boxes.empty())
+            if (c.answer >= 0 || !c.boxes.empty()) {
                 EXPECT_EQ(Host_Get_Message(0)->kind == HOST_MSG_QUESTION,
                           c.boxes.size() > 0 && c.boxes[0] == og_question);
+            }
             // What was taken is written so that it reads back.
             Store_Gelenklasten_Lists(&table);
             GelenklastenTable again{};
