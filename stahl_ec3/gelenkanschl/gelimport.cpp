@@ -84,16 +84,12 @@ SideFields side_fields(GelenklastenListRow *row, int side)
     return {&row->N1, &row->V1z, &row->V1y};
 }
 
-// A normal force as a hinged connection takes it: compression is refused
-// (0; below -1 kN noted).
-double tension_only(double n, int *negative)
+// Whether a normal force (kN) is a compression that the calculation refuses:
+// below 0 beyond the no-load limit. Both imports take it as it comes and
+// count its combination.
+bool is_compression(double n)
 {
-    if (n < 0.0) {
-        if (n < -GELENKLASTEN_IMPORT_LIMIT)
-            *negative = 1;
-        return 0.0;
-    }
-    return n;
+    return Gelenkanschl_Force_Or_None(n * 1000.0) < 0.0;
 }
 
 // Appends a row while the list holds fewer than 10000 (a longer table could
@@ -232,6 +228,7 @@ void Convert_Imported_Forces(const float *forces, int cuts, int number, Gelenkla
     if (!forces || !row || !check || cuts < 1)
         return;
     const int vy_hidden = Get_Gelenklasten_Hide_Vy();
+    bool compression = false;
     for (int k = 0; k < cuts && k < 2; k++) {
         const float *f = forces + CUT_VALUES_PER_CUT * k;
         const int side = cuts == 1 ? (row->sides == GELENKLASTEN_SIDES_LEFT ? 2 : 1) : k + 1;
@@ -243,7 +240,8 @@ void Convert_Imported_Forces(const float *forces, int cuts, int number, Gelenkla
                 check->ignored_n = 1;
             n = 0.0;
         }
-        *s.n = tension_only(n, &check->negative_n);
+        *s.n = n;
+        compression = compression || is_compression(n);
         double vz = f[2], vy = f[1];
         if (row->hide_v || vy_hidden) {
             if (vy_hidden && std::fabs(vy) > GELENKLASTEN_IMPORT_LIMIT)
@@ -268,6 +266,8 @@ void Convert_Imported_Forces(const float *forces, int cuts, int number, Gelenkla
                 std::memcpy(check->moment_list + len, piece, std::strlen(piece) + 1);
         }
     }
+    if (compression && check->negative_n++ == 0)
+        check->negative_first = number;
 }
 
 int Add_Imported_Gelenklasten_Rows(int list, const GelenklastenListRow *rows, int n)
@@ -298,9 +298,29 @@ int Add_Imported_Gelenklasten_Rows(int list, const GelenklastenListRow *rows, in
     return placed;
 }
 
+namespace {
+
+// The two lines on the combinations taken with a compression.
+void fill_compression_lines(const GelenklastenImportCheck *check)
+{
+    char line[200];
+    if (check->negative_n == 1)
+        std::snprintf(line, sizeof line, "1 Kombination hat eine Druckkraft N < 0 (Import Lk %d)",
+                      check->negative_first);
+    else
+        std::snprintf(line, sizeof line, "%d Kombinationen haben eine Druckkraft N < 0 (die erste: Import Lk %d)",
+                      check->negative_n, check->negative_first);
+    Fill_Message((std::string(line) + ": übernommen, wie das Bauteil sie liefert.").c_str());
+    Fill_Message(check->negative_n == 1
+                     ? "Der Anschluss nimmt nur Zugkräfte auf; die Berechnung weist diese Kombination nicht nach."
+                     : "Der Anschluss nimmt nur Zugkräfte auf; die Berechnung weist diese Kombinationen nicht nach.");
+}
+
+} // namespace
+
 void Show_Import_Refusals(const GelenklastenImportCheck *check)
 {
-    if (!check || !(check->moments || check->ignored_n || check->negative_n || check->ignored_vy))
+    if (!check || !(check->moments || check->ignored_n || check->negative_n > 0 || check->ignored_vy))
         return;
     Init_Message();
     if (check->moments) {
@@ -315,9 +335,9 @@ void Show_Import_Refusals(const GelenklastenImportCheck *check)
             Fill_Message("*****************");
             Fill_Message("Normalkräfte werden ignoriert.");
         }
-        if (check->negative_n) {
+        if (check->negative_n > 0) {
             Fill_Message("*****************");
-            Fill_Message("Negative Normalkräfte (Druckkräfte) werden ignoriert.");
+            fill_compression_lines(check);
         }
         if (check->ignored_vy) {
             Fill_Message("*****************");
@@ -326,8 +346,8 @@ void Show_Import_Refusals(const GelenklastenImportCheck *check)
     } else {
         if (check->ignored_n)
             Fill_Message("Normalkräfte werden ignoriert.");
-        if (check->negative_n)
-            Fill_Message("Negative Normalkräfte (Druckkräfte) werden ignoriert.");
+        if (check->negative_n > 0)
+            fill_compression_lines(check);
         if (check->ignored_vy)
             Fill_Message("Querkräfte V_y werden ignoriert.");
     }
@@ -837,7 +857,7 @@ void text_rows(const TextRecords &t, const GelenklastenListRow &layout, int with
             SideFields s = side_fields(&row, side);
             if (!layout.hide_n) {
                 *s.n = v[j++];
-                compression = compression || *s.n < 0.0;
+                compression = compression || is_compression(*s.n);
             }
             if (!layout.hide_v) {
                 *s.vz = v[j++];

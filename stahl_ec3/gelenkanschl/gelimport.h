@@ -3,12 +3,14 @@
 // picker and section-force selection tool (vyrlib/vyrcut.h), and from a text
 // file with the block '#S' (material/keyfile.h). Both imports explain
 // themselves first in a question box "Nachfrage" and add the combinations
-// to the active list. The component import refuses what a hinged
-// connection cannot carry (compression, normal forces where none are
-// entered, bending moments) with a message and names its combinations
-// "Import Lk %d" counted from 1; the text import keeps every force as the
-// file writes it, its names from the file. In refresh mode no box is
-// shown and nothing is imported. Values are in kN and kNm.
+// to the active list. Both keep a normal force as it comes: a compression
+// (N < 0) stays, the calculation then says of that combination what it says
+// of one typed, and a box counts such combinations. The component import
+// leaves out with a message what the list does not show (normal forces
+// where none are entered, V_y where its column is hidden), warns of bending
+// moments and names its combinations "Import Lk %d" counted from 1; the text
+// import takes its names from the file. In refresh mode no box is shown and
+// nothing is imported. Values are in kN and kNm.
 #pragma once
 #include "stahl_ec3/gelenkanschl/gellastpg.h"
 
@@ -39,12 +41,13 @@ struct GelenklastenImportInfo {
 // in it).
 enum { GELENKLASTEN_TEXT_BOX_W = 520, GELENKLASTEN_TEXT_BOX_H = 295 };
 
-// What an import refused.
+// What a component import left out or has to say.
 struct GelenklastenImportCheck {
-    int moments;    // a moment above 1 kNm
-    int ignored_n;  // normal forces ignored (the list shows none)
-    int negative_n; // negative normal forces (compression) below -1 kN
-    int ignored_vy; // transverse forces V_y above 1 kN ignored (the list shows none)
+    int moments;        // a moment above 1 kNm
+    int ignored_n;      // normal forces ignored (the list shows none)
+    int negative_n;     // combinations taken with a compression (N < 0 beyond the no-load limit)
+    int negative_first; // the number of the first of them
+    int ignored_vy;     // transverse forces V_y above 1 kN ignored (the list shows none)
     char moment_list[GELENKLASTEN_MOMENT_LIST + 1]; // " %d," per combination with moments
 };
 
@@ -93,17 +96,20 @@ void Draw_Text_Import_Info(int area, int x, int *y, void *user);
 int Gelenklasten_Text_Values(int sides, int hide_n, int hide_v);
 // Converts the forces of one result row (six values N, V_y, V_z, M_x, M_y,
 // M_z per cut) of combination number into the list row of the layout
-// (sides, hide_n, hide_v of the row; the V_y flag of gelcalc.h), noting
-// refusals in check. Values not delivered stay as they are.
+// (sides, hide_n, hide_v of the row; the V_y flag of gelcalc.h), noting in
+// check what was left out and a compression, which is kept as it comes.
+// Values not delivered stay as they are.
 void Convert_Imported_Forces(const float *forces, int cuts, int number, GelenklastenListRow *row,
                              GelenklastenImportCheck *check);
 // Puts the rows into the list: empty rows (all six values below 0.01 in
 // magnitude) from the first on take the rows until a row with values comes;
 // the rest is appended. The number of rows placed.
 int Add_Imported_Gelenklasten_Rows(int list, const GelenklastenListRow *rows, int n);
-// The message box of the refusals of a component import (none when nothing
-// was refused). Ignored transverse forces add the line "Querkräfte V_y werden
-// ignoriert." after the lines on normal forces.
+// The message box of a component import's notes (none when there is
+// nothing to say): moments, normal forces ignored, the combinations taken
+// with a compression ("1 Kombination hat eine Druckkraft N < 0 (Import Lk
+// 3): übernommen, wie das Bauteil sie liefert." and that the calculation
+// does not verify them), and last "Querkräfte V_y werden ignoriert.".
 void Show_Import_Refusals(const GelenklastenImportCheck *check);
 
 // The start of a run: nothing kept (the work buffers live only for an import).

@@ -147,8 +147,16 @@ TEST(ImportForces, ConversionAndRefusals)
         {"V_y dropped, flag on: said", 2, 1, 0, 1, 1, {0, 4, -6, 0, 0, 0}, 0, -6, 0, 0, 0, 0, 0, 0, 0, 1},
         {"V_y of 1 kN dropped without a word", 2, 1, 0, 1, 1, {0, -1, 6, 0, 0, 0}, 0, 6, 0, 0, 0, 0, 0, 0, 0, 0},
         {"normal forces shown: tension kept", 2, 0, 0, 1, 1, {12, 0, 3, 0, 0, 0}, 12, 3, 0, 0, 0, 0, 0, 0, 0, 0},
-        {"slight compression: 0 without a word", 2, 0, 0, 1, 1, {-0.5f, 0, 3, 0, 0, 0}, 0, 3, 0, 0, 0, 0, 0, 0, 0, 0},
-        {"compression: 0 and noted", 2, 0, 0, 1, 1, {-2, 0, 3, 0, 0, 0}, 0, 3, 0, 0, 0, 0, 0, 0, 1, 0},
+        // A compression stays as the component gives it, and is counted
+        // where the calculation refuses it (beyond the no-load limit, 1e-5 kN).
+        {"slight compression kept and counted", 2, 0, 0, 1, 1, {-0.5f, 0, 3, 0, 0, 0}, -0.5, 3, 0, 0, 0, 0, 0, 0, 1, 0},
+        {"compression kept and counted", 2, 0, 0, 1, 1, {-2, 0, 3, 0, 0, 0}, -2, 3, 0, 0, 0, 0, 0, 0, 1, 0},
+        {"compression within the no-load limit: kept, not counted", 2, 0, 0, 1, 1, {-4e-6f, 0, 3, 0, 0, 0}, -4e-6f, 3,
+         0, 0, 0, 0, 0, 0, 0, 0},
+        {"compression at both cuts: one combination", 1, 0, 0, 1, 2, {-3, 0, 9, 0, 0, 0, -4, 0, 5, 0, 0, 0}, -3, 9, 0,
+         -4, 5, 0, 0, 0, 1, 0},
+        {"compression at the second cut alone", 1, 0, 0, 1, 2, {6, 0, 9, 0, 0, 0, -4, 0, 5, 0, 0, 0}, 6, 9, 0, -4, 5,
+         0, 0, 0, 1, 0},
         {"shear hidden: both shear forces 0", 2, 0, 1, 0, 1, {3, 5, 0.5f, -1.5f, 0, 0}, 3, 0, 0, 0, 0, 0, 1, 0, 0, 0},
         {"transverse forces shown", 2, 0, 0, 0, 1, {0, 4, 6, 0, 0, 0}, 0, 6, 4, 0, 0, 0, 0, 0, 0, 0},
         {"one cut to side 2", 3, 1, 0, 1, 1, {0, 0, 9, 0, 0, 0}, 0, 0, 0, 0, 9, 0, 0, 0, 0, 0},
@@ -172,6 +180,7 @@ TEST(ImportForces, ConversionAndRefusals)
         EXPECT_EQ(check.moments, c.moments);
         EXPECT_EQ(check.ignored_n, c.ignored);
         EXPECT_EQ(check.negative_n, c.negative);
+        EXPECT_EQ(check.negative_first, c.negative ? 7 : 0);
         EXPECT_EQ(check.ignored_vy, c.ignored_vy);
         EXPECT_STREQ(check.moment_list, c.moments ? " 7," : "");
     }
@@ -209,11 +218,16 @@ TEST(ImportForces, MessagesOfTheRefusals)
         {1, 0, 1, 0,
          "Lk  1, 4,\nAchtung: Biegemoment überschreitet den zulässigen Wert von 1 kNm!\n"
          "Der Anschluss sollte biegesteif ausgeführt werden.\n*****************\n"
-         "Negative Normalkräfte (Druckkräfte) werden ignoriert."},
-        {0, 1, 1, 1,
-         "Normalkräfte werden ignoriert.\nNegative Normalkräfte (Druckkräfte) werden ignoriert.\nQuerkräfte V_y werden "
-         "ignoriert."},
-        {0, 0, 1, 0, "Negative Normalkräfte (Druckkräfte) werden ignoriert."},
+         "1 Kombination hat eine Druckkraft N < 0 (Import Lk 3): übernommen, wie das Bauteil sie liefert.\n"
+         "Der Anschluss nimmt nur Zugkräfte auf; die Berechnung weist diese Kombination nicht nach."},
+        {0, 1, 2, 1,
+         "Normalkräfte werden ignoriert.\n"
+         "2 Kombinationen haben eine Druckkraft N < 0 (die erste: Import Lk 3): übernommen, wie das Bauteil sie "
+         "liefert.\nDer Anschluss nimmt nur Zugkräfte auf; die Berechnung weist diese Kombinationen nicht nach.\n"
+         "Querkräfte V_y werden ignoriert."},
+        {0, 0, 1, 0,
+         "1 Kombination hat eine Druckkraft N < 0 (Import Lk 3): übernommen, wie das Bauteil sie liefert.\n"
+         "Der Anschluss nimmt nur Zugkräfte auf; die Berechnung weist diese Kombination nicht nach."},
     };
     for (const Case &c : cases) {
         Host_Clear_Messages();
@@ -221,6 +235,7 @@ TEST(ImportForces, MessagesOfTheRefusals)
         check.moments = c.moments;
         check.ignored_n = c.ignored;
         check.negative_n = c.negative;
+        check.negative_first = c.negative ? 3 : 0;
         check.ignored_vy = c.ignored_vy;
         std::snprintf(check.moment_list, sizeof check.moment_list, " 1, 4,");
         Show_Import_Refusals(&check);
@@ -457,6 +472,12 @@ TEST_F(ImportPage, TextFilesAsWritten)
          {{-0.5, 30, 0, "NurKlein"}},
          {"1 Kombination hat eine Druckkraft N < 0 (Zeile 2): übernommen, wie die Datei sie schreibt.\nDer "
           "Anschluss nimmt nur Zugkräfte auf; die Berechnung weist diese Kombination nicht nach."}},
+        {"a compression within the no-load limit: kept, refused nowhere, no box",
+         "#S\n-0.000004 30 Winzig\n",
+         -1,
+         -1,
+         {{-0.000004, 30, 0, "Winzig"}},
+         {}},
         {"a floor's name, nobody to ask",
          "#S\n0 40 1 OG Decke\n0 80 2 OG Decke\n",
          1,
@@ -876,6 +897,31 @@ TEST_F(ComponentImport, OneCutFillsTheListAndLogsTheComponent)
     EXPECT_EQ(Import_Gelenklasten(), 1);
     EXPECT_EQ(Lines(exp_file).size(), 8u);
     EXPECT_EQ(Rows().size(), 5u);
+}
+
+// Normal forces shown: every N stays as the component gives it, a
+// compression too (-2 kN, and -0.5 kN that was once set to 0 without a
+// word); one box counts the combinations with a compression and names the
+// first by the name its row gets.
+TEST_F(ComponentImport, ACompressionIsKeptAndCounted)
+{
+    Page({4}, GELENKLASTEN_SIDES_RIGHT, 0, 0);
+    Write_All(temp.File("cut.res"), "V:1\n3 6\n"
+                                    " 5 0 20 0 0 0 1 1 \xAELK1\xAF \xAE\xAF\n"
+                                    " -2 0 30 0 0 0 2 1 \xAELK2\xAF \xAE\xAF\n"
+                                    " -0.5 0 7.5 0 0 0 3 1 \xAELK3\xAF \xAE\xAF\n"
+                                    "3 Info\n"
+                                    "\xAEx = 0\xAF \xAE\xAF \xAE\xAF \xAE\xAF \xAE\xAF\n"
+                                    "\xAEx = 0\xAF \xAE\xAF \xAE\xAF \xAE\xAF \xAE\xAF\n"
+                                    "\xAEx = 0\xAF \xAE\xAF \xAE\xAF \xAE\xAF \xAE\xAF\n");
+    Answer_Box(330, 140, true);
+    EXPECT_EQ(Import_Gelenklasten(), 1);
+    Expect_Rows(Rows(), 1, {{5, 20, 0, "Import Lk 1"}, {-2, 30, 0, "Import Lk 2"}, {-0.5, 7.5, 0, "Import Lk 3"}});
+    ASSERT_EQ(Host_Message_Count(), 1);
+    EXPECT_STREQ(Host_Get_Message(0)->text,
+                 "2 Kombinationen haben eine Druckkraft N < 0 (die erste: Import Lk 2): übernommen, wie das Bauteil "
+                 "sie liefert.\nDer Anschluss nimmt nur Zugkräfte auf; die Berechnung weist diese Kombinationen "
+                 "nicht nach.");
 }
 
 // Two cuts (both sides shown): the first cut goes to side 1, the second to
