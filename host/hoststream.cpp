@@ -2,11 +2,13 @@
 #include "host/hoststream.h"
 
 #include <cerrno>
+#include <cstdint>
 #include <cstdlib>
 #include <cstring>
 #include <initializer_list>
 #include <sys/mman.h>
 #include <sys/stat.h>
+#include <unistd.h>
 
 namespace {
 
@@ -19,7 +21,6 @@ struct MemoryInput {
     FILE *stream; // null: a free slot
     char *data;
     size_t size;
-    size_t mapped; // the bytes of the file's mapping that data lies in, 0: data is malloc'ed
     size_t fetched; // the next byte the stream fetches
     bool moved;     // the stream fetched or sought since the last sync
 };
@@ -63,10 +64,7 @@ int seek_bytes(void *cookie, off64_t *offset, int whence)
 int close_bytes(void *cookie)
 {
     MemoryInput &in = *static_cast<MemoryInput *>(cookie);
-    if (in.mapped)
-        (void)munmap(in.data - (in.mapped - in.size), in.mapped);
-    else
-        std::free(in.data);
+    std::free(in.data);
     in = MemoryInput{};
     return 0;
 }
@@ -81,36 +79,90 @@ MemoryInput *input_of(FILE *f)
     return nullptr;
 }
 
-// The rest of a plain file mapped into memory from its place on (read from
-// the page cache as the bytes are scanned, none copied): the bytes, their
-// count and the length of the mapping; null for a file that cannot be
-// mapped (its readers then read it).
-char *map_rest(FILE *file, size_t *size, size_t *mapped)
+// The size of a huge page of the system (where it has none, the buffers
+// below lie in pages of the usual size), and the least last part of a
+// buffer that takes one (at most a quarter of the page unused).
+constexpr size_t HUGE_PAGE = size_t{2} << 20;
+constexpr size_t HUGE_TAIL_MIN = HUGE_PAGE / 4 * 3;
+
+// Maps the whole pages of [block, block + n) at once (a hint: where the
+// system cannot, the first writes map them).
+void populate(char *block, size_t n)
 {
-    struct stat st;
-    const int fd = fileno(file);
-    const long here = std::ftell(file);
-    if (fd < 0 || here < 0 || fstat(fd, &st) != 0 || !S_ISREG(st.st_mode) || st.st_size <= here)
-        return nullptr;
-    // the whole file (a mapping starts at a page), its bytes from here on
-    const size_t length = (size_t)st.st_size;
-    void *m = mmap(nullptr, length, PROT_READ, MAP_PRIVATE, fd, 0);
-    if (m == MAP_FAILED)
-        return nullptr;
-    *size = (size_t)(st.st_size - here);
-    *mapped = length;
-    return static_cast<char *>(m) + here;
+    const uintptr_t page = (uintptr_t)getpagesize();
+    const uintptr_t begin = ((uintptr_t)block + page - 1) / page * page, end = ((uintptr_t)block + n) / page * page;
+    if (page > 1 && end > begin)
+        (void)madvise(reinterpret_cast<void *>(begin), end - begin, MADV_POPULATE_WRITE);
 }
 
-// The rest of the file into memory: the bytes (malloc'ed) and their count,
-// null when they cannot be held or read.
-char *read_rest(FILE *file, size_t *size)
+// A buffer of n bytes (free and realloc take it) whose pages are mapped at
+// once, not one a fault as the read fills them: its whole huge pages, and
+// a last part of three quarters of one or more, lie in huge pages; a
+// smaller last part, or a buffer of 256 KB or more without a huge page, is
+// mapped by one call. Null when it cannot be held.
+char *fresh_buffer(size_t n)
 {
-    struct stat st;
+    size_t huge = n / HUGE_PAGE * HUGE_PAGE;
+    if (n - huge >= HUGE_TAIL_MIN)
+        huge += HUGE_PAGE;
+    if (huge == 0) {
+        char *block = static_cast<char *>(std::malloc(n));
+        if (block && n >= (size_t{256} << 10))
+            populate(block, n);
+        return block;
+    }
+    void *block = nullptr;
+    if (posix_memalign(&block, HUGE_PAGE, huge > n ? huge : n) != 0)
+        return nullptr;
+    (void)madvise(block, huge, MADV_HUGEPAGE); // a hint: without it the buffer is as good
+    if (n > huge)
+        populate(static_cast<char *>(block) + huge, n - huge);
+    return static_cast<char *>(block);
+}
+
+// The rest of a plain file from byte `from` on, read by its descriptor into
+// one buffer of the size fstat gave (one byte more, to see a file that grew
+// since: it is then read to its end): the bytes (malloc'ed) and their count,
+// null when they cannot be held or read. The stream's own place and
+// buffer are left as they were.
+char *read_plain(int fd, off_t from, size_t expected, size_t *size)
+{
+    size_t room = expected + 1, n = 0;
+    char *data = fresh_buffer(room);
+    while (data) {
+        const ssize_t k = pread(fd, data + n, room - n, from + (off_t)n);
+        if (k < 0 && errno == EINTR)
+            continue;
+        if (k <= 0) {
+            if (k < 0) {
+                std::free(data);
+                data = nullptr;
+            }
+            break;
+        }
+        n += (size_t)k;
+        if (n < room)
+            continue;
+        char *more = static_cast<char *>(std::realloc(data, 2 * room));
+        if (!more) {
+            std::free(data);
+            data = nullptr;
+        } else {
+            data = more;
+            room *= 2;
+        }
+    }
+    *size = n;
+    return data;
+}
+
+// The rest of a stream that is no plain file (a pipe) into memory through
+// the stream: the bytes (malloc'ed) and their count, null when they cannot
+// be held or read.
+char *read_stream(FILE *file, size_t *size)
+{
     const long here = std::ftell(file);
-    size_t room = fstat(fileno(file), &st) == 0 && S_ISREG(st.st_mode) && here >= 0 && st.st_size > here
-                      ? (size_t)(st.st_size - here) + 1 // one more, to see the end
-                      : 4096;
+    size_t room = 4096;
     char *data = static_cast<char *>(std::malloc(room));
     size_t n = 0;
     while (data) {
@@ -136,6 +188,18 @@ char *read_rest(FILE *file, size_t *size)
     return data;
 }
 
+// The rest of the file from the stream's place on into memory: the bytes
+// (malloc'ed) and their count, null when they cannot be held or read.
+char *read_rest(FILE *file, size_t *size)
+{
+    struct stat st;
+    const int fd = fileno(file);
+    const long here = std::ftell(file);
+    if (fd >= 0 && here >= 0 && fstat(fd, &st) == 0 && S_ISREG(st.st_mode))
+        return read_plain(fd, (off_t)here, st.st_size > here ? (size_t)(st.st_size - here) : 0, size);
+    return read_stream(file, size);
+}
+
 } // namespace
 
 FILE *Host_Memory_Input(FILE *file)
@@ -150,14 +214,12 @@ FILE *Host_Memory_Input(FILE *file)
         }
     if (!slot)
         return file;
-    size_t size = 0, mapped = 0;
+    size_t size = 0;
     const long here = std::ftell(file);
-    char *data = map_rest(file, &size, &mapped);
-    if (!data)
-        data = read_rest(file, &size);
+    char *data = read_rest(file, &size);
     if (!data)
         return file;
-    *slot = MemoryInput{nullptr, data, size, mapped, 0, false};
+    *slot = MemoryInput{nullptr, data, size, 0, false};
     FILE *stream = fopencookie(slot, "r", cookie_io_functions_t{read_bytes, nullptr, seek_bytes, close_bytes});
     if (!stream) {
         (void)close_bytes(slot);

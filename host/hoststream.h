@@ -14,11 +14,14 @@
 #include <cstddef>
 #include <cstdio>
 
-// Takes what is left of the open file into memory (a plain file mapped as
-// it stands, read from the page cache as its bytes are scanned; another
-// read whole) and closes it: the stream over those bytes (closed with
-// fclose, which lets them go). When the bytes cannot be held (no memory),
-// the file itself, as it stands: its readers then take it from the file.
+// Takes what is left of the open file into memory (read whole, a plain
+// file by its descriptor into one buffer of the size it has) and closes it:
+// the stream over those bytes (closed with fclose, which lets them go). The
+// bytes are a copy: a file that another process truncates or rewrites while
+// they are scanned reads on as it was taken (never a fault of a mapping
+// whose pages are gone). When the bytes cannot be held (no memory) or
+// read, the file itself, as it stands: its readers then take it from the
+// file.
 [[nodiscard]] FILE *Host_Memory_Input(FILE *file);
 
 // The bytes the stream gives next: [*begin, *end), the rest of a memory

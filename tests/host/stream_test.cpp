@@ -5,11 +5,13 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstdio>
 #include <cstring>
 #include <random>
-#include <vector>
 #include <string>
+#include <unistd.h>
+#include <vector>
 
 // The test programs are compiled a folder at a time: this file's names stay its own.
 namespace stream_test { namespace {
@@ -164,6 +166,63 @@ TEST(MemoryInput, HoldsTheRestOfTheFile)
     for (std::FILE *o : open)
         std::fclose(o);
     EXPECT_EQ(Host_Memory_Input(nullptr), nullptr);
+}
+
+// Another process truncates the input file while the program reads it (the
+// file cut before the first byte is read, or in the middle of a page after
+// the first line): the stream goes on giving the bytes the file held when
+// it was taken into memory, to its end; the reader never dies of a fault.
+// The reading runs in a child, so that a fault fails the test, not the
+// program.
+TEST(MemoryInputDeathTest, AFileTruncatedUnderItsReaderReadsAsItWasTaken)
+{
+    GTEST_FLAG_SET(death_test_style, "threadsafe");
+    testutil::TempDir dir("memcut");
+    std::string text;
+    for (int i = 1; i <= 3000; ++i) // 40 kB: pages of the file beyond every cut
+        text += "Zeile " + std::to_string(i) + " 12.5 Lk\n";
+    const std::string path = dir.File("input.txt");
+    const struct {
+        const char *what;
+        long cut;          // the file's length after the cut
+        bool first_line;   // the first line read before the cut
+    } cases[] = {
+        {"cut to nothing before the first byte is read", 0, false},
+        {"cut in the middle of a page after the first line", 5000, true},
+    };
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.what);
+        std::FILE *w = std::fopen(path.c_str(), "wb");
+        ASSERT_NE(w, nullptr);
+        std::fwrite(text.data(), 1, text.size(), w);
+        std::fclose(w);
+        const auto read_cut = [&] {
+            std::FILE *f = Host_Memory_Input(std::fopen(path.c_str(), "rb"));
+            std::string seen;
+            char line[64];
+            if (c.first_line && std::fgets(line, sizeof line, f))
+                seen += line;
+            if (truncate(path.c_str(), c.cut) != 0)
+                std::_Exit(2);
+            // the rest as the word reader and fgets take it
+            for (int i = 0; i < 4; ++i) {
+                char word[32];
+                if (Host_Stream_Word(f, word, sizeof word) == HOST_WORD_TAKEN)
+                    seen += word;
+            }
+            while (std::fgets(line, sizeof line, f))
+                seen += line;
+            std::fclose(f);
+            std::string want = text; // the four words of the line read by words, without their blanks
+            const size_t from = c.first_line ? want.find('\n') + 1 : 0;
+            const size_t to = want.find('\n', from);
+            std::string words = want.substr(from, to - from);
+            words.erase(std::remove(words.begin(), words.end(), ' '), words.end());
+            want.replace(from, to - from, words);
+            std::_Exit(seen == want ? 0 : 1);
+        };
+        EXPECT_EXIT(read_cut(), ::testing::ExitedWithCode(0), "");
+    }
 }
 
 } } // namespace stream_test
