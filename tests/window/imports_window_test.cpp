@@ -404,6 +404,71 @@ TEST_F(Session, ACompressionFromATextFileIsJudgedAsATypedOne)
     EXPECT_NE(list.rfind("Tragfähigkeit nicht gewährleistet"), std::string::npos);
     expect_batch_agrees(*this, STAHL_EXIT_NOT_CALCULATED, list, saved);
 }
+// --- a compression from a component ---
+
+// "Schnittgrößen aus Bauteil importieren" with stand-ins of the host's
+// component picker and section-force tool: a component whose first
+// combination has a compression (N -50 kN) and whose second has none. The
+// import keeps the force and its box counts it; saved, the input is the one
+// with the same rows typed and the verdict is a typed compression's (the
+// combination refused, exit 3), as the batch refresh of it says.
+TEST_F(Session, ACompressionFromAComponentIsJudgedAsATypedOne)
+{
+    testutil::EnvGuard day{"SOURCE_DATE_EPOCH", "1797390000"};
+    Write_File_At(temp.File("pick.src"), "7 8\n\xAEPos. 12 Rahmen\xAF \xAEzweiter\xAF\n\xAE"
+                                         "Berechnung\xAF \xAE/p/Bauteil\xAF \xAE" "f\xAF \xAEs\xAF 0\n");
+    Write_File_At(temp.File("cut.res"), "V:1\n2 6\n"
+                                        " -50 0 40 0 0 0 1 1 \xAELK1\xAF \xAE\xAF\n"
+                                        " 0 0 80 0 0 0 2 1 \xAELK2\xAF \xAE\xAF\n"
+                                        "2 Info\n"
+                                        "\xAEx = 0\xAF \xAE\xAF \xAE\xAF \xAE\xAF \xAE\xAF\n"
+                                        "\xAEx = 0\xAF \xAE\xAF \xAE\xAF \xAE\xAF \xAE\xAF\n");
+    // The picker and the tool each copy their answer to where the program reads it.
+    const auto tool = [this](const char *name, const char *from, const char *to) {
+        Write_File_At(exec.File(name), std::string("#!/bin/sh\ncp \"$TEMP/") + from + "\" \"$TEMP/" + to + "\"\n");
+        EXPECT_EQ(chmod(exec.File(name).c_str(), 0755), 0);
+    };
+    tool("Quindar.exe", "pick.src", "Quindar.tmp");
+    tool("Kelvrin.exe", "cut.res", "Kelvrin.res");
+    const std::string typed = [this] {
+        std::string input =
+            Write_Input({{"LK 1", 10.0}, {"Import Lk 1", 40.0}, {"Import Lk 2", 80.0}}, OLI_RESULTS_GOVERNING, 1);
+        const size_t at = input.find(" 0.000000 40000.000000");
+        EXPECT_NE(at, std::string::npos);
+        if (at != std::string::npos)
+            input.replace(at, 22, " -50000.000000 40000.000000");
+        return input;
+    }();
+    Write_Input({{"LK 1", 10.0}}, OLI_RESULTS_GOVERNING, 1);
+    winsteps::steps.push_back([] { typsession::Register_Click(TYPSHEET_PAGE_LOADS); });
+    winsteps::steps.push_back([this] {
+        Act({{0, [] { click_request_button(&Get_Gelenklasten_Requests()->import_component); }},
+             {1500, [] { wintest::Push_Key(SDLK_RETURN); }}, // the question box's OK
+             {3000, [] {
+                  keep_screen("box_component_import_compression.png");
+                  wintest::Push_Key(SDLK_RETURN);
+              }}});
+    });
+    winsteps::steps.push_back([this] {
+        const GelenklastenListRow *r = typsession::load_row(1);
+        ASSERT_NE(r, nullptr);
+        EXPECT_EQ(r->N1, -50.0);
+        EXPECT_EQ(r->V1z, 40.0);
+        EXPECT_EQ(trimmed(r->name), "Import Lk 1");
+        Act({{0, [] { winsteps::end_saving(); }}, {3000, [] { wintest::Push_Key(SDLK_RETURN); }}});
+    });
+    EXPECT_EQ(Run_Steps(), STAHL_EXIT_NOT_CALCULATED) << err;
+    EXPECT_TRUE(Message_Holds("1 Kombination hat eine Druckkraft N < 0 (Import Lk 1): übernommen, wie das Bauteil "
+                              "sie liefert.\nDer Anschluss nimmt nur Zugkräfte auf; die Berechnung weist diese "
+                              "Kombination nicht nach."));
+    EXPECT_TRUE(Message_Holds("Lk 2: Druckkraft (ECCS: es werden nur Zugkräfte berücksichtigt), der Lastfall wird "
+                              "nicht nachgewiesen"));
+    const std::string saved = File("B001_01.INP"), list = File("B001_01.OLI");
+    EXPECT_EQ(saved, typed) << "the rows as typed";
+    EXPECT_NE(list.rfind("Tragfähigkeit nicht gewährleistet"), std::string::npos);
+    expect_batch_agrees(*this, STAHL_EXIT_NOT_CALCULATED, list, saved);
+}
+
 // The import's own boxes as the person sees them: a number beyond a
 // double's range refused in the fields' words with its line and
 // combination, nothing taken; then a UTF-8 file of 10001 combinations into
