@@ -20,6 +20,7 @@
 #include <algorithm>
 #include <cmath>
 #include <cstdio>
+#include <cstdlib>
 #include <cstring>
 #include <ctime>
 #include <string>
@@ -82,6 +83,20 @@ SideFields side_fields(GelenklastenListRow *row, int side)
     if (side == 2)
         return {&row->N2, &row->V2z, &row->V2y};
     return {&row->N1, &row->V1z, &row->V1y};
+}
+
+// A force as the component writes it: its single-precision value read as
+// the shortest decimal that gives it back (40.1, not 40.099998), as the
+// number would have been typed.
+double as_written(float f)
+{
+    char text[32];
+    for (int digits = 6; digits <= 9; digits++) {
+        std::snprintf(text, sizeof text, "%.*g", digits, (double)f);
+        if (std::strtof(text, nullptr) == f)
+            return std::strtod(text, nullptr);
+    }
+    return f; // not a finite number: refused by the import
 }
 
 // Whether a normal force (kN) is a compression that the calculation refuses:
@@ -234,7 +249,7 @@ void Convert_Imported_Forces(const float *forces, int cuts, int number, Gelenkla
         const int side = cuts == 1 ? (row->sides == GELENKLASTEN_SIDES_LEFT ? 2 : 1) : k + 1;
         SideFields s = side_fields(row, side);
         // A force the list does not show never reaches the table unseen.
-        double n = f[0];
+        double n = as_written(f[0]);
         if (row->hide_n) {
             if (std::fabs(n) > GELENKLASTEN_IMPORT_LIMIT)
                 check->ignored_n = 1;
@@ -242,7 +257,7 @@ void Convert_Imported_Forces(const float *forces, int cuts, int number, Gelenkla
         }
         *s.n = n;
         compression = compression || is_compression(n);
-        double vz = f[2], vy = f[1];
+        double vz = as_written(f[2]), vy = as_written(f[1]);
         if (row->hide_v || vy_hidden) {
             if (vy_hidden && std::fabs(vy) > GELENKLASTEN_IMPORT_LIMIT)
                 check->ignored_vy = 1;

@@ -98,7 +98,9 @@ int Gelenklasten_Text_Values(int sides, int hide_n, int hide_v);
 // M_z per cut) of combination number into the list row of the layout
 // (sides, hide_n, hide_v of the row; the V_y flag of gelcalc.h), noting in
 // check what was left out and a compression, which is kept as it comes.
-// Values not delivered stay as they are.
+// A force is taken as the decimals the component wrote (the shortest that
+// give its single-precision value: 40.1f becomes 40.1, as typed). Values
+// not delivered stay as they are.
 void Convert_Imported_Forces(const float *forces, int cuts, int number, GelenklastenListRow *row,
                              GelenklastenImportCheck *check);
 // Puts the rows into the list: empty rows (all six values below 0.01 in

@@ -418,7 +418,7 @@ TEST_F(Session, ACompressionFromAComponentIsJudgedAsATypedOne)
     Write_File_At(temp.File("pick.src"), "7 8\n\xAEPos. 12 Rahmen\xAF \xAEzweiter\xAF\n\xAE"
                                          "Berechnung\xAF \xAE/p/Bauteil\xAF \xAE" "f\xAF \xAEs\xAF 0\n");
     Write_File_At(temp.File("cut.res"), "V:1\n2 6\n"
-                                        " -50 0 40 0 0 0 1 1 \xAELK1\xAF \xAE\xAF\n"
+                                        " -50.1 0 40.1 0 0 0 1 1 \xAELK1\xAF \xAE\xAF\n"
                                         " 0 0 80 0 0 0 2 1 \xAELK2\xAF \xAE\xAF\n"
                                         "2 Info\n"
                                         "\xAEx = 0\xAF \xAE\xAF \xAE\xAF \xAE\xAF \xAE\xAF\n"
@@ -432,11 +432,11 @@ TEST_F(Session, ACompressionFromAComponentIsJudgedAsATypedOne)
     tool("Kelvrin.exe", "cut.res", "Kelvrin.res");
     const std::string typed = [this] {
         std::string input =
-            Write_Input({{"LK 1", 10.0}, {"Import Lk 1", 40.0}, {"Import Lk 2", 80.0}}, OLI_RESULTS_GOVERNING, 1);
-        const size_t at = input.find(" 0.000000 40000.000000");
+            Write_Input({{"LK 1", 10.0}, {"Import Lk 1", 40.1}, {"Import Lk 2", 80.0}}, OLI_RESULTS_GOVERNING, 1);
+        const size_t at = input.find(" 0.000000 40100.000000");
         EXPECT_NE(at, std::string::npos);
         if (at != std::string::npos)
-            input.replace(at, 22, " -50000.000000 40000.000000");
+            input.replace(at, 22, " -50100.000000 40100.000000");
         return input;
     }();
     Write_Input({{"LK 1", 10.0}}, OLI_RESULTS_GOVERNING, 1);
@@ -452,8 +452,8 @@ TEST_F(Session, ACompressionFromAComponentIsJudgedAsATypedOne)
     winsteps::steps.push_back([this] {
         const GelenklastenListRow *r = typsession::load_row(1);
         ASSERT_NE(r, nullptr);
-        EXPECT_EQ(r->N1, -50.0);
-        EXPECT_EQ(r->V1z, 40.0);
+        EXPECT_EQ(r->N1, -50.1) << "as the component writes it, as typed";
+        EXPECT_EQ(r->V1z, 40.1);
         EXPECT_EQ(trimmed(r->name), "Import Lk 1");
         Act({{0, [] { winsteps::end_saving(); }}, {3000, [] { wintest::Push_Key(SDLK_RETURN); }}});
     });

@@ -151,7 +151,12 @@ TEST(ImportForces, ConversionAndRefusals)
         // where the calculation refuses it (beyond the no-load limit, 1e-5 kN).
         {"slight compression kept and counted", 2, 0, 0, 1, 1, {-0.5f, 0, 3, 0, 0, 0}, -0.5, 3, 0, 0, 0, 0, 0, 0, 1, 0},
         {"compression kept and counted", 2, 0, 0, 1, 1, {-2, 0, 3, 0, 0, 0}, -2, 3, 0, 0, 0, 0, 0, 0, 1, 0},
-        {"compression within the no-load limit: kept, not counted", 2, 0, 0, 1, 1, {-4e-6f, 0, 3, 0, 0, 0}, -4e-6f, 3,
+        // Single-precision forces read as the decimals they were written
+        // with (40.1f is 40.099998 as a double; a typed 40.1 is 40.1).
+        {"decimals as written", 2, 0, 0, 0, 1, {-2.3f, 0.7f, 40.1f, 0, 0, 0}, -2.3, 40.1, 0.7, 0, 0, 0, 0, 0, 1, 0},
+        {"seven digits as written", 2, 0, 0, 0, 1, {1234.567f, 0, 0.1234567f, 0, 0, 0}, 1234.567, 0.1234567, 0, 0, 0,
+         0, 0, 0, 0, 0},
+        {"compression within the no-load limit: kept, not counted", 2, 0, 0, 1, 1, {-4e-6f, 0, 3, 0, 0, 0}, -4e-6, 3,
          0, 0, 0, 0, 0, 0, 0, 0},
         {"compression at both cuts: one combination", 1, 0, 0, 1, 2, {-3, 0, 9, 0, 0, 0, -4, 0, 5, 0, 0, 0}, -3, 9, 0,
          -4, 5, 0, 0, 0, 1, 0},
@@ -171,12 +176,12 @@ TEST(ImportForces, ConversionAndRefusals)
         row.hide_v = c.hide_v;
         GelenklastenImportCheck check{};
         Convert_Imported_Forces(c.f.data(), c.cuts, 7, &row, &check);
-        EXPECT_DOUBLE_EQ(row.N1, c.n1);
-        EXPECT_DOUBLE_EQ(row.V1z, c.v1z);
-        EXPECT_DOUBLE_EQ(row.V1y, c.v1y);
-        EXPECT_DOUBLE_EQ(row.N2, c.n2);
-        EXPECT_DOUBLE_EQ(row.V2z, c.v2z);
-        EXPECT_DOUBLE_EQ(row.V2y, c.v2y);
+        EXPECT_EQ(row.N1, c.n1);
+        EXPECT_EQ(row.V1z, c.v1z);
+        EXPECT_EQ(row.V1y, c.v1y);
+        EXPECT_EQ(row.N2, c.n2);
+        EXPECT_EQ(row.V2z, c.v2z);
+        EXPECT_EQ(row.V2y, c.v2y);
         EXPECT_EQ(check.moments, c.moments);
         EXPECT_EQ(check.ignored_n, c.ignored);
         EXPECT_EQ(check.negative_n, c.negative);
