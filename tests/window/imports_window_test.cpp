@@ -408,8 +408,9 @@ TEST_F(Session, ACompressionFromATextFileIsJudgedAsATypedOne)
 
 // "Schnittgrößen aus Bauteil importieren" with stand-ins of the host's
 // component picker and section-force tool: a component whose first
-// combination has a compression (N -50 kN) and whose second has none. The
-// import keeps the force and its box counts it; saved, the input is the one
+// combination has a compression (N -50.1 kN, V 40.1 kN in single precision)
+// and whose second has none. The import keeps the forces as written and its
+// box counts the compression; saved, the input is the one
 // with the same rows typed and the verdict is a typed compression's (the
 // combination refused, exit 3), as the batch refresh of it says.
 TEST_F(Session, ACompressionFromAComponentIsJudgedAsATypedOne)
