@@ -293,6 +293,11 @@ void Draw_Typverb_Page(TypverbRecord *record, int area, int x0, int y0, int x1, 
         // What the verdict leaves open or rests on, left of the picture.
         y += 4;
         Draw_Typverb_Notes(record, area, x0 + 30, &y, 22, TYPPAGE_PICTURE_X - 50);
+    } else {
+        // Forces the one-sided connection ignores are said without a
+        // calculation too (online the notes name them).
+        y = line2 + 27;
+        Draw_Typverb_Ignored_Side(record, area, x0 + 30, &y, 22, TYPPAGE_PICTURE_X - 50);
     }
     // A load table without forces is no verification, online or not.
     if (Typverb_Has_No_Loads(record)) {
@@ -397,6 +402,14 @@ void Draw_Gelenklasten_Page(TypverbRecord *record, int area, int x0, int y0, int
     if (t.mode != GELENKLASTEN_MODE_HINGE && t.mode != GELENKLASTEN_MODE_REFERENCE)
         return;
 
+    // Forces of side 2, which the table does not show and the one-sided
+    // connection ignores, are said above it; the table moves down by them.
+    {
+        int sy = ye + 20;
+        Draw_Typverb_Ignored_Side(record, area, x0 + 30, &sy, 22, x1 - x0 - 60);
+        if (sy > ye + 20)
+            ye = sy - 10;
+    }
     int ey = ye + 10;
     // The table stands far enough right that the row numbers ("1:" right
     // aligned before it) stay in the area.
