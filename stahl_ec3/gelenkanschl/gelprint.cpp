@@ -919,11 +919,15 @@ void Print_Max_Utilisation(FILE *file, int level, int name_combinations)
     auto print_passed = [&](const char *tolerance_note) {
         // An open check, or an ignored V_y (and its M_z), leaves the proof
         // incomplete, and the verdict names ignored forces.
+        // A pass of a connection whose fasteners nothing checks names its scope.
+        const std::string scope =
+            Gelenkanschl_Fasteners_Unchecked(w) ? "  (" GELENKANSCHL_UNCHECKED_SCOPE ")" : std::string();
         if (open)
-            Print_OLI_Text(file, "%s╬B%sNachweis nicht vollständig erbracht%s╬r%s%s\n", P, Get_OLI_Violet(),
-                           Get_OLI_Color_Reset(), ignored_forces_note(w, open).c_str(), tolerance_note);
-        else if (*tolerance_note)
-            Print_OLI_Text(file, "%s╬B%s╬r%s\n", P, Get_OLI_Proof_Done(), tolerance_note);
+            Print_OLI_Text(file, "%s╬B%sNachweis nicht vollständig erbracht%s╬r%s%s%s\n", P, Get_OLI_Violet(),
+                           Get_OLI_Color_Reset(), ignored_forces_note(w, open).c_str(), tolerance_note,
+                           scope.c_str());
+        else if (*tolerance_note || !scope.empty())
+            Print_OLI_Text(file, "%s╬B%s╬r%s%s\n", P, Get_OLI_Proof_Done(), tolerance_note, scope.c_str());
         else
             Print_OLI_Text(file, "%s╬B%s\n", P, Get_OLI_Proof_Done());
     };

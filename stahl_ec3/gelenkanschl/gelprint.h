@@ -32,7 +32,10 @@ void Print_Gelenklasten(const GelenkanschlRecord *record, FILE *file, int level)
 // warning colour (with "(V_y und M_z ignoriert)" when V_y was ignored, and
 // "(Schnittgrößen der Seite 2 ignoriert)" when a side the connection does not
 // have was given forces, both in one bracket), never
-// the plain "Nachweis erbracht". A verified combination whose forces stay
+// the plain "Nachweis erbracht". Where nothing checks the fasteners
+// (Gelenkanschl_Fasteners_Unchecked: the typed notched beam) the demands say
+// so and a passing verdict ends "(ohne Nachweis der Verbindungsmittel und des
+// Hauptträgers)". A verified combination whose forces stay
 // below the checks' zero limits governs with U = 0 and passes. The verdict
 // stands at every print level, the lowest included. name_combinations 0
 // names the open checks without the combinations that carry them (a

@@ -423,6 +423,46 @@ TEST(GelPrint, MaxUtilisationNamesTheOpenChecks)
     }
 }
 
+// A connection whose calculation checks no fastener (the typed notched
+// beam: its section at the notches alone) says so among the demands, and a
+// passing verdict names its scope; the verdict itself is the utilisation's.
+TEST(GelPrint, MaxUtilisationNamesWhatANotchedBeamLeavesUnchecked)
+{
+    const std::string done = std::string("╬B") + Get_OLI_Proof_Done();
+    const std::string scope = "  (ohne Nachweis der Verbindungsmittel und des Hauptträgers)";
+    const std::string demand = std::string("Die Verbindungsmittel und der Hauptträger sind nicht nachgewiesen "
+                                           "(nachzuweisen)  ") +
+                               Get_OLI_Alert_Violet();
+    const std::string incomplete = std::string("╬B") + Get_OLI_Violet() + "Nachweis nicht vollständig erbracht" +
+                                   Get_OLI_Color_Reset() + "╬r";
+    struct Case {
+        int check_connection;
+        double u, tolerance;
+        int open;
+        std::string verdict; // the whole verdict line
+    } cases[] = {
+        {0, 0.8, 0, 0, done + "╬r" + scope},
+        {0, 1.02, 3, 0, done + "╬r  (3% Toleranz)" + scope},
+        {0, 0.8, 0, GELENKANSCHL_RESULT_NOTCH_STABILITY_OPEN, incomplete + scope},
+        {0, 1.2, 0, 0, std::string("╬B") + Get_OLI_Capacity_Failed()},
+        {1, 0.8, 0, 0, done}, // a connection that is checked: no scope, no demand
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(testing::Message() << c.check_connection << " U " << c.u);
+        Reset_Verdict_State();
+        GelenkanschlRecord *w = Work_Record(1);
+        w->check_connection = c.check_connection;
+        w->max_util = c.u;
+        w->governing_lc = 1;
+        w->print_options.tolerance = c.tolerance;
+        w->results[0].result_flags = c.open;
+        w->open_checks = c.open;
+        const auto lines = Para_Lines(Printed([&](FILE *f) { Print_Max_Utilisation(f, 1); }));
+        EXPECT_EQ(Has_Line(lines, demand), c.check_connection == 0);
+        EXPECT_NE(std::find(lines.begin(), lines.end(), c.verdict), lines.end()) << c.verdict;
+    }
+}
+
 TEST(GelPrint, MaxUtilisationAddsTheWidthToThicknessRatio)
 {
     GelenkanschlRecord *w = Work_Record(1);

@@ -6,6 +6,7 @@
 // queue as a person drives it.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 #include <cstdio>
 #include <cstring>
@@ -514,6 +515,43 @@ TEST_F(FileSession, ForcesOfTheMissingSideAreSaidNeverHidden)
         EXPECT_TRUE(File("B001_01.INP") == input) << "saved untouched: byte for byte";
         EXPECT_TRUE(File("B001_01.OLI") == batch) << "the saved print list is the batch refresh's";
     }
+}
+
+// The notched beam (IK) is checked in its section alone: the Typ page says
+// what its pass leaves unchecked, as the print list does, and the pass stays
+// a pass (no "not complete" head).
+TEST_F(FileSession, TheNotchedBeamsPageSaysWhatItsCheckLeavesOut)
+{
+    const std::string input = testutil::File_Text(STAHL_SOURCE_DIR "/scripts/sample/entries/IK-302.INP");
+    std::string batch;
+    double governing = 0;
+    ASSERT_EQ(Refresh(input, &batch, &governing), STAHL_EXIT_OK) << err;
+    EXPECT_NE(batch.find("Nachweis erbracht\xCE{C 768}\xCEr  (ohne Nachweis der Verbindungsmittel und des "
+                         "Hauptträgers)"),
+              std::string::npos);
+    const std::string line = "Die Verbindungsmittel und der Hauptträger sind nicht nachgewiesen (nachzuweisen)";
+    EXPECT_NE(batch.find(line), std::string::npos);
+    TypverbNotes notes{};
+    bool shown = false;
+    const int rc = Open(input, {[] {
+                                    if (!Get_Typverb_Record()->online)
+                                        Toolbar_Click(TYPSHEET_ONLINE);
+                                    else
+                                        User().move(400, 600);
+                                },
+                                [&] {
+                                    notes = Get_Typverb_Notes(Get_Typverb_Record());
+                                    shown = find_item([&](const ViewAreaItem *i) {
+                                                return i->kind == VA_TEXT && i->text &&
+                                                       !std::strncmp(i->text, "Die Verbindungsmittel und", 25);
+                                            }) != nullptr;
+                                    Save_Gallery_Screen("file_ik_typ.png");
+                                    End_Without_Saving();
+                                }});
+    ASSERT_EQ(rc, STAHL_EXIT_NOT_SAVED) << err;
+    EXPECT_TRUE(shown) << "on the Typ page";
+    EXPECT_EQ(Typverb_Notes_Head(notes), nullptr) << "a pass, not an incomplete verdict";
+    EXPECT_NE(std::find(notes.lines.begin(), notes.lines.end(), line + "  !!"), notes.lines.end());
 }
 
 } } // namespace typsheet_file_test
