@@ -197,11 +197,11 @@ static const GelenklastenRow *active_row(const GelenklastenTable &t, int lc)
 // The forces a row gives a side the connection does not have (a typed
 // connection is one-sided): none of them is checked, and none is dropped
 // without a word. The result flag makes the final result name them and keeps
-// its verdict from a plain pass; with a file and a level above 0 the
-// combination lists them as the user gave them, also where the design values
-// are not printed.
+// its verdict from a plain pass; with a file the combination lists them as
+// the user gave them at every level, also where the design values are not
+// printed.
 static void note_absent_side_forces(const GelenkanschlModel &m, const GelenklastenRow &row,
-                                    GelenkanschlResult *result, FILE *file, int level)
+                                    GelenkanschlResult *result, FILE *file)
 {
     const double rn[2] = {row.N1, row.N2}, rvz[2] = {row.V1z, row.V2z}, rvy[2] = {row.V1y, row.V2y};
     for (int s = 0; s < 2; ++s) {
@@ -213,7 +213,7 @@ static void note_absent_side_forces(const GelenkanschlModel &m, const Gelenklast
         if (n == 0.0 && vz == 0.0 && vy == 0.0)
             continue;
         result->result_flags |= GELENKANSCHL_RESULT_ABSENT_SIDE_IGNORED;
-        if (!file || level < 1)
+        if (!file)
             continue;
         const int digit = s + 1;
         std::string forces;
@@ -288,8 +288,7 @@ CheckResult Calc_Design_Forces(GelenkanschlResult *result, int lc, FILE *file, i
     if (printing && row && w->loads.mode == GELENKLASTEN_MODE_HINGE)
         print_transformation(file, m, *result, transverse, level);
     if (row)
-        note_absent_side_forces(m, *row, result, w->design_code != GELENKANSCHL_DESIGN_DIN18800 ? file : nullptr,
-                                level);
+        note_absent_side_forces(m, *row, result, w->design_code != GELENKANSCHL_DESIGN_DIN18800 ? file : nullptr);
 
     if (!row && w->loads.mode != GELENKLASTEN_MODE_NO_LOADS)
         return CHECK_FAILED;

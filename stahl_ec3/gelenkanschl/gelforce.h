@@ -24,7 +24,7 @@ struct GelenkanschlResult;
 // row gives a side that is not present (side 2 of a typed connection) are
 // not checked under any rules: beyond the no-load limit they set
 // GELENKANSCHL_RESULT_ABSENT_SIDE_IGNORED (refusing nothing, a compression
-// included), and with a file and a level above 0 the combination lists them
+// included), and with a file the combination lists them at every level
 // ("Schnittgrößen der Seite 2 (links): V_2,Ed = 500.00 kN, N_2,Ed = 10.00
 // kN") with the note "Einseitiger Anschluss (Seite 1, rechts): die
 // Schnittgrößen der Seite 2 werden ignoriert !".
