@@ -332,6 +332,15 @@ void Draw_Typverb_Picture(int x1, int y1, int x2, int y2, void *user)
     Draw_Screen_Text((x1 + x2) / 2 - width / 2, (y1 + y2) / 2, why, 0, Screen_Palette.red, 2);
 }
 
+// The line of the forces of side 2 (Draw_Typverb_Ignored_Side) from y on:
+// the room it takes with the space under it, 0 without one.
+static int ignored_side_room(const TypverbRecord *record, int area, int x, int y, int width)
+{
+    int below = y;
+    Draw_Typverb_Ignored_Side(record, area, x, &below, 22, width);
+    return below > y ? below - y + 10 : 0;
+}
+
 void Draw_Gelenklasten_Page(TypverbRecord *record, int area, int x0, int y0, int x1, int y1)
 {
     (void)y1;
@@ -404,12 +413,7 @@ void Draw_Gelenklasten_Page(TypverbRecord *record, int area, int x0, int y0, int
 
     // Forces of side 2, which the table does not show and the one-sided
     // connection ignores, are said above it; the table moves down by them.
-    {
-        int sy = ye + 20;
-        Draw_Typverb_Ignored_Side(record, area, x0 + 30, &sy, 22, x1 - x0 - 60);
-        if (sy > ye + 20)
-            ye = sy - 10;
-    }
+    ye += ignored_side_room(record, area, x0 + 30, ye + 20, x1 - x0 - 60);
     int ey = ye + 10;
     // The table stands far enough right that the row numbers ("1:" right
     // aligned before it) stay in the area.
