@@ -77,12 +77,19 @@ double Get_Gelenkanschl_Rotation_Capacity(const GelenkanschlModel *m)
     return phi;
 }
 
+int Gelenkanschl_Fasteners_Unchecked(const GelenkanschlRecord *record)
+{
+    return record && !record->check_connection ? 1 : 0;
+}
+
 std::vector<GelenkanschlDemand> Gelenkanschl_Demand_Lines(const GelenkanschlRecord *record, bool with_web)
 {
     std::vector<GelenkanschlDemand> lines;
     if (!record)
         return lines;
     const GelenkanschlModel &m = record->model;
+    if (Gelenkanschl_Fasteners_Unchecked(record))
+        lines.push_back({GELENKANSCHL_UNCHECKED_FASTENERS_NOTE, nullptr});
     if (with_web && m.required_thickness_mode && !m.connection_plate && record->results) {
         // the web the connection's capacity needs where its caller searched
         // it, else the most any combination needs

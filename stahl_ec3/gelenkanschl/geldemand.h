@@ -1,4 +1,6 @@
-// What a hinged connection leaves for the engineer to show: the web thickness
+// What a hinged connection leaves for the engineer to show: the fasteners and
+// the main beam of a connection whose calculation does not check them (the
+// typed notched beam), the web thickness
 // of a main beam whose profile is not given, the rotation capacity under
 // the ECCS rules, and the lateral restraint of a notched secondary beam that
 // the notch's limits rest on. Each is stated where it arises and repeated
@@ -32,8 +34,19 @@ struct GelenkanschlDemand {
 // The demands below, in their order, for the print list and the window.
 std::vector<GelenkanschlDemand> Gelenkanschl_Demand_Lines(const GelenkanschlRecord *record, bool with_web);
 
+// 1 when the record's calculation checks no fastener of the connection (its
+// connection-resistance check is off: the typed notched beam, whose check
+// is the secondary beam's section at the notches); 0 otherwise and for no
+// record. The demands then open with GELENKANSCHL_UNCHECKED_FASTENERS_NOTE,
+// and a passing verdict names the scope (GELENKANSCHL_UNCHECKED_SCOPE).
+int Gelenkanschl_Fasteners_Unchecked(const GelenkanschlRecord *record);
+#define GELENKANSCHL_UNCHECKED_FASTENERS_NOTE                                                                         \
+    "Die Verbindungsmittel und der Hauptträger sind nicht nachgewiesen (nachzuweisen)"
+#define GELENKANSCHL_UNCHECKED_SCOPE "ohne Nachweis der Verbindungsmittel und des Hauptträgers"
+
 // The demands of the record's last calculation, one line each with the
-// violet "!!" of what is left open to the engineer: the required web of the main beam (required_thickness_mode, no
+// violet "!!" of what is left open to the engineer: the fasteners and the
+// main beam where nothing checks them (Gelenkanschl_Fasteners_Unchecked), the required web of the main beam (required_thickness_mode, no
 // connection plate; the largest t_req of the present sides over the
 // combinations) when with_web is set, with the largest web for which the
 // bolts are ductile where the plate is not (Get_Model_Safety_Web_Bound; only

@@ -235,8 +235,13 @@ enum {
     // rules): the connection cannot be built with it as it is; a flag of the
     // connection (GelenkanschlRecord::open_checks), not of a combination.
     GELENKANSCHL_RESULT_WELD_OVER_LIMIT = 1024,
+    // The row holds forces of a side the connection does not have (a typed
+    // connection is one-sided: side 2, the beam on the left): they are not
+    // checked (Calc_Design_Forces).
+    GELENKANSCHL_RESULT_ABSENT_SIDE_IGNORED = 16384,
     GELENKANSCHL_RESULT_OPEN_CHECKS = GELENKANSCHL_RESULT_VY_IGNORED | GELENKANSCHL_RESULT_BUCKLING_OPEN |
-                                      GELENKANSCHL_RESULT_NOTCH_STABILITY_OPEN | GELENKANSCHL_RESULT_WELD_OVER_LIMIT,
+                                      GELENKANSCHL_RESULT_NOTCH_STABILITY_OPEN | GELENKANSCHL_RESULT_WELD_OVER_LIMIT |
+                                      GELENKANSCHL_RESULT_ABSENT_SIDE_IGNORED,
     // The combination's own outcome, for every reader of the results (the
     // print list's tables, the sheet's pages): a U of 0 or near it is a
     // result like any other, never a sign of a failure.

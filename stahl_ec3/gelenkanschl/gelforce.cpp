@@ -19,6 +19,7 @@
 
 #include <cmath>
 #include <cstdio>
+#include <string>
 
 static const char *const SIDE_NAMES[2] = {"rechts", "links"};
 
@@ -193,6 +194,52 @@ static const GelenklastenRow *active_row(const GelenklastenTable &t, int lc)
     return nullptr;
 }
 
+// The forces a row gives a side the connection does not have (a typed
+// connection is one-sided): none of them is checked, and none is dropped
+// without a word. The result flag makes the final result name them and keeps
+// its verdict from a plain pass; with a file the combination lists them as
+// the user gave them at every level, also where the design values are not
+// printed.
+static void note_absent_side_forces(const GelenkanschlModel &m, const GelenklastenRow &row,
+                                    GelenkanschlResult *result, FILE *file)
+{
+    const double rn[2] = {row.N1, row.N2}, rvz[2] = {row.V1z, row.V2z}, rvy[2] = {row.V1y, row.V2y};
+    for (int s = 0; s < 2; ++s) {
+        if (m.side[s].present)
+            continue;
+        // as the present side takes them: within the no-load limit a force is none
+        const double n = Gelenkanschl_Force_Or_None(rn[s]), vz = Gelenkanschl_Force_Or_None(rvz[s]),
+                     vy = Gelenkanschl_Force_Or_None(rvy[s]);
+        if (n == 0.0 && vz == 0.0 && vy == 0.0)
+            continue;
+        result->result_flags |= GELENKANSCHL_RESULT_ABSENT_SIDE_IGNORED;
+        if (!file)
+            continue;
+        const int digit = s + 1;
+        std::string forces;
+        // the names of the list's forces: V_2,Ed, or V_2z,Ed beside a V_2y,Ed
+        auto add = [&](const char *symbol, const char *axis, double f) {
+            if (f == 0.0)
+                return;
+            const double kn = f * 0.001;
+            char text[96];
+            Host_Snprintf(text, sizeof text, "%s%s╬\\%d%s,Ed╬r = %.*lf kN", forces.empty() ? "" : ",  ", symbol,
+                          digit, axis, Gelenkanschl_Force_Decimals(kn, 2), kn);
+            forces += text;
+        };
+        add("V", vy != 0.0 ? "z" : "", vz);
+        add("N", "", n);
+        add("V", "y", vy);
+        Print_OLI_Text(file, "%sSchnittgrößen der Seite %d (%s): %s\n", OLI_Line_Prefix, digit, SIDE_NAMES[s],
+                       forces.c_str());
+        char note[120];
+        Host_Snprintf(note, sizeof note, "Einseitiger Anschluss (Seite %d, %s): die Schnittgrößen der Seite %d werden "
+                      "ignoriert", 2 - s, SIDE_NAMES[1 - s], digit);
+        Print_OLI_Violet_Note(file, note);
+        Add_OLI_Space_Before(0.3);
+    }
+}
+
 CheckResult Calc_Design_Forces(GelenkanschlResult *result, int lc, FILE *file, int level)
 {
     GelenkanschlRecord *w = Get_Gelenkanschl_Work();
@@ -240,6 +287,8 @@ CheckResult Calc_Design_Forces(GelenkanschlResult *result, int lc, FILE *file, i
     }
     if (printing && row && w->loads.mode == GELENKLASTEN_MODE_HINGE)
         print_transformation(file, m, *result, transverse, level);
+    if (row)
+        note_absent_side_forces(m, *row, result, w->design_code != GELENKANSCHL_DESIGN_DIN18800 ? file : nullptr);
 
     if (!row && w->loads.mode != GELENKLASTEN_MODE_NO_LOADS)
         return CHECK_FAILED;

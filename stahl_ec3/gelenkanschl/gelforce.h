@@ -20,7 +20,14 @@ struct GelenkanschlResult;
 // M_z above 0.1 N (Nmm) is cleared in the result and sets
 // GELENKANSCHL_RESULT_VY_IGNORED; with a file and a level above 0 the note
 // "ECCS: Nur einachsige Beanspruchung. Die Schnittgrößen V_y und M_z werden
-// ignoriert !" is printed, also when the design values are not.
+// ignoriert !" is printed, also when the design values are not. Forces the
+// row gives a side that is not present (side 2 of a typed connection) are
+// not checked under any rules: beyond the no-load limit they set
+// GELENKANSCHL_RESULT_ABSENT_SIDE_IGNORED (refusing nothing, a compression
+// included), and with a file the combination lists them at every level
+// ("Schnittgrößen der Seite 2 (links): V_2,Ed = 500.00 kN, N_2,Ed = 10.00
+// kN") with the note "Einseitiger Anschluss (Seite 1, rechts): die
+// Schnittgrößen der Seite 2 werden ignoriert !".
 [[nodiscard]] CheckResult Calc_Design_Forces(GelenkanschlResult *result, int lc, FILE *file, int level);
 
 // The verification of both sides against the design forces and the two-sided

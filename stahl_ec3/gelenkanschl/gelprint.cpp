@@ -210,11 +210,22 @@ bool is_transverse_column(int column)
     return column == COL_V1Y || column == COL_V2Y;
 }
 
+// "  (Seite 2 ignoriert)" after a row that gives forces to a side the
+// connection does not have (the checks ignore them and say so), else "".
+const char *absent_side_mark(const GelenkanschlModel *m, const GelenklastenRow *row)
+{
+    for (int c = 0; c < LOAD_COLUMNS; ++c)
+        if (!column_side_present(m, c) && Gelenkanschl_Force_Or_None(load_value(row, c)) != 0.0)
+            return c < COL_V2Z ? "  (Seite 1 ignoriert)" : "  (Seite 2 ignoriert)";
+    return "";
+}
+
 // A row of the load table (" %-4d", " %8.2lf" for each column used, "---"
 // where the row carries no force in it, as page 1 prints it, "  %s" for a
 // name, the line end) built in place, without reading a format; false, with
 // nothing written, for a row with a number too long for a line.
-bool print_load_row(FILE *file, int number, const GelenklastenRow *row, const bool (&used)[LOAD_COLUMNS])
+bool print_load_row(FILE *file, int number, const GelenklastenRow *row, const bool (&used)[LOAD_COLUMNS],
+                    const char *mark)
 {
     HostLine line;
     line.text(" ", 1).integer(number);
@@ -240,6 +251,7 @@ bool print_load_row(FILE *file, int number, const GelenklastenRow *row, const bo
     trimmed_name(row, name);
     if (*name)
         line.text("  ", 2).text(name);
+    line.text(mark);
     line.text("\n", 1);
     Print_To_File(file, "%s", line.c_str());
     return true;
@@ -303,7 +315,8 @@ void print_load_table(const GelenkanschlRecord *record, FILE *file, bool transve
             Print_To_File(file, "  %s\n", *name ? name : "keine Schnittgrößen");
             continue;
         }
-        if (print_load_row(file, i + 1, &rows[i], used))
+        const char *mark = absent_side_mark(&record->model, &rows[i]);
+        if (print_load_row(file, i + 1, &rows[i], used, mark))
             continue;
         Print_To_File(file, " %-4d", i + 1);
         for (int c = 0; c < LOAD_COLUMNS; ++c) {
@@ -318,7 +331,7 @@ void print_load_table(const GelenkanschlRecord *record, FILE *file, bool transve
         trimmed_name(&rows[i], name);
         if (*name)
             Print_To_File(file, "  %s", name);
-        Print_To_File(file, "\n");
+        Print_To_File(file, "%s\n", mark);
     }
     Print_To_File(file, "#END_OF_TEXT\n");
     OLI_setYPositionCM(file, OLI_YPOS_RELATIVE, -0.5f);
@@ -362,8 +375,9 @@ void print_load_list(const GelenkanschlRecord *record, FILE *file, int level, bo
             Print_OLI_Text(file, ": ╬t%s\n%s", Format_OLI_Grey(name), P);
         Print_OLI_Text(file, " ╬t");
         // a combination without forces keeps its line, said in words
+        const char *mark = absent_side_mark(m, row);
         if (!loaded) {
-            Print_OLI_Text(file, "keine Schnittgrößen\n");
+            Print_OLI_Text(file, "keine Schnittgrößen%s\n", mark);
             continue;
         }
         bool listed = false;
@@ -382,7 +396,7 @@ void print_load_list(const GelenkanschlRecord *record, FILE *file, int level, bo
                 print_listed_force(file, right ? "V╬\\1y,Ed╬r" : "V╬\\2y,Ed╬r", right ? row->V1y : row->V2y,
                                    &listed);
         }
-        Print_OLI_Text(file, "\n");
+        Print_OLI_Text(file, "%s\n", mark);
     }
 }
 
@@ -843,6 +857,20 @@ int Gelenkanschl_Verdict_Failed(const GelenkanschlRecord *w)
     return u > 1.0 && Is_OLI_Utilisation_Passed(u, verdict_percent(w)) ? 0 : 1;
 }
 
+// The forces an incomplete verdict ignores, in brackets after it:
+// "  (V_y und M_z ignoriert)", "  (Schnittgrößen der Seite 2 ignoriert)" or
+// both; empty when it ignores none.
+static std::string ignored_forces_note(const GelenkanschlRecord *w, int open)
+{
+    std::string note;
+    if (open & GELENKANSCHL_RESULT_VY_IGNORED)
+        note = "V╬\\y╬r und M╬\\z╬r ignoriert";
+    if (open & GELENKANSCHL_RESULT_ABSENT_SIDE_IGNORED)
+        note += std::string(note.empty() ? "" : ", ") + "Schnittgrößen der Seite " +
+                (w->model.side[0].present ? "2" : "1") + " ignoriert";
+    return note.empty() ? note : "  (" + note + ")";
+}
+
 void Print_Max_Utilisation(FILE *file, int level, int name_combinations)
 {
     const GelenkanschlRecord *w = Get_Gelenkanschl_Work();
@@ -891,13 +919,15 @@ void Print_Max_Utilisation(FILE *file, int level, int name_combinations)
     auto print_passed = [&](const char *tolerance_note) {
         // An open check, or an ignored V_y (and its M_z), leaves the proof
         // incomplete, and the verdict names ignored forces.
+        // A pass of a connection whose fasteners nothing checks names its scope.
+        const std::string scope =
+            Gelenkanschl_Fasteners_Unchecked(w) ? "  (" GELENKANSCHL_UNCHECKED_SCOPE ")" : std::string();
         if (open)
-            Print_OLI_Text(file, "%s╬B%sNachweis nicht vollständig erbracht%s╬r%s%s\n", P, Get_OLI_Violet(),
-                           Get_OLI_Color_Reset(),
-                           open & GELENKANSCHL_RESULT_VY_IGNORED ? "  (V╬\\y╬r und M╬\\z╬r ignoriert)" : "",
-                           tolerance_note);
-        else if (*tolerance_note)
-            Print_OLI_Text(file, "%s╬B%s╬r%s\n", P, Get_OLI_Proof_Done(), tolerance_note);
+            Print_OLI_Text(file, "%s╬B%sNachweis nicht vollständig erbracht%s╬r%s%s%s\n", P, Get_OLI_Violet(),
+                           Get_OLI_Color_Reset(), ignored_forces_note(w, open).c_str(), tolerance_note,
+                           scope.c_str());
+        else if (*tolerance_note || !scope.empty())
+            Print_OLI_Text(file, "%s╬B%s╬r%s%s\n", P, Get_OLI_Proof_Done(), tolerance_note, scope.c_str());
         else
             Print_OLI_Text(file, "%s╬B%s\n", P, Get_OLI_Proof_Done());
     };

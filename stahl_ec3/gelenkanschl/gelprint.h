@@ -17,7 +17,8 @@ void Print_Side_Geometry(const GelenkanschlSide *side, int kind, int common_fast
                          int required_thickness_mode, int connection_plate, FILE *file, int level, int extra_info);
 // Nothing without a file, for a table without rows, or when no row carries
 // a load. The loaded rows keep their numbers; a V_y is listed whenever one is
-// given, also where the design does not take it.
+// given, also where the design does not take it; a row that gives forces to
+// a side that is not present ends "(Seite 2 ignoriert)".
 void Print_Gelenklasten(const GelenkanschlRecord *record, FILE *file, int level);
 // These three read the calculation's working record (Get_Gelenkanschl_Work).
 //
@@ -28,8 +29,13 @@ void Print_Gelenklasten(const GelenkanschlRecord *record, FILE *file, int level)
 // calculation error. The open checks of the run (open_checks: V_y ignored,
 // buckling not checked) are named before the verdict, and while one is open
 // a passing verdict reads "Nachweis nicht vollständig erbracht" in the
-// warning colour (with "(V_y und M_z ignoriert)" when V_y was ignored), never
-// the plain "Nachweis erbracht". A verified combination whose forces stay
+// warning colour (with "(V_y und M_z ignoriert)" when V_y was ignored, and
+// "(Schnittgrößen der Seite 2 ignoriert)" when a side the connection does not
+// have was given forces, both in one bracket), never
+// the plain "Nachweis erbracht". Where nothing checks the fasteners
+// (Gelenkanschl_Fasteners_Unchecked: the typed notched beam) the demands say
+// so and a passing verdict ends "(ohne Nachweis der Verbindungsmittel und des
+// Hauptträgers)". A verified combination whose forces stay
 // below the checks' zero limits governs with U = 0 and passes. The verdict
 // stands at every print level, the lowest included. name_combinations 0
 // names the open checks without the combinations that carry them (a

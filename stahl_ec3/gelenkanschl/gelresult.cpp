@@ -191,6 +191,16 @@ static void weld_over_limit_lines(const GelenkanschlRecord *record, std::vector<
     }
 }
 
+std::string Gelenkanschl_Absent_Side_Note(int absent)
+{
+    char text[200];
+    std::snprintf(text, sizeof text,
+                  "Die Schnittgrößen der Seite %d (%s) werden ignoriert: der einseitige Anschluss ist nur für die "
+                  "Seite %d (%s) nachgewiesen",
+                  absent, absent == 2 ? "links" : "rechts", 3 - absent, absent == 2 ? "rechts" : "links");
+    return text;
+}
+
 std::vector<std::string> Gelenkanschl_Open_Check_Lines(const GelenkanschlRecord *record, int name_combinations)
 {
     std::vector<std::string> lines;
@@ -198,6 +208,8 @@ std::vector<std::string> Gelenkanschl_Open_Check_Lines(const GelenkanschlRecord 
         return lines;
     const char *buckled_part =
         record->model.kind == GELENKANSCHL_FIN_PLATE ? "des Fahnenblechs" : "des Winkelschenkels";
+    // the side the connection does not have (a typed connection's is side 2)
+    const std::string absent_side = Gelenkanschl_Absent_Side_Note(record->model.side[0].present ? 2 : 1);
     char buckling[160];
     std::snprintf(buckling, sizeof buckling, "Das Beulen %s (z╬\\F╬r > t╬\\F╬r/0.15) ist nicht nachgewiesen",
                   buckled_part);
@@ -208,6 +220,7 @@ std::vector<std::string> Gelenkanschl_Open_Check_Lines(const GelenkanschlRecord 
         {GELENKANSCHL_RESULT_VY_IGNORED, "Die Schnittgrößen V╬\\y╬r und M╬\\z╬r werden ignoriert (ECCS): der "
                                          "Anschluss ist nur für V╬\\z╬r und N nachgewiesen"},
         {GELENKANSCHL_RESULT_BUCKLING_OPEN, buckling},
+        {GELENKANSCHL_RESULT_ABSENT_SIDE_IGNORED, absent_side.c_str()},
         {GELENKANSCHL_RESULT_NOTCH_STABILITY_OPEN, "Die Stabilität des ausgeklinkten Trägers ist nicht nachgewiesen"},
         {GELENKANSCHL_RESULT_WELD_OVER_LIMIT, ""},
     };

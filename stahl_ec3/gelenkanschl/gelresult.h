@@ -37,6 +37,7 @@ void Print_Gelenkanschl_No_Loads_Result(FILE *file);
 //     ignoriert (ECCS): der Anschluss ist nur für V_z und N nachgewiesen !"
 //   buckling open: "Das Beulen des Winkelschenkels (z_F > t_F/0.15) ist nicht
 //     nachgewiesen !" (of a fin plate: "des Fahnenblechs").
+//   forces of an absent side: Gelenkanschl_Absent_Side_Note with " !".
 //   weld over the plates' limit (of the connection, never with combinations):
 //     "Schweißnaht a = 7.68 mm > a_max = 0.7·t_min = 0.7 · 10.0 = 7.0 mm: als
 //     Kehlnaht nicht ausführbar, die Schweißnaht ist nicht nachgewiesen !",
@@ -46,6 +47,11 @@ void Print_Gelenkanschl_No_Loads_Result(FILE *file);
 // the capacity of a typed connection with name_combinations 0, since its one
 // combination is the capacity itself. Nothing without file or open check.
 void Print_Gelenkanschl_Open_Checks(const GelenkanschlRecord *record, FILE *file, int name_combinations = 1);
+// The words of the open check of forces given to a side the connection does
+// not have (absent 1 or 2: GELENKANSCHL_RESULT_ABSENT_SIDE_IGNORED): "Die
+// Schnittgrößen der Seite 2 (links) werden ignoriert: der einseitige
+// Anschluss ist nur für die Seite 1 (rechts) nachgewiesen".
+std::string Gelenkanschl_Absent_Side_Note(int absent);
 // The notes of those open checks as Print_Gelenkanschl_Open_Checks words
 // them (print-list mark-up, without the note's colour and "!"), one a line:
 // for the window, which shows them under its result table.

@@ -50,6 +50,30 @@ TypverbNotes Get_Typverb_Notes(const TypverbRecord *record)
     return notes;
 }
 
+std::string Typverb_Ignored_Side_Line(const TypverbRecord *record)
+{
+    if (!record)
+        return "";
+    const GelenklastenTable &t = record->loads;
+    const GelenklastenRow *rows = t.mode == GELENKLASTEN_MODE_HINGE       ? t.rows_b
+                                  : t.mode == GELENKLASTEN_MODE_REFERENCE ? t.rows_a
+                                                                          : nullptr;
+    std::string list;
+    int listed = 0;
+    for (int i = 0; rows && i < t.count; ++i) {
+        const GelenklastenRow &r = rows[i];
+        if (Gelenkanschl_Force_Or_None(r.N2) == 0.0 && Gelenkanschl_Force_Or_None(r.V2z) == 0.0 &&
+            Gelenkanschl_Force_Or_None(r.V2y) == 0.0)
+            continue;
+        if (listed++ == 12) {
+            list += ", ...";
+            break;
+        }
+        list += (list.empty() ? "Lk " : ", ") + std::to_string(i + 1);
+    }
+    return list.empty() ? list : list + ": " + Gelenkanschl_Absent_Side_Note(2);
+}
+
 std::string Typverb_Screen_Text(const std::string &line)
 {
     const unsigned char markup = 0xCE; // the print list's mark-up byte
@@ -124,6 +148,28 @@ static std::string next_piece(const std::string &text, size_t *pos, int width, i
     return text.substr(from, taken - from);
 }
 
+// One line in pieces within width pixels, the continued ones indented; *y
+// moved below it.
+static void draw_wrapped(const std::string &line, int area, int x, int *y, int row_step, int width, int colour)
+{
+    size_t pos = 0;
+    for (int first = 1; pos < line.size(); first = 0) {
+        const int indent = first ? 0 : 12;
+        const std::string piece = next_piece(line, &pos, width - indent, Screen_Palette.font_normal);
+        Add_Text_to_View_Area(area, x + indent, *y, piece.c_str(), Screen_Palette.font_normal, colour, 0);
+        *y += row_step - 4;
+    }
+    *y += 4;
+}
+
+void Draw_Typverb_Ignored_Side(const TypverbRecord *record, int area, int x, int *y, int row_step, int width)
+{
+    const std::string line = Typverb_Ignored_Side_Line(record);
+    if (!y || line.empty())
+        return;
+    draw_wrapped(Typverb_Screen_Text(line) + " !", area, x, y, row_step, width, Typverb_Notes_Colour());
+}
+
 void Draw_Typverb_Notes(const TypverbRecord *record, int area, int x, int *y, int row_step, int width)
 {
     if (!y)
@@ -146,16 +192,7 @@ void Draw_Typverb_Notes(const TypverbRecord *record, int area, int x, int *y, in
     }
     const size_t first_refusal = notes.lines.size() - std::min(notes.refusals, notes.lines.size());
     for (size_t k = 0; k < notes.lines.size(); ++k) {
-        const std::string &line = notes.lines[k];
-        const int colour = k >= first_refusal ? p.red : violet;
-        size_t pos = 0;
-        for (int first = 1; pos < line.size(); first = 0) {
-            // Continued lines stand indented under their first.
-            const int indent = first ? 0 : 12;
-            const std::string piece = next_piece(line, &pos, width - indent, p.font_normal);
-            Add_Text_to_View_Area(area, x + indent, *y, piece.c_str(), p.font_normal, colour, 0);
-            *y += row_step - 4;
-        }
-        *y += 4;
+        // continued lines stand indented under their first
+        draw_wrapped(notes.lines[k], area, x, y, row_step, width, k >= first_refusal ? p.red : violet);
     }
 }

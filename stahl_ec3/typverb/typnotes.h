@@ -36,6 +36,21 @@ struct TypverbNotes {
 // no loads). The capacity search names no combinations.
 TypverbNotes Get_Typverb_Notes(const TypverbRecord *record);
 
+// The combinations of the load table (its active rows; none in mode 3) that
+// give forces beyond the no-load limit to side 2, the beam on the left,
+// which the one-sided typed connection does not have: the open check the
+// calculation names, in its words, read from the table itself, so that the
+// pages show it whether a calculation ran or not: "Lk 1, 3: Die
+// Schnittgrößen der Seite 2 (links) werden ignoriert: der einseitige
+// Anschluss ist nur für die Seite 1 (rechts) nachgewiesen" (at most 12
+// numbers, then ", ..."); empty when no row does.
+std::string Typverb_Ignored_Side_Line(const TypverbRecord *record);
+
+// That line, with the notes' " !", in their violet at x from *y on, wrapped
+// within width pixels as the notes are; *y moved below it. Nothing when
+// the line is empty.
+void Draw_Typverb_Ignored_Side(const TypverbRecord *record, int area, int x, int *y, int row_step, int width);
+
 // A print-list line as the screen shows it: a lowered part after "_", a
 // raised one after "^", every other mark-up (styles, colours, tabs) left out;
 // the print font's symbols stay, the page's font draws them.

@@ -293,6 +293,11 @@ void Draw_Typverb_Page(TypverbRecord *record, int area, int x0, int y0, int x1, 
         // What the verdict leaves open or rests on, left of the picture.
         y += 4;
         Draw_Typverb_Notes(record, area, x0 + 30, &y, 22, TYPPAGE_PICTURE_X - 50);
+    } else {
+        // Forces the one-sided connection ignores are said without a
+        // calculation too (online the notes name them).
+        y = line2 + 27;
+        Draw_Typverb_Ignored_Side(record, area, x0 + 30, &y, 22, TYPPAGE_PICTURE_X - 50);
     }
     // A load table without forces is no verification, online or not.
     if (Typverb_Has_No_Loads(record)) {
@@ -325,6 +330,15 @@ void Draw_Typverb_Picture(int x1, int y1, int x2, int y2, void *user)
     Fill_Gelenkanschl_View_Box(x1, y1, x2, y2);
     const int width = Get_Text_Width_In_Font(why, 4097); // the font of Draw_Screen_Text's kind 2
     Draw_Screen_Text((x1 + x2) / 2 - width / 2, (y1 + y2) / 2, why, 0, Screen_Palette.red, 2);
+}
+
+// The line of the forces of side 2 (Draw_Typverb_Ignored_Side) from y on:
+// the room it takes with the space under it, 0 without one.
+static int ignored_side_room(const TypverbRecord *record, int area, int x, int y, int width)
+{
+    int below = y;
+    Draw_Typverb_Ignored_Side(record, area, x, &below, 22, width);
+    return below > y ? below - y + 10 : 0;
 }
 
 void Draw_Gelenklasten_Page(TypverbRecord *record, int area, int x0, int y0, int x1, int y1)
@@ -397,6 +411,9 @@ void Draw_Gelenklasten_Page(TypverbRecord *record, int area, int x0, int y0, int
     if (t.mode != GELENKLASTEN_MODE_HINGE && t.mode != GELENKLASTEN_MODE_REFERENCE)
         return;
 
+    // Forces of side 2, which the table does not show and the one-sided
+    // connection ignores, are said above it; the table moves down by them.
+    ye += ignored_side_room(record, area, x0 + 30, ye + 20, x1 - x0 - 60);
     int ey = ye + 10;
     // The table stands far enough right that the row numbers ("1:" right
     // aligned before it) stay in the area.

@@ -141,7 +141,7 @@ TEST(GelPrint, FourLoadCombinationsAreListed)
     Set_Row(t, 1, "", -12000, 95500);
     Set_Row(t, 2, "leer", 0, 0); // no load: its line says so
     Set_Row(t, 3, "Nur links", 0, 0);
-    t->rows_b[3].V2z = 50000; // on the absent side: no load on the side either
+    t->rows_b[3].V2z = 50000; // on the absent side: no load of the side, and the ignored force is said
     const auto lines = Para_Lines(Printed([&](FILE *f) { Print_Gelenklasten(&p.r, f, 1); }));
     const std::vector<std::string> expected = {
         "\xCEHSchnittgrößen im Gelenk\xCEr (in der Achse des Nebenträgers)",
@@ -152,7 +152,7 @@ TEST(GelPrint, FourLoadCombinationsAreListed)
         std::string("Lk 3: \xCEt") + Format_OLI_Grey("leer"),
         " \xCEtkeine Schnittgrößen",
         std::string("Lk 4: \xCEt") + Format_OLI_Grey("Nur links"),
-        " \xCEtkeine Schnittgrößen",
+        " \xCEtkeine Schnittgrößen  (Seite 2 ignoriert)",
         // the input's name of the force the checks call V_1,Ed
         "V\xCE\\1,Ed\xCEr = V\xCE\\Ed\xCEr: Querkraft im Gelenk, Anschluss rechts (Seite 1)",
     };
@@ -185,6 +185,35 @@ TEST(GelPrint, FiveLoadCombinationsFormATableOfTheLoadedColumns)
     };
     EXPECT_EQ(Table_Lines(oli), expected);
     EXPECT_NE(oli.find("#END_OF_TEXT\n#OLI_YPOS 1 -0.500"), std::string::npos);
+}
+
+// A row that gives forces to side 2, which the one-sided connection does
+// not have, is marked in the table as in the list: in the built row, in the
+// one too long to build (a force of 1e15 kN and more) and where side 1 has
+// nothing; a force within the no-load limit is none.
+TEST(GelPrint, TableRowsMarkTheForcesOfTheAbsentSide)
+{
+    PrintRecord p;
+    GelenklastenTable *t = &p.r.loads;
+    Alloc_Gelenklasten(t, 5, GELENKLASTEN_MODE_HINGE);
+    for (int i = 0; i < 5; ++i)
+        Set_Row(t, i, i == 1 ? "Schnee" : " ", 0, 10000.0 * (i + 1));
+    t->rows_b[0].N2 = 10000;       // beside a side-1 force
+    t->rows_b[1].V2y = -3000;      // named row
+    t->rows_b[2].V1z = 2e21;       // too long to build
+    t->rows_b[2].V2z = 500000;
+    t->rows_b[3].V1z = 0;          // side 2 alone
+    t->rows_b[3].V2z = 20000;
+    t->rows_b[4].N2 = 0.005;       // within the no-load limit
+    const std::vector<std::string> rows = Table_Lines(Printed([&](FILE *f) { Print_Gelenklasten(&p.r, f, 1); }));
+    ASSERT_EQ(rows.size(), 10u);
+    const std::string mark = "  (Seite 2 ignoriert)";
+    for (int i = 0; i < 5; ++i) {
+        const std::string &row = rows[5 + i];
+        const bool marked = row.size() >= mark.size() && row.compare(row.size() - mark.size(), mark.size(), mark) == 0;
+        EXPECT_EQ(marked, i < 4) << row;
+    }
+    EXPECT_EQ(rows[6], " 2       20.00  Schnee" + mark);
 }
 
 TEST(GelPrint, TableRowsOfAwkwardValuesAsTheCLibraryWritesThem)
@@ -350,12 +379,19 @@ TEST(GelPrint, MaxUtilisationNamesTheOpenChecks)
         "nur für V╬\\z╬r und N nachgewiesen !";
     const std::string buckling_note = "Lk 2: Das Beulen des Winkelschenkels (z╬\\F╬r > t╬\\F╬r/0.15) ist nicht "
                                       "nachgewiesen !";
-    const int vy = GELENKANSCHL_RESULT_VY_IGNORED, buckling = GELENKANSCHL_RESULT_BUCKLING_OPEN;
+    const std::string side_note = "Lk 2: Die Schnittgrößen der Seite 2 (links) werden ignoriert: der einseitige "
+                                  "Anschluss ist nur für die Seite 1 (rechts) nachgewiesen !";
+    const int vy = GELENKANSCHL_RESULT_VY_IGNORED, buckling = GELENKANSCHL_RESULT_BUCKLING_OPEN,
+              side = GELENKANSCHL_RESULT_ABSENT_SIDE_IGNORED;
     struct Case {
         double u, tolerance;
         int open;
         std::string verdict; // the whole verdict line
     } cases[] = {
+        {0.8, 0, side, incomplete + Get_OLI_Color_Reset() + "╬r  (Schnittgrößen der Seite 2 ignoriert)"},
+        {0.8, 0, vy | side,
+         incomplete + Get_OLI_Color_Reset() + "╬r  (V╬\\y╬r und M╬\\z╬r ignoriert, Schnittgrößen der Seite 2 ignoriert)"},
+        {1.2, 0, side, failed},
         {0.8, 0, vy, incomplete + Get_OLI_Color_Reset() + "╬r  (V╬\\y╬r und M╬\\z╬r ignoriert)"},
         {1.02, 3, vy, incomplete + Get_OLI_Color_Reset() + "╬r  (V╬\\y╬r und M╬\\z╬r ignoriert)  (3% Toleranz)"},
         {0.8, 0, buckling, incomplete + Get_OLI_Color_Reset() + "╬r"},
@@ -372,7 +408,10 @@ TEST(GelPrint, MaxUtilisationNamesTheOpenChecks)
         w->print_options.tolerance = c.tolerance;
         w->results[1].result_flags = c.open;
         w->open_checks = c.open;
+        w->model.side[0].present = 1; // one-sided, as a typed connection
+        w->model.side[1].present = 0;
         const auto lines = Para_Lines(Printed([&](FILE *f) { Print_Max_Utilisation(f, 1); }));
+        EXPECT_EQ(Has_Line(lines, side_note), (c.open & side) != 0);
         EXPECT_EQ(Has_Line(lines, vy_note), (c.open & vy) != 0);
         EXPECT_EQ(Has_Line(lines, buckling_note), (c.open & buckling) != 0);
         bool verdict = false;
@@ -381,6 +420,46 @@ TEST(GelPrint, MaxUtilisationNamesTheOpenChecks)
             EXPECT_NE(l, done) << "a plain verdict while a check is open";
         }
         EXPECT_TRUE(verdict) << c.verdict;
+    }
+}
+
+// A connection whose calculation checks no fastener (the typed notched
+// beam: its section at the notches alone) says so among the demands, and a
+// passing verdict names its scope; the verdict itself is the utilisation's.
+TEST(GelPrint, MaxUtilisationNamesWhatANotchedBeamLeavesUnchecked)
+{
+    const std::string done = std::string("╬B") + Get_OLI_Proof_Done();
+    const std::string scope = "  (ohne Nachweis der Verbindungsmittel und des Hauptträgers)";
+    const std::string demand = std::string("Die Verbindungsmittel und der Hauptträger sind nicht nachgewiesen "
+                                           "(nachzuweisen)  ") +
+                               Get_OLI_Alert_Violet();
+    const std::string incomplete = std::string("╬B") + Get_OLI_Violet() + "Nachweis nicht vollständig erbracht" +
+                                   Get_OLI_Color_Reset() + "╬r";
+    struct Case {
+        int check_connection;
+        double u, tolerance;
+        int open;
+        std::string verdict; // the whole verdict line
+    } cases[] = {
+        {0, 0.8, 0, 0, done + "╬r" + scope},
+        {0, 1.02, 3, 0, done + "╬r  (3% Toleranz)" + scope},
+        {0, 0.8, 0, GELENKANSCHL_RESULT_NOTCH_STABILITY_OPEN, incomplete + scope},
+        {0, 1.2, 0, 0, std::string("╬B") + Get_OLI_Capacity_Failed()},
+        {1, 0.8, 0, 0, done}, // a connection that is checked: no scope, no demand
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(testing::Message() << c.check_connection << " U " << c.u);
+        Reset_Verdict_State();
+        GelenkanschlRecord *w = Work_Record(1);
+        w->check_connection = c.check_connection;
+        w->max_util = c.u;
+        w->governing_lc = 1;
+        w->print_options.tolerance = c.tolerance;
+        w->results[0].result_flags = c.open;
+        w->open_checks = c.open;
+        const auto lines = Para_Lines(Printed([&](FILE *f) { Print_Max_Utilisation(f, 1); }));
+        EXPECT_EQ(Has_Line(lines, demand), c.check_connection == 0);
+        EXPECT_NE(std::find(lines.begin(), lines.end(), c.verdict), lines.end()) << c.verdict;
     }
 }
 

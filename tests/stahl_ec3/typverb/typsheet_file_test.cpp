@@ -6,6 +6,7 @@
 // queue as a person drives it.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 #include <cstdio>
 #include <cstring>
@@ -17,6 +18,7 @@
 #include "itools/screen/scrpal.h"
 #include "kvixextr/widgets/viewarea.h"
 #include "material/material.h"
+#include "stahl_ec3/gelenkanschl/gelresult.h"
 #include "stahl_ec3/startup.h"
 #include "stahl_ec3/typverb/typcalc.h"
 #include "stahl_ec3/typverb/typnotes.h"
@@ -50,7 +52,8 @@ std::vector<std::string> lines_of(const std::string &text)
 }
 
 struct Force {
-    double n, vz, vy; // side 1, kN
+    double n, vz, vy;              // side 1, kN
+    double n2 = 0.0, vz2 = 0.0;    // side 2 (left), kN: the one-sided typed connection has none
 };
 
 // The sample (entry 123, IS, HE300A, M24 4.6) with its steel grade, its load
@@ -71,8 +74,8 @@ std::string sample_with(int grade, int mode, const std::vector<Force> &a, const 
     for (const std::vector<Force> *rows : {&a, &b})
         for (const Force &f : *rows) {
             text += " " + std::string(40, '~') + "\n";
-            std::snprintf(line, sizeof line, " %f %f %f %f %f %f\n", f.n * 1000, f.vz * 1000, 0.0, 0.0, f.vy * 1000,
-                          0.0);
+            std::snprintf(line, sizeof line, " %f %f %f %f %f %f\n", f.n * 1000, f.vz * 1000, f.n2 * 1000,
+                          f.vz2 * 1000, f.vy * 1000, 0.0);
             text += line;
         }
     for (size_t i = 21; i < lines.size(); ++i)
@@ -411,6 +414,144 @@ TEST_F(FileSession, ThePagesSayTheVerdictOfThePrintList)
             EXPECT_NE(batch.find(words), std::string::npos) << "the list's own words";
         }
     }
+}
+
+// Forces of side 2 (the beam on the left), which a file may hold but the
+// one-sided typed connection does not have, are never dropped without a
+// word: the combination and the final result name them and the verdict is
+// not complete, the batch ends as with any verdict in the list; the pages
+// say it with and without a calculation; the numbers of side 1 are those of
+// the file without them; opened and saved untouched, the file stays byte
+// for byte. A force within the no-load limit is none.
+TEST_F(FileSession, ForcesOfTheMissingSideAreSaidNeverHidden)
+{
+    const std::string plain = sample_with(0, GELENKLASTEN_MODE_HINGE, no_rows, sample_rows);
+    std::string plain_list;
+    double plain_u = 0;
+    ASSERT_EQ(Refresh(plain, &plain_list, &plain_u), STAHL_EXIT_OK) << err;
+    ASSERT_NE(plain_list.find("Nachweis erbracht"), std::string::npos);
+    struct Case {
+        const char *what;
+        std::vector<Force> rows;
+        const char *combinations; // "Lk 1, 3" or none: no note
+    };
+    const std::vector<Case> cases = {
+        {"N 10 / V 500 kN beside side 1's row", {{0, 40, 0, 10, 500}, {0, 80, 0}, {0, 120, 0}}, "Lk 1"},
+        // a compression of side 2 refuses nothing: nothing of side 2 is checked
+        {"side 2 alone, and a compression of side 2", {{0, 0, 0, 0, 20}, {0, 80, 0}, {0, 120, 0, -5, 0}}, "Lk 1, 3"},
+        {"within the no-load limit", {{0, 40, 0, 0.000005, 0}, {0, 80, 0}, {0, 120, 0}}, nullptr},
+    };
+    const std::string note = Gelenkanschl_Absent_Side_Note(2);
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.what);
+        const std::string input = sample_with(0, GELENKLASTEN_MODE_HINGE, no_rows, c.rows);
+        std::string batch;
+        double governing = 0;
+        ASSERT_EQ(Refresh(input, &batch, &governing), STAHL_EXIT_OK) << err;
+        const std::string line = c.combinations ? std::string(c.combinations) + ": " + note : "";
+        if (c.combinations) {
+            EXPECT_NE(batch.find(line), std::string::npos) << "the final result names them";
+            EXPECT_NE(batch.find("Einseitiger Anschluss (Seite 1, rechts): die Schnittgrößen der Seite 2 werden "
+                                 "ignoriert"),
+                      std::string::npos)
+                << "the combination names them";
+            EXPECT_NE(batch.find("Nachweis nicht vollständig erbracht"), std::string::npos);
+            EXPECT_NE(batch.find("(Schnittgrößen der Seite 2 ignoriert)"), std::string::npos);
+            EXPECT_EQ(batch.find("Nachweis erbracht"), std::string::npos) << "no plain pass";
+        } else {
+            EXPECT_EQ(batch.find("Seite 2"), std::string::npos);
+            EXPECT_NE(batch.find("Nachweis erbracht"), std::string::npos);
+        }
+        EXPECT_NEAR(governing, plain_u, 1e-12) << "side 1 is checked as without them";
+        // online as the file has it, then offline on both pages, and online
+        // again before saving
+        std::string offline;
+        bool typ_online = false, loads_online = false, loads_offline = false, typ_offline = false;
+        const std::string shown = c.combinations ? std::string(c.combinations) + ": Die" : "";
+        // the line's first piece (it is wrapped within the room it has)
+        auto says_it = [&] {
+            return c.combinations && find_item([&](const ViewAreaItem *i) {
+                                         return i->kind == VA_TEXT && i->text && !std::strncmp(i->text, shown.c_str(),
+                                                                                              shown.size());
+                                     }) != nullptr;
+        };
+        const int rc = Open(input, {[] {
+                                        if (!Get_Typverb_Record()->online)
+                                            Toolbar_Click(TYPSHEET_ONLINE);
+                                        else
+                                            User().move(400, 600);
+                                    },
+                                    [&] {
+                                        typ_online = page_text(TYPVERB_INCOMPLETE_TEXT ":") != nullptr;
+                                        Register_Click(TYPSHEET_PAGE_LOADS);
+                                    },
+                                    [&] {
+                                        loads_online = page_text(TYPVERB_INCOMPLETE_TEXT " (s. Seite Typ)") != nullptr &&
+                                                       says_it();
+                                        if (c.combinations)
+                                            Save_Gallery_Screen("file_side2_loads.png");
+                                        Toolbar_Click(TYPSHEET_ONLINE);
+                                    },
+                                    [&] {
+                                        loads_offline = says_it();
+                                        Register_Click(TYPSHEET_PAGE_TYPVERB);
+                                    },
+                                    [&] {
+                                        // read from the table, without a calculation
+                                        typ_offline = says_it();
+                                        offline = Typverb_Ignored_Side_Line(Get_Typverb_Record());
+                                        if (c.combinations)
+                                            Save_Gallery_Screen("file_side2_typ.png");
+                                        Toolbar_Click(TYPSHEET_ONLINE);
+                                    },
+                                    end_saving});
+        ASSERT_EQ(rc, STAHL_EXIT_OK) << err;
+        EXPECT_EQ(offline, line);
+        const bool named = c.combinations != nullptr;
+        EXPECT_EQ(typ_online, named) << "the Typ page's verdict is not complete";
+        EXPECT_EQ(loads_online, named) << "the load page's verdict, and the forces named";
+        EXPECT_EQ(loads_offline, named) << "the load page names them without a calculation";
+        EXPECT_EQ(typ_offline, named) << "the Typ page names them without a calculation";
+        EXPECT_TRUE(File("B001_01.INP") == input) << "saved untouched: byte for byte";
+        EXPECT_TRUE(File("B001_01.OLI") == batch) << "the saved print list is the batch refresh's";
+    }
+}
+
+// The notched beam (IK) is checked in its section alone: the Typ page says
+// what its pass leaves unchecked, as the print list does, and the pass stays
+// a pass (no "not complete" head).
+TEST_F(FileSession, TheNotchedBeamsPageSaysWhatItsCheckLeavesOut)
+{
+    const std::string input = testutil::File_Text(STAHL_SOURCE_DIR "/scripts/sample/entries/IK-302.INP");
+    std::string batch;
+    double governing = 0;
+    ASSERT_EQ(Refresh(input, &batch, &governing), STAHL_EXIT_OK) << err;
+    EXPECT_NE(batch.find("Nachweis erbracht\xCE{C 768}\xCEr  (ohne Nachweis der Verbindungsmittel und des "
+                         "Hauptträgers)"),
+              std::string::npos);
+    const std::string line = "Die Verbindungsmittel und der Hauptträger sind nicht nachgewiesen (nachzuweisen)";
+    EXPECT_NE(batch.find(line), std::string::npos);
+    TypverbNotes notes{};
+    bool shown = false;
+    const int rc = Open(input, {[] {
+                                    if (!Get_Typverb_Record()->online)
+                                        Toolbar_Click(TYPSHEET_ONLINE);
+                                    else
+                                        User().move(400, 600);
+                                },
+                                [&] {
+                                    notes = Get_Typverb_Notes(Get_Typverb_Record());
+                                    shown = find_item([&](const ViewAreaItem *i) {
+                                                return i->kind == VA_TEXT && i->text &&
+                                                       !std::strncmp(i->text, "Die Verbindungsmittel und", 25);
+                                            }) != nullptr;
+                                    Save_Gallery_Screen("file_ik_typ.png");
+                                    End_Without_Saving();
+                                }});
+    ASSERT_EQ(rc, STAHL_EXIT_NOT_SAVED) << err;
+    EXPECT_TRUE(shown) << "on the Typ page";
+    EXPECT_EQ(Typverb_Notes_Head(notes), nullptr) << "a pass, not an incomplete verdict";
+    EXPECT_NE(std::find(notes.lines.begin(), notes.lines.end(), line + "  !!"), notes.lines.end());
 }
 
 } } // namespace typsheet_file_test
