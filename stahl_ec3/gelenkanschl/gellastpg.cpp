@@ -218,6 +218,31 @@ int Create_Empty_Gelenklasten_List(int area, int top_y, int left_x, int right_x,
     return list;
 }
 
+// The page shows a force in kN, the table holds it in N. The quotient is the
+// double nearest to the newtons' decimal shifted by three places (a factor of
+// 0.001, which no double holds, gave 50.300000000000004 for 50300 N).
+static double kilonewtons(double newtons)
+{
+    return newtons / 1000.0;
+}
+
+// The table's force of a page value: the stored force where the page still
+// shows what was shown of it (a file opened and saved keeps its bytes, also
+// where the product of the quotient does not give the stored value back), the
+// whole newtons where the value is a decimal of three places (-8213.093 kN
+// gives -8213093 N, where the product gave -8213093.000000001), else the
+// product.
+static double newtons(double kn, const double *stored)
+{
+    if (stored && kilonewtons(*stored) == kn)
+        return *stored;
+    const double product = kn * 1000.0;
+    const double whole = std::nearbyint(product);
+    if (whole != product && std::fabs(whole - product) < 0.5 && kilonewtons(whole) == kn)
+        return whole;
+    return product;
+}
+
 int Create_Gelenklasten_List(int area, int top_y, int left_x, int right_x, int count, const GelenklastenRow *rows,
                              int sides, int hide_n, int hide_v)
 {
@@ -228,12 +253,12 @@ int Create_Gelenklasten_List(int area, int top_y, int left_x, int right_x, int c
     for (int i = 0; i < count; i++) {
         GelenklastenListRow row = *blank;
         Pad_Gelenklasten_Name(row.name, rows[i].name);
-        row.N1 = rows[i].N1 * 0.001;
-        row.N2 = rows[i].N2 * 0.001;
-        row.V1z = rows[i].V1z * 0.001;
-        row.V2z = rows[i].V2z * 0.001;
-        row.V1y = rows[i].V1y * 0.001;
-        row.V2y = rows[i].V2y * 0.001;
+        row.N1 = kilonewtons(rows[i].N1);
+        row.N2 = kilonewtons(rows[i].N2);
+        row.V1z = kilonewtons(rows[i].V1z);
+        row.V2z = kilonewtons(rows[i].V2z);
+        row.V1y = kilonewtons(rows[i].V1y);
+        row.V2y = kilonewtons(rows[i].V2y);
         Append_Gelenklasten_List_Row(list, &row);
     }
     return list;
@@ -272,12 +297,13 @@ void Copy_List_To_Gelenklasten(int list, int *count, GelenklastenRow **rows, int
     for (auto *r = static_cast<GelenklastenListRow *>(Get_First_Table_Row(list)); r && i < n;
          r = static_cast<GelenklastenListRow *>(Get_Next_Table_Row(list)), i++) {
         std::snprintf(fresh[i].name, sizeof fresh[i].name, "%.*s", GELENKLASTEN_NAME_WIDTH, r->name);
-        fresh[i].N1 = r->N1 * 1000.0;
-        fresh[i].V1z = r->V1z * 1000.0;
-        fresh[i].V1y = r->V1y * 1000.0;
-        fresh[i].N2 = r->N2 * 1000.0;
-        fresh[i].V2z = r->V2z * 1000.0;
-        fresh[i].V2y = r->V2y * 1000.0;
+        const GelenklastenRow *was = *rows && i < *count ? &(*rows)[i] : nullptr;
+        fresh[i].N1 = newtons(r->N1, was ? &was->N1 : nullptr);
+        fresh[i].V1z = newtons(r->V1z, was ? &was->V1z : nullptr);
+        fresh[i].V1y = newtons(r->V1y, was ? &was->V1y : nullptr);
+        fresh[i].N2 = newtons(r->N2, was ? &was->N2 : nullptr);
+        fresh[i].V2z = newtons(r->V2z, was ? &was->V2z : nullptr);
+        fresh[i].V2y = newtons(r->V2y, was ? &was->V2y : nullptr);
     }
     free_rows(*rows);
     *rows = fresh;

@@ -79,7 +79,7 @@ void Activate_Gelenklasten_List(void);
 void Activate_Gelenklasten_List_A(void);
 // A row table of list rows (cells by Draw_Gelenklasten_Row) with its
 // template (name of 40 blanks, zeros, the layout), its buttons and one row per
-// table row (name padded to 40 characters, values times 0.001). A row that
+// table row (name padded to 40 characters, values in kN: N / 1000). A row that
 // holds a force or a name goes by its delete button only after the question
 // "Lastkombination <n> «<name>» löschen?" ("Lastkombination <n> löschen?"
 // without a name), no by default; a blank row goes at once. The handle,
@@ -98,7 +98,9 @@ void Append_Gelenklasten_List_Row(int list, const GelenklastenListRow *row);
 int Draw_Gelenklasten_Row(int area, int x, int y, GelenklastenListRow *row);
 // Frees *rows and allocates n rows (the list's row count when n < 0; at
 // least 1) with names of 40 blanks, then copies the list's rows in order
-// (values times 1000). A list that does not exist gives blank rows.
+// (kN to N: a value the page still shows as it showed the old row's force at
+// the same index keeps that force to the bit; a decimal of three places
+// becomes its whole newtons). A list that does not exist gives blank rows.
 void Copy_List_To_Gelenklasten(int list, int *count, GelenklastenRow **rows, int n);
 // Takes the active list into its array (count from the list) and the other
 // list into the other array with the same count (without another list the

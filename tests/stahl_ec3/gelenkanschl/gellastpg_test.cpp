@@ -164,6 +164,48 @@ TEST_F(LoadPage, ListShowsKilonewtonsAndStoresNewtons)
     EXPECT_EQ(Rows()[0]->V1z, 7.25);
 }
 
+// A page visited and left keeps every force of the table to the bit: newtons
+// whose kN a factor of 0.001 did not give back (50300 N showed as
+// 50.300000000000004 and went back as 50300.00000000001), newtons whose
+// quotient and product do not meet (1234567 N), fractions of a newton; a
+// value typed with three decimals is stored as its whole newtons.
+TEST_F(LoadPage, AVisitedPageKeepsEveryForceToTheBit)
+{
+    const double stored[][2] = {{50300.0, 50.3},     {-12700.0, -12.7},     {1234567.0, 1234.567},
+                                {1234.5678, 1.2345678}, {-8213093.0, -8213.093}, {0.1, 0.0001}};
+    const int n = static_cast<int>(sizeof stored / sizeof stored[0]);
+    Free_Gelenklasten(&table);
+    Alloc_Gelenklasten(&table, n, GELENKLASTEN_MODE_HINGE);
+    for (int i = 0; i < n; i++) {
+        table.rows_b[i].V1z = stored[i][0];
+        table.rows_b[i].N1 = -stored[i][0];
+    }
+    Pass();
+    auto rows = Rows();
+    ASSERT_EQ(rows.size(), static_cast<size_t>(n));
+    for (int i = 0; i < n; i++)
+        EXPECT_EQ(rows[i]->V1z, stored[i][1]) << "the page shows the decimal of " << stored[i][0] << " N";
+    Store_Gelenklasten_Lists(&table);
+    ASSERT_EQ(table.count, n);
+    for (int i = 0; i < n; i++) {
+        EXPECT_EQ(table.rows_b[i].V1z, stored[i][0]) << "row " << i;
+        EXPECT_EQ(table.rows_b[i].N1, -stored[i][0]) << "row " << i;
+    }
+
+    // Typed on the page: -8213.093 kN is -8213093 N (the product gives
+    // -8213093.000000001), 0.0005 kN half a newton.
+    Pass();
+    Host_Script_Click(AX + LEFT + 47 + 5, AY + TOP + 10 - 4);
+    Host_Script_Key(1);
+    Host_Script_Text("-8213.093");
+    Host_Script_Key(HOST_KEY_ENTER);
+    ASSERT_EQ(Edit_Prop_Sheet(), ESCAPE);
+    EXPECT_EQ(Handle_Gelenklasten_Event(), -1);
+    Store_Gelenklasten_Lists(&table);
+    EXPECT_EQ(table.rows_b[0].V1z, -8213093.0);
+    EXPECT_NE(-8213.093 * 1000.0, -8213093.0) << "the case shows the product's fault";
+}
+
 // The row buttons: duplicate, delete and append change the rows (result 2);
 // the list keeps its rows between passes of the loop.
 TEST_F(LoadPage, RowsAreDuplicatedDeletedAndAppended)
