@@ -720,7 +720,7 @@ void print_bolt_lines(const HtCheck *c, const BoltsInShear &r)
     FILE *out = c->out;
     if (c->level == 1 && c->inter)
         Print_OLI_Text(out, "%sBeanspruchung V╬\\%d,Ed╬r = %.*lf kN\n", P, c->digit,
-                       Get_OLI_Value_Decimals(c->V_Ed * 0.001, 1, 2), c->V_Ed * 0.001);
+                       Gelenkanschl_Load_Decimals(c->V_Ed * 0.001, 1), c->V_Ed * 0.001);
     if (c->inter && c->level > 0) {
         for (int j = 0; j < r.counted; ++j) {
             const int n = r.bolts[j].number + 1;
