@@ -17,6 +17,7 @@
 #include "stahl_ec3/gelenkanschl/gelside.h"
 #include "stahl_ec3/gelenkanschl/geltwoside.h"
 
+#include <algorithm>
 #include <cmath>
 #include <cstdio>
 
@@ -630,13 +631,20 @@ static bool cleat_bolt_tension(const GelenkanschlModel &m, GelenkanschlResult *r
 
 // The decimals (1 to 4) of the four numbers of N_Ed/N_Rd and V_Ed/V_Rd with
 // which, printed, their root (kind 4) or sum (kind 5) gives u as its line
-// prints it ("3.04/585.74 + 41.8/385.5 = 0.114"); 4 when none does.
+// prints it ("3.04/585.74 + 41.8/385.5 = 0.114"); 4 when none does. The
+// forces print with the decimals they have at least (section_force_decimals).
+static int section_force_decimals(double n, int d)
+{
+    return std::max(d, Gelenkanschl_Load_Decimals(n * 0.001, 1));
+}
+
 static int section_ratio_decimals(const GelenkanschlBoltRatio &b, double u)
 {
     const int ud = Get_OLI_Utilisation_Decimals(u);
     auto at = [](double v, int d) { return std::round(v * std::pow(10.0, d)) / std::pow(10.0, d); };
     for (int d = 1; d < 4; ++d) {
-        const double x = at(b.t_z * 0.001, d) / at(b.f_z * 0.001, d), y = at(b.t_y * 0.001, d) / at(b.f_y * 0.001, d);
+        const double x = at(b.t_z * 0.001, section_force_decimals(b.t_z, d)) / at(b.f_z * 0.001, d);
+        const double y = at(b.t_y * 0.001, section_force_decimals(b.t_y, d)) / at(b.f_y * 0.001, d);
         if (at(b.kind == 4 ? std::sqrt(x * x + y * y) : x + y, ud) == at(u, ud))
             return d;
     }
@@ -667,12 +675,15 @@ static void print_bolt_ratio(FILE *file, const GelenkanschlBoltRatio &b, double 
                        o, n, c, o, n, c, b.t_z * 0.001, o, v, b.f_z * 0.001, c, b.t_y * 0.001, o, v, b.f_y * 0.001, c);
     else if (b.kind == 4 && b.f_z > 0.001 && b.f_y > 0.001) {
         const int d = section_ratio_decimals(b, u);
-        Print_OLI_Text(file, "((N╬\\Ed╬r/N╬\\Rd╬r)² + (V╬\\Ed╬r/V╬\\Rd╬r)²)╬/1/2╬r = ((%.*lf/%.*lf)² + (%.*lf/%.*lf)²)╬/1/2╬r = ",
-                       d, b.t_z * 0.001, d, b.f_z * 0.001, d, b.t_y * 0.001, d, b.f_y * 0.001);
+        Print_OLI_Text(
+            file, "((N╬\\Ed╬r/N╬\\Rd╬r)² + (V╬\\Ed╬r/V╬\\Rd╬r)²)╬/1/2╬r = ((%.*lf/%.*lf)² + (%.*lf/%.*lf)²)╬/1/2╬r = ",
+            section_force_decimals(b.t_z, d), b.t_z * 0.001, d, b.f_z * 0.001, section_force_decimals(b.t_y, d),
+            b.t_y * 0.001, d, b.f_y * 0.001);
     } else if (b.kind == 5 && b.f_z > 0.001 && b.f_y > 0.001) {
         const int d = section_ratio_decimals(b, u);
-        Print_OLI_Text(file, "N╬\\Ed╬r/N╬\\Rd╬r + V╬\\Ed╬r/V╬\\Rd╬r = %.*lf/%.*lf + %.*lf/%.*lf = ", d, b.t_z * 0.001, d,
-                       b.f_z * 0.001, d, b.t_y * 0.001, d, b.f_y * 0.001);
+        Print_OLI_Text(file, "N╬\\Ed╬r/N╬\\Rd╬r + V╬\\Ed╬r/V╬\\Rd╬r = %.*lf/%.*lf + %.*lf/%.*lf = ",
+                       section_force_decimals(b.t_z, d), b.t_z * 0.001, d, b.f_z * 0.001,
+                       section_force_decimals(b.t_y, d), b.t_y * 0.001, d, b.f_y * 0.001);
     }
 }
 

@@ -43,15 +43,21 @@ TEST(LoadDecimals, AForcePrintsWithTheDecimalsItHas)
 }
 
 // The forces a list prints: "V1,Ed = 58.25 kN", "NEd = 23.3 kN: ...", "Vz,Ed =
-// -60.125 kN", "(bei V1,Ed = ...)", "(statt ... kN)", "Vz' = ... kN", and the
-// V column (the first after the number) of the load and result tables' rows.
+// -60.125 kN", "(bei V1,Ed = ...)", "(statt ... kN)", "Vz' = ... kN", those
+// of a section's stress check ("... Spannungsnachweis für  N = ..., Vz =
+// ..."), and the V column (the first after the number) of the load and
+// result tables' rows.
 std::vector<std::pair<std::string, double>> printed_forces(const std::string &list, int combinations)
 {
     static const std::regex line_force("(?:^|[^A-Za-z])(?:[VN](?:1,|z,|y,)?Ed|V[yz]') = (-?[0-9]+\\.[0-9]+) kN"),
-        instead("\\(statt (-?[0-9]+\\.[0-9]+) kN\\)"), row("^ ([1-9]) +(-?[0-9]+\\.[0-9]+) +(?:-?[0-9]|---)");
+        instead("\\(statt (-?[0-9]+\\.[0-9]+) kN\\)"), section("(?:N|V[yz]) = (-?[0-9]+\\.[0-9]+) kN"),
+        row("^ ([1-9]) +(-?[0-9]+\\.[0-9]+) +(?:-?[0-9]|---)");
     std::vector<std::pair<std::string, double>> out;
     for (const std::string &line : typsession::Page_Lines(list)) {
-        for (const std::regex *r : {&line_force, &instead})
+        std::vector<const std::regex *> forms = {&line_force, &instead};
+        if (line.find("Spannungsnachweis") != std::string::npos)
+            forms.push_back(&section);
+        for (const std::regex *r : forms)
             for (auto it = std::sregex_iterator(line.begin(), line.end(), *r); it != std::sregex_iterator(); ++it)
                 out.emplace_back(line, std::strtod((*it)[1].str().c_str(), nullptr));
         std::smatch m;
