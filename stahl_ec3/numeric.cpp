@@ -2,10 +2,12 @@
 #include "stahl_ec3/numeric.h"
 
 #include "host/consts.h"
+#include "itools/ioli/iolicmp.h"
 #include "itools/ioli/ioliwrt.h"
 #include "itools/ioli/ioliwrtpic.h"
 #include "itools/ioli/verdict.h"
 
+#include <algorithm>
 #include <climits>
 #include <cmath>
 #include <cstdlib>
@@ -78,17 +80,21 @@ double printed_lever_moment(const LeverDigits &d, double mx, double vy, double v
     return m;
 }
 
-// The fewest digits (two at least, the levers' last) whose printed terms give
-// the moment m (Nmm) as it is printed with the given decimals.
+// The fewest digits (two at least, the levers' last; the forces at least
+// with the decimals they have, up to whole newtons, as their own line prints
+// them) whose printed terms give the moment m (Nmm) as it is printed with
+// the given decimals.
 LeverDigits lever_digits(double m, int decimals, double mx, double vy, double vz, double yl, double zl, double yr,
                          double zr, bool with_m, bool with_z, bool with_y)
 {
     char shown[64], got[64];
     snprintf(shown, sizeof shown, "%.*lf", decimals, m * 1e-6);
+    const int forces = std::max(with_z ? Get_OLI_Value_Decimals(vz * 0.001, 2, 3) : 2,
+                                with_y ? Get_OLI_Value_Decimals(vy * 0.001, 2, 3) : 2);
     for (int extra = 0; extra <= 8; ++extra)
         for (int l = 0; l <= extra && l <= 4; ++l)
             for (int f = 0; f <= extra - l && f <= 4; ++f) {
-                const LeverDigits d = {2 + extra - l - f, 2 + f, 2 + l};
+                const LeverDigits d = {2 + extra - l - f, forces + f, 2 + l};
                 if (d.m > 6)
                     continue;
                 snprintf(got, sizeof got, "%.*lf", decimals,
@@ -96,7 +102,7 @@ LeverDigits lever_digits(double m, int decimals, double mx, double vy, double vz
                 if (strcmp(got, shown) == 0 || (atof(got) == 0.0 && atof(shown) == 0.0))
                     return d;
             }
-    return {decimals, 4, 4};
+    return {decimals, std::max(forces, 4), 4};
 }
 
 } // namespace
@@ -159,8 +165,10 @@ static void print_group_head(FILE *file, bool factors, double yc, double zc, dou
                    p, dot, a, ip * 0.01);
     // The moment on a line of its own: with its lever it is too long to
     // follow the forces.
-    Print_OLI_Text(file, "%sSchnittgrößen im Schwerpunkt  V╬\\y╬r' = %.1lf kN,  V╬\\z╬r' = %.1lf kN,\n%s", p,
-                   vy * 0.001, vz * 0.001, p);
+    // the forces as they are (to whole newtons), as the load table gives them
+    Print_OLI_Text(file, "%sSchnittgrößen im Schwerpunkt  V╬\\y╬r' = %.*lf kN,  V╬\\z╬r' = %.*lf kN,\n%s", p,
+                   Get_OLI_Value_Decimals(vy * 0.001, 1, 3), vy * 0.001, Get_OLI_Value_Decimals(vz * 0.001, 1, 3),
+                   vz * 0.001, p);
     Print_Lever_Moment(file, mx, vy, vz, yl, zl, yc, zc, "y╬\\s╬r'", "z╬\\s╬r'", 3);
     Print_OLI_Text(file, "\n");
     if (factors)

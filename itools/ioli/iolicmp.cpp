@@ -153,31 +153,40 @@ static double printed_b(double b, int decimals, bool down)
 
 OliRatioDigits Get_OLI_Ratio_Digits(double a, double b, double u, int u_decimals, int least, int most, bool b_down)
 {
+    return Get_OLI_Load_Ratio_Digits(a, least, b, u, u_decimals, least, most, b_down);
+}
+
+OliRatioDigits Get_OLI_Load_Ratio_Digits(double a, int a_least, double b, double u, int u_decimals, int least, int most,
+                                         bool b_down)
+{
     least = clamp_decimals(least);
     most = std::max(least, clamp_decimals(most));
-    OliRatioDigits out{least, least, printed_b(b, least, b_down)};
+    a_least = std::max(least, clamp_decimals(a_least));
+    OliRatioDigits out{a_least, least, printed_b(b, least, b_down)};
     if (!std::isfinite(a) || !std::isfinite(b) || !std::isfinite(u) || u < 0.0)
         return out;
     // the relation the verdict gives the two numbers
     const int wanted = u > 1.0 ? '>' : u < 1.0 ? '<' : '=';
     auto agrees = [&](int d) {
         const double pb = printed_b(b, d, b_down);
-        const int relation = Get_OLI_Printed_Relation(a, d, pb, d);
+        const int relation = Get_OLI_Printed_Relation(a, std::max(d, a_least), pb, d);
         if (relation != wanted && !(wanted == '=' && relation == '<'))
             return false;
         if (u_decimals < 0)
             return true;
-        const double pa = printed_value(a, d);
+        const double pa = printed_value(a, std::max(d, a_least));
         return pb > 0.0 && Get_OLI_Printed_Relation(pa / pb, u_decimals, u, u_decimals) == '=';
     };
     int d = least;
     while (d < most && !agrees(d))
         ++d;
     out.b_printed = printed_b(b, d, b_down);
-    // both without the zeros their last places add (never below least)
-    const double pa = printed_value(a, d);
-    int da = d, db = d;
-    while (da > least && Get_OLI_Printed_Relation(pa, da - 1, pa, d) == '=')
+    // both without the zeros their last places add (never below least, a
+    // never below a_least)
+    const int full_a = std::max(d, a_least);
+    const double pa = printed_value(a, full_a);
+    int da = full_a, db = d;
+    while (da > a_least && Get_OLI_Printed_Relation(pa, da - 1, pa, full_a) == '=')
         --da;
     while (db > least && Get_OLI_Printed_Relation(out.b_printed, db - 1, out.b_printed, d) == '=')
         --db;

@@ -77,6 +77,12 @@ struct OliRatioDigits {
 // not 355.0000), never fewer than least. most when no decimals up to it
 // agree; least for values that are not numbers.
 OliRatioDigits Get_OLI_Ratio_Digits(double a, double b, double u, int u_decimals, int least, int most, bool b_down);
+// The same for a ratio whose a is a force as the user gave it: a keeps at
+// least a_least decimals (those it has), b starts at least, and the search
+// goes on until the printed a and b give the printed u ("58.25/116.5 =
+// 0.500", never "58.2/116.5" beside a force of 58.25).
+OliRatioDigits Get_OLI_Load_Ratio_Digits(double a, int a_least, double b, double u, int u_decimals, int least, int most,
+                                         bool b_down);
 // The decimals, from least up to most, with which a is printed in a ratio
 // "a/b = u" whose b stands as b_printed, so that the printed ratio reads as
 // u printed with u_decimals (10.04 / 86.86 = 0.116, where 10.0 would give

@@ -110,17 +110,27 @@ bool print_tsv_status(int state, int part_type)
     return true;
 }
 
+// The decimals of a force in kN: two, three where it has a third (a load of
+// whole newtons, 60.125 kN, prints as it is, never 60.12).
+int force_decimals(double kn)
+{
+    const double a = std::fabs(kn) * 100.0;
+    return std::isfinite(a) && std::fabs(a - std::round(a)) > 1e-9 * (1.0 + a) ? 3 : 2;
+}
+
 void print_forces(int three_d, const SectionCheckForces &f)
 {
     const SectionCheckSymbols *s = symbols;
+    const int dn = force_decimals(f.n), dy = force_decimals(f.v_y), dz = force_decimals(f.v_z);
     if (!three_d) {
-        out("%sSchnittgrößen:  N = %.2f kN,  %s = %.2f kN,  M = %.2f kNm\n", PREFIX, f.n, s->shear, f.v_z, f.m_y);
+        out("%sSchnittgrößen:  N = %.*f kN,  %s = %.*f kN,  M = %.2f kNm\n", PREFIX, dn, f.n, s->shear, dz, f.v_z,
+            f.m_y);
         return;
     }
-    out("%sSchnittkräfte:  N = %.2f kN,  %s╬\\%s╬r = %.2f kN,  %s╬\\%s╬r = %.2f kN\n%sMomente:  T = %.3f kNm,  "
+    out("%sSchnittkräfte:  N = %.*f kN,  %s╬\\%s╬r = %.*f kN,  %s╬\\%s╬r = %.*f kN\n%sMomente:  T = %.3f kNm,  "
         "M╬\\%s╬r = %.2f kNm,  M╬\\%s╬r = %.2f kNm\n",
-        PREFIX, f.n, s->shear, SYM_AXIS_1, f.v_y, s->shear, SYM_AXIS_2, f.v_z, PREFIX, f.t_t + f.t_w, SYM_AXIS_1,
-        f.m_y, SYM_AXIS_2, f.m_z);
+        PREFIX, dn, f.n, s->shear, SYM_AXIS_1, dy, f.v_y, s->shear, SYM_AXIS_2, dz, f.v_z, PREFIX, f.t_t + f.t_w,
+        SYM_AXIS_1, f.m_y, SYM_AXIS_2, f.m_z);
     if (check_stream && !axes_named) {
         out("%s%s = y, %s = z (Achsen des Querschnitts)\n", PREFIX, SYM_AXIS_1, SYM_AXIS_2);
         axes_named = true;

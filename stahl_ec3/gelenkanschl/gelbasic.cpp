@@ -183,7 +183,9 @@ static void print_contact_group_head(FILE *file, double a, double ip, double ys,
                    p, dot, a, ip * 0.01);
     Print_OLI_Text(file, "%sSchwerpunktskoordinaten bzgl. Kontaktpunkt  y╬\\s╬r' = %.2lf mm, z╬\\s╬r' = %.2lf mm\n", p,
                    ys - y0, zs - z0);
-    Print_OLI_Text(file, "%sSchnittgrößen bzgl. Kontaktpunkt  V╬\\y╬r' = %.2lf kN, V╬\\z╬r' = %.2lf kN, ", p, vy * 0.001,
+    // the forces as they are (to whole newtons): the moment's line prints them so
+    Print_OLI_Text(file, "%sSchnittgrößen bzgl. Kontaktpunkt  V╬\\y╬r' = %.*lf kN, V╬\\z╬r' = %.*lf kN, ", p,
+                   Get_OLI_Value_Decimals(vy * 0.001, 2, 3), vy * 0.001, Get_OLI_Value_Decimals(vz * 0.001, 2, 3),
                    vz * 0.001);
     Print_Lever_Moment(file, 0.0, vy, vz, yf, zf, y0, z0, "y╬\\0╬r", "z╬\\0╬r", 3);
     Print_OLI_Text(file, "\n");
@@ -577,7 +579,7 @@ const char *Format_Gelenkanschl_Quotient(double load, double u)
     if (!(u > 0.0) || !std::isfinite(load) || !std::isfinite(u))
         return text;
     const double a = std::fabs(load) * 0.001, shown = Gelenkanschl_Capacity_kN(std::fabs(load) / u);
-    int da = 2, du = 4;
+    int da = Gelenkanschl_Load_Decimals(a, 2), du = 4; // the force at least as it is
     for (int step = 0; step < 6; ++step) {
         const double pa = std::round(a * std::pow(10.0, da)) / std::pow(10.0, da);
         const double pu = std::round(u * std::pow(10.0, du)) / std::pow(10.0, du);

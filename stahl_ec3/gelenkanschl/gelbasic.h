@@ -111,9 +111,9 @@ double Gelenkanschl_Capacity_kN(double n);
 
 // " = a / b": the two numbers of a resistance worked out as a force over a
 // utilisation (load in N, u the utilisation, resistance = load / u), each
-// with the decimals (two and four at least) with which their quotient,
-// rounded down as Gelenkanschl_Capacity_kN prints it, gives the printed
-// resistance. Nothing without a file or for u not above 0.
+// with the decimals (two, or the more the load has, and four at least) with
+// which their quotient, rounded down as Gelenkanschl_Capacity_kN prints it,
+// gives the printed resistance. Nothing without a file or for u not above 0.
 void Print_Gelenkanschl_Quotient(FILE *file, double load, double u);
 // The same "a / b" as a text (empty for u not above 0), in a buffer of its
 // own that the next call overwrites.

@@ -416,6 +416,22 @@ int Gelenkanschl_Force_Decimals(double kn, int least)
     return d;
 }
 
+int Gelenkanschl_Load_Decimals(double kn, int least)
+{
+    int d = Gelenkanschl_Force_Decimals(kn, least);
+    const double a = std::fabs(kn);
+    if (!std::isfinite(a))
+        return d;
+    // the digits the force has: the fewest with which it reads as it is
+    // (within the binary noise of a value typed in kN and stored in N)
+    double scale = std::pow(10.0, d);
+    while (d < GELENKANSCHL_LOAD_DECIMALS && std::fabs(std::round(a * scale) - a * scale) > 1e-9 * (1.0 + a * scale)) {
+        ++d;
+        scale *= 10.0;
+    }
+    return d;
+}
+
 int Check_Gelenklasten_Row(const GelenklastenTable *table, int i)
 {
     if (!table || i < 0 || i >= table->count)

@@ -35,6 +35,18 @@ inline double Gelenkanschl_Force_Or_None(double f)
 // enough for a whole unit of the last place, so that a force above the
 // no-load limit neither reads as 0 nor rounds up to a unit it does not reach.
 int Gelenkanschl_Force_Decimals(double kn, int least);
+// The most decimals a user's force in kN is printed with: whole newtons, the
+// resolution of the load table's file and more than the load page's fields
+// show (two).
+constexpr int GELENKANSCHL_LOAD_DECIMALS = 3;
+// The decimals (at least least) a user's force in kN is printed with: as many
+// as it has, up to GELENKANSCHL_LOAD_DECIMALS (58.25 kN prints 58.25 where
+// least is 1, 103.757 prints 103.757, 58.2567 prints 58.257), and those of
+// Gelenkanschl_Force_Decimals for a force below a unit of them, so that every
+// number beside it can be worked out from the force as printed. A line that
+// divides or multiplies the force takes more digits where its result needs
+// them; a force of more digits than the maximum then prints with them there.
+int Gelenkanschl_Load_Decimals(double kn, int least);
 
 // Which row array is active.
 enum GelenklastenMode {

@@ -17,6 +17,7 @@
 #include "stahl_ec3/gelenkanschl/gelside.h"
 #include "stahl_ec3/gelenkanschl/geltwoside.h"
 
+#include <algorithm>
 #include <cmath>
 #include <cstdio>
 #include <string>
@@ -89,7 +90,7 @@ static void print_force_line(FILE *file, const char *symbol, int digit, const ch
 {
     const double kn = f * 0.001;
     Print_OLI_Text(file, "%s%s╬\\%d%s,Ed╬r ╬t= %.*lf kN\n", OLI_Line_Prefix, symbol, digit, axis,
-                   Gelenkanschl_Force_Decimals(kn, 2), kn);
+                   Gelenkanschl_Load_Decimals(kn, 2), kn);
 }
 
 // What e_sx is: the hinge at the main beam's face lies half the web (or
@@ -432,8 +433,10 @@ static void print_force_check(FILE *file, int level, const char *symbol, double 
     const bool quotient = quotient_of != nullptr;
     const double e = std::fabs(ed) * 0.001, r = rd * 0.001;
     const bool ratio = u >= 0.0 && rd > 0.001 && rd < 1e20;
-    const OliRatioDigits d =
-        ratio ? Get_OLI_Ratio_Digits(e, r, u, Get_OLI_Utilisation_Decimals(u), 1, 6, true) : OliRatioDigits{1, 1, r};
+    // the force with the decimals it has (58.25 kN, not 58.2)
+    const int de = Gelenkanschl_Load_Decimals(e, 1);
+    const OliRatioDigits d = ratio ? Get_OLI_Load_Ratio_Digits(e, de, r, u, Get_OLI_Utilisation_Decimals(u), 1, 6, true)
+                                   : OliRatioDigits{de, 1, r};
     if (level > 0)
         Print_OLI_Text(file, "%s%s╬\\Ed╬r = %.*lf kN: ╬t", OLI_Line_Prefix, symbol, d.a_decimals, e);
     if (quotient) // the least V_Ed/U at this load: the ratio is its largest U
@@ -616,10 +619,11 @@ static bool eccs_bolt_utilisations(const GelenkanschlModel &m, GelenkanschlResul
                        P, n, dv, f_v_ed * 0.001, dv, f_v_ed * 0.001, f_v * 0.001, r->u_bolt_shear[s]);
         const int row = t.share_row + 1;
         Print_OLI_Text(file,
-                       "%s╬tF╬\\t,Ed╬r = k╬\\Q╬r%sN╬\\Ed╬r%sl╬\\R%d╬r/▓l╬\\R╬r/%d = %.3lf%s%.1lf%s%.1lf/%.1lf/%d = "
+                       "%s╬tF╬\\t,Ed╬r = k╬\\Q╬r%sN╬\\Ed╬r%sl╬\\R%d╬r/▓l╬\\R╬r/%d = %.3lf%s%.*lf%s%.1lf/%.1lf/%d = "
                        "%.*lf kN,  U╬\\t╬r = %.*lf / %.2lf = %.3lf\n",
-                       P, D, D, row, per_row, t.prying, OLI_Value_Dot, nt * 0.001, OLI_Value_Dot, t.row_length, t.rows_length, per_row,
-                       dt, f_t_ed * 0.001, dt, f_t_ed * 0.001, t.f_t_rd * 0.001, r->u_bolt_tension[s]);
+                       P, D, D, row, per_row, t.prying, OLI_Value_Dot, Gelenkanschl_Load_Decimals(nt * 0.001, 1),
+                       nt * 0.001, OLI_Value_Dot, t.row_length, t.rows_length, per_row, dt, f_t_ed * 0.001, dt,
+                       f_t_ed * 0.001, t.f_t_rd * 0.001, r->u_bolt_tension[s]);
         if (level > 1)
             Print_OLI_Text(file,
                            "%s╬tl╬\\R%d╬r: Einzugslänge der Schraubenreihe %d mit dem größten Anteil an N "
@@ -664,10 +668,11 @@ static bool cleat_bolt_tension(const GelenkanschlModel &m, GelenkanschlResult *r
         const char *P = OLI_Line_Prefix, *D = OLI_Mult_Dot;
         const int dt = Get_OLI_Numerator_Decimals(f_t_ed * 0.001, printed_kn(t.f_t_rd, 2), r->u_bolt_tension[s], 3, 1, 5);
         Print_OLI_Text(file,
-                       "%sSchrauben (HT) mit Zug: ╬tF╬\\t,Ed╬r = k╬\\Q╬r%sN╬\\Ed╬r/%d = %.3lf%s%.1lf/%d = %.*lf kN,  "
+                       "%sSchrauben (HT) mit Zug: ╬tF╬\\t,Ed╬r = k╬\\Q╬r%sN╬\\Ed╬r/%d = %.3lf%s%.*lf/%d = %.*lf kN,  "
                        "U╬\\t╬r = F╬\\t,Ed╬r/F╬\\t,Rd╬r = %.*lf / %.2lf = %.3lf  (└╬\\M2╬r = %.2lf)\n",
-                       P, D, t.bolts, t.prying, D, nt * 0.001, t.bolts, dt, f_t_ed * 0.001, dt, f_t_ed * 0.001,
-                       t.f_t_rd * 0.001, r->u_bolt_tension[s], m.partial_factors.gamma_M2);
+                       P, D, t.bolts, t.prying, D, Gelenkanschl_Load_Decimals(nt * 0.001, 1), nt * 0.001, t.bolts, dt,
+                       f_t_ed * 0.001, dt, f_t_ed * 0.001, t.f_t_rd * 0.001, r->u_bolt_tension[s],
+                       m.partial_factors.gamma_M2);
         print_prying_formula(file, t);
     }
     return true;
@@ -675,13 +680,20 @@ static bool cleat_bolt_tension(const GelenkanschlModel &m, GelenkanschlResult *r
 
 // The decimals (1 to 4) of the four numbers of N_Ed/N_Rd and V_Ed/V_Rd with
 // which, printed, their root (kind 4) or sum (kind 5) gives u as its line
-// prints it ("3.04/585.74 + 41.8/385.5 = 0.114"); 4 when none does.
+// prints it ("3.04/585.74 + 41.8/385.5 = 0.114"); 4 when none does. The
+// forces print with the decimals they have at least (section_force_decimals).
+static int section_force_decimals(double n, int d)
+{
+    return std::max(d, Gelenkanschl_Load_Decimals(n * 0.001, 1));
+}
+
 static int section_ratio_decimals(const GelenkanschlBoltRatio &b, double u)
 {
     const int ud = Get_OLI_Utilisation_Decimals(u);
     auto at = [](double v, int d) { return std::round(v * std::pow(10.0, d)) / std::pow(10.0, d); };
     for (int d = 1; d < 4; ++d) {
-        const double x = at(b.t_z * 0.001, d) / at(b.f_z * 0.001, d), y = at(b.t_y * 0.001, d) / at(b.f_y * 0.001, d);
+        const double x = at(b.t_z * 0.001, section_force_decimals(b.t_z, d)) / at(b.f_z * 0.001, d);
+        const double y = at(b.t_y * 0.001, section_force_decimals(b.t_y, d)) / at(b.f_y * 0.001, d);
         if (at(b.kind == 4 ? std::sqrt(x * x + y * y) : x + y, ud) == at(u, ud))
             return d;
     }
@@ -712,12 +724,15 @@ static void print_bolt_ratio(FILE *file, const GelenkanschlBoltRatio &b, double 
                        o, n, c, o, n, c, b.t_z * 0.001, o, v, b.f_z * 0.001, c, b.t_y * 0.001, o, v, b.f_y * 0.001, c);
     else if (b.kind == 4 && b.f_z > 0.001 && b.f_y > 0.001) {
         const int d = section_ratio_decimals(b, u);
-        Print_OLI_Text(file, "((N╬\\Ed╬r/N╬\\Rd╬r)² + (V╬\\Ed╬r/V╬\\Rd╬r)²)╬/1/2╬r = ((%.*lf/%.*lf)² + (%.*lf/%.*lf)²)╬/1/2╬r = ",
-                       d, b.t_z * 0.001, d, b.f_z * 0.001, d, b.t_y * 0.001, d, b.f_y * 0.001);
+        Print_OLI_Text(
+            file, "((N╬\\Ed╬r/N╬\\Rd╬r)² + (V╬\\Ed╬r/V╬\\Rd╬r)²)╬/1/2╬r = ((%.*lf/%.*lf)² + (%.*lf/%.*lf)²)╬/1/2╬r = ",
+            section_force_decimals(b.t_z, d), b.t_z * 0.001, d, b.f_z * 0.001, section_force_decimals(b.t_y, d),
+            b.t_y * 0.001, d, b.f_y * 0.001);
     } else if (b.kind == 5 && b.f_z > 0.001 && b.f_y > 0.001) {
         const int d = section_ratio_decimals(b, u);
-        Print_OLI_Text(file, "N╬\\Ed╬r/N╬\\Rd╬r + V╬\\Ed╬r/V╬\\Rd╬r = %.*lf/%.*lf + %.*lf/%.*lf = ", d, b.t_z * 0.001, d,
-                       b.f_z * 0.001, d, b.t_y * 0.001, d, b.f_y * 0.001);
+        Print_OLI_Text(file, "N╬\\Ed╬r/N╬\\Rd╬r + V╬\\Ed╬r/V╬\\Rd╬r = %.*lf/%.*lf + %.*lf/%.*lf = ",
+                       section_force_decimals(b.t_z, d), b.t_z * 0.001, d, b.f_z * 0.001,
+                       section_force_decimals(b.t_y, d), b.t_y * 0.001, d, b.f_y * 0.001);
     }
 }
 

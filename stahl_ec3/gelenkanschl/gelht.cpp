@@ -636,9 +636,12 @@ void print_plate_form(const HtCheck *c, const BoltsInShear &r, int k)
     const char *P = OLI_Line_Prefix, *D = OLI_Mult_Dot;
     FILE *out = c->out;
     if (r.end_plate_u) {
-        // V_Rd,k rounded down as its total line prints it, both with
-        // the digits that give the printed ratio
-        const OliRatioDigits d = Get_OLI_Ratio_Digits(c->V_Ed * 0.001, r.v_rd * 0.001, r.u_plate, 3, 1, 5, true);
+        // V_Rd,k rounded down as its total line prints it, V_z,Ed as it is
+        // (the resultant with V_y as the search gives it), both with the
+        // digits that give the printed ratio
+        const double v = c->V_Ed * 0.001;
+        const int dv = Has_HT_Transverse_Force(c) ? 1 : Gelenkanschl_Load_Decimals(v, 1);
+        const OliRatioDigits d = Get_OLI_Load_Ratio_Digits(v, dv, r.v_rd * 0.001, r.u_plate, 3, 1, 5, true);
         Print_OLI_Text(out, "%sfür Abscheren mit Zug:  U╬\\v╬r = %s / V╬\\Rd,%d╬r = %.*lf / %.*lf = %.3lf\n", P,
                        Has_HT_Transverse_Force(c) ? "(V╬\\z,Ed╬r² + V╬\\y,Ed╬r²)╬/1/2╬r" : "V╬\\z,Ed╬r", k,
                        d.a_decimals, c->V_Ed * 0.001, d.b_decimals, d.b_printed, r.u_plate);
@@ -720,7 +723,7 @@ void print_bolt_lines(const HtCheck *c, const BoltsInShear &r)
     FILE *out = c->out;
     if (c->level == 1 && c->inter)
         Print_OLI_Text(out, "%sBeanspruchung V╬\\%d,Ed╬r = %.*lf kN\n", P, c->digit,
-                       Get_OLI_Value_Decimals(c->V_Ed * 0.001, 1, 2), c->V_Ed * 0.001);
+                       Gelenkanschl_Load_Decimals(c->V_Ed * 0.001, 1), c->V_Ed * 0.001);
     if (c->inter && c->level > 0) {
         for (int j = 0; j < r.counted; ++j) {
             const int n = r.bolts[j].number + 1;

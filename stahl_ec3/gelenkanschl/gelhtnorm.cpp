@@ -137,7 +137,10 @@ void bolts_in_tension(HtCheck *c, Normal *r)
         const double u = n > 0.001 ? Round_HT_Utilisation(n_ed / n) : -1.0;
         c->result->u_bolt_tension[c->side] = u;
         if (n > 0.001) {
-            const OliRatioDigits d = Get_OLI_Ratio_Digits(n_ed * 0.001, n * 0.001, u, 3, 1, 5, true);
+            // N_Ed as it is, N_Rd,k rounded down, with the digits of the ratio
+            const double a = n_ed * 0.001;
+            const OliRatioDigits d =
+                Get_OLI_Load_Ratio_Digits(a, Gelenkanschl_Load_Decimals(a, 1), n * 0.001, u, 3, 1, 5, true);
             Print_OLI_Text(out, "%sfür Abscheren mit Zug:  U╬\\t╬r = N╬\\Ed╬r / N╬\\Rd,%d╬r = %.*lf / %.*lf = %.3lf\n", P,
                            k, d.a_decimals, n_ed * 0.001, d.b_decimals, d.b_printed, u);
         }

@@ -243,8 +243,9 @@ void print_bearing_explanation(const HtCheck *c)
         Print_OLI_Text(c->out, "U╬\\i╬r = max(U╬\\z,i╬r, U╬\\y,i╬r)");
     const bool q = Is_HT_Quotient(c);
     const char *each = Gelenkanschl_V_Symbol(q, "i");
-    Print_OLI_Text(c->out, ",  %s = V╬\\%d,Ed╬r / U╬\\i╬r,  V╬\\%d,Ed╬r = %.1lf kN,  %s = min %s", each, c->digit,
-                   c->digit, c->V_Ed * 0.001, Gelenkanschl_V_Symbol(q, ""), each);
+    Print_OLI_Text(c->out, ",  %s = V╬\\%d,Ed╬r / U╬\\i╬r,  V╬\\%d,Ed╬r = %.*lf kN,  %s = min %s", each, c->digit,
+                   c->digit, Gelenkanschl_Load_Decimals(c->V_Ed * 0.001, 1), c->V_Ed * 0.001,
+                   Gelenkanschl_V_Symbol(q, ""), each);
     Print_OLI_Text(c->out, "\n");
 }
 

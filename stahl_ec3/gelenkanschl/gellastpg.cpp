@@ -138,8 +138,11 @@ int Draw_Gelenklasten_Row(int area, int x, int y, GelenklastenListRow *row)
     auto field = [&](double *value, int colour) {
         // A force wider than the column's eight places (the file holds up to
         // ±1e7 kN, "-10000000" at most) is shown whole to the kN, never as
-        // stars; it still fits its column.
-        const char *format = std::snprintf(nullptr, 0, "%.2f", *value) > 8 ? "%9.0f" : "%8.2f";
+        // stars; it still fits its column. A force of whole newtons that
+        // has a third decimal (from the file or an import) shows it where
+        // it fits, so that the field shows the force the list prints.
+        const bool third = Gelenkanschl_Load_Decimals(*value, 2) > 2 && std::snprintf(nullptr, 0, "%.3f", *value) <= 8;
+        const char *format = third ? "%8.3f" : std::snprintf(nullptr, 0, "%.2f", *value) > 8 ? "%9.0f" : "%8.2f";
         (void)Add_Float_to_View_Area(area, fx, fy, value, format, NORMAL_FONT, colour, &page.enable);
         fx += GELENKLASTEN_VALUE_COLUMN;
     };

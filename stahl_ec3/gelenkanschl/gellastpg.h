@@ -94,7 +94,10 @@ void Pad_Gelenklasten_Name(char *dst, const char *src);
 // take it.
 void Append_Gelenklasten_List_Row(int list, const GelenklastenListRow *row);
 // The cell callback: the row's value fields ("%8.2f", 82 pixels apart from
-// x + 47) in the layout's order, then the name as a text field; 1.
+// x + 47) in the layout's order, then the name as a text field; 1. A force
+// with a third decimal (whole newtons, 60.125 kN) takes "%8.3f" where it
+// fits, so that the field shows the force the print list prints; one wider
+// than eight places "%9.0f".
 int Draw_Gelenklasten_Row(int area, int x, int y, GelenklastenListRow *row);
 // Frees *rows and allocates n rows (the list's row count when n < 0; at
 // least 1) with names of 40 blanks, then copies the list's rows in order

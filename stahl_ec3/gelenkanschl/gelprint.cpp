@@ -241,7 +241,7 @@ bool print_load_row(FILE *file, int number, const GelenklastenRow *row, const bo
         if (Gelenkanschl_Force_Or_None(load_value(row, c)) == 0.0)
             value.text("---", 3);
         else
-            value.fixed(kn, Gelenkanschl_Force_Decimals(kn, 2));
+            value.fixed(kn, Gelenkanschl_Load_Decimals(kn, 2));
         line.text(" ", 1);
         for (size_t k = value.size(); k < 8; ++k)
             line.text(" ", 1);
@@ -344,7 +344,7 @@ void print_listed_force(FILE *file, const char *symbol, double force_n, bool *li
 {
     const double kn = force_n * 0.001;
     if (Gelenkanschl_Force_Or_None(force_n) != 0.0) {
-        Print_OLI_Text(file, "%s%s = %.*lf kN", *listed ? ",  " : "", symbol, Gelenkanschl_Force_Decimals(kn, 2), kn);
+        Print_OLI_Text(file, "%s%s = %.*lf kN", *listed ? ",  " : "", symbol, Gelenkanschl_Load_Decimals(kn, 2), kn);
         *listed = true;
     }
 }
@@ -593,12 +593,12 @@ bool any_force(const GelenkanschlRecord *w, int n, int column)
     return false;
 }
 
-// A force cell of the result table in kN: "%7.1lf " (with the digits that
-// show a small force), or "---" for none.
+// A force cell of the result table in kN: "%7.1lf " (with the digits the
+// force has, Gelenkanschl_Load_Decimals), or "---" for none.
 void print_force_cell(FILE *file, double kn)
 {
     if (Gelenkanschl_Force_Or_None(kn * 1000.0) != 0.0)
-        Print_To_File(file, "%7.*lf ", Gelenkanschl_Force_Decimals(kn, 1), kn);
+        Print_To_File(file, "%7.*lf ", Gelenkanschl_Load_Decimals(kn, 1), kn);
     else
         Print_To_File(file, "   ---  ");
 }

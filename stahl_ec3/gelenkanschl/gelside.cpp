@@ -88,7 +88,7 @@ void print_minimum(FILE *file, const GelenkanschlModel *m, const GelenkanschlRes
         Print_OLI_Text(file, "min %s = %.1lf kN", Gelenkanschl_V_Symbol(quotient, ""), Gelenkanschl_Capacity_kN(v));
         const double v_ed = std::fabs(r->vz_ed[side]) * 0.001;
         if (m->capacity_searched)
-            Print_OLI_Text(file, " (bei V╬\\%d,Ed╬r = %.*lf kN)", side + 1, Gelenkanschl_Force_Decimals(v_ed, 1), v_ed);
+            Print_OLI_Text(file, " (bei V╬\\%d,Ed╬r = %.*lf kN)", side + 1, Gelenkanschl_Load_Decimals(v_ed, 1), v_ed);
     }
     if (v > 0.001 && n > 0.001)
         Print_OLI_Text(file, ",  ");

@@ -251,11 +251,14 @@ void print_angle_forces(FILE *file, const GroupForces &f, double n_ed, double vy
     const char *P = OLI_Line_Prefix;
     Print_OLI_Text(file, "%s╬HSchnittrößen:\n", P);
     if (std::fabs(f.N) > 0.1)
-        Print_OLI_Text(file, "%sNormalkraft N╬\\Ed╬r' = V╬\\y,Ed╬r = %.2lf kN\n", P, f.N * 0.001);
+        Print_OLI_Text(file, "%sNormalkraft N╬\\Ed╬r' = V╬\\y,Ed╬r = %.*lf kN\n", P,
+                       Gelenkanschl_Load_Decimals(f.N * 0.001, 2), f.N * 0.001);
     if (std::fabs(f.Vy) > 0.1)
-        Print_OLI_Text(file, "%sQuerkraft V╬\\y,Ed╬r' = -N╬\\Ed╬r = %.2lf kN\n", P, f.Vy * 0.001);
+        Print_OLI_Text(file, "%sQuerkraft V╬\\y,Ed╬r' = -N╬\\Ed╬r = %.*lf kN\n", P,
+                       Gelenkanschl_Load_Decimals(f.Vy * 0.001, 2), f.Vy * 0.001);
     if (std::fabs(f.Vz) > 0.1)
-        Print_OLI_Text(file, "%sQuerkraft V╬\\z,Ed╬r' = V╬\\z,Ed╬r = %.2lf kN\n", P, f.Vz * 0.001);
+        Print_OLI_Text(file, "%sQuerkraft V╬\\z,Ed╬r' = V╬\\z,Ed╬r = %.*lf kN\n", P,
+                       Gelenkanschl_Load_Decimals(f.Vz * 0.001, 2), f.Vz * 0.001);
     if (std::fabs(f.Mx) > 0.1 || std::fabs(f.My) > 0.1 || std::fabs(f.Mz) > 0.1) {
         Print_OLI_Text(file, "%saus Exzentrizität:\n", P);
         const MomentTerm my[] = {{"V╬\\y,Ed╬r", vy_ed, e_z, true}};

@@ -103,9 +103,15 @@ void print_closed_form_stresses(FILE *file, int level, const SteelProfile &p, do
                 sep = "";
             }
             switch (it.kind) {
-            case 0: Print_OLI_Text(file, "%sN╬\\Ed╬r = %.2lf kN", sep, it.v); break;
+            // forces as they are (to whole newtons), moments at two decimals
+            case 0:
+                Print_OLI_Text(file, "%sN╬\\Ed╬r = %.*lf kN", sep, Get_OLI_Value_Decimals(it.v, 2, 3), it.v);
+                break;
             case 1: Print_OLI_Text(file, "%sM╬\\%s,Ed╬r = %.2lf kNm", sep, it.axis, it.v); break;
-            case 2: Print_OLI_Text(file, "%sV╬\\%s,Ed╬r = %.2lf kN", sep, it.axis, it.v); break;
+            case 2:
+                Print_OLI_Text(file, "%sV╬\\%s,Ed╬r = %.*lf kN", sep, it.axis, Get_OLI_Value_Decimals(it.v, 2, 3),
+                               it.v);
+                break;
             default: Print_OLI_Text(file, "%sT╬\\t,Ed╬r = %.2lf kNm", sep, it.v); break;
             }
             n++;

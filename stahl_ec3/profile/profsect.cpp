@@ -77,11 +77,18 @@ void print_heading(FILE *file, const StressCheckContext *context, int check, con
             sep = "";
         }
         switch (k) {
-        case 0: Print_OLI_Text(file, "%sN = %.2lf kN", sep, v); break;
+        // forces as they are (to whole newtons), moments at two decimals
+        case 0:
+            Print_OLI_Text(file, "%sN = %.*lf kN", sep, Get_OLI_Value_Decimals(v, 2, 3), v);
+            break;
         case 1: Print_OLI_Text(file, "%sM╬\\%s╬r = %.2lf kNm", sep, "y", v); break;
         case 2: Print_OLI_Text(file, "%sM╬\\%s╬r = %.2lf kNm", sep, "z", v); break;
-        case 3: Print_OLI_Text(file, "%sV╬\\%s╬r = %.2lf kN", sep, "y", v); break;
-        case 4: Print_OLI_Text(file, "%sV╬\\%s╬r = %.2lf kN", sep, "z", v); break;
+        case 3:
+            Print_OLI_Text(file, "%sV╬\\%s╬r = %.*lf kN", sep, "y", Get_OLI_Value_Decimals(v, 2, 3), v);
+            break;
+        case 4:
+            Print_OLI_Text(file, "%sV╬\\%s╬r = %.*lf kN", sep, "z", Get_OLI_Value_Decimals(v, 2, 3), v);
+            break;
         case 5: Print_OLI_Text(file, "%sT╬\\t╬r = %.2lf kNm", sep, v); break;
         case 6: Print_OLI_Text(file, "%sT╬\\ð╬r = %.2lf kNm", sep, v); break;
         default: Print_OLI_Text(file, "%sB = %.2lf kNm²", sep, v); break;
@@ -281,7 +288,7 @@ void print_partial_forces(FILE *file, const SectionStressResult &r, bool main_on
     if (has_n || has_m) {
         Print_OLI_Text(file, "%sHauptbieg.: ╬t", OLI_Line_Prefix);
         if (has_n) {
-            Print_OLI_Text(file, "N = %.2lf kN", t.n);
+            Print_OLI_Text(file, "N = %.*lf kN", Get_OLI_Value_Decimals(t.n, 2, 3), t.n);
             if (std::fabs(t.n_max) > small || std::fabs(t.n_min) > small) {
                 Print_OLI_Text(file, ", ");
                 Print_OLI_Text(file, "Grenznormalkräfte N╬\\max╬r = %.2lf kN, N╬\\min╬r = %.2lf kN", t.n_max, t.n_min);

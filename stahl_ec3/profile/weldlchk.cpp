@@ -193,13 +193,19 @@ void print_design_forces(WeldLineWork *w)
         Print_OLI_Text(f, "%s╬HBemessungsgrößen bezogen auf den Schwerpunkt des Profils:\n", OLI_Line_Prefix);
         if (w->level >= 2)
             Set_OLI_Indent(Get_OLI_Indent() + 0.3);
+        // the forces as they are (to whole newtons), the moments at two
+        // decimals
         struct {
             const char *format;
             double value;
+            int decimals;
         } items[] = {
-            {"N╬\\Ed╬r = %.2lf kN", w->N * 0.001},      {"M╬\\y,Ed╬r = %.2lf kNm", w->My * 1e-6},
-            {"V╬\\z,Ed╬r = %.2lf kN", w->Vz * 0.001},   {"M╬\\z,Ed╬r = %.2lf kNm", w->Mz * 1e-6},
-            {"V╬\\y,Ed╬r = %.2lf kN", w->Vy * 0.001},   {"M╬\\x,Ed╬r = %.2lf kNm", w->Mx * 1e-6},
+            {"N╬\\Ed╬r = %.*lf kN", w->N * 0.001, Get_OLI_Value_Decimals(w->N * 0.001, 2, 3)},
+            {"M╬\\y,Ed╬r = %.*lf kNm", w->My * 1e-6, 2},
+            {"V╬\\z,Ed╬r = %.*lf kN", w->Vz * 0.001, Get_OLI_Value_Decimals(w->Vz * 0.001, 2, 3)},
+            {"M╬\\z,Ed╬r = %.*lf kNm", w->Mz * 1e-6, 2},
+            {"V╬\\y,Ed╬r = %.*lf kN", w->Vy * 0.001, Get_OLI_Value_Decimals(w->Vy * 0.001, 2, 3)},
+            {"M╬\\x,Ed╬r = %.*lf kNm", w->Mx * 1e-6, 2},
         };
         Print_OLI_Text(f, "%s", OLI_Line_Prefix);
         bool first = true;
@@ -208,7 +214,7 @@ void print_design_forces(WeldLineWork *w)
                 continue;
             if (!first)
                 Print_OLI_Text(f, ",  ");
-            Print_OLI_Text(f, it.format, it.value);
+            Print_OLI_Text(f, it.format, it.decimals, it.value);
             first = false;
         }
         Print_OLI_Text(f, "\n");

@@ -433,7 +433,7 @@ static bool force_shown(double n)
 static void print_listed_force(FILE *file, const char *lead, const char *symbol, double n)
 {
     const double kn = n * 0.001;
-    Print_OLI_Text(file, "%s%s = %.*lf kN", lead, symbol, Gelenkanschl_Force_Decimals(kn, 2), kn);
+    Print_OLI_Text(file, "%s%s = %.*lf kN", lead, symbol, Gelenkanschl_Load_Decimals(kn, 2), kn);
 }
 
 // Rows of up to four combinations: "Lk n: V_Ed = ... kN  N_Ed = ... kN" by
@@ -525,7 +525,7 @@ static void print_section_forces(FILE *file, const TypverbRecord &rec)
                 continue;
             const double v = row_force(rows[i], f) * 0.001;
             if (force_shown(v * 1000.0))
-                Print_To_File(file, "%9.*lf ", Gelenkanschl_Force_Decimals(v, 2), v);
+                Print_To_File(file, "%9.*lf ", Gelenkanschl_Load_Decimals(v, 2), v);
             else
                 Print_To_File(file, "     ---  ");
         }

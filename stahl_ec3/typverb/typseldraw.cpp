@@ -402,7 +402,8 @@ void work_load_rows(const TypverbRecord &record, ResultTable &t)
         set_shown(row.number, i + 1, "%3.0f");
         const double v_ed = rows ? 0.001 * std::fabs(rows[i].V1z) : 0.0;
         char format[16];
-        set_shown(row.v_ed, v_ed, Fit_Float_Format(format, sizeof format, v_ed, 6, 1));
+        set_shown(row.v_ed, v_ed,
+                  Fit_Float_Format(format, sizeof format, v_ed, 6, Gelenkanschl_Load_Decimals(v_ed, 1)));
         row.failed = res.failed != 0; // the result's own flag, never the size of U
         if (row.failed)
             continue;

@@ -279,7 +279,8 @@ BoltResistance bearing(NtCheck &c, bool web, const GroupLoad &g, double load, bo
             Print_OLI_Text(c.file, "  (%s = V╬\\%d,Ed╬r / U╬\\y,i╬r, %s = V╬\\%d,Ed╬r / U╬\\z,i╬r)",
                            bolt_symbol(c, normal, "h"), c.digit, bolt_symbol(c, normal, "v"), c.digit);
         if (web)
-            Print_OLI_Text(c.file, ",  %s╬\\%d,Ed╬r = %.1lf kN", sym, c.digit, kn(load));
+            Print_OLI_Text(c.file, ",  %s╬\\%d,Ed╬r = %.*lf kN", sym, c.digit, Gelenkanschl_Load_Decimals(kn(load), 1),
+                           kn(load));
         Print_OLI_Text(c.file, "\n");
     }
     double u_max = 0.0, uy_gov = 0.0, uz_gov = 0.0;

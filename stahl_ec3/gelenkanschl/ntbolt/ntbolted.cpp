@@ -473,8 +473,8 @@ bool shear_resistance(NtCheck &c, ShearList &shear)
         if (c.eccs && std::fabs(N) > NO_LOAD && c.det && c.level >= 2) {
             Print_OLI_Text(file,
                            "%sECCS: Querkraft- und Normalkrafttragfähigkeit werden getrennt berechnet: die "
-                           "Querkrafttragfähigkeit mit N╬\\Ed╬r = 0 (statt %.1lf kN) und M╬\\Ed╬r = %.2lf kNm.\n",
-                           D, kn(N), result->my_ed[side] * 1e-6);
+                           "Querkrafttragfähigkeit mit N╬\\Ed╬r = 0 (statt %.*lf kN) und M╬\\Ed╬r = %.2lf kNm.\n",
+                           D, Gelenkanschl_Load_Decimals(kn(N), 1), kn(N), result->my_ed[side] * 1e-6);
             Add_OLI_Space_Before(0.3);
         }
     }

@@ -140,7 +140,10 @@ GroupLoad normal_group_load(const NtCheck &c)
                            "%sECCS: Querkraft- und Normalkrafttragfähigkeit werden getrennt berechnet: die "
                            "Normalkrafttragfähigkeit mit V╬\\Ed╬r = 0%s und M╬\\Ed╬r = %.2lf kNm.\n",
                            OLI_Line_Prefix,
-                           std::fabs(vz) > NO_LOAD ? Format_Static_Text(" (statt %.1lf kN)", kn(std::fabs(vz))) : "",
+                           std::fabs(vz) > NO_LOAD
+                               ? Format_Static_Text(" (statt %.*lf kN)", Gelenkanschl_Load_Decimals(kn(vz), 1),
+                                                    kn(std::fabs(vz)))
+                               : "",
                            g.mx * 1e-6);
             Add_OLI_Space_Before(0.3);
         }

@@ -10,6 +10,7 @@
 #include "itools/ioli/ioliwrthd.h"
 #include "itools/ioli/ioliwrtpic.h"
 #include "itools/ioli/verdict.h"
+#include "itools/ubro/ubrosafe.h"
 #include "stahl_ec3/gelenkanschl/gelbasic.h"
 #include "stahl_ec3/gelenkanschl/gelenkanschl.h"
 
@@ -76,6 +77,26 @@ void print_combined_bearing(const NtCheck &c, bool web, const CombinedBolt &r)
                    r.uy[w], Get_OLI_Utilisation_Verdict(r.ub[w]).c_str());
 }
 
+// The decimals (1 to 3) of the two resistances of a net section's or a
+// block's line, each printed rounded down as its section prints it, with
+// which the forces, printed with dn and dv decimals (those they have), give
+// the printed U by the line's rule (sum for a block, else root); 3 when none
+// before does.
+int section_pair_decimals(double n, int dn, double v, int dv, double n_rd, double v_rd, bool block, double u)
+{
+    const int ud = Get_OLI_Utilisation_Decimals(u);
+    auto at = [](double x, int d) { return std::round(x * std::pow(10.0, d)) / std::pow(10.0, d); };
+    for (int d = 1; d < 3; ++d) {
+        const double pn = Round_Down_To_Decimals(n_rd, d), pv = Round_Down_To_Decimals(v_rd, d);
+        if (!(pn > 0.0 && pv > 0.0))
+            continue;
+        const double x = at(n, dn) / pn, y = at(v, dv) / pv;
+        if (at(block ? x + y : std::hypot(x, y), ud) == at(u, ud))
+            return d;
+    }
+    return 3;
+}
+
 } // namespace
 
 // Under the ECCS rules shear and normal force are verified apart above; the
@@ -97,10 +118,12 @@ void bolts_under_n_and_v(NtCheck &c)
         End_OLI_Para(c.file);
         Write_OLI_Heading(c.file, Gelenkanschl_Heading_Level, "Schrauben mit Querkraft und Normalkraft");
         Add_OLI_Space_Before(0.3);
-        Print_OLI_Text(c.file,
-                       "%sKräfte je Schraube aus V╬\\%d,Ed╬r = %.1lf kN mit seinem Exzentrizitätsmoment und N╬\\%d,Ed╬r "
-                       "= %.1lf kN zusammen\n",
-                       D, c.digit, kn(V), c.digit, kn(N));
+        Print_OLI_Text(
+            c.file,
+            "%sKräfte je Schraube aus V╬\\%d,Ed╬r = %.*lf kN mit seinem Exzentrizitätsmoment und N╬\\%d,Ed╬r "
+            "= %.*lf kN zusammen\n",
+            D, c.digit, Gelenkanschl_Load_Decimals(kn(V), 1), kn(V), c.digit, Gelenkanschl_Load_Decimals(kn(N), 1),
+            kn(N));
     }
     // The pass over the group without its print: the shear part has shown the
     // group, and the moment is the same.
@@ -250,16 +273,19 @@ void sections_under_n_and_v(NtCheck &c, const ShearList &S)
             continue;
         }
         const int d = c.digit;
-        // the resistances rounded down, as their sections print them
-        const double n_rd = Gelenkanschl_Capacity_kN(p.n_rd), v_rd_kn = Gelenkanschl_Capacity_kN(v_rd);
+        // the forces as they are, the resistances rounded down, as their
+        // sections print them, with the digits that give the printed U
+        const int dn = Gelenkanschl_Load_Decimals(kn(N), 1), dv = Gelenkanschl_Load_Decimals(kn(V), 1);
+        const int dr = section_pair_decimals(kn(N), dn, kn(V), dv, kn(p.n_rd), kn(v_rd), p.block, u);
+        const double n_rd = Round_Down_To_Decimals(kn(p.n_rd), dr), v_rd_kn = Round_Down_To_Decimals(kn(v_rd), dr);
         if (p.block)
-            Print_OLI_Text(c.file, "U = N╬\\%d,Ed╬r/N╬\\Rd,%d╬r + V╬\\%d,Ed╬r/V╬\\Rd,%d╬r = %.1lf/%.1lf + %.1lf/%.1lf",
-                           d, p.n_k, d, p.v_k, kn(N), n_rd, kn(V), v_rd_kn);
+            Print_OLI_Text(c.file, "U = N╬\\%d,Ed╬r/N╬\\Rd,%d╬r + V╬\\%d,Ed╬r/V╬\\Rd,%d╬r = %.*lf/%.*lf + %.*lf/%.*lf",
+                           d, p.n_k, d, p.v_k, dn, kn(N), dr, n_rd, dv, kn(V), dr, v_rd_kn);
         else
             Print_OLI_Text(c.file,
-                           "U = ((N╬\\%d,Ed╬r/N╬\\Rd,%d╬r)² + (V╬\\%d,Ed╬r/V╬\\Rd,%d╬r)²)╬/1/2╬r = ((%.1lf/%.1lf)² + "
-                           "(%.1lf/%.1lf)²)╬/1/2╬r",
-                           d, p.n_k, d, p.v_k, kn(N), n_rd, kn(V), v_rd_kn);
+                           "U = ((N╬\\%d,Ed╬r/N╬\\Rd,%d╬r)² + (V╬\\%d,Ed╬r/V╬\\Rd,%d╬r)²)╬/1/2╬r = ((%.*lf/%.*lf)² + "
+                           "(%.*lf/%.*lf)²)╬/1/2╬r",
+                           d, p.n_k, d, p.v_k, dn, kn(N), dr, n_rd, dv, kn(V), dr, v_rd_kn);
         Print_OLI_Text(c.file, " = %s\n", Get_OLI_Utilisation_Verdict(u).c_str());
     }
     if (!(u_max > 0.0))

@@ -244,7 +244,7 @@ BoltResistance bolts_in_shear(NtCheck &c, const GroupLoad &g, double load, bool 
     }
     if (c.head)
         Print_OLI_Text(c.file, "%sBeanspruchung %s╬\\%d,Ed╬r = %.*lf kN\n", D, sym, c.digit,
-                       Get_OLI_Value_Decimals(kn(load), 1, 2), kn(load));
+                       Gelenkanschl_Load_Decimals(kn(load), 1), kn(load));
     double nf = c.n * fv;
     double u_max = 0.0, uy = 0.0, uz = 0.0;
     BoltTrace trace;

@@ -359,6 +359,35 @@ TEST(PrintedRelations, RatioDigitsGiveThePrintedRatio)
     EXPECT_EQ(Get_OLI_Ratio_Digits(NAN, 1.0, 1.0, 3, 2, 6, true).a_decimals, 2);
 }
 
+// A ratio whose a is a user's force keeps the force's own decimals, and b
+// (a resistance, rounded down) takes the digits the printed ratio needs
+// beside it: 58.25/116.5 = 0.500, where the plain search prints 58.2/116.5.
+TEST(PrintedRelations, LoadRatioDigitsKeepTheForceAsGiven)
+{
+    const struct {
+        double a;
+        int a_least;
+        double b;
+        const char *text;
+    } cases[] = {
+        {58.25, 2, 116.5946, "58.25/116.5 = 0.500"},   // 58.25/116.5 = 0.5000
+        {60.125, 3, 116.5946, "60.125/116.5 = 0.516"}, // 0.51609
+        {103.75, 2, 207.5863, "103.75/207.5 = 0.500"},
+        // 20.031/207.5 = 0.09653 reads 0.097 beside U = 0.09649: b takes 207.58
+        {20.031, 3, 207.5863, "20.031/207.58 = 0.096"},
+        // a force of one decimal as the plain search prints it
+        {80.0, 1, 207.5946, "80.0/207.59 = 0.385"},
+    };
+    for (const auto &c : cases) {
+        const double u = c.a / c.b;
+        const int ud = Get_OLI_Utilisation_Decimals(u);
+        const OliRatioDigits d = Get_OLI_Load_Ratio_Digits(c.a, c.a_least, c.b, u, ud, 1, 6, true);
+        char text[96];
+        std::snprintf(text, sizeof text, "%.*f/%.*f = %.*f", d.a_decimals, c.a, d.b_decimals, d.b_printed, ud, u);
+        EXPECT_STREQ(text, c.text) << c.a << "/" << c.b;
+    }
+}
+
 // A relation "a  sign  b" whose verdict is u takes the verdict's sign and
 // the digits that show it: σ_v = 355.0001065 against 355 (U = 1.0000003)
 // never reads "355.00 ¾ 355.00".

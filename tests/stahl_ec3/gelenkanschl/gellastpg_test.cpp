@@ -401,7 +401,8 @@ TEST_F(LoadPage, ColumnsOfEachLayout)
             EXPECT_EQ(fields[i]->number, c.fields[i]) << i;
             EXPECT_EQ(fields[i]->x1, 100 + 47 + 82 * (int)i) << i;
             EXPECT_EQ(fields[i]->y1, 210) << i;
-            EXPECT_STREQ(fields[i]->text, "%8.2f");
+            // two decimals, three for a force that has them (5 N)
+            EXPECT_STREQ(fields[i]->text, fields[i]->number == &row.V2z ? "%8.3f" : "%8.2f");
             EXPECT_EQ(fields[i]->colour, fields[i]->number == &row.V2y ? grey : blue) << i;
         }
         auto names = Items(VA_TEXT_FIELD);

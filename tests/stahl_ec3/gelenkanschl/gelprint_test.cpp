@@ -243,10 +243,12 @@ TEST(GelPrint, TableRowsOfAwkwardValuesAsTheCLibraryWritesThem)
         name.erase(0, name.find_first_not_of(' '));
         name.erase(name.find_last_not_of(' ') + 1);
         char expected[512];
-        // A force beyond the no-load limit with a whole unit of its last
-        // place: 1 N reads 0.001 kN, 5 N 0.005 kN, not 0.00 or 0.01.
+        // A force beyond the no-load limit as it is, to whole newtons: 1 N
+        // reads 0.001 kN, 5 N 0.005 kN, 12345 N 12.345 kN, not 0.00, 0.01 or
+        // 12.35 (three decimals for a force that is no multiple of 10 N).
         const double n1 = rows[i].n1 * 0.001, v1z = rows[i].v1z * 0.001;
-        const int dn = std::fabs(rows[i].n1) == 5.0 ? 3 : 2, dv = std::fabs(rows[i].v1z) == 1.0 ? 3 : 2;
+        const int dn = std::fmod(std::fabs(rows[i].n1), 10.0) != 0.0 ? 3 : 2;
+        const int dv = std::fmod(std::fabs(rows[i].v1z), 10.0) != 0.0 ? 3 : 2;
         char cells[2][64];
         const double kn[2] = {v1z, n1}, force[2] = {rows[i].v1z, rows[i].n1};
         const int d[2] = {dv, dn};

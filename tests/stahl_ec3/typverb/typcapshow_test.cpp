@@ -139,7 +139,8 @@ TEST(UtilisationDigits, AUReadsOnItsSideOfOneAsTheListPrintsIt)
 // 3.923 mm "3.93",
 // U = 207.5/207.586 = 0.99958 "0.9996". A t_u of 3.82 mm reads "3.82", never
 // 3.8; beside 3.88 a t_u of 2 mm takes the column's two decimals, "2.00", as
-// in the list's table; a weld of 3.9 mm stays "3.9". IK 302 at 44.58 kN:
+// in the list's table; a weld of 3.9 mm stays "3.9". V_1,Ed reads as the
+// force was given (75.08 kN, never 75.1). IK 302 at 44.58 kN:
 // V_j,Rd = 44.58·235/234.97 = 44.5857 kN shows 44.5, as the list prints it,
 // not 44.58, and U = 0.99987 "0.9999".
 TEST_F(ResultRows, EachNumberReadsAsTheListPrintsIt)
@@ -160,8 +161,8 @@ TEST_F(ResultRows, EachNumberReadsAsTheListPrintsIt)
          3.92345,
          {{207.5, 3.8721, 0.99958, {"1", "207.5", "207.5", "3.88", "3.93", "0.9996"}},
           {100.0, 2.0, 0.4817, {"2", "100.0", "207.5", "2.00", "3.93", "0.482"}}}},
-        {"IW", 75049.0, 0.0, {{75.08, 5.0, 1.0004, {"1", "75.1", "75.0", "5.0", "1.0004"}}}},
-        {"IK", 44585.7, 0.0, {{44.58, 0.0, 0.99987, {"1", "44.6", "44.5", "0.9999"}}}},
+        {"IW", 75049.0, 0.0, {{75.08, 5.0, 1.0004, {"1", "75.08", "75.0", "5.0", "1.0004"}}}},
+        {"IK", 44585.7, 0.0, {{44.58, 0.0, 0.99987, {"1", "44.58", "44.5", "0.9999"}}}},
     };
     for (const auto &c : cases) {
         SCOPED_TRACE(c.type);
@@ -231,7 +232,7 @@ TEST_F(ShownAsListed, TheTypPageAndTheLoadPageReadAsTheList)
         std::vector<std::string> typ_row, load_u;
     } cases[] = {
         {123, 207.5, {"1", "207.5", "207.5", "3.88", "3.93", "0.9996"}, {"0.9996"}},
-        {302, 44.58, {"1", "44.6", "44.5", "0.9999"}, {"0.9999"}},
+        {302, 44.58, {"1", "44.58", "44.5", "0.9999"}, {"0.9999"}},
         {302, 0.0, {"302", "44.5"}, {}},
         {123, 0.0, {"123", "207.5", "3.88", "3.93"}, {}},
     };

@@ -183,8 +183,8 @@ TEST(TypedDigitsScanner, FindsEveryKindOfDisagreement)
 
 // IS 123 (IPE 240, M24), IW 155 and 93, IG 299 and IK 322 (a = 80 mm) in
 // S235 and S355, with a combination of V alone and one of N with V, at the
-// capacity, and one at the edge of a declared tolerance of 1 %, each at
-// every results mode.
+// capacity, and one at the edge of a declared tolerance of 1 %, the four
+// kinds with forces of two and three decimals, each at every results mode.
 TEST_F(TypedDigits, EveryRatioAndRelationAgreesWithItsPrintedNumbers)
 {
     const RunInput runs[] = {
@@ -198,6 +198,12 @@ TEST_F(TypedDigits, EveryRatioAndRelationAgreesWithItsPrintedNumbers)
         {299, 0.0, 0, {}, 0.0},
         {322, 80.0, 2, {{0.0, 247.4001}, {10.0, 100.0}}, 0.0},
         {322, 80.0, 0, {}, 0.0},
+        // forces of two and three decimals, halves of their last place among
+        // them, printed as they are beside the numbers they give
+        {TYPVERB_DEFAULT_ENTRY, 100.0, 0, {{0.0, 103.75}, {23.35, 58.25}}, 0.0},
+        {155, 0.0, 0, {{23.3, 58.25}, {10.005, 60.125}}, 0.0},
+        {299, 0.0, 0, {{0.35, 44.065}, {20.0, 80.05}}, 0.0},
+        {322, 80.0, 0, {{0.0, 60.125}, {10.05, 100.15}}, 0.0},
     };
     const int modes[] = {OLI_RESULTS_MINIMAL, OLI_RESULTS_STANDARD, OLI_RESULTS_DETAILED, OLI_RESULTS_TABULAR,
                          OLI_RESULTS_GOVERNING};

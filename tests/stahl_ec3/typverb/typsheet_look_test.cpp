@@ -71,7 +71,7 @@ void expect_tabs(int chosen)
 
 TEST_F(SheetLook, TabsButtonCaptionsAndNumbersThatDoNotFit)
 {
-    Write_Input({{"LK 1", 40.0}, {"LK 2", 9.9e6}});
+    Write_Input({{"LK 1", 40.0}, {"LK 2", 9.9e6}, {"LK 3", 60.125}});
     Host_Set_Message_Wait(1);
     steps.clear();
     next_step = 0;
@@ -85,7 +85,7 @@ TEST_F(SheetLook, TabsButtonCaptionsAndNumbersThatDoNotFit)
         // the field's "%8.2f": shown whole to the kN, never cut into another
         // number, nor as stars.
         const ScrollableViewArea *s = View_Area_Slot(Get_Typverb_Sheet_Area());
-        int fields = 0, stars = 0;
+        int fields = 0, stars = 0, third = 0;
         for (const ViewAreaItem *it = s ? s->head : nullptr; it; it = it->next)
             if (it->kind == VA_NUMBER_FIELD && it->number) {
                 char shown[512];
@@ -96,10 +96,16 @@ TEST_F(SheetLook, TabsButtonCaptionsAndNumbersThatDoNotFit)
                     stars++;
                 } else if (*it->number == 40.0) {
                     EXPECT_NE(std::string(shown).find("40.00"), std::string::npos);
+                } else if (*it->number == 60.125) {
+                    // a force with a third decimal shows it, as the list
+                    // prints it (never 60.12)
+                    EXPECT_EQ(std::string(shown), "  60.125");
+                    third++;
                 }
             }
         EXPECT_GE(fields, 2);
         EXPECT_EQ(stars, 1) << "the one load of 9.9e6 kN";
+        EXPECT_EQ(third, 1) << "the one load of 60.125 kN";
         Toolbar_Click(TYPSHEET_END);
     });
     steps.push_back([] {
