@@ -225,7 +225,7 @@ static void note_absent_side_forces(const GelenkanschlModel &m, const Gelenklast
             const double kn = f * 0.001;
             char text[96];
             Host_Snprintf(text, sizeof text, "%s%s╬\\%d%s,Ed╬r = %.*lf kN", forces.empty() ? "" : ",  ", symbol,
-                          digit, axis, Gelenkanschl_Force_Decimals(kn, 2), kn);
+                          digit, axis, Gelenkanschl_Load_Decimals(kn, 2), kn);
             forces += text;
         };
         add("V", vy != 0.0 ? "z" : "", vz);
