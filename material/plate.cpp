@@ -140,20 +140,51 @@ CheckResult Check_Plate_Thickness_Limit(PlateRecord *p, const char *label, int s
 
 namespace {
 
-// The decimals (2 to 5) of a shear area (mm², printed in cm²) with which the
-// printed area times f/(3^1/2·γ) gives V = area·f/(3^1/2·γ) as it is printed,
-// rounded down in kN (28.757 cm² for 390.16 kN, where 28.76 gave 390.21).
+// The decimals of a strength (N/mm², from 1) or a partial factor (from 2)
+// as the area lines print it: as many as it has, up to 4 (a user's f_y of
+// 235.04 reads 235.04, never 235.0, whose product would miss the printed
+// resistance).
+int own_decimals(double x, int least)
+{
+    int d = least;
+    while (d < 4 && std::fabs(std::round(x * std::pow(10.0, d)) / std::pow(10.0, d) - x) > 1e-9 * std::fabs(x))
+        ++d;
+    return d;
+}
+
+double printed_at_own_decimals(double x, int least)
+{
+    const double scale = std::pow(10.0, own_decimals(x, least));
+    return std::round(x * scale) / scale;
+}
+
+// The decimals (2 to 7) of a shear area (mm², printed in cm²) with which the
+// printed area times the printed f/(3^1/2·γ) gives V = area·f/(3^1/2·γ) as it
+// is printed, rounded down in kN (28.757 cm² for 390.16 kN, where 28.76 gave
+// 390.21; a resistance a hair below its last digit's step, 1534.19999 kN,
+// takes the area to 7 decimals).
 int area_decimals(double area, double f, double gamma)
 {
     if (!(gamma > 0.01) || !std::isfinite(area) || !std::isfinite(f))
         return 2;
-    const double k = f / (SQRT3 * gamma), v = Round_Down_To_Decimals(area * k * 0.001, 2);
-    for (int d = 2; d < 5; ++d) {
+    const double v = Round_Down_To_Decimals(area * f / (SQRT3 * gamma) * 0.001, 2);
+    const double g = printed_at_own_decimals(gamma, 2);
+    const double k = g > 0.0 ? printed_at_own_decimals(f, 1) / (SQRT3 * g) : 0.0;
+    for (int d = 2; d < 7; ++d) {
         const double shown = std::round(area * 0.01 * std::pow(10.0, d)) / std::pow(10.0, d);
         if (Round_Down_To_Decimals(shown * 100.0 * k * 0.001, 2) == v)
             return d;
     }
-    return 5;
+    return 7;
+}
+
+// The strength and the partial factor after an area line, so that the
+// line's resistance can be worked out from what it prints:
+// ",  f_y = 235.0 N/mm²,  γ_M0 = 1.00".
+void print_strength_and_factor(FILE *file, const char *f_index, double f, const char *gamma_index, double gamma)
+{
+    Print_OLI_Text(file, ",  f╬\\%s╬r = %.*lf N/mm²,  └╬\\%s╬r = %.*lf", f_index, own_decimals(f, 1), f, gamma_index,
+                   own_decimals(gamma, 2), gamma);
 }
 
 // Shear resistance V_Rd = min(V_pl,Rd, V_u,Rd) of a gross area Av and a net area Av_net, printed as the plate
@@ -215,10 +246,12 @@ double Calc_Plate_Shear_Resistance(double fy, double fu, double t, double h, dou
         [&] {
             Print_OLI_Text(file, "  mit A╬\\v╬r = %s%st = %.*lf cm²,  %s = %.1lf mm", s, dot,
                            area_decimals(Av, fy, gamma_M0), Av * 0.01, s, h);
+            print_strength_and_factor(file, "y", fy, "M0", gamma_M0);
         },
         [&] {
             Print_OLI_Text(file, "  mit A╬\\v,net╬r = %s╬\\net╬r%st = %.*lf cm²,  %s╬\\net╬r = %.1lf mm", s, dot,
                            area_decimals(Av_net, fu, gamma_M2), Av_net * 0.01, s, h_net);
+            print_strength_and_factor(file, "u", fu, "M2", gamma_M2);
         });
 }
 
@@ -230,11 +263,13 @@ double Calc_Area_Shear_Resistance(double fy, double fu, double Av, double Av_net
         [&] {
             Print_OLI_Text(file, "  mit A╬\\v╬r = %s = %.*lf cm²", av_formula && *av_formula ? av_formula : "A╬\\v╬r",
                            area_decimals(Av, fy, gamma_M0), Av * 0.01);
+            print_strength_and_factor(file, "y", fy, "M0", gamma_M0);
         },
         [&] {
             Print_OLI_Text(file, "  mit A╬\\v,net╬r = %s = %.*lf cm²",
                            av_net_formula && *av_net_formula ? av_net_formula : "A╬\\v,net╬r",
                            area_decimals(Av_net, fu, gamma_M2), Av_net * 0.01);
+            print_strength_and_factor(file, "u", fu, "M2", gamma_M2);
         });
 }
 

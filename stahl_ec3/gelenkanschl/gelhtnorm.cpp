@@ -475,6 +475,24 @@ void begin_bending_check(FILE *out)
     OLI_reserveSpaceCM(out, 6.0f);
 }
 
+// The decimals (2 to 6) of the rows' shares (N) in the sum of an end
+// plate's tension, with which the printed shares add up to the printed
+// total rounded down (109.47 + 43.43 = 152.90 would read 152.9 beside a
+// total of 152.8 kN).
+static int share_decimals(const double *shares, int n, double total_kn)
+{
+    int d = 2;
+    for (; d < 6; ++d) {
+        const double scale = std::pow(10.0, d);
+        double sum = 0.0;
+        for (int i = 0; i < n; ++i)
+            sum += std::round(shares[i] * 0.001 * scale) / scale;
+        if (std::fabs(std::floor(sum * 10.0 + 1e-6) / 10.0 - total_kn) < 0.05)
+            break;
+    }
+    return d;
+}
+
 // Bending of the end plate, the tee flange or the angle legs: the sum of the
 // rows, each limited by every group of consecutive rows; the bolts take N
 // with the prying of the T-stub that governs each row.
@@ -539,12 +557,14 @@ void part_bending(HtCheck *c, Normal *r)
         return;
     }
     Print_OLI_Text(out, c->n_z > 1 ? " = ▓F╬\\t,ep,Rd,i╬r" : " = F╬\\t,ep,Rd╬r");
+    const double total = Gelenkanschl_Capacity_kN(n);
     if (s->n > 1) { // the rows' shares that the sum adds up
+        const int d = share_decimals(s->limited, s->n, total);
         Print_OLI_Text(out, " =");
         for (int i = 0; i < s->n; ++i)
-            Print_OLI_Text(out, i ? " + %.2lf" : " %.2lf", s->limited[i] * 0.001);
+            Print_OLI_Text(out, i ? " + %.*lf" : " %.*lf", d, s->limited[i] * 0.001);
     }
-    Print_OLI_Text(out, " = %.1lf kN\n", Gelenkanschl_Capacity_kN(n));
+    Print_OLI_Text(out, " = %.1lf kN\n", total);
     if (c->n_z < 2 || !out)
         return;
     // What governs: the rows alone or the groups that limit them.

@@ -14,6 +14,8 @@
 #include <cmath>
 #include <cstdlib>
 #include <cstring>
+#include <regex>
+#include <string>
 
 // The test programs are compiled a folder at a time: this file's names stay its own.
 namespace plate_test { namespace {
@@ -41,9 +43,10 @@ TEST_F(PlateTest, ShearResistanceOfAPlateWithHoles)
     auto l = Para_Lines(out);
     ASSERT_EQ(l.size(), 3u);
     EXPECT_EQ(l[0], "V╬\\pl,Rd╬r = (A╬\\v╬r╬/.╬rf╬\\y╬r) / (3╬/1/2╬r╬/.╬r└╬\\M0╬r) = 271.35 kN"
-                    "  mit A╬\\v╬r = h╬/.╬rt = 20.00 cm²,  h = 200.0 mm");
+                    "  mit A╬\\v╬r = h╬/.╬rt = 20.00 cm²,  h = 200.0 mm,  f╬\\y╬r = 235.0 N/mm²,  └╬\\M0╬r = 1.00");
     EXPECT_EQ(l[1], "V╬\\u,Rd╬r = (A╬\\v,net╬r╬/.╬rf╬\\u╬r) / (3╬/1/2╬r╬/.╬r└╬\\M2╬r) = 259.39 kN"
-                    "  mit A╬\\v,net╬r = h╬\\net╬r╬/.╬rt = 15.60 cm²,  h╬\\net╬r = 156.0 mm");
+                    "  mit A╬\\v,net╬r = h╬\\net╬r╬/.╬rt = 15.60 cm²,  h╬\\net╬r = 156.0 mm,  f╬\\u╬r = 360.0 N/mm²,  "
+                    "└╬\\M2╬r = 1.25");
     EXPECT_EQ(l[2], "Schubtragfähigkeit V╬\\Rd╬r = min(V╬\\pl,Rd╬r, V╬\\u,Rd╬r) = 259.39 kN");
 
     // Without holes the gross section governs: 2000 * 360 / (1.7320508 * 1.25) = 332553.8 N > V_pl,Rd.
@@ -108,9 +111,49 @@ TEST_F(PlateTest, WebShearOfARolledBeamPrintsItsShearArea)
     // (37.278 x 100 x 235 / sqrt(3) = 505.77 kN, where 37.28 gives 505.80;
     // 34.218 x 100 x 360 / (sqrt(3) x 1.25) = 568.96 kN, where 34.22 gives 568.99)
     EXPECT_EQ(l[0], "V╬\\pl,Rd╬r = (A╬\\v╬r╬/.╬rf╬\\y╬r) / (3╬/1/2╬r╬/.╬r└╬\\M0╬r) = 505.77 kN"
-                    "  mit A╬\\v╬r = A - 2b╬/.╬rt╬\\f╬r + (t╬\\w╬r + 2r)╬/.╬rt╬\\f╬r = 37.278 cm²");
+                    "  mit A╬\\v╬r = A - 2b╬/.╬rt╬\\f╬r + (t╬\\w╬r + 2r)╬/.╬rt╬\\f╬r = 37.278 cm²,  "
+                    "f╬\\y╬r = 235.0 N/mm²,  └╬\\M0╬r = 1.00");
     EXPECT_EQ(l[1], "V╬\\u,Rd╬r = (A╬\\v,net╬r╬/.╬rf╬\\u╬r) / (3╬/1/2╬r╬/.╬r└╬\\M2╬r) = 568.96 kN"
-                    "  mit A╬\\v,net╬r = A╬\\v╬r - n╬\\z╬r╬/.╬rd╬\\0╬r╬/.╬rt╬\\w╬r = 34.218 cm²");
+                    "  mit A╬\\v,net╬r = A╬\\v╬r - n╬\\z╬r╬/.╬rd╬\\0╬r╬/.╬rt╬\\w╬r = 34.218 cm²,  "
+                    "f╬\\u╬r = 360.0 N/mm²,  └╬\\M2╬r = 1.25");
+}
+
+// A checking engineer works each resistance out again from its own line:
+// area·f/(3^1/2·γ) of the printed area, strength and factor, rounded down,
+// is the printed resistance, also for a user's f_y of 235.04 (printed so,
+// where 235.0 would miss it) and a γ_M0 of 1.1. The
+// resistances by hand: 1530 mm² · 235 / 3^1/2 = 207.58 kN; 2875.7 mm² · 235
+// / 3^1/2 = 390.16 kN (28.76 cm² would give 390.21); the net areas
+// A_v,net·f_u/(3^1/2·1.25), e.g. 2500 · 360 / 2.1651 = 415.69 kN.
+TEST_F(PlateTest, EveryAreaLineGivesItsResistanceFromItsPrintedTerms)
+{
+    const std::regex line("= ([0-9]+\\.[0-9]+) kN  mit .* = ([0-9]+\\.[0-9]+) cm²,  (?:.* mm,  )?"
+                          "f╬\\\\[yu]╬r = ([0-9]+\\.[0-9]+) N/mm²,  └╬\\\\M[02]╬r = ([0-9]+\\.[0-9]+)$");
+    struct {
+        double f_y, f_u, area, area_net, g0, g2, v_pl, v_u;
+    } cases[] = {
+        {235.0, 360.0, 1530.0, 0.0, 1.0, 0.0, 207.58, 0.0},
+        {235.0, 360.0, 2875.7, 0.0, 1.0, 0.0, 390.16, 0.0},
+        {235.04, 360.0, 2875.7, 2500.0, 1.1, 1.25, 354.75, 415.69},
+        {355.0, 490.0, 3727.77, 3421.77, 1.0, 1.25, 764.04, 774.41},
+        {460.0, 540.0, 1111.11, 987.65, 1.05, 1.25, 281.03, 246.33},
+    };
+    for (const auto &c : cases) {
+        SCOPED_TRACE(testing::Message() << "f_y " << c.f_y << ", A_v " << c.area);
+        Calc_Area_Shear_Resistance(c.f_y, c.f_u, c.area, c.area_net, c.g0, c.g2, out.f, 2, "A", "A - n d t");
+        Calc_Plate_Shear_Resistance(c.f_y, c.f_u, 10.0, c.area * 0.1, c.area_net * 0.1, c.g0, c.g2, out.f, 2, "h");
+        int read = 0;
+        for (const std::string &l : Para_Lines(out)) {
+            std::smatch m;
+            if (!std::regex_search(l, m, line))
+                continue;
+            const double v = std::stod(m[2]) * 100.0 * std::stod(m[3]) / (std::sqrt(3.0) * std::stod(m[4])) * 0.001;
+            EXPECT_NEAR(std::floor(v * 100.0 + 1e-6) / 100.0, std::stod(m[1]), 1e-9) << l;
+            EXPECT_NEAR(std::stod(m[1]), l.find("v,net") == std::string::npos ? c.v_pl : c.v_u, 0.005) << l;
+            ++read;
+        }
+        EXPECT_EQ(read, c.area_net > 0.0 ? 4 : 2);
+    }
 }
 
 TEST_F(PlateTest, ShearResistanceWithOneOrNoTerm)

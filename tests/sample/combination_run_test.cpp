@@ -112,11 +112,12 @@ std::string u3(double u)
     return text;
 }
 
-// A resistance in kN as the ratio lines print it, rounded down.
-std::string kn1(double f)
+// A resistance in kN as the ratio lines print it: with the two decimals of
+// its own line, rounded down, in every combination.
+std::string kn2(double f)
 {
     char text[32];
-    std::snprintf(text, sizeof text, "%.1f", std::floor(f * 10.0) / 10.0);
+    std::snprintf(text, sizeof text, "%.2f", std::floor(f * 100.0) / 100.0);
     return text;
 }
 
@@ -145,8 +146,8 @@ TEST(CombinationRun, UserNumbersTinyLoadsAndEveryForceInTheReport)
          // the combination without forces in a section of its own, not
          // inside the one of Lk 1
          {"Lk 2: ╬tkeine Schnittgrößen", "Lk 3: ╬tV╬\\Ed╬r = 150.00 kN", "╬@3. Lk 1",
-          "V╬\\Ed╬r / min V╬\\Rd╬r = 100.0/" + kn1(v) + " = " + u3(100 / v), "╬@4. Lk 2",
-          "\n keine Schnittgrößen\n", "╬@5. Lk 3", "V╬\\Ed╬r / min V╬\\Rd╬r = 150.0/" + kn1(v) + " = " + u3(150 / v),
+          "V╬\\Ed╬r / min V╬\\Rd╬r = 100.0/" + kn2(v) + " = " + u3(100 / v), "╬@4. Lk 2",
+          "\n keine Schnittgrößen\n", "╬@5. Lk 3", "V╬\\Ed╬r / min V╬\\Rd╬r = 150.0/" + kn2(v) + " = " + u3(150 / v),
           "Maximale Ausnutzung [Lk 3]:", "max U = " + u3(150 / v) + "  <  1", done},
          {"Lk 2: ╬{", "Lk 2: keine Schnittgrößen", failed}},
         {"0 / 50 / 150 kN in the result table: each U beside its own force",

@@ -558,15 +558,16 @@ TEST_F(GelForce, UtilisationsAboveTheBandOfOneFail)
         const char *printed;
         bool ok;
         const char *numbers; // the ratio's two numbers, in the digits that show their relation
+                             // (the resistance with at least the two of its own line)
     } cases[] = {
         // 1 passes; beyond the arithmetic's noise an overload fails as
         // computed, with the digits that show it above 1.
-        {100000.0, 0.0, 1.0, "= 1.000  ¾  1", true, "= 100.0/100.0 "},
-        {100050.0, 0.0, 1.0005, "= 1.0005  >  1", false, "= 100.05/100.0 "},
-        {100200.0, 0.0, 1.002, "= 1.002  >  1", false, "= 100.2/100.0 "},
-        {100500.0, 0.0, 1.005, "= 1.005  >  1", false, "= 100.5/100.0 "},
-        {101000.0, 0.0, 1.01, "= 1.010  >  1", false, "= 101.0/100.0 "},
-        {50000.0, 1000.0, 0.5, "= 0.500", true, "= 50.0/100.0 "},
+        {100000.0, 0.0, 1.0, "= 1.000  ¾  1", true, "= 100.0/100.00 "},
+        {100050.0, 0.0, 1.0005, "= 1.0005  >  1", false, "= 100.05/100.00 "},
+        {100200.0, 0.0, 1.002, "= 1.002  >  1", false, "= 100.2/100.00 "},
+        {100500.0, 0.0, 1.005, "= 1.005  >  1", false, "= 100.5/100.00 "},
+        {101000.0, 0.0, 1.01, "= 1.010  >  1", false, "= 101.0/100.00 "},
+        {50000.0, 1000.0, 0.5, "= 0.500", true, "= 50.0/100.00 "},
     };
     for (const auto &c : cases) {
         SCOPED_TRACE(c.v);

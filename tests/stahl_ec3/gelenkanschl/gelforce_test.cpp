@@ -145,7 +145,9 @@ TEST_F(TypedEndPlate, TensionWithShearIsNotATyingForce)
         ASSERT_FALSE(lk.empty()) << text;
         EXPECT_NE(lk.find(c.factors), std::string::npos) << lk;
         char u[48];
-        std::snprintf(u, sizeof u, "N╬\\Ed╬r / min N╬\\Rd╬r = 100.0/%.1f = %.3f", f_1 * 0.001, 100e3 / f_1);
+        // min N_Rd with the two decimals of its resistance line, rounded down
+        std::snprintf(u, sizeof u, "N╬\\Ed╬r / min N╬\\Rd╬r = 100.0/%.2f = %.3f", std::floor(f_1 * 0.1) / 100,
+                      100e3 / f_1);
         EXPECT_NE(lk.find(u), std::string::npos) << u << "\n" << lk;
     }
     EXPECT_NEAR(100e3 / f_1, 0.774, 0.001);

@@ -6,11 +6,16 @@
 // U_i", 2·N_u,Rd of two cleats against the printed N_u,Rd, and every
 // eccentricity moment "M_x' = M_Ed + V_z'·(y_F - y_s') = … kNm" from its
 // printed moment, forces and coordinates, each to the printed result in its
-// last digit; and the least quotient "V_Ed / min (V_Ed/U) = a/b = U" against
-// its U and the min (V_Ed/U) printed before it.
+// last digit; the least quotient "V_Ed / min (V_Ed/U) = a/b = U" against
+// its U and the min (V_Ed/U) printed before it; and every shear resistance
+// from an area "V_Rd = (A_v·f_y) / (3^1/2·γ_M0) = … kN  mit A_v = … cm², …,
+// f_y = …, γ_M0 = …" from the area, strength and factor its line prints.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
+#include <cstdlib>
+#include <filesystem>
 #include <map>
 #include <regex>
 #include <string>
@@ -77,7 +82,7 @@ bool sum_of(const std::string &text, double *sum)
 
 // What the scanner read of a list: the lines of each kind it worked out again.
 struct Read {
-    int bearing = 0, sums = 0, roots = 0, doubles = 0, moments = 0, quotients = 0;
+    int bearing = 0, sums = 0, roots = 0, doubles = 0, moments = 0, quotients = 0, areas = 0;
 };
 
 // The moment "M_Ed + F·(a - b) - ..." (kNm, kN and mm) as its printed terms
@@ -115,6 +120,11 @@ Read expect_lines_agree(const std::string &list)
     static const std::regex least_q("min \\(VEd/U\\) = " + num + " kN");
     static const std::regex ratio_q("VEd / min \\(VEd/U\\) = " + num + "/" + num + " = " + num);
     static const std::regex lever("Mx' = [^=]+= ([^=]+) = " + num + " kNm");
+    // a shear resistance from an area, with the strength and factor it is worked out with
+    static const std::regex area_line("= " + num + " kN  mit Av(?:,net)? = ");
+    static const std::regex area_terms("= " + num + " kN  mit Av(?:,net)? = .*= " + num +
+                                       " cm\xFD,  (?:.* mm,  )?f[yu] = " + num + " N/mm\xFD,  \xC0M[02] = " + num +
+                                       "$");
     Read read;
     double g = 0.0, a = -1.0, k = -1.0, ka = -1.0, nu = -1.0;
     std::string nu_text, least;
@@ -177,6 +187,15 @@ Read expect_lines_agree(const std::string &list)
         } else if (std::regex_search(line, m, least_q)) {
             least = m[1];
         }
+        if (std::regex_search(line, area_line)) {
+            ++read.areas;
+            if (!std::regex_search(line, m, area_terms)) {
+                ADD_FAILURE() << "no area, strength and factor that give the resistance: " << line;
+            } else {
+                const double v = std::stod(m[2]) * 100.0 * std::stod(m[3]) / (std::sqrt(3.0) * std::stod(m[4])) * 0.001;
+                EXPECT_TRUE(agrees_or_down(v, m[1])) << v << " from the printed terms: " << line;
+            }
+        }
         if (std::regex_search(line, m, lever)) {
             const double v = lever_moment_of(m[1]);
             EXPECT_TRUE(agrees(v, m[2])) << v << " from the printed terms: " << line;
@@ -184,6 +203,73 @@ Read expect_lines_agree(const std::string &list)
         }
     }
     return read;
+}
+
+// A number printed as the quantity named k: the texts seen so far of each
+// name, and a failure where one value stands with two texts.
+struct OneWay {
+    std::map<std::string, std::vector<std::string>> texts;
+    int read = 0;
+
+    // text and an earlier text of the name are one value printed two ways:
+    // the same number at other decimals (207.5 and 207.58, the longer one
+    // rounded either way at the shorter one's decimals).
+    void take(const std::string &name, const std::string &text, const std::string &line)
+    {
+        ++read;
+        auto &seen = texts[name];
+        for (const std::string &before : seen) {
+            const int d = std::min(decimals(before), decimals(text));
+            if (decimals(before) == decimals(text))
+                continue;
+            const bool before_longer = decimals(before) > d;
+            const std::string &longer = before_longer ? before : text, &shorter = before_longer ? text : before;
+            const double scale = std::pow(10.0, (double)d), v = std::stod(longer), w = std::stod(shorter);
+            const bool same = std::fabs(std::floor(v * scale + 1e-6) / scale - w) < 0.5 / scale ||
+                              std::fabs(std::round(v * scale) / scale - w) < 0.5 / scale;
+            EXPECT_FALSE(same) << name << " printed " << before << " and " << text << ": " << line;
+        }
+        if (std::find(seen.begin(), seen.end(), text) == seen.end())
+            seen.push_back(text);
+    }
+};
+
+// The quantities a list names and prints one way in all its combinations:
+// the governing totals "min V_Rd,p" and "min N_Rd,p", "min N_Rd = … (bei V
+// = 0)" and the capacity V_j,Rd; and the least resistance b of the lines
+// "V_Ed / min V_Rd = a/b = u" and "N_Ed / min N_Rd = a/b = u" with the two
+// decimals of its own resistance line, rounded down, more only where a/b
+// with two would not give the printed u (65.7/207.586 = 0.316, where
+// 65.7/207.58 gives 0.3165). The number of values read comes back.
+int expect_one_way(const std::string &list)
+{
+    static const std::regex divisor("([VN])Ed / min ([VN])Rd = " + num + "/" + num + " = ");
+    static const std::regex governing("min ([VN])Rd,p = [^=]*= " + num + " kN");
+    static const std::regex at_v0("min NRd = " + num + " kN \\(bei V = 0\\)");
+    static const std::regex capacity("Vj,Rd = " + num + " kN");
+    OneWay one;
+    std::smatch m;
+    for (const std::string &line : typsession::Page_Lines(list)) {
+        if (std::regex_search(line, m, divisor)) {
+            ++one.read;
+            const std::string b = m[4];
+            const double two = std::floor(std::stod(b) * 100.0 + 1e-6) / 100.0;
+            const std::string u = line.substr((size_t)(m.position(0) + m.length(0)));
+            const size_t end = u.find(' ');
+            EXPECT_GE(decimals(b), 2) << "a resistance with fewer decimals than its own line: " << line;
+            if (decimals(b) > 2 && end != std::string::npos) {
+                EXPECT_FALSE(agrees(std::stod(m[3]) / two, u.substr(0, end)))
+                    << "min " << m[2] << "Rd printed " << b << " where " << two << " gives the ratio: " << line;
+            }
+        }
+        if (std::regex_search(line, m, governing))
+            one.take("min " + m[1].str() + "Rd,p", m[2], line);
+        if (std::regex_search(line, m, at_v0))
+            one.take("min NRd (bei V = 0)", m[1], line);
+        for (auto it = std::sregex_iterator(line.begin(), line.end(), capacity); it != std::sregex_iterator(); ++it)
+            one.take("Vj,Rd", (*it)[1], line);
+    }
+    return one.read;
 }
 
 // The scanner finds each kind of disagreement once, and none in lines that
@@ -228,10 +314,61 @@ TEST(DetailedListScanner, FindsEachDisagreement)
         {" Querkraft: min (VEd/U) = 76.9 kN\n VEd = 60.0 kN: VEd / min (VEd/U) = 60.0/76.97 = 0.779  <  1  ok\n", 1},
         {" Querkraft: min (VEd/U) = 76.9 kN\n VEd = 60.0 kN: VEd / min (VEd/U) = 60.0/77.0 = 0.779  <  1  ok\n", 1},
         {" Querkraft: min (VEd/U) = 76.9 kN\n VEd = 60.0 kN: VEd / min (VEd/U) = 60.0/76.979 = 0.779  <  1  ok\n", 0},
+        // 2876 mm² · 235 / 3^1/2 = 390.21 kN, not 390.16; 2875.7 mm² gives it
+        {" Schubtragf\x84higkeit VRd = (Av.fy) / (31/2.\xC0M0) = 390.16 kN  mit Av = A - 2b.tf = 28.76 cm\xFD,  fy = "
+         "235.0 N/mm\xFD,  \xC0M0 = 1.00\n",
+         1},
+        {" Schubtragf\x84higkeit VRd = (Av.fy) / (31/2.\xC0M0) = 390.16 kN  mit Av = A - 2b.tf = 28.757 cm\xFD,  fy = "
+         "235.0 N/mm\xFD,  \xC0M0 = 1.00\n",
+         0},
+        // without its strength the line cannot be worked out again
+        {" Schubtragf\x84higkeit VRd = (Av.fy) / (31/2.\xC0M0) = 390.16 kN  mit Av = A - 2b.tf = 28.757 cm\xFD\n", 1},
+        // net: 1280 mm² · 360 / (3^1/2 · 1.25) = 212.83 kN
+        {" VRd = (Av,net.fu) / (31/2.\xC0M2) = 212.83 kN  mit Av,net = hnet.t = 12.80 cm\xFD,  hnet = 128.0 mm,  fu = "
+         "360.0 N/mm\xFD,  \xC0M2 = 1.25\n",
+         0},
     };
     for (const auto &c : cases) {
         SCOPED_TRACE(c.list);
         EXPECT_EQ(testutil::Failures_Of([&] { (void)expect_lines_agree("#SHOWPARA\n-1\n" + c.list); }), c.failures);
+    }
+}
+
+// The one-way scanner finds a value printed with two texts in one list, and
+// lets different values and one value printed alike pass.
+TEST(DetailedListScanner, FindsOneValuePrintedTwoWays)
+{
+    const std::string sample = " Querkrafttragf\x84higkeit: min VRd,p = VRd,7 = 207.5 kN\n";
+    const struct {
+        std::string list;
+        size_t failures;
+    } cases[] = {
+        // the sample's three combinations before: 207.5, 207.58, 207.5
+        {sample + " VEd = 40.0 kN: VEd / min VRd = 40.0/207.5 = 0.193  <  1  ok\n"
+                  " VEd = 80.0 kN: VEd / min VRd = 80.0/207.58 = 0.385  <  1  ok\n"
+                  " VEd = 120.0 kN: VEd / min VRd = 120.0/207.5 = 0.578  <  1  ok\n",
+         2},
+        {sample + " VEd = 40.0 kN: VEd / min VRd = 40.0/207.58 = 0.193  <  1  ok\n"
+                  " VEd = 80.0 kN: VEd / min VRd = 80.0/207.58 = 0.385  <  1  ok\n",
+         0},
+        // more digits only where two would not give the printed ratio
+        // (65.7/207.58 = 0.3165 reads 0.317)
+        {" VEd = 65.7 kN: VEd / min VRd = 65.7/207.586 = 0.316  <  1  ok\n"
+         " VEd = 40.0 kN: VEd / min VRd = 40.0/207.586 = 0.193  <  1  ok\n",
+         1},
+        // two values of min N_Rd (with V and without) are no fault
+        {" NEd = 10.0 kN: NEd / min NRd = 10.0/131.30 = 0.076  <  1  ok\n"
+         " NEd = 10.0 kN: NEd / min NRd = 10.0/144.80 = 0.069  <  1  ok\n",
+         0},
+        {" Querkrafttragf\x84higkeit: Vj,Rd = 75.0 kN\n Vj,Rd = 75.04 kN\n", 1},
+        {" Zugtragf\x84higkeit: min NRd,p = NRd,2 = 127.8 kN\n"
+         " Zugtragf\x84higkeit: min NRd,p = NRd,2 = 127.81 kN\n",
+         1},
+        {" Minimale Tragf\x84higkeit: min NRd = 144.8 kN (bei V = 0)\n min NRd = 144.85 kN (bei V = 0)\n", 1},
+    };
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.list);
+        EXPECT_EQ(testutil::Failures_Of([&] { (void)expect_one_way("#SHOWPARA\n-1\n" + c.list); }), c.failures);
     }
 }
 
@@ -243,7 +380,7 @@ protected:
     }
 };
 
-// Entries of the four kinds (IS 4, 38, 48 and 123, IW 150, 176, 218 and 227,
+// Entries of the four kinds (IS 4, 38, 48, 63 and 123, IW 150, 176, 218 and 227,
 // IG 242 and 277, IK 302) in S235, S275, S355 and S460 N/NL with V, with N
 // and V and as capacity searches, at the detailed level with the
 // intermediate results.
@@ -256,6 +393,7 @@ TEST_F(DetailedLists, EveryCombinedLineAgreesWithItsPrintedTerms)
     } runs[] = {
         {4, S235, {{0.0, 40.0}}},
         {38, S355, {{20.0, 120.0}}},
+        {63, S235, {}}, // its rows' shares 109.47 + 43.43 gave 152.9 beside N_Rd,2 = 152.8 kN
         {48, S275, {}},
         {TYPVERB_DEFAULT_ENTRY, S460NL, {{15.0, 150.0}}},
         {150, S355, {{10.0, 80.0}}},
@@ -268,17 +406,20 @@ TEST_F(DetailedLists, EveryCombinedLineAgreesWithItsPrintedTerms)
         {302, S235, {{5.0, 40.0}}},
     };
     Read all;
+    int all_one_way = 0;
     for (const auto &r : runs) {
         SCOPED_TRACE(testing::Message() << "entry " << r.entry << ", grade " << r.steel);
         const std::string list = Refresh_Entry(r.entry, r.steel, r.loads, OLI_RESULTS_DETAILED, 1, 100.0);
         ASSERT_FALSE(list.empty()) << err;
         const Read read = expect_lines_agree(list);
+        all_one_way += expect_one_way(list);
         all.bearing += read.bearing;
         all.sums += read.sums;
         all.roots += read.roots;
         all.doubles += read.doubles;
         all.moments += read.moments;
         all.quotients += read.quotients;
+        all.areas += read.areas;
     }
     // each kind of line is there to be read
     EXPECT_GT(all.bearing, 40);
@@ -287,6 +428,41 @@ TEST_F(DetailedLists, EveryCombinedLineAgreesWithItsPrintedTerms)
     EXPECT_GT(all.doubles, 0);
     EXPECT_GT(all.moments, 10);
     EXPECT_GT(all.quotients, 5);
+    EXPECT_GT(all.areas, 10);
+    EXPECT_GT(all_one_way, 20);
+}
+
+// The sample project's list (three combinations of the default entry) and
+// the notched beam's, as the golden files hold them, read by both scanners;
+// with STAHL_SCAN_LISTS=<folder> every print list (*.OLI) under the folder,
+// e.g. those that bench/refresh_process.sh --lists keeps:
+// STAHL_SCAN_LISTS=/tmp/lists build/test_stahl_ec3 --gtest_filter='PrintLists.*'.
+TEST(PrintLists, AgreeWithTheirPrintedTermsAndPrintEachValueOneWay)
+{
+    std::vector<std::string> paths = {testutil::Fixture_Path("typed/sample.OLI"),
+                                      testutil::Fixture_Path("typed/notched.OLI")};
+    const char *folder = std::getenv("STAHL_SCAN_LISTS");
+    if (folder && *folder) {
+        paths.clear();
+        for (const auto &e : std::filesystem::recursive_directory_iterator(folder))
+            if (e.is_regular_file() && e.path().extension() == ".OLI")
+                paths.push_back(e.path().string());
+        std::sort(paths.begin(), paths.end());
+    }
+    Read all;
+    int one_way = 0;
+    for (const std::string &path : paths) {
+        SCOPED_TRACE(path);
+        const std::string list = testutil::File_Text(path);
+        ASSERT_FALSE(list.empty());
+        const Read read = expect_lines_agree(list);
+        one_way += expect_one_way(list);
+        all.sums += read.sums;
+        all.areas += read.areas;
+        all.quotients += read.quotients;
+    }
+    EXPECT_GT(one_way, 3);
+    EXPECT_GT(all.sums + all.areas + all.quotients, 3);
 }
 
 } } // namespace typscan_test

@@ -688,9 +688,9 @@ TEST_F(TypedVerdict, TheLowestLevelPrintsTheRatiosNumbers)
     ASSERT_EQ(Refresh({TYPVERB_DEFAULT_ENTRY, 100.0, -1, {{0.0, 40.0}}, OLI_RESULTS_MINIMAL, 0.0}), STAHL_EXIT_OK)
         << err;
     char ratio[64];
-    // The resistance as the capacities print it, rounded down: 207.5.
-    std::snprintf(ratio, sizeof ratio, "V╬\\Ed╬r / min V╬\\Rd╬r = 40.0/%.1f = %.3f  <  1",
-                  std::floor(180 * 8.5 * 235 / SQ3 * 1e-2) / 10, 40e3 / (180 * 8.5 * 235 / SQ3));
+    // The resistance as its own line prints it, rounded down: 207.58.
+    std::snprintf(ratio, sizeof ratio, "V╬\\Ed╬r / min V╬\\Rd╬r = 40.0/%.2f = %.3f  <  1",
+                  std::floor(180 * 8.5 * 235 / SQ3 * 1e-1) / 100, 40e3 / (180 * 8.5 * 235 / SQ3));
     EXPECT_TRUE(Has(ratio)) << ratio << "\n" << line_of(list, "min V╬\\Rd╬r");
 }
 
