@@ -206,7 +206,7 @@ TEST_F(TypedVerdict, AnOverloadFailsAsComputedUnlessTheUserDeclaresATolerance)
         {208.5, 1.0, "V╬\\Ed╬r / min V╬\\Rd╬r = 208.5/207.58 = 1.004  <  1.01  ",
          "Nachweis erbracht╬{C 768}╬r  (1% Toleranz)"},
         // a force of more digits prints to whole newtons, 209.662 kN
-        {1.01 * v_rd, 0.0, "V╬\\Ed╬r / min V╬\\Rd╬r = 209.662/207.5 = 1.010  >  1  ",
+        {1.01 * v_rd, 0.0, "V╬\\Ed╬r / min V╬\\Rd╬r = 209.662/207.58 = 1.010  >  1  ",
          "Tragfähigkeit nicht gewährleistet"},
     };
     for (const auto &c : cases) {
