@@ -577,8 +577,10 @@ void Show_Decisive_Combination(TypverbRecord *record)
     Copy_Prefixed_File_Name(name, suffix, sizeof name);
     if (written)
         (void)Quick_OLI_View(Get_Component_Code(), name); // the viewer shows its own failures
-    else
+    else {
+        Set_Message_Title("Schreibfehler");
         PrintMessage("Die Ausgabeliste %s kann nicht geschrieben werden.", name);
+    }
 
     Copy_Oliprops(&saved, &record->props);
     Free_Oliprops(&saved);
@@ -586,6 +588,7 @@ void Show_Decisive_Combination(TypverbRecord *record)
 
 void Show_No_Import_Message(void)
 {
+    Set_Message_Title("Import");
     PrintMessage("%s", "In dieses Programm können keine Daten importiert werden!");
 }
 

@@ -625,6 +625,8 @@ TEST_F(Session, PasteAndCopyGoThroughTheDesktopsClipboard)
                 EXPECT_EQ(trimmed(r->name), c.name) << c.what;
                 if (c.told) {
                     EXPECT_TRUE(Message_Holds(c.told)) << c.what;
+                    // every box of input not taken under one title
+                    EXPECT_EQ(Message_Title(c.told), "Eingabe nicht übernommen") << c.what;
                 }
             }
             if (i == cases.size()) {
@@ -715,9 +717,9 @@ struct Typed {
     const char *shown;      // the V_z field's text as shown (null: not checked)
 };
 
-// Messages give numbers as typed and the count of characters left out; a
-// force as large as the file holds is shown whole (to the kN), never as
-// stars.
+// Messages give numbers as typed and the count of characters left out,
+// each under the title of a refusal; a force as large as the file holds is
+// shown whole (to the kN), never as stars.
 TEST_F(Session, FieldsShowWhatTheyHoldAndMessagesSayItPlainly)
 {
     const std::vector<Typed> cases = {
