@@ -598,7 +598,8 @@ struct Paste {
 
 // Copy and paste go through the desktop's clipboard: another program's text
 // is pasted, an empty clipboard changes nothing, a text longer than the
-// field is cut and the user told; a copy in the field reaches the desktop.
+// field is cut and the user told (in a box titled as every refusal of a
+// field); a copy in the field reaches the desktop.
 TEST_F(Session, PasteAndCopyGoThroughTheDesktopsClipboard)
 {
     const std::string old_name = "Eigengewicht";
@@ -762,6 +763,7 @@ TEST_F(Session, FieldsShowWhatTheyHoldAndMessagesSayItPlainly)
                 const Typed &c = cases[i - 1];
                 if (c.told) {
                     EXPECT_TRUE(Message_Holds(c.told)) << c.what;
+                    EXPECT_EQ(Message_Title(c.told), "Eingabe nicht übernommen") << c.what;
                 }
                 if (c.shown) {
                     const ViewAreaItem *f = load_field(1);
