@@ -131,6 +131,7 @@ static void check_scale(int, double *value)
 {
     if (*value == 0.0 || (*value >= OLI_SKETCH_SCALE_MIN && *value <= OLI_SKETCH_SCALE_MAX))
         return;
+    Set_Message_Title(VIEW_AREA_REFUSED_TITLE);
     PrintMessage("Der Maßstab 1:%g ist für die Skizzen nicht verwendbar: erlaubt sind 1:%.0f bis 1:%.0f,\n"
                  "0 wählt den Maßstab jeder Skizze selbst. Der bisherige Wert bleibt.",
                  *value, OLI_SKETCH_SCALE_MIN, OLI_SKETCH_SCALE_MAX);

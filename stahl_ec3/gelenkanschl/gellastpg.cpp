@@ -547,6 +547,7 @@ void refuse_forces_out_of_range(int list)
             const double old = i < rows_before.size() ? rows_before[i].*f : 0.0;
             r->*f = std::isfinite(old) && std::fabs(old) <= limit ? old : 0.0;
             char number[400];
+            Set_Message_Title(VIEW_AREA_REFUSED_TITLE);
             PrintMessage("Zeile %d: Die Schnittgröße %s kN liegt außerhalb von ±%.0f kN.\n"
                          "Der bisherige Wert %.2f kN bleibt.",
                          (int)i + 1, plain_number(typed, number, sizeof number), limit, r->*f);

@@ -73,6 +73,8 @@ int Write_Typverb_Export_File(TypverbRecord *record)
 int Export_Typverb_With_Message(TypverbRecord *record)
 {
     int result = Write_Typverb_Export_File(record);
+    // Every box of the export under the name of its button.
+    Set_Message_Title("Daten exportieren");
     switch (result) {
     case TYPVERB_EXPORT_OK: {
         // Where the file went, as the file system names it.

@@ -20,7 +20,7 @@
 
 TypverbNotes Get_Typverb_Notes(const TypverbRecord *record)
 {
-    TypverbNotes notes{0, 0, {}, 0, 0.0, {}};
+    TypverbNotes notes{0, 0, {}, 0, 0.0, {}, 0.0};
     const GelenkanschlRecord *w = Get_Gelenkanschl_Work();
     // A calculation that stopped before the hinged one leaves the working
     // record of an earlier one: it has no notes.
@@ -38,6 +38,7 @@ TypverbNotes Get_Typverb_Notes(const TypverbRecord *record)
     if (with_loads && Count_Loaded_Gelenklasten_Rows(&record->loads) > 0) {
         notes.failed = Gelenkanschl_Verdict_Failed(w);
         notes.tolerance = Gelenkanschl_Verdict_Tolerance(w);
+        notes.declared = w->print_options.tolerance;
         const double u = w->max_util;
         if (!notes.failed && u > 1.0 && Is_OLI_Utilisation_Passed(u, notes.tolerance))
             notes.tolerated = Typverb_Screen_Text("max U = " + Get_OLI_Utilisation_Relation(u, false, notes.tolerance) +

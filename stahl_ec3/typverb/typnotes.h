@@ -29,6 +29,11 @@ struct TypverbNotes {
     // in the colour of a U within the tolerance.
     double tolerance;
     std::string tolerated;
+    // The tolerance in % declared in the print options, with which each
+    // combination's own line of the list judges its U, also where the
+    // verdict takes none (a refused combination fails it anyway): the
+    // colour and digits of each row's U.
+    double declared;
 };
 
 // The notes of the record's last calculation (the calculation's working
@@ -68,7 +73,7 @@ void Draw_Typverb_Notes(const TypverbRecord *record, int area, int x, int *y, in
 int Typverb_Notes_Colour(void);
 // The colour of a U on the pages: red where it fails, the within-tolerance
 // blue of the print list's "T" where it lies above 1 and passes within the
-// declared tolerance (TypverbNotes::tolerance), else the colour given.
+// declared tolerance (TypverbNotes::declared), else the colour given.
 int Typverb_Utilisation_Colour(double u, double tolerance, int colour);
 // The format of a U on the pages, in a field of at least width characters:
 // the decimals the print list gives the same U in a line that judges it

@@ -470,18 +470,20 @@ void Draw_Gelenklasten_Page(TypverbRecord *record, int area, int x0, int y0, int
                 continue;
             }
             // Every failing U is red, one above 1 within the declared
-            // tolerance blue; the governing one of a pass is green (violet
-            // while a check stays open).
+            // tolerance blue, as its combination's own line of the list
+            // judges it (also where another, refused combination fails the
+            // verdict); the governing one of a pass is green (violet while a
+            // check stays open).
             int colour = p.black;
             if (load_utils[i] >= UTILISATION_LIMIT)
-                colour = Typverb_Utilisation_Colour(load_utils[i], notes.tolerance, p.red);
+                colour = Typverb_Utilisation_Colour(load_utils[i], notes.declared, p.red);
             else if (record->governing_index >= 1 && std::fabs(load_utils[i] - record->governing) <= 0.001)
                 colour = record->governing >= UTILISATION_LIMIT
-                             ? Typverb_Utilisation_Colour(record->governing, notes.tolerance, p.red)
+                             ? Typverb_Utilisation_Colour(record->governing, notes.declared, p.red)
                              : pass_colour;
             char format[16];
             Add_Float_to_View_Area(area, ux, ye + 90 + 22 * i, &load_utils[i],
-                                   Typverb_Utilisation_Format(format, sizeof format, load_utils[i], 8, notes.tolerance),
+                                   Typverb_Utilisation_Format(format, sizeof format, load_utils[i], 8, notes.declared),
                                    p.font_normal, colour, off);
         }
     }
@@ -592,8 +594,10 @@ void Show_Decisive_Combination(TypverbRecord *record)
     Copy_Prefixed_File_Name(name, suffix, sizeof name);
     if (written)
         (void)Quick_OLI_View(Get_Component_Code(), name); // the viewer shows its own failures
-    else
+    else {
+        Set_Message_Title("Schreibfehler");
         PrintMessage("Die Ausgabeliste %s kann nicht geschrieben werden.", name);
+    }
 
     Copy_Oliprops(&saved, &record->props);
     Free_Oliprops(&saved);
@@ -601,6 +605,7 @@ void Show_Decisive_Combination(TypverbRecord *record)
 
 void Show_No_Import_Message(void)
 {
+    Set_Message_Title("Import");
     PrintMessage("%s", "In dieses Programm können keine Daten importiert werden!");
 }
 

@@ -381,7 +381,8 @@ void work_load_rows(const TypverbRecord &record, ResultTable &t)
     std::vector<int> order(static_cast<size_t>(combinations) + 1);
     const int shown = Get_Typverb_Result_Order(&record, order.data(), combinations);
     t.rows.assign(static_cast<size_t>(shown > 0 ? shown : 0), ResultRow{});
-    const double tolerance = Get_Typverb_Notes(&record).tolerance; // as the verdict takes it
+    // as each combination's own line of the list judges its U
+    const double tolerance = Get_Typverb_Notes(&record).declared;
     // t_u with the decimals of the print list's column: those of its value
     // that needs the most; a as the final result states it.
     int t_decimals = 1;

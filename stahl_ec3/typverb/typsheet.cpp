@@ -270,18 +270,25 @@ void report_left_out(int dropped, int cut, int typed_over, int limit, const Host
             names += (names.empty() ? "" : "; ") + std::string(name);
     }
     const std::string which = names.empty() ? std::string() : " (" + names + ")";
-    if (dropped == 1)
+    // Each box is input not taken whole: under the title of every refusal
+    // of a field.
+    if (dropped == 1) {
+        Set_Message_Title(VIEW_AREA_REFUSED_TITLE);
         PrintMessage("Ein eingegebenes Zeichen%s kann in der Druckliste nicht dargestellt werden\n"
                      "und wurde weggelassen.",
                      which.c_str());
-    else if (dropped > 1)
+    } else if (dropped > 1) {
+        Set_Message_Title(VIEW_AREA_REFUSED_TITLE);
         PrintMessage("%d eingegebene Zeichen%s können in der Druckliste nicht dargestellt werden\n"
                      "und wurden weggelassen.",
                      dropped, which.c_str());
-    if (cut > 0)
+    }
+    if (cut > 0) {
+        Set_Message_Title(VIEW_AREA_REFUSED_TITLE);
         PrintMessage("Der eingefügte Text ist länger, als das Feld fasst:\n"
                      "%d Zeichen am Ende wurden abgeschnitten.",
                      cut);
+    }
     if (rest && rest->values > 0) {
         // A spreadsheet's cells pasted at once: the field took the first.
         char left[96];
@@ -289,18 +296,22 @@ void report_left_out(int dropped, int cut, int typed_over, int limit, const Host
             std::snprintf(left, sizeof left, "Ein weiterer Wert wurde nicht übernommen");
         else
             std::snprintf(left, sizeof left, "%d weitere Werte wurden nicht übernommen", rest->values);
+        Set_Message_Title(VIEW_AREA_REFUSED_TITLE);
         PrintMessage("Die Zwischenablage hält mehrere Werte (%d %s): das Feld nahm nur den ersten, «%s».\n"
                      "%s; ein Feld nimmt einen Wert.",
                      rest->lines, rest->lines == 1 ? "Zeile" : "Zeilen", rest->first, left);
     }
-    if (typed_over == 1)
-        PrintMessage("Das Feld fasst höchstens %d Zeichen:\n"
-                     "ein weiteres getipptes Zeichen wurde nicht übernommen.",
-                     limit);
-    else if (typed_over > 1)
-        PrintMessage("Das Feld fasst höchstens %d Zeichen:\n"
-                     "%d weitere getippte Zeichen wurden nicht übernommen.",
-                     limit, typed_over);
+    if (typed_over > 0) {
+        Set_Message_Title(VIEW_AREA_REFUSED_TITLE);
+        if (typed_over == 1)
+            PrintMessage("Das Feld fasst höchstens %d Zeichen:\n"
+                         "ein weiteres getipptes Zeichen wurde nicht übernommen.",
+                         limit);
+        else
+            PrintMessage("Das Feld fasst höchstens %d Zeichen:\n"
+                         "%d weitere getippte Zeichen wurden nicht übernommen.",
+                         limit, typed_over);
+    }
 }
 
 // A chosen dimension of the input file the page does not offer: said once

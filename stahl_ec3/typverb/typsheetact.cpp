@@ -355,9 +355,11 @@ static int many_combinations_accepted(TypverbRecord *rec, int action)
     if (Question_Box_Answered())
         Clear_Many_Combinations_Flag();
     Copy_Typverb_To_Sheet(rec);
-    if (ok != 1)
+    if (ok != 1) {
+        Set_Message_Title(action == TYPSHEET_PRINT ? "Drucken" : "Vorschau");
         PrintMessage("%s", action == TYPSHEET_PRINT ? "Das Drucken wurde abgebrochen, es wurde nichts gedruckt."
                                                     : "Die Vorschau wurde abgebrochen, es wird nichts angezeigt.");
+    }
     return ok == 1;
 }
 

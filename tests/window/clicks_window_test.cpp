@@ -167,8 +167,9 @@ TEST_F(Session, TheBoxAboutALeftOutCharacterStandsWholeOverThePrefaceEditor)
         Act({{0, [] { click_in_preface(); }},
              {400, [] { wintest::Push_Text("\xE2\x82\xAC"); }}, // the euro sign, in UTF-8
              {1200, [] {
-                  // The box's title bar, in the row 10 pixels into it: as far
-                  // from the screen's centre as its colour runs each way.
+                  // The box's title bar, in the row 10 pixels into it: from
+                  // the first to the last pixel of its colour on the row (its
+                  // title's letters stand within it).
                   int x1 = 0, y1 = 0, x2 = 0, y2 = 0;
                   if (!Host_Message_Button_Rect(0, &x1, &y1, &x2, &y2)) {
                       ADD_FAILURE() << "no box";
@@ -184,13 +185,13 @@ TEST_F(Session, TheBoxAboutALeftOutCharacterStandsWholeOverThePrefaceEditor)
                       Host_Get_Pixel(x, top + 10, &r, &g, &b);
                       return r == tr && g == tg && b == tb;
                   };
-                  int x = NPIXEL_X / 2;
-                  while (x > 0 && title(x - 1))
-                      x--;
-                  bar_left = x;
-                  x = NPIXEL_X / 2;
-                  while (x < NPIXEL_X - 1 && title(x + 1))
+                  int x = 0;
+                  while (x < NPIXEL_X / 2 && !title(x))
                       x++;
+                  bar_left = x;
+                  x = NPIXEL_X - 1;
+                  while (x > NPIXEL_X / 2 && !title(x))
+                      x--;
                   bar_right = x;
                   wintest::Push_Key(SDLK_RETURN);
               }},

@@ -97,8 +97,9 @@ TEST_F(Session, AMinusZeroForceIsShownAsZero)
 }
 
 // The print options' scale field takes 0 (each sketch its own) and 1:1 to
-// 1:50; a scale the sketches cannot use is refused with a box and the value
-// shown before stays; a text that is no number is refused as none.
+// 1:50; a scale the sketches cannot use is refused with a box (titled
+// "Eingabe nicht übernommen", as every field's refusal) and the value shown
+// before stays; a text that is no number is refused as none.
 TEST_F(Session, TheScaleFieldRefusesAScaleTheSketchesCannotUse)
 {
     Write_Input({{"LK 1", 40.0}});
@@ -129,6 +130,7 @@ TEST_F(Session, TheScaleFieldRefusesAScaleTheSketchesCannotUse)
                 ASSERT_GE(Host_Message_Count(), 1) << typed;
                 const std::string text = Host_Get_Message(Host_Message_Count() - 1)->text;
                 EXPECT_NE(text.find(told), std::string::npos) << text;
+                EXPECT_STREQ(Host_Get_Message(Host_Message_Count() - 1)->title, "Eingabe nicht übernommen") << typed;
             } else {
                 EXPECT_EQ(Host_Message_Count(), 0) << typed;
             }

@@ -96,7 +96,7 @@ const ViewAreaItem *u_heading()
 // The window's pixels of a rectangle of the screen: how many are green
 // (the governing mark), red and dark (text).
 struct Inks {
-    int green = 0, red = 0, dark = 0;
+    int green = 0, red = 0, dark = 0, blue = 0;
 };
 Inks inks(int x1, int y1, int x2, int y2)
 {
@@ -107,6 +107,7 @@ Inks inks(int x1, int y1, int x2, int y2)
         const int r = rgb[i], g = rgb[i + 1], b = rgb[i + 2];
         k.green += g > r + 60 && g > b + 40;
         k.red += r > g + 80 && r > b + 80;
+        k.blue += b > r + 80 && b > g + 40;
         k.dark += r < 170 && g < 170 && b < 170; // the display-only fields' grey text included
     }
     return k;
@@ -264,6 +265,87 @@ TEST_F(WindowResults, EachUBesideItsOwnForceAndNoFailureForATinyLoad)
                       return it->text && !std::strcmp(it->text, "---  Fehler, s. Druckliste ---");
                   }),
                   nullptr);
+        typsession::End_Without_Saving();
+    });
+    EXPECT_EQ(typsession::Run_Full_Session(*this), STAHL_EXIT_NOT_SAVED) << err;
+    EXPECT_FALSE(Host_Window_Wait_Expired()) << "every step arrived";
+}
+
+// A U within the declared tolerance beside a refused combination (a
+// compression): the print list judges that combination "ok (1% Toleranz)"
+// in its own line, while its verdict fails for the refused one. The window
+// paints that U as the line judges it, in the within-tolerance blue on both
+// pages (read back from the display), never in the red of a failing U, and
+// heads the load page with the list's failed verdict. Entry 123 by hand:
+// U = 208.5 / V_RD = 1.0044.
+TEST_F(WindowResults, AUWithinTheToleranceBesideARefusedCombinationIsBlue)
+{
+    ASSERT_EQ(Read_Typverb_Catalog_File(STAHL_BINARY_DIR "/data/EC3_TypVIS.dat"), 0);
+    TypverbRecord rec{};
+    Init_Typverb(&rec);
+    rec.entry.number = TYPVERB_DEFAULT_ENTRY;
+    ASSERT_EQ(Fill_Typverb_Entry(&rec.entry), 0);
+    rec.type = Get_Typverb_Type_Code(&rec.entry);
+    rec.entry.chosen = 100.0;
+    rec.bolt_class = Get_Typverb_Grade_Class(rec.entry.bolt_grade);
+    rec.online = 1;
+    rec.props.results_mode = OLI_RESULTS_STANDARD; // every combination's line
+    rec.props.tolerance = 1.0;
+    Alloc_Gelenklasten(&rec.loads, 2, GELENKLASTEN_MODE_HINGE);
+    std::snprintf(rec.loads.rows_b[0].name, sizeof rec.loads.rows_b[0].name, "LK 1");
+    rec.loads.rows_b[0].V1z = 208.5e3;
+    std::snprintf(rec.loads.rows_b[1].name, sizeof rec.loads.rows_b[1].name, "LK 2");
+    rec.loads.rows_b[1].N1 = -10e3;
+    rec.loads.rows_b[1].V1z = 50e3;
+    FILE *f = std::fopen(project.File("B001_01.INP").c_str(), "w");
+    ASSERT_NE(f, nullptr);
+    EXPECT_EQ(Write_Typverb(f, &rec), IO_OK);
+    Write_NAD_Selection(f);
+    std::fclose(f);
+    Free_Typverb(&rec);
+    Reset_Typverb_Catalog();
+    ASSERT_NEAR(208.5 / V_RD, 1.0044, 0.00005);
+
+    // The list's own words: the combination within the tolerance, the verdict.
+    EXPECT_EQ(typsession::Run_Program({"B001", "1", "1", "1", "-refresh"}, &err), STAHL_EXIT_NOT_CALCULATED) << err;
+    const std::string list = File("B001_01.OLI");
+    EXPECT_NE(list.find("= 1.004  <  1.01  ╬{C 1 40 140 255}╬Hok╬{C 768}╬r  (1% Toleranz)"),
+              std::string::npos);
+    EXPECT_NE(list.find("Tragfähigkeit nicht gewährleistet !!"), std::string::npos);
+    Reset_All_State();
+    Host_Set_Message_Echo(0);
+    ASSERT_EQ(wintest::Open_Test_Window(), "");
+
+    // The U of LK 1 on the page shown: its colour and its pixels.
+    static const auto check_u = [](const char *page) {
+        SCOPED_TRACE(page);
+        const ViewAreaItem *u = typsession::find_item([](const ViewAreaItem *it) {
+            return it->kind == VA_NUMBER_FIELD && it->number && std::fabs(*it->number - 208.5 / V_RD) < 0.0005;
+        });
+        ASSERT_NE(u, nullptr) << "the U of LK 1 is shown";
+        EXPECT_EQ(u->colour, Screen_Palette.blue);
+        int sx = 0, sy = 0;
+        typsession::item_screen(u, &sx, &sy);
+        const Inks k = inks(sx, sy - 13, sx + 60, sy + 4);
+        EXPECT_GT(k.blue, 0);
+        EXPECT_EQ(k.red, 0) << "not the red of a failing U";
+    };
+    using typsession::steps;
+    steps.clear();
+    typsession::next_step = 0;
+    steps.push_back([] {
+        check_u("the Typ page");
+        typsession::Register_Click(TYPSHEET_PAGE_LOADS);
+    });
+    steps.push_back([] {
+        check_u("the load page");
+        const ViewAreaItem *head = typsession::find_item([](const ViewAreaItem *it) {
+            return it->kind == VA_TEXT && it->text &&
+                   !std::strcmp(it->text, "Tragfähigkeit nicht gewährleistet (s. Seite Typ)");
+        });
+        ASSERT_NE(head, nullptr) << "the list's verdict heads the load page";
+        EXPECT_EQ(head->colour, Screen_Palette.red);
+        save_gallery("results-load-page-tolerance-beside-refused.png");
         typsession::End_Without_Saving();
     });
     EXPECT_EQ(typsession::Run_Full_Session(*this), STAHL_EXIT_NOT_SAVED) << err;

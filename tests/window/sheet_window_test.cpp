@@ -598,7 +598,8 @@ struct Paste {
 
 // Copy and paste go through the desktop's clipboard: another program's text
 // is pasted, an empty clipboard changes nothing, a text longer than the
-// field is cut and the user told; a copy in the field reaches the desktop.
+// field is cut and the user told (in a box titled as every refusal of a
+// field); a copy in the field reaches the desktop.
 TEST_F(Session, PasteAndCopyGoThroughTheDesktopsClipboard)
 {
     const std::string old_name = "Eigengewicht";
@@ -625,6 +626,8 @@ TEST_F(Session, PasteAndCopyGoThroughTheDesktopsClipboard)
                 EXPECT_EQ(trimmed(r->name), c.name) << c.what;
                 if (c.told) {
                     EXPECT_TRUE(Message_Holds(c.told)) << c.what;
+                    // every box of input not taken under one title
+                    EXPECT_EQ(Message_Title(c.told), "Eingabe nicht übernommen") << c.what;
                 }
             }
             if (i == cases.size()) {
@@ -715,9 +718,9 @@ struct Typed {
     const char *shown;      // the V_z field's text as shown (null: not checked)
 };
 
-// Messages give numbers as typed and the count of characters left out; a
-// force as large as the file holds is shown whole (to the kN), never as
-// stars.
+// Messages give numbers as typed and the count of characters left out,
+// each under the title of a refusal; a force as large as the file holds is
+// shown whole (to the kN), never as stars.
 TEST_F(Session, FieldsShowWhatTheyHoldAndMessagesSayItPlainly)
 {
     const std::vector<Typed> cases = {
@@ -760,6 +763,7 @@ TEST_F(Session, FieldsShowWhatTheyHoldAndMessagesSayItPlainly)
                 const Typed &c = cases[i - 1];
                 if (c.told) {
                     EXPECT_TRUE(Message_Holds(c.told)) << c.what;
+                    EXPECT_EQ(Message_Title(c.told), "Eingabe nicht übernommen") << c.what;
                 }
                 if (c.shown) {
                     const ViewAreaItem *f = load_field(1);

@@ -174,6 +174,7 @@ TEST_F(Export, FailuresAreReportedAndLoseNothing)
     ASSERT_EQ(Host_Message_Count(), 1);
     EXPECT_EQ(std::string(Host_Get_Message(0)->text).find("Die Daten wurden exportiert."), std::string::npos);
     EXPECT_NE(std::string(Host_Get_Message(0)->text).find("nicht exportiert"), std::string::npos);
+    EXPECT_STREQ(Host_Get_Message(0)->title, "Daten exportieren") << "the box names its action";
     for (const auto &entry : std::filesystem::directory_iterator(project.path))
         EXPECT_EQ(entry.path().filename(), "7K-ORSEL#export.dat"); // no temporary file left
     Host_Clear_Messages();
@@ -188,6 +189,7 @@ TEST_F(Export, FailuresAreReportedAndLoseNothing)
     EXPECT_TRUE(std::filesystem::is_empty(temp.path));
     ASSERT_EQ(Host_Message_Count(), 1);
     EXPECT_EQ(std::string(Host_Get_Message(0)->text), "Die Daten wurden exportiert.\nDatei: " + Path());
+    EXPECT_STREQ(Host_Get_Message(0)->title, "Daten exportieren");
 }
 
 } // namespace
