@@ -380,8 +380,9 @@ int Import_Gelenklasten(void)
     const int vy_hidden = Get_Gelenklasten_Hide_Vy();
     const int cuts = layout.sides == GELENKLASTEN_SIDES_BOTH ? 2 : 1;
     GelenklastenImportInfo info = {cuts, cuts * (vy_hidden ? 2 : 3), GELENKLASTEN_IMPORT_MAX, 0, nullptr, nullptr};
-    const int asked = cuts == 1 ? Show_Question_Box(1, 330, 140, nullptr, &info, Draw_Force_Import_Info)
-                                : Show_Question_Box(1, 340, 160, nullptr, &info, Draw_Force_Import_Info);
+    const int k = cuts == 1 ? 0 : 1;
+    const int asked = Show_Question_Box(1, GELENKLASTEN_FORCE_BOX_W[k], GELENKLASTEN_FORCE_BOX_H[k], nullptr, &info,
+                                        Draw_Force_Import_Info);
     if (!asked)
         return 0;
     HostComponentInfo *picked = Select_Host_Component(3);

@@ -40,6 +40,9 @@ struct GelenklastenImportInfo {
 // The content of the text import's question box, in pixels (its lines fit
 // in it).
 enum { GELENKLASTEN_TEXT_BOX_W = 520, GELENKLASTEN_TEXT_BOX_H = 295 };
+// The component import's question box, for one cut and for two: wide enough
+// for its longest line in the bold font.
+constexpr int GELENKLASTEN_FORCE_BOX_W[2] = {350, 350}, GELENKLASTEN_FORCE_BOX_H[2] = {140, 160};
 
 // What a component import left out or has to say.
 struct GelenklastenImportCheck {

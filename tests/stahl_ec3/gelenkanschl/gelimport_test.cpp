@@ -309,6 +309,17 @@ TEST(ImportBoxes, LinesOfTheTwoQuestionBoxes)
     EXPECT_EQ(got[4].text, "festgelegt sein.");
     EXPECT_EQ(got[6].text, "mit je 1 Wert in die Tabelle übernommen werden.");
     EXPECT_EQ(end, 20 + 23 + 6 * 18);
+    // Each line of both boxes within its box (the bold last line lost its
+    // full stop under the frame), the last above its bottom.
+    for (int cuts = 1; cuts <= 2; cuts++) {
+        GelenklastenImportInfo info = {cuts, 2, 10000, 0, nullptr, nullptr};
+        got = Box_Lines(Draw_Force_Import_Info, &info, &end);
+        EXPECT_LE(end, GELENKLASTEN_FORCE_BOX_H[cuts - 1]);
+        for (const Line &l : got)
+            EXPECT_LE(20 + Get_Text_Width_In_Font(l.text.c_str(), l.bold ? 0x1000 | VA_FONT_BOLD : 0x1000),
+                      GELENKLASTEN_FORCE_BOX_W[cuts - 1] - 10)
+                << l.text;
+    }
 
     // The text import: the layout without V_y and the one with it, each
     // line within the box (its content starts at x 20, as Show_Question_Box
@@ -787,7 +798,7 @@ TEST_F(ImportPage, CancelAndRefreshModeImportNothing)
     EXPECT_EQ(Import_Gelenklasten_Text_File(), 0);
     EXPECT_LT(Host_Script_Pending(), queued) << "the box took its answer";
     Host_Clear_Script();
-    Answer_Box(330, 140, false);
+    Answer_Box(GELENKLASTEN_FORCE_BOX_W[0], GELENKLASTEN_FORCE_BOX_H[0], false);
     queued = Host_Script_Pending();
     EXPECT_EQ(Import_Gelenklasten(), 0);
     EXPECT_LT(Host_Script_Pending(), queued);
@@ -858,7 +869,7 @@ TEST_F(ComponentImport, OneCutFillsTheListAndLogsTheComponent)
                                     "2 Info\n"
                                     "\xAEx = 2,50 m\xAF \xAE\xAF \xAE\xAF \xAE\xAF \xAE\xAF\n"
                                     "\xAEx = 2,50 m\xAF \xAE\xAF \xAE\xAF \xAE\xAF \xAE\xAF\n");
-    Answer_Box(330, 140, true);
+    Answer_Box(GELENKLASTEN_FORCE_BOX_W[0], GELENKLASTEN_FORCE_BOX_H[0], true);
     Get_Gelenklasten_Requests()->import_component = 1;
     EXPECT_EQ(Handle_Gelenklasten_Event(), -1);
     EXPECT_EQ(Get_Gelenklasten_Requests()->import_component, 0);
@@ -898,7 +909,7 @@ TEST_F(ComponentImport, OneCutFillsTheListAndLogsTheComponent)
     EXPECT_EQ(Handle_Gelenklasten_Event(), -1);
     EXPECT_LT(Host_Script_Pending(), queued) << "the box was shown and closed";
     Host_Clear_Script();
-    Answer_Box(330, 140, true);
+    Answer_Box(GELENKLASTEN_FORCE_BOX_W[0], GELENKLASTEN_FORCE_BOX_H[0], true);
     EXPECT_EQ(Import_Gelenklasten(), 1);
     EXPECT_EQ(Lines(exp_file).size(), 8u);
     EXPECT_EQ(Rows().size(), 5u);
@@ -919,7 +930,7 @@ TEST_F(ComponentImport, ACompressionIsKeptAndCounted)
                                     "\xAEx = 0\xAF \xAE\xAF \xAE\xAF \xAE\xAF \xAE\xAF\n"
                                     "\xAEx = 0\xAF \xAE\xAF \xAE\xAF \xAE\xAF \xAE\xAF\n"
                                     "\xAEx = 0\xAF \xAE\xAF \xAE\xAF \xAE\xAF \xAE\xAF\n");
-    Answer_Box(330, 140, true);
+    Answer_Box(GELENKLASTEN_FORCE_BOX_W[0], GELENKLASTEN_FORCE_BOX_H[0], true);
     EXPECT_EQ(Import_Gelenklasten(), 1);
     Expect_Rows(Rows(), 1, {{5, 20, 0, "Import Lk 1"}, {-2, 30, 0, "Import Lk 2"}, {-0.5, 7.5, 0, "Import Lk 3"}});
     ASSERT_EQ(Host_Message_Count(), 1);
@@ -977,7 +988,7 @@ TEST_F(ComponentImport, FailedImportsLeaveListAndLogAlone)
             Write_All(temp.File("cut.res"), c.result);
         Tool(exec.File("Quindar.exe"), c.picker ? "cp \"$TEMP/pick.src\" \"$TEMP/Quindar.tmp\"\n" : "exit 0\n");
         Tool(exec.File("Kelvrin.exe"), c.result ? "cp \"$TEMP/cut.res\" \"$TEMP/Kelvrin.res\"\n" : "exit 0\n");
-        Answer_Box(330, 140, true);
+        Answer_Box(GELENKLASTEN_FORCE_BOX_W[0], GELENKLASTEN_FORCE_BOX_H[0], true);
         EXPECT_EQ(Import_Gelenklasten(), 0);
         auto rows = Rows();
         ASSERT_EQ(rows.size(), 1u);
