@@ -21,8 +21,10 @@
 #include <utility>
 #include <vector>
 
+#include "host/hostcairoapi.h"
 #include "host/hostdraw.h"
 #include "host/hostgraf.h"
+#include "host/pdf/hostpdfint.h"
 #include "tests/testutil.h"
 
 // The test programs are compiled a folder at a time: this file's names stay its own.
@@ -1283,4 +1285,41 @@ TEST(SketchPage, TheTallElevationTakesTheScaleThatKeepsItOnPageOne)
     }
 }
 
+// The page (from 1) on which the print-list renderer places the list's first
+// drawing; 0 where it places none.
+int first_drawing_page(const std::string &list)
+{
+    oli_pdf::Fonts fonts;
+    oli_pdf::Layout layout;
+    layout.fonts = &fonts;
+    FILE *in = fopen(list.c_str(), "rb");
+    if (!in)
+        return 0;
+    const bool read = oli_pdf::lay_out(layout, in);
+    fclose(in);
+    for (size_t p = 0; read && p < layout.pages.size(); ++p)
+        for (const oli_pdf::Item &item : layout.pages[p].items)
+            if (item.kind == oli_pdf::Item::GRAPHIC)
+                return (int)p + 1;
+    return 0;
+}
+
+// The elevations of the IPE 600 entries of every kind (end plates 29 to 32,
+// cleats 132 to 137, fin plates 262 and 263, the notched beam 315), the
+// tallest of the catalogue, stand on page 1 below the list's head as the
+// renderer lays it out: their height limits leave them there.
+TEST(SketchPage, TheTallestElevationsOfEveryKindStandOnPageOne)
+{
+    if (const char *missing = Host_Cairo_Missing())
+        GTEST_SKIP() << missing;
+    for (int entry : {29, 30, 31, 32, 132, 133, 134, 135, 136, 137, 262, 263, 315}) {
+        SCOPED_TRACE(entry);
+        const std::string input = catalogue_entry_input(entry);
+        ASSERT_FALSE(input.empty());
+        testutil::TempDir project{"page1kind"};
+        const std::string list = refreshed_list(project, input);
+        ASSERT_FALSE(list.empty());
+        EXPECT_EQ(first_drawing_page(list), 1);
+    }
+}
 } } // namespace sketchlabel_test
