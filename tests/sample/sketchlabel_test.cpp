@@ -935,16 +935,19 @@ std::string small_notched_input(const testutil::TempDir &dir)
 // the large end plate with a normal force, of the end plates of 6 and 8 rows
 // (two-digit bolt numbers beside the plate's label), of the crowded entries
 // (the weld labels of short end plates on small beams, the bolt numbers of
-// narrow cleats beside the secondary beam's bolts) and of a notched IPE 80:
-// no text touches a line or comes within 0.03 cm of one, none stands on a
-// hatching it does not interrupt, and each lies inside its frame.
+// narrow cleats beside the secondary beam's bolts), of the tall cleats of
+// entry 133 and of a notched IPE 80: no text touches a line or comes within
+// 0.03 cm of one, none stands on a hatching it does not interrupt, and each
+// lies inside its frame. The texts are measured as the renderers draw them,
+// whatever this program rendered before (a print list's PDF in the tests of
+// the sample run).
 TEST(SketchLabels, SectionsBBAndCCKeepTheirTextsClearAndInsideTheFrame)
 {
     testutil::TempDir priv{"catalogue"};
     ASSERT_FALSE(priv.path.empty());
     const std::string small = small_notched_input(priv);
     ASSERT_FALSE(small.empty());
-    std::vector<std::pair<std::string, std::string>> inputs = label_inputs(true);
+    std::vector<std::pair<std::string, std::string>> inputs = sketch_inputs(true);
     inputs.push_back({small, priv.path});
     for (const auto &[input, private_folder] : inputs) {
         SCOPED_TRACE(input);
