@@ -615,6 +615,30 @@ std::vector<std::pair<std::string, std::string>> label_inputs(bool crowded = fal
     return inputs;
 }
 
+// Short angle cleats L150X75X9-100 on an HE800A with one row of two M16
+// bolts 40 mm from the cleat's edge, drawn 1:9.5 (entry 397 of the full
+// catalogue), through a private folder whose catalogue holds that one entry,
+// made once: {input, private folder}; empty when it could not be made. The
+// cleat is too short and too narrow there for a number straight beside,
+// below or above its washer.
+std::pair<std::string, std::string> short_cleat_input()
+{
+    static testutil::TempDir dir{"cleat40"};
+    static std::string input;
+    if (input.empty() && !dir.path.empty()) {
+        std::ofstream(dir.File("EC3_TypVIS.dat")) << "1\n   1 HE800A   2 M16 10.9  1  115.0  100.0 IW 0 0\n";
+        const std::string tilde(40, '~'), zeros = " 0.000000 0.000000 0.000000 0.000000 0.000000 0.000000\n";
+        std::ofstream out(dir.File("IW-L150.INP"));
+        out << " 2\n 1 6 0 1\n 1\n IW~~ HE800A" << std::string(33, '~') << " M16~ 10.9\n 1 2 1 100.000000\n"
+            << " 115.000000 100.000000 50.000000 0.000000 25.000000\n 50.000000 0.000000 40.000000 60.000000\n"
+            << " 1\n 3 1 0\n " << tilde << "\n" << zeros << " " << tilde << "\n" << zeros
+            << " 7\n 1 0 1 1 4 7.000000 0 1 1 0 1 1 0 0 0.000000\n 0\n 1 0\n";
+        if (out)
+            input = dir.File("IW-L150.INP");
+    }
+    return {input, input.empty() ? std::string() : dir.path};
+}
+
 // The label inputs and the tall cleats on an IPE 600 whose bolts stand
 // 40 mm from the cleat's edge (entry 133), for the tests of the sketch.
 std::vector<std::pair<std::string, std::string>> sketch_inputs(bool crowded = false)
@@ -685,6 +709,28 @@ TEST(SketchLabels, OnTheSketchTextsAndHingesLeaveTheOtherPartsClear)
         for (const std::string &fault : part_faults(blocks[0], 0.01, 0.05))
             ADD_FAILURE() << "the sketch: " << fault;
     }
+}
+
+// The short cleats on an HE800A leave a number no room straight beside,
+// below or above its washer: both numbers stand in a corner beside their
+// washers, on the cleat 0.05 cm clear of its edges and of the washers,
+// touching no line and no other text.
+TEST(SketchLabels, BoltNumbersOfAShortCleatStayOnTheCleat)
+{
+    const auto [input, private_folder] = short_cleat_input();
+    ASSERT_FALSE(input.empty());
+    const std::vector<OliGraphic> &blocks = sample_graphics(input, private_folder);
+    ASSERT_FALSE(blocks.empty());
+    int numbers = 0;
+    record_graphic(blocks[0], [&](const Recorder &r) {
+        numbers = (int)std::count_if(r.labels.begin(), r.labels.end(), bolt_number);
+    });
+    EXPECT_EQ(numbers, 2);
+    std::vector<std::string> faults = label_faults(blocks[0], 0.01, false, bolt_number);
+    for (const std::string &f : part_faults(blocks[0], 0.01, 0.05, bolt_number))
+        faults.push_back(f);
+    for (const std::string &fault : faults)
+        ADD_FAILURE() << fault;
 }
 
 // The part check on small drawings: texts on their own part, on another

@@ -20,6 +20,7 @@
 #include <algorithm>
 #include <array>
 #include <cmath>
+#include <cstdint>
 #include <cstdio>
 #include <cstring>
 #include <vector>
@@ -275,6 +276,8 @@ void draw_nt_bolts(Sk &k)
 struct NumberRoom {
     std::vector<std::array<double, 4>> boxes; // x1 x2 y1 y2, drawing units
     double d_in, d_out, y_top, y_bottom;      // the part's inside, its margin taken off
+    size_t washers = 0; // boxes[washers + c * rows + r]: the washer of column c, row r
+    int rows = 0;
 };
 
 bool overlaps(const double a[4], const std::array<double, 4> &b)
@@ -322,8 +325,10 @@ NumberRoom number_room(Sk &k, int i)
     const FastenerRecord &f = s.nt_fastener;
     const double half = std::max({f.dp, f.e, f.d + f.hole_extra}) / 2.0 + grow;
     double d[GELENKANSCHL_MAX_PITCHES + 1], y[GELENKANSCHL_MAX_PITCHES + 1];
+    room.washers = room.boxes.size();
+    room.rows = nt_rows(k, y);
     for (int c = 0, nc = nt_columns(k, d); c < nc; ++c)
-        for (int r = 0, nr = nt_rows(k, y); r < nr; ++r)
+        for (int r = 0; r < room.rows; ++r)
             room.boxes.push_back({k.X(d[c]) - half, k.X(d[c]) + half, y[r] - half, y[r] + half});
     // a number's box is as wide as its characters' advance, its ink ends
     // some 0.04 cm short of that; its height is the digits' ink
@@ -344,9 +349,11 @@ NumberRoom number_room(Sk &k, int i)
 // The place of a number from offset d1 to d2 (away from the main beam) and
 // y1 to y2 (down), written from the end at d1 (or at d2) and at the top, the
 // middle or the bottom (v); false where it leaves the part or meets
-// something of the room.
+// something of the room. With a washer given (its box's index), that washer
+// counts as its circle (the box less the margin grow all round), which the
+// number's box grown by grow does not reach, not as the box.
 bool number_fits(const Sk &k, const NumberRoom &room, double d1, double d2, double y1, double y2, bool from_d1,
-                 int v, BoltNumber &out)
+                 int v, BoltNumber &out, size_t washer = SIZE_MAX, double grow = 0.0)
 {
     if (d1 < room.d_in || d2 > room.d_out || y1 < room.y_top || y2 > room.y_bottom)
         return false;
@@ -354,9 +361,15 @@ bool number_fits(const Sk &k, const NumberRoom &room, double d1, double d2, doub
     out.box[1] = std::max(k.X(d1), k.X(d2));
     out.box[2] = y1;
     out.box[3] = y2;
-    for (const std::array<double, 4> &b : room.boxes)
-        if (overlaps(out.box, b))
+    for (size_t i = 0; i < room.boxes.size(); ++i) {
+        const std::array<double, 4> &b = room.boxes[i];
+        if (i != washer ? overlaps(out.box, b)
+                        : std::hypot(std::clamp((b[0] + b[1]) / 2.0, out.box[0] - grow, out.box[1] + grow) -
+                                         (b[0] + b[1]) / 2.0,
+                                     std::clamp((b[2] + b[3]) / 2.0, out.box[2] - grow, out.box[3] + grow) -
+                                         (b[2] + b[3]) / 2.0) < (b[1] - b[0]) / 2.0 - grow)
             return false;
+    }
     out.x = k.X(from_d1 ? d1 : d2);
     out.y = v == V_TOP ? y1 : v == V_BOTTOM ? y2 : (y1 + y2) / 2.0;
     out.v = v;
@@ -364,12 +377,33 @@ bool number_fits(const Sk &k, const NumberRoom &room, double d1, double d2, doub
     return true;
 }
 
+// A number in a corner beside its washer, where the places straight below,
+// above and beside it leave no room: from gap to gap + 0.12 cm beside the
+// column's middle (the cut line B-B), as close to the row as the washer's
+// round leaves it (grow clear of it); below on the far side, below on the
+// near side, then above.
+bool number_diagonal(const Sk &k, const NumberRoom &room, double d, double y, double gap, double w, double h,
+                     size_t washer, double grow, BoltNumber &out)
+{
+    const std::array<double, 4> &b = room.boxes[washer];
+    const double r = (b[1] - b[0]) / 2.0 - grow;
+    for (int step = 0; step <= 12; ++step) {
+        const double dx = gap + k.cm(0.01 * step), off = std::max(0.0, dx - grow),
+                     t = std::sqrt(std::max(0.0, r * r - off * off)) + grow + k.cm(0.01);
+        if (number_fits(k, room, d + dx, d + dx + w, y + t, y + t + h, true, V_TOP, out, washer, grow) ||
+            number_fits(k, room, d - dx - w, d - dx, y + t, y + t + h, false, V_TOP, out, washer, grow) ||
+            number_fits(k, room, d + dx, d + dx + w, y - t - h, y - t, true, V_BOTTOM, out, washer, grow) ||
+            number_fits(k, room, d - dx - w, d - dx, y - t - h, y - t, false, V_BOTTOM, out, washer, grow))
+            return true;
+    }
+    return false;
+}
+
 } // namespace
 
 int nt_bolt_numbers(Sk &k, BoltNumber out[], int cap)
 {
-    const int i = k.index;
-    NumberRoom room = number_room(k, i);
+    NumberRoom room = number_room(k, k.index);
     const FastenerRecord &f = k.s->nt_fastener;
     double d[GELENKANSCHL_MAX_PITCHES + 1], y[GELENKANSCHL_MAX_PITCHES + 1];
     const int nc = nt_columns(k, d), nr = nt_rows(k, y);
@@ -388,7 +422,8 @@ int nt_bolt_numbers(Sk &k, BoltNumber out[], int cap)
             BoltNumber &b = out[n];
             // beside the washer; below the washer, then above it, on the far
             // side of the column's middle (the cut line B-B runs there); then
-            // beside it towards the main beam
+            // beside it towards the main beam; below and above it on the
+            // near side; in a corner beside the washer
             b.beside = on_axis
                            ? number_fits(k, room, beside, beside + w, axis + clear, axis + clear + h, true, V_TOP, b)
                            : number_fits(k, room, beside, beside + w, y[r] - h / 2.0, y[r] + h / 2.0, true, V_MIDDLE,
@@ -396,7 +431,11 @@ int nt_bolt_numbers(Sk &k, BoltNumber out[], int cap)
             if (!b.beside && !number_fits(k, room, d[c] + gap, d[c] + gap + w, below, below + h, true, V_TOP, b) &&
                 !number_fits(k, room, d[c] + gap, d[c] + gap + w, above - h, above, true, V_BOTTOM, b) &&
                 !number_fits(k, room, d[c] - f.dp / 2.0 - k.cm(0.1) - w, d[c] - f.dp / 2.0 - k.cm(0.1),
-                             y[r] - h / 2.0, y[r] + h / 2.0, false, V_MIDDLE, b)) {
+                             y[r] - h / 2.0, y[r] + h / 2.0, false, V_MIDDLE, b) &&
+                !number_fits(k, room, d[c] - gap - w, d[c] - gap, below, below + h, false, V_TOP, b) &&
+                !number_fits(k, room, d[c] - gap - w, d[c] - gap, above - h, above, false, V_BOTTOM, b) &&
+                !number_diagonal(k, room, d[c], y[r], gap, w, h, room.washers + (size_t)(c * room.rows + r), grow,
+                                 b)) {
                 // no room anywhere: beside the washer, as ever
                 b.beside = true;
                 b.x = k.X(beside);
