@@ -100,6 +100,15 @@ void HostCairoDraw::set_font(int face, double size)
                                   face & HOST_FACE_ITALIC ? CAIRO_FONT_SLANT_OBLIQUE : CAIRO_FONT_SLANT_NORMAL,
                                   face & HOST_FACE_BOLD ? CAIRO_FONT_WEIGHT_BOLD : CAIRO_FONT_WEIGHT_NORMAL);
     Host_Cairo().set_font_size(cr_, size);
+    // Unhinted, as the PDF and the screen's text measure it: hinted metrics
+    // would follow whatever the process drew in the same face before (the
+    // glyph cache is shared), so a drawing's texts would not be the same
+    // from one rendering to the next in one session.
+    cairo_font_options_t *options = Host_Cairo().font_options_create();
+    Host_Cairo().font_options_set_hint_style(options, CAIRO_HINT_STYLE_NONE);
+    Host_Cairo().font_options_set_hint_metrics(options, CAIRO_HINT_METRICS_OFF);
+    Host_Cairo().set_font_options(cr_, options);
+    Host_Cairo().font_options_destroy(options);
 }
 double HostCairoDraw::text_advance(const char *utf8)
 {

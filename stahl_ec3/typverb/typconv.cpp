@@ -243,7 +243,16 @@ int Convert_Typverb_To_Gelenkanschl(TypverbRecord *typed, GelenkanschlRecord *hi
     }
     Copy_Oliprops(&typed->props, &r.print_options);
     // the elevation stands on the list's first page below the head of its
-    // kind and the entry's lines: what that page leaves, cm
+    // kind and the entry's lines: what that page leaves, cm. The list cannot
+    // know it: how many lines the head takes is the renderer's (an end
+    // plate's entry line with p_z breaks in two, one without it fits on one,
+    // by the widths of the renderer's font). Measured by laying out the
+    // lists of every entry of both catalogues with the renderer: the frame
+    // begins 9.30 cm down the page below an end plate's head (8.92 cm where
+    // its entry line fits on one), 8.92 cm below the cleats' and the fin
+    // plates' and 8.54 cm below the notched beam's, and the body ends at
+    // 27.6 cm, which leaves 18.30, 18.68, 18.68 and 19.06 cm. The limits
+    // stay under these (the notched beam's by 0.34 cm).
     static const double page_one[4] = {18.2, 18.66, 18.68, 18.72}; // IS, IW, IG, IK
     r.sketch_max_height = page_one[typed->type - TYPVERB_IS];
     return result == CHECK_PASSED ? TYPVERB_CONVERT_OK : TYPVERB_CONVERT_DATA_ERROR;

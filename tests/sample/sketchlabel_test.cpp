@@ -15,13 +15,16 @@
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
+#include <functional>
 #include <map>
 #include <string>
 #include <utility>
 #include <vector>
 
+#include "host/hostcairoapi.h"
 #include "host/hostdraw.h"
 #include "host/hostgraf.h"
+#include "host/pdf/hostpdfint.h"
 #include "tests/testutil.h"
 
 // The test programs are compiled a folder at a time: this file's names stay its own.
@@ -39,6 +42,7 @@ struct Label {
     std::string text;
     Point corner[4]; // the ink box, turned with the text
     size_t areas;    // the areas filled before it
+    bool green;      // written in green (the bolts' numbers, the scale)
 };
 
 // A filled area: hatched, or filled plain (white, grey or a colour), which
@@ -64,6 +68,7 @@ public:
     {
         HostCairoDraw::set_rgb(r, g, b);
         red_ = r > 0.9 && g < 0.3 && b < 0.3;
+        green_ = g > 0.4 && r < 0.3 && b < 0.3;
     }
 
     void save() override
@@ -165,6 +170,7 @@ public:
         l.corner[2] = device(x2, y2);
         l.corner[3] = device(x1, y2);
         l.areas = areas.size();
+        l.green = green_;
         if (e.width > 0 && e.height > 0)
             labels.push_back(l);
         HostCairoDraw::show_text(utf8);
@@ -196,7 +202,7 @@ private:
     std::vector<std::vector<Point>> path_;
     std::vector<Point> chain_;
     int depth_ = 0, hatch_depth_ = 0;
-    bool red_ = false;
+    bool red_ = false, green_ = false;
 };
 
 // The box shrunk by d towards its middle (d in device units).
@@ -301,9 +307,19 @@ bool on_hatching(const Recorder &r, const Label &l, const std::vector<Point> &bo
     return false;
 }
 
-// What a drawing's labels run into, one line of text per fault; with
-// hatching, also the hatched areas they stand on.
-std::vector<std::string> label_faults(const OliGraphic &g, double slack_cm, bool hatching = false)
+// Which labels a check looks at; none given: all of them.
+using LabelFilter = std::function<bool(const Label &)>;
+
+// The bolts' numbers: texts of digits alone, in green.
+bool bolt_number(const Label &l)
+{
+    return l.green && !l.text.empty() && l.text.find_first_not_of("0123456789") == std::string::npos;
+}
+
+// What a drawing's labels (those of the filter) run into, one line of text
+// per fault; with hatching, also the hatched areas they stand on.
+std::vector<std::string> label_faults(const OliGraphic &g, double slack_cm, bool hatching = false,
+                                      const LabelFilter &only = {})
 {
     const double unit = 100.0; // device units per cm
     std::vector<std::string> faults;
@@ -315,9 +331,12 @@ std::vector<std::string> label_faults(const OliGraphic &g, double slack_cm, bool
         for (size_t i = 0; i < r.labels.size(); ++i) {
             const Point &c = r.labels[i].corner[0];
             std::snprintf(where, sizeof where, " at %.2f, %.2f cm", c.x / unit, c.y / unit);
+            const bool looked_at = !only || only(r.labels[i]);
             for (size_t j = i + 1; j < r.labels.size(); ++j)
-                if (overlap(boxes[i], boxes[j]))
+                if ((looked_at || only(r.labels[j])) && overlap(boxes[i], boxes[j]))
                     faults.push_back("\"" + r.labels[i].text + "\" and \"" + r.labels[j].text + "\" overlap" + where);
+            if (!looked_at)
+                continue;
             if (hatching && on_hatching(r, r.labels[i], boxes[i]))
                 faults.push_back("\"" + r.labels[i].text + "\"" + where + " stands on a hatching");
             for (const Segment &s : r.lines)
@@ -353,18 +372,24 @@ std::vector<std::string> crowded_letters(const OliGraphic &g, double gap_cm)
     return faults;
 }
 
-// The hatched part a label belongs to, -1 for none: the part filled last
-// before it (a name written after its part), and for a number the part under
-// the nearest bolt drawn before it (a bolt's number on the part the bolt
-// passes through).
-std::vector<long> own_parts(const Recorder &r, const Label &l)
+// The topmost hatched one of the first `before` areas that holds p (the
+// plain fills over it left out); -1 for none.
+long topmost_hatched(const Recorder &r, const Point &p, size_t before)
 {
-    std::vector<long> own;
-    for (size_t k = l.areas; k-- > 0;)
-        if (r.areas[k].hatched) {
-            own.push_back((long)k);
-            break;
-        }
+    for (size_t k = std::min(before, r.areas.size()); k-- > 0;)
+        if (r.areas[k].hatched && r.areas[k].outline.size() > 2 && inside(r.areas[k].outline, p))
+            return (long)k;
+    return -1;
+}
+
+// The hatched part a label belongs to, -1 for none. A bolt's number (a text
+// of digits) belongs to the part its bolt passes through: the topmost
+// hatched part under the middle of the nearest bolt drawn before it (a
+// bolt's washer, nut and hole are plain fills over that part), whatever
+// shows through that part from behind it. Any other text names the part
+// filled last before it (a name written after its part).
+long own_part(const Recorder &r, const Label &l)
+{
     if (l.text.find_first_not_of("0123456789") == std::string::npos) {
         const Point c = middle(std::vector<Point>(l.corner, l.corner + 4));
         long bolt = -1;
@@ -377,13 +402,12 @@ std::vector<long> own_parts(const Recorder &r, const Label &l)
                     bolt = (long)k;
                 }
             }
-        if (bolt >= 0) {
-            long under = topmost(r, middle(r.areas[bolt].outline), (size_t)bolt);
-            if (under >= 0 && r.areas[under].hatched)
-                own.push_back(under);
-        }
+        return bolt < 0 ? -1 : topmost_hatched(r, middle(r.areas[(size_t)bolt].outline), (size_t)bolt);
     }
-    return own;
+    for (size_t k = l.areas; k-- > 0;)
+        if (r.areas[k].hatched)
+            return (long)k;
+    return -1;
 }
 
 // The corners, edge middles and middle of a box.
@@ -408,13 +432,16 @@ std::vector<Point> box_points(const std::vector<Point> &box)
 //   margin all round;
 // - a hinge mark (a red circle) on a text or on a plain fill (a bolt, a
 //   hole, a weld).
-std::vector<std::string> part_faults(const OliGraphic &g, double slack_cm, double margin_cm)
+std::vector<std::string> part_faults(const OliGraphic &g, double slack_cm, double margin_cm,
+                                     const LabelFilter &only = {})
 {
     std::vector<std::string> faults;
     record_graphic(g, [&](const Recorder &r) {
         const double unit = 100.0;
         char where[96];
         for (const Label &l : r.labels) {
+            if (only && !only(l))
+                continue;
             const std::vector<Point> box = shrunk(l, slack_cm * unit);
             std::snprintf(where, sizeof where, " at %.2f, %.2f cm", l.corner[0].x / unit, l.corner[0].y / unit);
             const std::string name = "\"" + l.text + "\"" + where;
@@ -430,8 +457,7 @@ std::vector<std::string> part_faults(const OliGraphic &g, double slack_cm, doubl
             const long under = topmost(r, middle(box), l.areas);
             if (under < 0 || !r.areas[under].hatched)
                 continue;
-            const std::vector<long> own = own_parts(r, l);
-            if (std::find(own.begin(), own.end(), under) == own.end()) {
+            if (own_part(r, l) != under) {
                 faults.push_back(name + " stands on the hatching of another part");
                 continue;
             }
@@ -548,6 +574,23 @@ std::pair<std::string, std::string> eight_row_input()
     return {input, input.empty() ? std::string() : dir.path};
 }
 
+// The input of entry k of the build's catalogue as typinp writes it, made
+// once for the tests that draw it; empty when it could not be made.
+std::string catalogue_entry_input(int k)
+{
+    static testutil::TempDir dir{"catentry"};
+    static std::map<int, std::string> made;
+    auto it = made.find(k);
+    if (it != made.end())
+        return it->second;
+    const std::string build = STAHL_BINARY_DIR, input = dir.File("E" + std::to_string(k) + ".INP");
+    const bool ok = !dir.path.empty() &&
+                    testutil::Run_Limited("EXEC='" + build + "' DATA='" + build + "/data' STAHL_EC3_PRIVATE='' '" +
+                                              build + "/typinp' entry '" + input + "' " + std::to_string(k),
+                                          60) == 0;
+    return made[k] = ok ? input : std::string();
+}
+
 // The inputs whose drawings the label tests look at, with their private
 // folders: the four kinds, the one-row end plates (entries 344, 345 and 350),
 // the large end plate with a normal force (entry 72) and the end plates of 6
@@ -572,17 +615,50 @@ std::vector<std::pair<std::string, std::string>> label_inputs(bool crowded = fal
     return inputs;
 }
 
+// Short angle cleats L150X75X9-100 on an HE800A with one row of two M16
+// bolts 40 mm from the cleat's edge, drawn 1:9.5 (entry 397 of the full
+// catalogue), through a private folder whose catalogue holds that one entry,
+// made once: {input, private folder}; empty when it could not be made. The
+// cleat is too short and too narrow there for a number straight beside,
+// below or above its washer.
+std::pair<std::string, std::string> short_cleat_input()
+{
+    static testutil::TempDir dir{"cleat40"};
+    static std::string input;
+    if (input.empty() && !dir.path.empty()) {
+        std::ofstream(dir.File("EC3_TypVIS.dat")) << "1\n   1 HE800A   2 M16 10.9  1  115.0  100.0 IW 0 0\n";
+        const std::string tilde(40, '~'), zeros = " 0.000000 0.000000 0.000000 0.000000 0.000000 0.000000\n";
+        std::ofstream out(dir.File("IW-L150.INP"));
+        out << " 2\n 1 6 0 1\n 1\n IW~~ HE800A" << std::string(33, '~') << " M16~ 10.9\n 1 2 1 100.000000\n"
+            << " 115.000000 100.000000 50.000000 0.000000 25.000000\n 50.000000 0.000000 40.000000 60.000000\n"
+            << " 1\n 3 1 0\n " << tilde << "\n" << zeros << " " << tilde << "\n" << zeros
+            << " 7\n 1 0 1 1 4 7.000000 0 1 1 0 1 1 0 0 0.000000\n 0\n 1 0\n";
+        if (out)
+            input = dir.File("IW-L150.INP");
+    }
+    return {input, input.empty() ? std::string() : dir.path};
+}
+
+// The label inputs and the tall cleats on an IPE 600 whose bolts stand
+// 40 mm from the cleat's edge (entry 133), for the tests of the sketch.
+std::vector<std::pair<std::string, std::string>> sketch_inputs(bool crowded = false)
+{
+    std::vector<std::pair<std::string, std::string>> inputs = label_inputs(crowded);
+    inputs.push_back({catalogue_entry_input(133), ""});
+    return inputs;
+}
+
 // The sketches of the four kinds and of the one-row end plates (entries
 // 344, 345 and 350), the large end plate with a normal force (entry 72),
-// the end plates of 6 and 8 rows and the crowded entries (short end plates,
-// narrow cleats, a hinge off the axis):
+// the end plates of 6 and 8 rows, the tall cleats of entry 133 and the
+// crowded entries (short end plates, narrow cleats, a hinge off the axis):
 // no label of any drawing touches a line, an outline or another label, no
 // letter of a cut line stands within 0.1 cm of another label, and
 // no label of the section A-A stands on a hatching (the sketch and B-B
 // number the bolts on the hatched parts they pass through).
 TEST(SketchLabels, StandClearOfLinesOutlinesAndEachOther)
 {
-    for (const auto &[input, private_folder] : label_inputs(true)) {
+    for (const auto &[input, private_folder] : sketch_inputs(true)) {
         SCOPED_TRACE(input);
         ASSERT_FALSE(input.empty());
         const std::vector<OliGraphic> &blocks = sample_graphics(input, private_folder);
@@ -615,13 +691,14 @@ OliGraphic small_graphic(const std::string &records)
 
 // On the sketch (the elevation) of every sample kind, the one-row end
 // plates, the large end plate with a normal force, the end plates of 6 and
-// 8 rows and the bolted cleats: no
+// 8 rows and the bolted cleats (the tall ones of entry 133 with their bolts
+// 40 mm from the cleat's edge among them): no
 // text crosses a filled area's edge or stands on another part's hatching,
 // a text on its own part keeps 0.05 cm from the part's edge, and the hinge
 // marks cover no bolt, hole, weld or text.
 TEST(SketchLabels, OnTheSketchTextsAndHingesLeaveTheOtherPartsClear)
 {
-    for (const auto &[input, private_folder] : label_inputs()) {
+    for (const auto &[input, private_folder] : sketch_inputs()) {
         SCOPED_TRACE(input);
         ASSERT_FALSE(input.empty());
         const std::vector<OliGraphic> &blocks = sample_graphics(input, private_folder);
@@ -632,6 +709,28 @@ TEST(SketchLabels, OnTheSketchTextsAndHingesLeaveTheOtherPartsClear)
         for (const std::string &fault : part_faults(blocks[0], 0.01, 0.05))
             ADD_FAILURE() << "the sketch: " << fault;
     }
+}
+
+// The short cleats on an HE800A leave a number no room straight beside,
+// below or above its washer: both numbers stand in a corner beside their
+// washers, on the cleat 0.05 cm clear of its edges and of the washers,
+// touching no line and no other text.
+TEST(SketchLabels, BoltNumbersOfAShortCleatStayOnTheCleat)
+{
+    const auto [input, private_folder] = short_cleat_input();
+    ASSERT_FALSE(input.empty());
+    const std::vector<OliGraphic> &blocks = sample_graphics(input, private_folder);
+    ASSERT_FALSE(blocks.empty());
+    int numbers = 0;
+    record_graphic(blocks[0], [&](const Recorder &r) {
+        numbers = (int)std::count_if(r.labels.begin(), r.labels.end(), bolt_number);
+    });
+    EXPECT_EQ(numbers, 2);
+    std::vector<std::string> faults = label_faults(blocks[0], 0.01, false, bolt_number);
+    for (const std::string &f : part_faults(blocks[0], 0.01, 0.05, bolt_number))
+        faults.push_back(f);
+    for (const std::string &fault : faults)
+        ADD_FAILURE() << fault;
 }
 
 // The part check on small drawings: texts on their own part, on another
@@ -654,6 +753,8 @@ TEST(SketchLabels, TheCheckTellsDeliberateTextsOnPartsFromStrayOnes)
     };
     const std::string part = " 20 3\n 24 0.5 0.5 3.5 2.5\n", other = " 20 5\n 24 3.6 0.5 3.9 2.5\n";
     const std::string bolt = " 20 55\n 24 1.0 1.2 1.4 1.6\n";
+    const std::string cleat = " 20 43\n 24 0.2 0.2 3.8 3.8\n 24 0.5 0.5 2.5 3.5\n 20 26\n 24 0.5 0.5 0.7 3.5\n"
+                              " 20 59\n 24 1.0 1.0 1.6 1.6\n 20 55\n 24 1.1 1.1 1.5 1.5\n";
     struct Case {
         std::string records;
         size_t faults;
@@ -667,6 +768,13 @@ TEST(SketchLabels, TheCheckTellsDeliberateTextsOnPartsFromStrayOnes)
         {part + bolt + hinge(1.2, 1.4), 1},                                          // on the bolt
         {part + bolt + hinge(1.2, 2.0), 0},                                          // below it
         {part + " 13 0.25\n 9 1.5 1.5 1.5 1.5 201 \xAE" "IPE160\xAF\n" + hinge(1.6, 1.4), 1}, // on the text
+        // a cleat drawn over the beam's web, its leg on the main beam after
+        // it, a bolt (washer and nut) through it: the bolt's number on the
+        // cleat, the web's hatching behind it
+        {cleat + " 13 0.25\n 9 1.7 1.5 1.7 1.5 201 \xAE" "1\xAF\n", 0},
+        {cleat + " 13 0.25\n 9 2.35 1.5 2.35 1.5 201 \xAE" "4\xAF\n", 2}, // across the cleat's edge
+        {cleat + " 13 0.25\n 9 2.28 1.5 2.28 1.5 201 \xAE" "4\xAF\n", 1}, // 0.03 cm from it
+        {cleat + " 13 0.25\n 9 2.7 1.5 2.7 1.5 201 \xAE" "4\xAF\n", 1},  // beyond it, on the web
     };
     for (const Case &c : cases) {
         SCOPED_TRACE(c.records);
@@ -873,16 +981,19 @@ std::string small_notched_input(const testutil::TempDir &dir)
 // the large end plate with a normal force, of the end plates of 6 and 8 rows
 // (two-digit bolt numbers beside the plate's label), of the crowded entries
 // (the weld labels of short end plates on small beams, the bolt numbers of
-// narrow cleats beside the secondary beam's bolts) and of a notched IPE 80:
-// no text touches a line or comes within 0.03 cm of one, none stands on a
-// hatching it does not interrupt, and each lies inside its frame.
+// narrow cleats beside the secondary beam's bolts), of the tall cleats of
+// entry 133 and of a notched IPE 80: no text touches a line or comes within
+// 0.03 cm of one, none stands on a hatching it does not interrupt, and each
+// lies inside its frame. The texts are measured as the renderers draw them,
+// whatever this program rendered before (a print list's PDF in the tests of
+// the sample run).
 TEST(SketchLabels, SectionsBBAndCCKeepTheirTextsClearAndInsideTheFrame)
 {
     testutil::TempDir priv{"catalogue"};
     ASSERT_FALSE(priv.path.empty());
     const std::string small = small_notched_input(priv);
     ASSERT_FALSE(small.empty());
-    std::vector<std::pair<std::string, std::string>> inputs = label_inputs(true);
+    std::vector<std::pair<std::string, std::string>> inputs = sketch_inputs(true);
     inputs.push_back({small, priv.path});
     for (const auto &[input, private_folder] : inputs) {
         SCOPED_TRACE(input);
@@ -1146,6 +1257,42 @@ TEST(SketchCatalogue, EveryEntrysSectionKeepsItsTextsClear)
     }
     EXPECT_GT(drawn, 300);
 }
+// With STAHL_SKETCH_LISTS naming a folder of print lists (such as those of
+// bench/refresh_process.sh --lists: every entry of both catalogues in its
+// grade), the elevation of every list numbers its bolts at the secondary
+// beam clear of the washers, of every line, of the other texts and of the
+// edges of the part the bolt passes through (0.05 cm inside it), and the
+// hinge marks cover none of them (a sweep of a few minutes:
+// STAHL_SKETCH_LISTS=/tmp/lists build/test_sample --gtest_filter='SketchCatalogue.*').
+TEST(SketchCatalogue, EveryListsElevationNumbersItsBoltsClear)
+{
+    const char *folder = std::getenv("STAHL_SKETCH_LISTS");
+    if (!folder)
+        GTEST_SKIP() << "STAHL_SKETCH_LISTS not set";
+    std::vector<std::string> lists;
+    for (const auto &e : std::filesystem::recursive_directory_iterator(folder))
+        if (e.is_regular_file() && e.path().extension() == ".OLI")
+            lists.push_back(e.path().string());
+    std::sort(lists.begin(), lists.end());
+    int numbered = 0;
+    for (const std::string &list : lists) {
+        const std::vector<OliGraphic> blocks = graphics(list);
+        if (blocks.empty())
+            continue;
+        int numbers = 0;
+        record_graphic(blocks[0], [&](const Recorder &r) {
+            numbers = (int)std::count_if(r.labels.begin(), r.labels.end(), bolt_number);
+        });
+        numbered += numbers > 0;
+        std::vector<std::string> faults = label_faults(blocks[0], 0.01, false, bolt_number);
+        for (const std::string &f : part_faults(blocks[0], 0.01, 0.05, bolt_number))
+            faults.push_back(f);
+        for (const std::string &fault : faults)
+            ADD_FAILURE() << list << ": " << fault;
+    }
+    EXPECT_GT(numbered, 100) << "lists whose elevation numbers its bolts";
+}
+
 // The elevation of the tall cleats on an IPE 600 (entry 133) would stand 1:7
 // in a frame taller than what page 1 leaves below the head: it takes the
 // smaller scale that keeps its frame to what page 1 leaves (18.66 cm below
@@ -1184,6 +1331,44 @@ TEST(SketchPage, TheTallElevationTakesTheScaleThatKeepsItOnPageOne)
         } else {
             EXPECT_DOUBLE_EQ(n, 7.0);
         }
+    }
+}
+
+// The page (from 1) on which the print-list renderer places the list's first
+// drawing; 0 where it places none.
+int first_drawing_page(const std::string &list)
+{
+    oli_pdf::Fonts fonts;
+    oli_pdf::Layout layout;
+    layout.fonts = &fonts;
+    FILE *in = fopen(list.c_str(), "rb");
+    if (!in)
+        return 0;
+    const bool read = oli_pdf::lay_out(layout, in);
+    fclose(in);
+    for (size_t p = 0; read && p < layout.pages.size(); ++p)
+        for (const oli_pdf::Item &item : layout.pages[p].items)
+            if (item.kind == oli_pdf::Item::GRAPHIC)
+                return (int)p + 1;
+    return 0;
+}
+
+// The elevations of the IPE 600 entries of every kind (end plates 29 to 32,
+// cleats 132 to 137, fin plates 262 and 263, the notched beam 315), the
+// tallest of the catalogue, stand on page 1 below the list's head as the
+// renderer lays it out: their height limits leave them there.
+TEST(SketchPage, TheTallestElevationsOfEveryKindStandOnPageOne)
+{
+    if (const char *missing = Host_Cairo_Missing())
+        GTEST_SKIP() << missing;
+    for (int entry : {29, 30, 31, 32, 132, 133, 134, 135, 136, 137, 262, 263, 315}) {
+        SCOPED_TRACE(entry);
+        const std::string input = catalogue_entry_input(entry);
+        ASSERT_FALSE(input.empty());
+        testutil::TempDir project{"page1kind"};
+        const std::string list = refreshed_list(project, input);
+        ASSERT_FALSE(list.empty());
+        EXPECT_EQ(first_drawing_page(list), 1);
     }
 }
 } } // namespace sketchlabel_test

@@ -74,6 +74,21 @@ int nt_rows(const Sk &k, double y[]);
 int ht_rows(const Sk &k, const GelenkanschlSide &s, double y[]);
 void draw_tube(const Sk &k);
 void draw_side(Sk &k);
+// A bolt's number at the secondary beam: where it is written (x, y in
+// drawing units with the alignment codes) and its box x1 <= x2, y1 <= y2.
+// beside: at the row's height beside the washer, away from the main beam
+// (where it stands unless that leaves it no room in the part).
+struct BoltNumber {
+    double x, y;
+    int v, h;
+    double box[4];
+    bool beside;
+};
+// The numbers of the bolts at the secondary beam of the side being drawn
+// (bolted cleats and fin plates), column by column in each row, bolt
+// c + n_x r numbered c + 1 + n_x r; their count. Selects other sides on
+// its way: the caller selects its side again.
+int nt_bolt_numbers(Sk &k, BoltNumber out[], int cap);
 
 // gelsketchht.cpp: the main beam, its bolts and the axes.
 bool main_beam_heading(const GelenkanschlModel &md);
@@ -83,10 +98,17 @@ void draw_ht_bolts(Sk &k);
 void draw_axes(Sk &k);
 
 // gelsketchdim.cpp: the cut lines and the dimension chains.
+// The height of the cut line A-A at side i (selects it).
+double cut_height_a(Sk &k, int i);
 void draw_cut_lines(Sk &k);
 void draw_dimensions(Sk &k);
 
 // gelsketchhinge.cpp: the hinge marks.
+// The bolts through the main beam as draw_ht_bolts draws them, the head or
+// the nut beyond either end, with their row labels under them where they
+// stand there: boxes x1 <= x2, y1 <= y2 in drawing units; their count.
+// Selects the sides on its way.
+int ht_bolt_boxes(Sk &k, double box[][4], int cap);
 enum { HINGE_ABOVE_AXIS = 1, HINGE_BELOW_AXIS = 2 };
 // Which hinge marks stand off their beam's axis, where the parts leave no
 // room on it: HINGE_ABOVE_AXIS and HINGE_BELOW_AXIS or-ed, 0 for none (or

@@ -16,7 +16,6 @@
 #include <utility>
 
 namespace gelsketch {
-namespace {
 
 // Height of the cut line A-A at a side.
 double cut_height_a(Sk &k, int i)
@@ -47,6 +46,8 @@ double cut_height_a(Sk &k, int i)
     default: return k.yt() + s.ecc[1] + s.nt_profile.z_s;
     }
 }
+
+namespace {
 
 // The levels of the chain next to the beam's end at side i (the beam with
 // its notches); their count.

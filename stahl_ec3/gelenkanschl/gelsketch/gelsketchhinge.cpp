@@ -19,6 +19,58 @@
 namespace gelsketch {
 namespace {
 
+// Adds a box x1 <= x2, y1 <= y2 in drawing units from any two corners, while
+// there is room.
+struct Boxes {
+    double (*box)[4];
+    int cap, n;
+    void add(double xa, double xb, double ya, double yb)
+    {
+        if (n < cap) {
+            box[n][0] = std::min(xa, xb);
+            box[n][1] = std::max(xa, xb);
+            box[n][2] = std::min(ya, yb);
+            box[n++][3] = std::max(ya, yb);
+        }
+    }
+};
+
+} // namespace
+
+int ht_bolt_boxes(Sk &k, double box[][4], int cap)
+{
+    const GelenkanschlModel &md = *k.md;
+    const double text = k.cm(GELENKANSCHL_TEXT_HEIGHT), line = k.cm(0.1);
+    Boxes b{box, cap, 0};
+    double y[GELENKANSCHL_MAX_PITCHES + 1];
+    const int kind = md.kind;
+    double from, to;
+    bool far_only;
+    if (md.connection_plate ||
+        (kind != GELENKANSCHL_CLEATS_WELDED && kind != GELENKANSCHL_CLEATS_BOLTED && kind != GELENKANSCHL_END_PLATE))
+        return 0;
+    for (int j = 0; j < 2; ++j) {
+        if (!ht_bolt_ends(k, j, &from, &to, &far_only))
+            continue;
+        const GelenkanschlSide &s = md.side[j];
+        const FastenerRecord &f = s.ht_fastener;
+        const double beyond = std::max(f.tk + f.tp, f.tp + 1.5 * f.tm), half = std::max(f.e, f.dp) / 2.0;
+        from += from > to ? beyond : -beyond;
+        to += to > from ? beyond : -beyond;
+        for (int r = 0, m = ht_rows(k, s, y); r < m; ++r) {
+            b.add(k.X(from), k.X(to), y[r] - half, y[r] + half);
+            if (far_only) { // the row label under the bolt, ending 0.1 cm before the web's face
+                const double face = -k.F();
+                b.add(k.X(face - line) - k.sg * k.cm(0.9 * GELENKANSCHL_TEXT_HEIGHT * 3), k.X(face - line),
+                      y[r] + f.e / 2.0, y[r] + f.e / 2.0 + k.cm(0.08) + text);
+            }
+        }
+    }
+    return b.n;
+}
+
+namespace {
+
 // What the hinge mark of side i must not cover, as boxes x1 <= x2, y1 <= y2
 // in drawing units: the bolts through the main beam with their row labels,
 // the bolts at the secondary beam with their numbers, and the end plate's
@@ -28,49 +80,28 @@ int hinge_obstacles(Sk &k, int i, double box[][4], int cap)
 {
     const GelenkanschlModel &md = *k.md;
     const double text = k.cm(GELENKANSCHL_TEXT_HEIGHT), line = k.cm(0.1);
-    int n = 0;
-    auto add = [&](double xa, double xb, double ya, double yb) {
-        if (n < cap) {
-            box[n][0] = std::min(xa, xb);
-            box[n][1] = std::max(xa, xb);
-            box[n][2] = std::min(ya, yb);
-            box[n++][3] = std::max(ya, yb);
-        }
-    };
+    Boxes b{box, cap, ht_bolt_boxes(k, box, cap)};
+    auto add = [&b](double xa, double xb, double ya, double yb) { b.add(xa, xb, ya, yb); };
     double y[GELENKANSCHL_MAX_PITCHES + 1], d[GELENKANSCHL_MAX_PITCHES + 1];
     const int kind = md.kind;
-    // the bolts through the main beam, as draw_ht_bolts draws them, with the
-    // head or the nut beyond either end
-    double from, to;
-    bool far_only;
-    if (!md.connection_plate &&
-        (kind == GELENKANSCHL_CLEATS_WELDED || kind == GELENKANSCHL_CLEATS_BOLTED || kind == GELENKANSCHL_END_PLATE))
-        for (int j = 0; j < 2; ++j) {
-            if (!ht_bolt_ends(k, j, &from, &to, &far_only))
-                continue;
-            const GelenkanschlSide &s = md.side[j];
-            const FastenerRecord &f = s.ht_fastener;
-            const double beyond = std::max(f.tk + f.tp, f.tp + 1.5 * f.tm), half = std::max(f.e, f.dp) / 2.0;
-            from += from > to ? beyond : -beyond;
-            to += to > from ? beyond : -beyond;
-            for (int r = 0, m = ht_rows(k, s, y); r < m; ++r) {
-                add(k.X(from), k.X(to), y[r] - half, y[r] + half);
-                if (far_only) { // the row label under the bolt, ending 0.1 cm before the web's far face
-                    const double face = -k.F();
-                    add(k.X(face - line) - k.sg * k.cm(0.9 * GELENKANSCHL_TEXT_HEIGHT * 3), k.X(face - line),
-                        y[r] + f.e / 2.0, y[r] + f.e / 2.0 + k.cm(0.08) + text);
-                }
-            }
-        }
     const GelenkanschlSide &s = md.side[i];
     k.select(i);
     // the bolts at the secondary beam and their numbers
     if (!is_hollow(s) && (kind == GELENKANSCHL_CLEATS_BOLTED || kind == GELENKANSCHL_FIN_PLATE)) {
         const FastenerRecord &f = s.nt_fastener;
         const double half = std::max({f.dp, f.e, f.d + f.hole_extra}) / 2.0;
+        BoltNumber number[(GELENKANSCHL_MAX_PITCHES + 1) * (GELENKANSCHL_MAX_PITCHES + 1)];
+        const int numbers = nt_bolt_numbers(k, number, (int)(sizeof number / sizeof number[0]));
+        k.select(i);
         for (int c = 0, nc = nt_columns(k, d); c < nc; ++c)
             for (int r = 0, nr = nt_rows(k, y); r < nr; ++r) {
                 add(k.X(d[c] - half), k.X(d[c] + half), y[r] - half, y[r] + half);
+                const int at = c + nc * r;
+                if (at < numbers && !number[at].beside) {
+                    add(number[at].box[0], number[at].box[1], number[at].box[2], number[at].box[3]);
+                    continue;
+                }
+                // beside the washer: two characters' room, at the row's height
                 add(k.X(d[c] + f.dp / 2.0), k.X(d[c] + f.dp / 2.0 + line + k.cm(0.9 * GELENKANSCHL_TEXT_HEIGHT * 2)),
                     y[r] - text / 2.0, y[r] + text / 2.0);
             }
@@ -85,7 +116,7 @@ int hinge_obstacles(Sk &k, int i, double box[][4], int cap)
         for (double ye : {y1, y2}) // the arrow heads at the seam's ends
             add(k.X(x - 2.0 * g), k.X(x), ye - g, ye + g);
     }
-    return n;
+    return b.n;
 }
 
 // The height of side i's hinge mark (radius r) at x: the beam's axis, or,

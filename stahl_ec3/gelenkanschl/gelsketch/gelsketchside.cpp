@@ -18,9 +18,12 @@
 #include "vyrlib/names.h"
 
 #include <algorithm>
+#include <array>
 #include <cmath>
+#include <cstdint>
 #include <cstdio>
 #include <cstring>
+#include <vector>
 
 namespace gelsketch {
 namespace {
@@ -233,7 +236,7 @@ void draw_part(const Sk &k)
     }
 }
 
-void draw_nt_bolts(const Sk &k)
+void draw_nt_bolts(Sk &k)
 {
     const GelenkanschlPlotStyle &st = Gelenkanschl_Plot_Style;
     const FastenerRecord &f = k.s->nt_fastener;
@@ -258,20 +261,198 @@ void draw_nt_bolts(const Sk &k)
             Plot_Bolt_Top_View(x, y[r], f.d / 2.0, f.e / 2.0, f.dp / 2.0, st.bolt_slot, st.bolt_fill_index, black(),
                                1);
         }
+    const int side = k.index;
+    BoltNumber number[(GELENKANSCHL_MAX_PITCHES + 1) * (GELENKANSCHL_MAX_PITCHES + 1)];
+    const int n = nt_bolt_numbers(k, number, (int)(sizeof number / sizeof number[0]));
+    k.select(side);
     Set_Plot_Colour_Slot(t.green);
-    // A row on the beam's axis (the dash-dotted line through it) has its
-    // numbers below the line, clear of it, not across it.
-    const double axis = k.yt() + k.s->nt_profile.z_s, clear = k.cm(0.04);
-    for (int r = 0; r < nr; ++r) {
-        const bool on_axis = std::fabs(y[r] - axis) < k.cm(0.5 * GELENKANSCHL_TEXT_HEIGHT) + clear;
-        for (int c = 0; c < nc; ++c)
-            Plot_Aligned_Text(k.X(d[c] + f.dp / 2.0 + k.cm(0.1)), on_axis ? axis + clear : y[r],
-                              on_axis ? V_TOP : V_MIDDLE, k.h(H_LEFT), "%d", c + 1 + nc * r);
-    }
+    for (int i = 0; i < n; ++i)
+        Plot_Aligned_Text(number[i].x, number[i].y, number[i].v, number[i].h, "%d", i + 1);
     Set_Plot_Colour_Slot(black());
 }
 
+// What a bolt's number at the secondary beam keeps clear of, and the part
+// it stands inside.
+struct NumberRoom {
+    std::vector<std::array<double, 4>> boxes; // x1 x2 y1 y2, drawing units
+    double d_in, d_out, y_top, y_bottom;      // the part's inside, its margin taken off
+    size_t washers = 0; // boxes[washers + c * rows + r]: the washer of column c, row r
+    int rows = 0;
+};
+
+bool overlaps(const double a[4], const std::array<double, 4> &b)
+{
+    return a[0] < b[1] && a[1] > b[0] && a[2] < b[3] && a[3] > b[2];
+}
+
+// The room of the numbers of side i: the part they stand on (the bolted
+// cleat or the fin plate, less the cleat's leg on the main beam and the fin
+// plate's weld) less a margin, and what they keep 0.05 cm from (the washers,
+// the bolts through the main beam with their labels) or do not cross (the
+// beam's axis, the cut lines, the flanges' inner edges and fillet lines,
+// the notches).
+NumberRoom number_room(Sk &k, int i)
+{
+    const GelenkanschlModel &md = *k.md;
+    NumberRoom room;
+    double box[4 * (GELENKANSCHL_MAX_PITCHES + 1) + 2][4];
+    const int n = ht_bolt_boxes(k, box, (int)(sizeof box / sizeof box[0]));
+    const double grow = k.cm(0.05), line = k.cm(0.03);
+    for (int b = 0; b < n; ++b)
+        room.boxes.push_back({box[b][0] - grow, box[b][1] + grow, box[b][2] - grow, box[b][3] + grow});
+    double a_a[2] = {0.0, 0.0};
+    for (int j = 0; j < 2; ++j)
+        if (md.side[j].present)
+            a_a[j] = cut_height_a(k, j);
+    k.select(i);
+    const GelenkanschlSide &s = *k.s;
+    const double big = 1e9;
+    if (Gelenkanschl_Plot_Style.cut_line_a)
+        for (int j = 0; j < 2; ++j)
+            if (md.side[j].present)
+                room.boxes.push_back({-big, big, a_a[j] - line, a_a[j] + line});
+    if (Gelenkanschl_Plot_Style.cut_lines_bc && !md.connection_plate) {
+        const double x = k.X(Get_Gelenkanschl_Cut_Offset_BC(&md, &s, k.E()));
+        room.boxes.push_back({x - line, x + line, -big, big});
+    }
+    const SteelProfile &nt = s.nt_profile;
+    double top = 0.0, bottom = 0.0;
+    Get_Profile_Fillets(&nt, &top, &bottom, nullptr);
+    for (double y : {k.yt() + nt.z_s, k.yt() + nt.t_fo, k.yt() + nt.t_fo + top, k.yb() - nt.t_fu,
+                     k.yb() - nt.t_fu - bottom, k.yt() + (top_notch(s) ? s.e_o : 0.0),
+                     k.yb() - (bottom_notch(s) ? s.e_u : 0.0)})
+        room.boxes.push_back({-big, big, y - line, y + line});
+    const FastenerRecord &f = s.nt_fastener;
+    const double half = std::max({f.dp, f.e, f.d + f.hole_extra}) / 2.0 + grow;
+    double d[GELENKANSCHL_MAX_PITCHES + 1], y[GELENKANSCHL_MAX_PITCHES + 1];
+    room.washers = room.boxes.size();
+    room.rows = nt_rows(k, y);
+    for (int c = 0, nc = nt_columns(k, d); c < nc; ++c)
+        for (int r = 0; r < room.rows; ++r)
+            room.boxes.push_back({k.X(d[c]) - half, k.X(d[c]) + half, y[r] - half, y[r] + half});
+    // a number's box is as wide as its characters' advance, its ink ends
+    // some 0.04 cm short of that; its height is the digits' ink
+    const double margin_x = k.cm(0.02), margin_y = k.cm(0.06), F = k.F();
+    if (md.kind == GELENKANSCHL_FIN_PLATE) {
+        room.d_in = F + (md.connection_plate ? 0.0 : s.a_w * SQRT2) + margin_x;
+        room.d_out = F + s.fin_plate.l - margin_x;
+        room.y_bottom = k.yp() + s.fin_plate.b - margin_y;
+    } else {
+        room.d_in = F + s.cleat_profile.t_fo + margin_x;
+        room.d_out = F + s.cleat_profile.h - margin_x;
+        room.y_bottom = k.yp() + s.b_a - margin_y;
+    }
+    room.y_top = k.yp() + margin_y;
+    return room;
+}
+
+// The place of a number from offset d1 to d2 (away from the main beam) and
+// y1 to y2 (down), written from the end at d1 (or at d2) and at the top, the
+// middle or the bottom (v); false where it leaves the part or meets
+// something of the room. With a washer given (its box's index), that washer
+// counts as its circle (the box less the margin grow all round), which the
+// number's box grown by grow does not reach, not as the box.
+bool number_fits(const Sk &k, const NumberRoom &room, double d1, double d2, double y1, double y2, bool from_d1,
+                 int v, BoltNumber &out, size_t washer = SIZE_MAX, double grow = 0.0)
+{
+    if (d1 < room.d_in || d2 > room.d_out || y1 < room.y_top || y2 > room.y_bottom)
+        return false;
+    out.box[0] = std::min(k.X(d1), k.X(d2));
+    out.box[1] = std::max(k.X(d1), k.X(d2));
+    out.box[2] = y1;
+    out.box[3] = y2;
+    for (size_t i = 0; i < room.boxes.size(); ++i) {
+        const std::array<double, 4> &b = room.boxes[i];
+        if (i != washer ? overlaps(out.box, b)
+                        : std::hypot(std::clamp((b[0] + b[1]) / 2.0, out.box[0] - grow, out.box[1] + grow) -
+                                         (b[0] + b[1]) / 2.0,
+                                     std::clamp((b[2] + b[3]) / 2.0, out.box[2] - grow, out.box[3] + grow) -
+                                         (b[2] + b[3]) / 2.0) < (b[1] - b[0]) / 2.0 - grow)
+            return false;
+    }
+    out.x = k.X(from_d1 ? d1 : d2);
+    out.y = v == V_TOP ? y1 : v == V_BOTTOM ? y2 : (y1 + y2) / 2.0;
+    out.v = v;
+    out.h = k.h(from_d1 ? H_LEFT : H_RIGHT);
+    return true;
+}
+
+// A number in a corner beside its washer, where the places straight below,
+// above and beside it leave no room: from gap to gap + 0.12 cm beside the
+// column's middle (the cut line B-B), as close to the row as the washer's
+// round leaves it (grow clear of it); below on the far side, below on the
+// near side, then above.
+bool number_diagonal(const Sk &k, const NumberRoom &room, double d, double y, double gap, double w, double h,
+                     size_t washer, double grow, BoltNumber &out)
+{
+    const std::array<double, 4> &b = room.boxes[washer];
+    const double r = (b[1] - b[0]) / 2.0 - grow;
+    for (int step = 0; step <= 12; ++step) {
+        const double dx = gap + k.cm(0.01 * step), off = std::max(0.0, dx - grow),
+                     t = std::sqrt(std::max(0.0, r * r - off * off)) + grow + k.cm(0.01);
+        if (number_fits(k, room, d + dx, d + dx + w, y + t, y + t + h, true, V_TOP, out, washer, grow) ||
+            number_fits(k, room, d - dx - w, d - dx, y + t, y + t + h, false, V_TOP, out, washer, grow) ||
+            number_fits(k, room, d + dx, d + dx + w, y - t - h, y - t, true, V_BOTTOM, out, washer, grow) ||
+            number_fits(k, room, d - dx - w, d - dx, y - t - h, y - t, false, V_BOTTOM, out, washer, grow))
+            return true;
+    }
+    return false;
+}
+
 } // namespace
+
+int nt_bolt_numbers(Sk &k, BoltNumber out[], int cap)
+{
+    NumberRoom room = number_room(k, k.index);
+    const FastenerRecord &f = k.s->nt_fastener;
+    double d[GELENKANSCHL_MAX_PITCHES + 1], y[GELENKANSCHL_MAX_PITCHES + 1];
+    const int nc = nt_columns(k, d), nr = nt_rows(k, y);
+    // A row on the beam's axis (the dash-dotted line through it) has its
+    // numbers beside the washers below the line, clear of it, not across it.
+    const double axis = k.yt() + k.s->nt_profile.z_s, clear = k.cm(0.04), h = k.cm(GELENKANSCHL_TEXT_HEIGHT),
+                 gap = k.cm(0.08), grow = k.cm(0.05);
+    int n = 0;
+    for (int r = 0; r < nr; ++r) {
+        const bool on_axis = std::fabs(y[r] - axis) < k.cm(0.5 * GELENKANSCHL_TEXT_HEIGHT) + clear;
+        for (int c = 0; c < nc && n < cap; ++c, ++n) {
+            char text[16];
+            snprintf(text, sizeof text, "%d", n + 1);
+            const double w = k.cm(label_width(text)), beside = d[c] + f.dp / 2.0 + k.cm(0.1),
+                         below = y[r] + f.dp / 2.0 + gap, above = y[r] - f.dp / 2.0 - gap;
+            BoltNumber &b = out[n];
+            // beside the washer; below the washer, then above it, on the far
+            // side of the column's middle (the cut line B-B runs there); then
+            // beside it towards the main beam; below and above it on the
+            // near side; in a corner beside the washer
+            b.beside = on_axis
+                           ? number_fits(k, room, beside, beside + w, axis + clear, axis + clear + h, true, V_TOP, b)
+                           : number_fits(k, room, beside, beside + w, y[r] - h / 2.0, y[r] + h / 2.0, true, V_MIDDLE,
+                                         b);
+            if (!b.beside && !number_fits(k, room, d[c] + gap, d[c] + gap + w, below, below + h, true, V_TOP, b) &&
+                !number_fits(k, room, d[c] + gap, d[c] + gap + w, above - h, above, true, V_BOTTOM, b) &&
+                !number_fits(k, room, d[c] - f.dp / 2.0 - k.cm(0.1) - w, d[c] - f.dp / 2.0 - k.cm(0.1),
+                             y[r] - h / 2.0, y[r] + h / 2.0, false, V_MIDDLE, b) &&
+                !number_fits(k, room, d[c] - gap - w, d[c] - gap, below, below + h, false, V_TOP, b) &&
+                !number_fits(k, room, d[c] - gap - w, d[c] - gap, above - h, above, false, V_BOTTOM, b) &&
+                !number_diagonal(k, room, d[c], y[r], gap, w, h, room.washers + (size_t)(c * room.rows + r), grow,
+                                 b)) {
+                // no room anywhere: beside the washer, as ever
+                b.beside = true;
+                b.x = k.X(beside);
+                b.y = on_axis ? axis + clear : y[r];
+                b.v = on_axis ? V_TOP : V_MIDDLE;
+                b.h = k.h(H_LEFT);
+                const double y1 = on_axis ? axis + clear : y[r] - h / 2.0;
+                b.box[0] = std::min(k.X(beside), k.X(beside + w));
+                b.box[1] = std::max(k.X(beside), k.X(beside + w));
+                b.box[2] = y1;
+                b.box[3] = y1 + h;
+            }
+            room.boxes.push_back({b.box[0] - grow, b.box[1] + grow, b.box[2] - grow, b.box[3] + grow});
+        }
+    }
+    return n;
+}
 
 // Estimated width in cm of a label of the sketch (0.9 of the cap height a
 // character).

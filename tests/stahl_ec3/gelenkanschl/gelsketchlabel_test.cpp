@@ -72,10 +72,11 @@ struct GelSketchLabels : ::testing::Test {
 
 // Angle cleats on an IPE 300 (axis 150 mm below its top) with one bolt row
 // of two at the secondary beam, 90 + 60 = 150 mm down: the row lies on the
-// axis line. Each number of that row stands beside its bolt and wholly on
-// one side of every dash-dotted horizontal line that passes it; with two
-// rows 70 apart (115 and 185) neither lies on the axis and the numbers stay
-// at their rows' heights.
+// axis line. Each number stands wholly on one side of every dash-dotted
+// horizontal line that passes it, the outer column's of the row on the axis
+// below it beside its washer (the inner column's leave the row's height:
+// beside their washers run the bolts through the main beam); with two rows
+// 70 apart (115 and 185) neither lies on the axis.
 TEST_F(GelSketchLabels, BoltNumbersOfARowOnTheAxisStandClearOfItsLine)
 {
     const struct {
@@ -122,7 +123,9 @@ TEST_F(GelSketchLabels, BoltNumbersOfARowOnTheAxisStandClearOfItsLine)
                 EXPECT_FALSE(l.y1 > top && l.y1 < bottom)
                     << "number " << text << " from " << top << " to " << bottom << " across the line at " << l.y1;
             }
-            EXPECT_EQ(align == Get_Plot_Text_Code(2, 3) || align == Get_Plot_Text_Code(2, 1), c.below) << record;
+            if (c.below && text == "1") { // the outer column's, beside its washer
+                EXPECT_TRUE(align == Get_Plot_Text_Code(2, 3) || align == Get_Plot_Text_Code(2, 1)) << record;
+            }
         }
         EXPECT_EQ(numbers, 2 * c.rows);
     }
