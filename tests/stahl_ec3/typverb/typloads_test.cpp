@@ -19,8 +19,7 @@
 #include "tests/stahl_ec3/typverb/typsession.h"
 
 // The test programs are compiled a folder at a time: this file's names stay its own.
-namespace typloads_test {
-namespace {
+namespace typloads_test { namespace {
 
 TEST(LoadDecimals, AForcePrintsWithTheDecimalsItHas)
 {
@@ -125,5 +124,4 @@ TEST_F(TypedLoads, EveryPrintedForceIsAForceAsGiven)
     }
 }
 
-} // namespace
-} // namespace typloads_test
+} } // namespace typloads_test
