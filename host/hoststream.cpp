@@ -120,6 +120,19 @@ char *fresh_buffer(size_t n)
     return static_cast<char *>(block);
 }
 
+// A buffer of room bytes grown to twice its size (room doubled), its bytes
+// kept; null, the buffer freed, when it cannot be held.
+char *doubled(char *data, size_t *room)
+{
+    char *more = static_cast<char *>(std::realloc(data, 2 * *room));
+    if (!more) {
+        std::free(data);
+        return nullptr;
+    }
+    *room *= 2;
+    return more;
+}
+
 // The rest of a plain file from byte `from` on, read by its descriptor into
 // one buffer of the size fstat gave (one byte more, to see a file that grew
 // since: it is then read to its end): the bytes (malloc'ed) and their count,
@@ -143,14 +156,7 @@ char *read_plain(int fd, off_t from, size_t expected, size_t *size)
         n += (size_t)k;
         if (n < room)
             continue;
-        char *more = static_cast<char *>(std::realloc(data, 2 * room));
-        if (!more) {
-            std::free(data);
-            data = nullptr;
-        } else {
-            data = more;
-            room *= 2;
-        }
+        data = doubled(data, &room);
     }
     *size = n;
     return data;
@@ -169,14 +175,7 @@ char *read_stream(FILE *file, size_t *size)
         n += std::fread(data + n, 1, room - n, file);
         if (n < room)
             break;
-        char *more = static_cast<char *>(std::realloc(data, 2 * room));
-        if (!more) {
-            std::free(data);
-            data = nullptr;
-        } else {
-            data = more;
-            room *= 2;
-        }
+        data = doubled(data, &room);
     }
     if (data && std::ferror(file)) {
         std::free(data);

@@ -349,6 +349,17 @@ TEST_F(Session, ATextFileWithTransverseForcesKeepsThemAndShowsTheirColumn)
     expect_batch_agrees(*this, STAHL_EXIT_OK, list, saved);
 }
 
+// An input written by the test with one row's forces replaced by a
+// compression: what the same rows typed give.
+std::string With_Compression(std::string input, const std::string &row, const std::string &compressed)
+{
+    const size_t at = input.find(row);
+    EXPECT_NE(at, std::string::npos) << row;
+    if (at != std::string::npos)
+        input.replace(at, row.size(), compressed);
+    return input;
+}
+
 // A text file with a compression (N -50 kN) and names of floors ("1 OG
 // Decke"): asked about the third number, the person takes the default (the
 // name); the closing box counts the compression; saved, the input is the
@@ -358,15 +369,9 @@ TEST_F(Session, ACompressionFromATextFileIsJudgedAsATypedOne)
 {
     testutil::EnvGuard day{"SOURCE_DATE_EPOCH", "1797390000"};
     install_force_tool(*this);
-    const std::string typed = [this] {
-        std::string input =
-            Write_Input({{"LK 1", 10.0}, {"1 OG Decke", 40.0}, {"2 OG Decke", 80.0}}, OLI_RESULTS_GOVERNING, 1);
-        const size_t at = input.find(" 0.000000 40000.000000");
-        EXPECT_NE(at, std::string::npos);
-        if (at != std::string::npos)
-            input.replace(at, 22, " -50000.000000 40000.000000");
-        return input;
-    }();
+    const std::string typed = With_Compression(
+        Write_Input({{"LK 1", 10.0}, {"1 OG Decke", 40.0}, {"2 OG Decke", 80.0}}, OLI_RESULTS_GOVERNING, 1),
+        " 0.000000 40000.000000", " -50000.000000 40000.000000");
     Write_Input({{"LK 1", 10.0}}, OLI_RESULTS_GOVERNING, 1);
     Write_File("lasten.txt", "#S\r\n-50 40 1 OG Decke\r\n0 80 2 OG Decke\r\n");
     static std::string path;
@@ -431,15 +436,9 @@ TEST_F(Session, ACompressionFromAComponentIsJudgedAsATypedOne)
     };
     tool("Quindar.exe", "pick.src", "Quindar.tmp");
     tool("Kelvrin.exe", "cut.res", "Kelvrin.res");
-    const std::string typed = [this] {
-        std::string input =
-            Write_Input({{"LK 1", 10.0}, {"Import Lk 1", 40.1}, {"Import Lk 2", 80.0}}, OLI_RESULTS_GOVERNING, 1);
-        const size_t at = input.find(" 0.000000 40100.000000");
-        EXPECT_NE(at, std::string::npos);
-        if (at != std::string::npos)
-            input.replace(at, 22, " -50100.000000 40100.000000");
-        return input;
-    }();
+    const std::string typed = With_Compression(
+        Write_Input({{"LK 1", 10.0}, {"Import Lk 1", 40.1}, {"Import Lk 2", 80.0}}, OLI_RESULTS_GOVERNING, 1),
+        " 0.000000 40100.000000", " -50100.000000 40100.000000");
     Write_Input({{"LK 1", 10.0}}, OLI_RESULTS_GOVERNING, 1);
     winsteps::steps.push_back([] { typsession::Register_Click(TYPSHEET_PAGE_LOADS); });
     winsteps::steps.push_back([this] {
