@@ -433,13 +433,13 @@ int term_decimals(double x, double y, double u, int u_dec, int most, double (*ru
     return most;
 }
 
-// The decimals (3 to 5) of U_z and U_y with which their printed values give
-// the printed U (3 decimals) by its rule.
-int bearing_parts_decimals(const GelenkanschlBoltTrace &t)
+// The decimals (3 to 6) of U_z and U_y with which their printed values give
+// the printed U (u_dec decimals) by its rule.
+int bearing_parts_decimals(const GelenkanschlBoltTrace &t, int u_dec)
 {
     if (t.root)
-        return term_decimals(t.uz, t.uy, t.u, 3, 5, [](double z, double y) { return std::sqrt(z * z + y * y); });
-    return term_decimals(t.uz, t.uy, t.u, 3, 5, [](double z, double y) { return std::fmax(z, y); });
+        return term_decimals(t.uz, t.uy, t.u, u_dec, 6, [](double z, double y) { return std::sqrt(z * z + y * y); });
+    return term_decimals(t.uz, t.uy, t.u, u_dec, 6, [](double z, double y) { return std::fmax(z, y); });
 }
 
 // "T_i / (n·F_x)" of bolt i, or "T_i / F_x" for one leg.
@@ -479,7 +479,7 @@ void print_bolt_mean(FILE *file, const char *name, const GelenkanschlBoltTrace &
         std::snprintf(force, sizeof force, "T╬\\%d╬r", i);
         Print_OLI_Text(file, "%sSchraube %d:  U╬\\%d╬r = ", P, i, i);
         print_bolt_rule(file, force, "F╬\\v,Rd╬r", 1.0);
-        print_bolt_ratio(file, t.forces[j] * 0.001, 1.0, t.f_v * 0.001, t.utils[j]);
+        print_bolt_ratio(file, t.forces[j] * 0.001, 1.0, t.f_v * 0.001, t.utils[j], Get_OLI_Utilisation_Decimals(t.utils[j]));
         Print_OLI_Text(file, "\n");
         sum += t.utils[j];
     }
@@ -488,11 +488,12 @@ void print_bolt_mean(FILE *file, const char *name, const GelenkanschlBoltTrace &
         return; // the sum of the bolts not listed is not shown
     }
     const double div = t.k_b * t.n;
+    const int ud = Get_OLI_Utilisation_Decimals(t.u);
     int d = 3;
-    while (d < 6 && printed(printed(sum, d) / div, 3) != printed(t.u, 3))
+    while (d < 6 && printed(printed(sum, d) / div, ud) != printed(t.u, ud))
         ++d;
-    Print_OLI_Text(file, "%smid U╬\\i╬r = ▓U╬\\i╬r / (k╬\\b╬r%sn) = %.*lf / (%.1lf%s%d) = %.3lf\n", P, OLI_Mult_Dot, d,
-                   sum, t.k_b, OLI_Value_Dot, t.n, t.u);
+    Print_OLI_Text(file, "%smid U╬\\i╬r = ▓U╬\\i╬r / (k╬\\b╬r%sn) = %.*lf / (%.1lf%s%d) = %.*lf\n", P, OLI_Mult_Dot,
+                   d, sum, t.k_b, OLI_Value_Dot, t.n, ud, t.u);
 }
 
 } // namespace
@@ -519,12 +520,14 @@ void Print_Gelenkanschl_Bolt_Trace(FILE *file, const char *symbol, int k, const 
         std::snprintf(force, sizeof force, "T╬\\%d╬r", i);
         Print_OLI_Text(file, "U╬\\%d╬r = ", i);
         print_bolt_rule(file, force, "F╬\\v,Rd╬r", t.factor);
-        print_bolt_ratio(file, t.t * 0.001, t.factor, t.f_v * 0.001, t.u);
+        print_bolt_ratio(file, t.t * 0.001, t.factor, t.f_v * 0.001, t.u, Get_OLI_Utilisation_Decimals(t.u));
         Print_OLI_Text(file, "\n");
         return;
     }
+    // the bolt's U with the digits of every other line that prints it
+    // (1.0099 beside a tolerance of 1 %, never 1.010)
     const bool z = t.uz > 0.0, y = t.uy > 0.0;
-    const int d = z && y ? bearing_parts_decimals(t) : 3;
+    const int ud = Get_OLI_Utilisation_Decimals(t.u), d = z && y ? bearing_parts_decimals(t, ud) : ud;
     if (z)
         print_bearing_part(file, 'z', i, t.factor, t.tz, t.fb_z, t.uz, d);
     if (z && y)
@@ -533,9 +536,9 @@ void Print_Gelenkanschl_Bolt_Trace(FILE *file, const char *symbol, int k, const 
         print_bearing_part(file, 'y', i, t.factor, t.ty, t.fb_y, t.uy, d);
     if (z && y) {
         if (t.root)
-            Print_OLI_Text(file, ",  U╬\\%d╬r = (U╬\\z,%d╬r² + U╬\\y,%d╬r²)╬/1/2╬r = %.3lf", i, i, i, t.u);
+            Print_OLI_Text(file, ",  U╬\\%d╬r = (U╬\\z,%d╬r² + U╬\\y,%d╬r²)╬/1/2╬r = %.*lf", i, i, i, ud, t.u);
         else
-            Print_OLI_Text(file, ",  U╬\\%d╬r = max(U╬\\z,%d╬r, U╬\\y,%d╬r) = %.3lf", i, i, i, t.u);
+            Print_OLI_Text(file, ",  U╬\\%d╬r = max(U╬\\z,%d╬r, U╬\\y,%d╬r) = %.*lf", i, i, i, ud, t.u);
     }
     Print_OLI_Text(file, "\n");
 }
