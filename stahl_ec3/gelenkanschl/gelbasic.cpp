@@ -388,13 +388,33 @@ const char *Gelenkanschl_V_Total_Label(bool quotient)
     return quotient ? "Querkraft durch Ausnutzung bei dieser Last" : "Querkrafttragfähigkeit gesamt";
 }
 
-void Print_Gelenkanschl_Quotient_Governing(FILE *file, const char *part, bool check_quotient, int k, double v)
+void Print_Gelenkanschl_Quotient_Governing(FILE *file, const char *part, bool check_quotient, int k, double v,
+                                           double v_ed)
 {
     Add_OLI_Space_Before(0.3);
-    Print_OLI_Text(file, "%s╬B%s: min %s = %s = %.1lf kN╬r\n", OLI_Line_Prefix, Gelenkanschl_V_Total_Label(true),
+    const int d = check_quotient ? Gelenkanschl_Quotient_Decimals(v_ed, v) : 1;
+    Print_OLI_Text(file, "%s╬B%s: min %s = %s = %.*lf kN╬r\n", OLI_Line_Prefix, Gelenkanschl_V_Total_Label(true),
                    Gelenkanschl_Bold_Symbol(Gelenkanschl_V_Symbol(true, part)).c_str(),
-                   Gelenkanschl_Bold_Symbol(Gelenkanschl_V_Symbol(check_quotient, k)).c_str(),
-                   Gelenkanschl_Capacity_kN(v));
+                   Gelenkanschl_Bold_Symbol(Gelenkanschl_V_Symbol(check_quotient, k)).c_str(), d,
+                   Round_Down_To_Decimals(v * 0.001, d));
+}
+
+int Gelenkanschl_Quotient_Decimals(double v_ed, double q)
+{
+    const double e = std::fabs(v_ed) * 0.001, r = q * 0.001;
+    if (!(q > 0.001) || !std::isfinite(q) || !std::isfinite(e))
+        return 1;
+    // as the ratio line takes them: U rounded as the check rounds it, the
+    // force with the decimals it has
+    const double u = Round_Utilisation(std::fabs(v_ed) / q);
+    const OliRatioDigits d = Get_OLI_Load_Ratio_Digits(e, Gelenkanschl_Load_Decimals(e, 1), r, u,
+                                                       Get_OLI_Utilisation_Decimals(u), 1, 6, true);
+    return d.b_decimals;
+}
+
+double Gelenkanschl_Quotient_kN(double v_ed, double q)
+{
+    return Round_Down_To_Decimals(q * 0.001, Gelenkanschl_Quotient_Decimals(v_ed, q));
 }
 
 double Gelenkanschl_Capacity_kN(double n)
@@ -566,30 +586,42 @@ int Get_Gelenkanschl_Sum_Decimals(const double *terms, int n, double total, int 
     return most;
 }
 
-void Print_Gelenkanschl_Quotient(FILE *file, double load, double u)
+void Print_Gelenkanschl_Quotient(FILE *file, double load, double u, int decimals)
 {
     if (!file) // the digit search is for the print only
         return;
-    const char *text = Format_Gelenkanschl_Quotient(load, u);
+    const char *text = Format_Gelenkanschl_Quotient(load, u, decimals);
     if (*text)
         Print_OLI_Text(file, " = %s", text);
 }
 
-const char *Format_Gelenkanschl_Quotient(double load, double u)
+const char *Format_Gelenkanschl_Quotient(double load, double u, int decimals)
 {
     static char text[64];
     text[0] = 0;
     if (!(u > 0.0) || !std::isfinite(load) || !std::isfinite(u))
         return text;
-    const double a = std::fabs(load) * 0.001, shown = Gelenkanschl_Capacity_kN(std::fabs(load) / u);
-    int da = Gelenkanschl_Load_Decimals(a, 2), du = 4; // the force at least as it is
-    for (int step = 0; step < 6; ++step) {
+    const double a = std::fabs(load) * 0.001, shown = Round_Down_To_Decimals(std::fabs(load) / u * 0.001, decimals);
+    const int da0 = Gelenkanschl_Load_Decimals(a, 2); // the force at least as it is
+    auto gives = [&](int da, int du) {
         const double pa = std::round(a * std::pow(10.0, da)) / std::pow(10.0, da);
         const double pu = std::round(u * std::pow(10.0, du)) / std::pow(10.0, du);
-        if (pu > 0.0 && Round_Down_To_Decimals(pa / pu, 1) == shown)
-            break;
-        ++da;
-        ++du;
+        return pu > 0.0 && Round_Down_To_Decimals(pa / pu, decimals) == shown;
+    };
+    int da = da0, du = 4;
+    if (decimals > 1) {
+        // a quotient with more digits: the force as it is while the
+        // utilisation's digits can give it (60.00 / 0.77943 = 76.979)
+        while (du < 9 && !gives(da, du))
+            ++du;
+        if (!gives(da, du))
+            for (da = da0 + 1, du = 4 + 1; da < da0 + 6 && !gives(da, du); ++da, ++du) {
+            }
+    } else {
+        for (int step = 0; step < 6 && !gives(da, du); ++step) {
+            ++da;
+            ++du;
+        }
     }
     std::snprintf(text, sizeof text, "%.*lf / %.*lf", da, a, du, u);
     return text;

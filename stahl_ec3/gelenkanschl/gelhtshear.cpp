@@ -93,10 +93,13 @@ void print_bolt_bearing_line(const HtCheck *c, int i, double f_z, double f_y, do
         if (f_y > 0.0)
             Print_OLI_Text(out, "F╬\\b,y,Rd╬r = %.1lf kN,  ╬t", f_y * 0.001);
         Print_OLI_Text(out, "U╬\\%d╬r = %.*lf", i + 1, Get_OLI_Utilisation_Decimals(u), u);
-        if (u > 0.0)
+        if (u > 0.0) {
             // each bolt's number rounded down, as the total below it
-            Print_OLI_Text(out, ",  ╬t%s = %.1lf kN", Gelenkanschl_V_Symbol(Is_HT_Quotient(c), i + 1),
-                           Gelenkanschl_Capacity_kN(c->V_Ed / u));
+            const bool q = Is_HT_Quotient(c);
+            const int d = q ? Gelenkanschl_Quotient_Decimals(c->result ? c->result->vz_ed[c->side] : c->V_Ed, c->V_Ed / u) : 1;
+            Print_OLI_Text(out, ",  ╬t%s = %.*lf kN", Gelenkanschl_V_Symbol(q, i + 1), d,
+                           Round_Down_To_Decimals(c->V_Ed / u * 0.001, d));
+        }
         Print_OLI_Text(out, "\n");
     } else {
         // under the ECCS rules with the digits whose root, printed,
@@ -275,8 +278,9 @@ double finish_bolt_by_bolt(HtCheck *c, double max_u)
     }
     // The rule with its two numbers at every level.
     Print_OLI_Text(c->out, " = V╬\\%d,Ed╬r / max U╬\\i╬r", c->digit);
-    Print_Gelenkanschl_Quotient(c->out, c->V_Ed, max_u);
-    Print_OLI_Text(c->out, " = %.1lf kN\n", Gelenkanschl_Capacity_kN(v));
+    const int d = q ? Gelenkanschl_Quotient_Decimals(c->result ? c->result->vz_ed[c->side] : c->V_Ed, v) : 1;
+    Print_Gelenkanschl_Quotient(c->out, c->V_Ed, max_u, d);
+    Print_OLI_Text(c->out, " = %.*lf kN\n", d, Round_Down_To_Decimals(v * 0.001, d));
     return v;
 }
 
@@ -579,7 +583,8 @@ void Calc_HT_Shear_Resistances(HtCheck *c)
     if (best && c->out && quotient) {
         // the least V_Ed/U of the part at this load: no resistance where one
         // of them grows faster than V
-        Print_Gelenkanschl_Quotient_Governing(c->out, c->sub, c->V_quotient[best - 1], best, c->sd->v_rd_ht);
+        Print_Gelenkanschl_Quotient_Governing(c->out, c->sub, c->V_quotient[best - 1], best, c->sd->v_rd_ht,
+                                              c->result ? c->result->vz_ed[c->side] : c->V_Ed);
     } else if (best && c->out) {
         Print_HT_Governing(c, "Querkrafttragfähigkeit", "V", best, c->sd->v_rd_ht);
     }
@@ -617,11 +622,14 @@ void Calc_HT_Required_Thickness(HtCheck *c)
     const double shown = Get_OLI_Requirement(t_calc, 1, 2, &dc);
     const bool per_mm_shown = v_b > 0.0 && plate.t > 0.001;
     const double per_mm = per_mm_shown ? v_b * 0.001 / plate.t : 0.0, min_kn = min_v * 0.001;
-    int dm = 3, dq = 4;
+    // A least quotient V_Ed/U keeps the digits of every other line that
+    // prints it (76.979 kN beside 60.0/76.979), its share per mm takes more.
+    const int dm_q = min_q ? Gelenkanschl_Quotient_Decimals(c->result->vz_ed[c->side], min_v) : 0;
+    int dm = min_q ? dm_q : 3, dq = 4;
     if (per_mm_shown) {
         bool agrees = false;
-        for (int m = 1; m <= 3 && !agrees; ++m)
-            for (int n = 2; n <= 4 && !agrees; ++n) {
+        for (int m = min_q ? dm_q : 1; m <= (min_q ? dm_q : 3) && !agrees; ++m)
+            for (int n = 2; n <= (min_q ? 6 : 4) && !agrees; ++n) {
                 const double mp = Round_Down_To_Decimals(min_kn, m);
                 const double qp = std::round(per_mm * std::pow(10.0, n)) / std::pow(10.0, n);
                 agrees = qp > 0.0 && Get_OLI_Printed_Relation(Round_Up_To_Decimals(mp / qp, dc), dc, shown, dc) == '=';
