@@ -125,12 +125,16 @@ void print_bolt_total(const NtCheck &c, bool normal, int k, const BoltResistance
         char h[16], v[16];
         std::snprintf(h, sizeof h, "%d,h", k);
         std::snprintf(v, sizeof v, "%d,v", k);
+        // quotients as the total (its digits where they are the same value)
+        auto digits = [&](double x) { return c.quotient ? Gelenkanschl_Quotient_Decimals(c.result->vz_ed[c.side], x) : 1; };
         if (r.h < 0.0)
             Print_OLI_Text(c.file, "  (%s = ý", bolt_symbol(c, normal, h));
         else
-            Print_OLI_Text(c.file, "  (%s = %.1lf kN", bolt_symbol(c, normal, h), Gelenkanschl_Capacity_kN(r.h));
+            Print_OLI_Text(c.file, "  (%s = %.*lf kN", bolt_symbol(c, normal, h), digits(r.h),
+                           Round_Down_To_Decimals(r.h * 0.001, digits(r.h)));
         if (r.v > PRESENT)
-            Print_OLI_Text(c.file, ", %s = %.1lf kN", bolt_symbol(c, normal, v), Gelenkanschl_Capacity_kN(r.v));
+            Print_OLI_Text(c.file, ", %s = %.*lf kN", bolt_symbol(c, normal, v), digits(r.v),
+                           Round_Down_To_Decimals(r.v * 0.001, digits(r.v)));
         Print_OLI_Text(c.file, ")");
     }
     Print_OLI_Text(c.file, "\n");
