@@ -499,7 +499,8 @@ void print_bolt_mean(FILE *file, const char *name, const GelenkanschlBoltTrace &
         std::snprintf(force, sizeof force, "T╬\\%d╬r", i);
         Print_OLI_Text(file, "%sSchraube %d:  U╬\\%d╬r = ", P, i, i);
         print_bolt_rule(file, force, "F╬\\v,Rd╬r", 1.0);
-        print_bolt_ratio(file, t.forces[j] * 0.001, 1.0, t.f_v * 0.001, t.utils[j], Get_OLI_Utilisation_Decimals(t.utils[j]));
+        print_bolt_ratio(file, t.forces[j] * 0.001, 1.0, t.f_v * 0.001, t.utils[j],
+                         Get_OLI_Utilisation_Decimals(t.utils[j]));
         Print_OLI_Text(file, "\n");
         sum += t.utils[j];
     }

@@ -96,7 +96,8 @@ void print_bolt_bearing_line(const HtCheck *c, int i, double f_z, double f_y, do
         if (u > 0.0) {
             // each bolt's number rounded down, as the total below it
             const bool q = Is_HT_Quotient(c);
-            const int d = q ? Gelenkanschl_Quotient_Decimals(c->result ? c->result->vz_ed[c->side] : c->V_Ed, c->V_Ed / u) : 1;
+            const double v_ed = c->result ? c->result->vz_ed[c->side] : c->V_Ed;
+            const int d = q ? Gelenkanschl_Quotient_Decimals(v_ed, c->V_Ed / u) : 1;
             Print_OLI_Text(out, ",  ╬t%s = %.*lf kN", Gelenkanschl_V_Symbol(q, i + 1), d,
                            Round_Down_To_Decimals(c->V_Ed / u * 0.001, d));
         }
