@@ -124,9 +124,12 @@ Read expect_lines_agree(const std::string &list)
     // requirement that divides the least
     static const std::regex other_q("(?:\\(VEd/U\\)[0-9]+ = V[0-9],Ed / [^=]+= [0-9.]+ / [0-9.]+ = |"
                                     "min \\(VEd/U\\)[a-z0-9]+ = \\(VEd/U\\)[0-9]+ = |"
-                                    "erf tu = min \\(VEd/U\\) / \\(VEd/U/t\\) = )" +
+                                    "erf tu = min \\(VEd/U\\) / \\(\\(VEd/U\\)/t\\) = )" +
                                     num + " kN");
     static const std::regex lever("Mx' = [^=]+= ([^=]+) = " + num + " kNm");
+    // the web a least resistance or quotient needs from its share per mm,
+    // rounded up
+    static const std::regex requirement("erf tu = min [^=]+ = " + num + " kN / " + num + " kN/mm = " + num + " mm");
     // a shear resistance from an area, with the strength and factor it is worked out with
     static const std::regex area_line("= " + num + " kN  mit Av(?:,net)? = ");
     static const std::regex area_terms("= " + num + " kN  mit Av(?:,net)? = .*= " + num +
@@ -212,6 +215,12 @@ Read expect_lines_agree(const std::string &list)
         }
         if (std::regex_search(line, m, other_q))
             quotients.emplace_back(m[1], line);
+        if (std::regex_search(line, m, requirement)) {
+            const double t = std::stod(m[1]) / std::stod(m[2]), scale = std::pow(10.0, (double)decimals(m[3]));
+            EXPECT_NEAR(std::ceil(t * scale - 1e-6) / scale, std::stod(m[3]), 0.5 / scale)
+                << t << " from the printed terms, rounded up: " << line;
+            ++read.sums;
+        }
         if (std::regex_search(line, area_line)) {
             ++read.areas;
             if (!std::regex_search(line, m, area_terms)) {
@@ -344,9 +353,14 @@ TEST(DetailedListScanner, FindsEachDisagreement)
         {" Querkraft: min (VEd/U) = 76.979 kN\n VEd = 60.0 kN: VEd / min (VEd/U) = 60.0/76.979 = 0.779  <  1  ok\n", 0},
         {" Querkraft durch Ausnutzung bei dieser Last:  (VEd/U)2 = V1,Ed / max Ui = 60.00 / 0.7794 = 76.9 kN\n"
          " Querkraft durch Ausnutzung bei dieser Last: min (VEd/U)a2 = (VEd/U)2 = 76.9 kN\n"
-         " erf tu = min (VEd/U) / (VEd/U/t) = 76.97 kN / 15.43 kN/mm = 4.99 mm\n"
+         " erf tu = min (VEd/U) / ((VEd/U)/t) = 76.97 kN / 15.43 kN/mm = 4.99 mm\n"
          " VEd = 60.0 kN: VEd / min (VEd/U) = 60.0/76.979 = 0.779  <  1  ok\n",
          3},
+        // the requirement's terms give it rounded up (32.67/15.86 = 2.0599,
+        // 32.674/15.86 = 2.0602)
+        {" erf tu = min (VEd/U) / ((VEd/U)/t) = 32.67 kN / 15.8600 kN/mm = 2.07 mm  < 3.0 mm\n", 1},
+        {" erf tu = min (VEd/U) / ((VEd/U)/t) = 32.674 kN / 15.86 kN/mm = 2.07 mm  < 3.0 mm\n", 0},
+        {" erf tu = min VRd / (VRd/t) = 118.3 kN / 39.44 kN/mm = 3.00 mm\n", 0},
         // another check's quotient (103.4) and the next combination's are
         // other values
         {" Querkraft durch Ausnutzung bei dieser Last:  (VEd/U)1 = V1,Ed / (U1 / kb) = 60.00 / 0.5801 = 103.4 kN\n"
