@@ -388,13 +388,33 @@ const char *Gelenkanschl_V_Total_Label(bool quotient)
     return quotient ? "Querkraft durch Ausnutzung bei dieser Last" : "Querkrafttragfähigkeit gesamt";
 }
 
-void Print_Gelenkanschl_Quotient_Governing(FILE *file, const char *part, bool check_quotient, int k, double v)
+void Print_Gelenkanschl_Quotient_Governing(FILE *file, const char *part, bool check_quotient, int k, double v,
+                                           double v_ed)
 {
     Add_OLI_Space_Before(0.3);
-    Print_OLI_Text(file, "%s╬B%s: min %s = %s = %.1lf kN╬r\n", OLI_Line_Prefix, Gelenkanschl_V_Total_Label(true),
+    const int d = check_quotient ? Gelenkanschl_Quotient_Decimals(v_ed, v) : 1;
+    Print_OLI_Text(file, "%s╬B%s: min %s = %s = %.*lf kN╬r\n", OLI_Line_Prefix, Gelenkanschl_V_Total_Label(true),
                    Gelenkanschl_Bold_Symbol(Gelenkanschl_V_Symbol(true, part)).c_str(),
-                   Gelenkanschl_Bold_Symbol(Gelenkanschl_V_Symbol(check_quotient, k)).c_str(),
-                   Gelenkanschl_Capacity_kN(v));
+                   Gelenkanschl_Bold_Symbol(Gelenkanschl_V_Symbol(check_quotient, k)).c_str(), d,
+                   Round_Down_To_Decimals(v * 0.001, d));
+}
+
+int Gelenkanschl_Quotient_Decimals(double v_ed, double q)
+{
+    const double e = std::fabs(v_ed) * 0.001, r = q * 0.001;
+    if (!(q > 0.001) || !std::isfinite(q) || !std::isfinite(e))
+        return 1;
+    // as the ratio line takes them: U rounded as the check rounds it, the
+    // force with the decimals it has
+    const double u = Round_Utilisation(std::fabs(v_ed) / q);
+    const OliRatioDigits d = Get_OLI_Load_Ratio_Digits(e, Gelenkanschl_Load_Decimals(e, 1), r, u,
+                                                       Get_OLI_Utilisation_Decimals(u), 1, 6, true);
+    return d.b_decimals;
+}
+
+double Gelenkanschl_Quotient_kN(double v_ed, double q)
+{
+    return Round_Down_To_Decimals(q * 0.001, Gelenkanschl_Quotient_Decimals(v_ed, q));
 }
 
 double Gelenkanschl_Capacity_kN(double n)
@@ -433,13 +453,13 @@ int term_decimals(double x, double y, double u, int u_dec, int most, double (*ru
     return most;
 }
 
-// The decimals (3 to 5) of U_z and U_y with which their printed values give
-// the printed U (3 decimals) by its rule.
-int bearing_parts_decimals(const GelenkanschlBoltTrace &t)
+// The decimals (3 to 6) of U_z and U_y with which their printed values give
+// the printed U (u_dec decimals) by its rule.
+int bearing_parts_decimals(const GelenkanschlBoltTrace &t, int u_dec)
 {
     if (t.root)
-        return term_decimals(t.uz, t.uy, t.u, 3, 5, [](double z, double y) { return std::sqrt(z * z + y * y); });
-    return term_decimals(t.uz, t.uy, t.u, 3, 5, [](double z, double y) { return std::fmax(z, y); });
+        return term_decimals(t.uz, t.uy, t.u, u_dec, 6, [](double z, double y) { return std::sqrt(z * z + y * y); });
+    return term_decimals(t.uz, t.uy, t.u, u_dec, 6, [](double z, double y) { return std::fmax(z, y); });
 }
 
 // "T_i / (n·F_x)" of bolt i, or "T_i / F_x" for one leg.
@@ -479,7 +499,8 @@ void print_bolt_mean(FILE *file, const char *name, const GelenkanschlBoltTrace &
         std::snprintf(force, sizeof force, "T╬\\%d╬r", i);
         Print_OLI_Text(file, "%sSchraube %d:  U╬\\%d╬r = ", P, i, i);
         print_bolt_rule(file, force, "F╬\\v,Rd╬r", 1.0);
-        print_bolt_ratio(file, t.forces[j] * 0.001, 1.0, t.f_v * 0.001, t.utils[j]);
+        print_bolt_ratio(file, t.forces[j] * 0.001, 1.0, t.f_v * 0.001, t.utils[j],
+                         Get_OLI_Utilisation_Decimals(t.utils[j]));
         Print_OLI_Text(file, "\n");
         sum += t.utils[j];
     }
@@ -488,11 +509,12 @@ void print_bolt_mean(FILE *file, const char *name, const GelenkanschlBoltTrace &
         return; // the sum of the bolts not listed is not shown
     }
     const double div = t.k_b * t.n;
+    const int ud = Get_OLI_Utilisation_Decimals(t.u);
     int d = 3;
-    while (d < 6 && printed(printed(sum, d) / div, 3) != printed(t.u, 3))
+    while (d < 6 && printed(printed(sum, d) / div, ud) != printed(t.u, ud))
         ++d;
-    Print_OLI_Text(file, "%smid U╬\\i╬r = ▓U╬\\i╬r / (k╬\\b╬r%sn) = %.*lf / (%.1lf%s%d) = %.3lf\n", P, OLI_Mult_Dot, d,
-                   sum, t.k_b, OLI_Value_Dot, t.n, t.u);
+    Print_OLI_Text(file, "%smid U╬\\i╬r = ▓U╬\\i╬r / (k╬\\b╬r%sn) = %.*lf / (%.1lf%s%d) = %.*lf\n", P, OLI_Mult_Dot,
+                   d, sum, t.k_b, OLI_Value_Dot, t.n, ud, t.u);
 }
 
 } // namespace
@@ -519,12 +541,14 @@ void Print_Gelenkanschl_Bolt_Trace(FILE *file, const char *symbol, int k, const 
         std::snprintf(force, sizeof force, "T╬\\%d╬r", i);
         Print_OLI_Text(file, "U╬\\%d╬r = ", i);
         print_bolt_rule(file, force, "F╬\\v,Rd╬r", t.factor);
-        print_bolt_ratio(file, t.t * 0.001, t.factor, t.f_v * 0.001, t.u);
+        print_bolt_ratio(file, t.t * 0.001, t.factor, t.f_v * 0.001, t.u, Get_OLI_Utilisation_Decimals(t.u));
         Print_OLI_Text(file, "\n");
         return;
     }
+    // the bolt's U with the digits of every other line that prints it
+    // (1.0099 beside a tolerance of 1 %, never 1.010)
     const bool z = t.uz > 0.0, y = t.uy > 0.0;
-    const int d = z && y ? bearing_parts_decimals(t) : 3;
+    const int ud = Get_OLI_Utilisation_Decimals(t.u), d = z && y ? bearing_parts_decimals(t, ud) : ud;
     if (z)
         print_bearing_part(file, 'z', i, t.factor, t.tz, t.fb_z, t.uz, d);
     if (z && y)
@@ -533,9 +557,9 @@ void Print_Gelenkanschl_Bolt_Trace(FILE *file, const char *symbol, int k, const 
         print_bearing_part(file, 'y', i, t.factor, t.ty, t.fb_y, t.uy, d);
     if (z && y) {
         if (t.root)
-            Print_OLI_Text(file, ",  U╬\\%d╬r = (U╬\\z,%d╬r² + U╬\\y,%d╬r²)╬/1/2╬r = %.3lf", i, i, i, t.u);
+            Print_OLI_Text(file, ",  U╬\\%d╬r = (U╬\\z,%d╬r² + U╬\\y,%d╬r²)╬/1/2╬r = %.*lf", i, i, i, ud, t.u);
         else
-            Print_OLI_Text(file, ",  U╬\\%d╬r = max(U╬\\z,%d╬r, U╬\\y,%d╬r) = %.3lf", i, i, i, t.u);
+            Print_OLI_Text(file, ",  U╬\\%d╬r = max(U╬\\z,%d╬r, U╬\\y,%d╬r) = %.*lf", i, i, i, ud, t.u);
     }
     Print_OLI_Text(file, "\n");
 }
@@ -563,30 +587,42 @@ int Get_Gelenkanschl_Sum_Decimals(const double *terms, int n, double total, int 
     return most;
 }
 
-void Print_Gelenkanschl_Quotient(FILE *file, double load, double u)
+void Print_Gelenkanschl_Quotient(FILE *file, double load, double u, int decimals)
 {
     if (!file) // the digit search is for the print only
         return;
-    const char *text = Format_Gelenkanschl_Quotient(load, u);
+    const char *text = Format_Gelenkanschl_Quotient(load, u, decimals);
     if (*text)
         Print_OLI_Text(file, " = %s", text);
 }
 
-const char *Format_Gelenkanschl_Quotient(double load, double u)
+const char *Format_Gelenkanschl_Quotient(double load, double u, int decimals)
 {
     static char text[64];
     text[0] = 0;
     if (!(u > 0.0) || !std::isfinite(load) || !std::isfinite(u))
         return text;
-    const double a = std::fabs(load) * 0.001, shown = Gelenkanschl_Capacity_kN(std::fabs(load) / u);
-    int da = Gelenkanschl_Load_Decimals(a, 2), du = 4; // the force at least as it is
-    for (int step = 0; step < 6; ++step) {
+    const double a = std::fabs(load) * 0.001, shown = Round_Down_To_Decimals(std::fabs(load) / u * 0.001, decimals);
+    const int da0 = Gelenkanschl_Load_Decimals(a, 2); // the force at least as it is
+    auto gives = [&](int da, int du) {
         const double pa = std::round(a * std::pow(10.0, da)) / std::pow(10.0, da);
         const double pu = std::round(u * std::pow(10.0, du)) / std::pow(10.0, du);
-        if (pu > 0.0 && Round_Down_To_Decimals(pa / pu, 1) == shown)
-            break;
-        ++da;
-        ++du;
+        return pu > 0.0 && Round_Down_To_Decimals(pa / pu, decimals) == shown;
+    };
+    int da = da0, du = 4;
+    if (decimals > 1) {
+        // a quotient with more digits: the force as it is while the
+        // utilisation's digits can give it (60.00 / 0.77943 = 76.979)
+        while (du < 9 && !gives(da, du))
+            ++du;
+        if (!gives(da, du))
+            for (da = da0 + 1, du = 4 + 1; da < da0 + 6 && !gives(da, du); ++da, ++du) {
+            }
+    } else {
+        for (int step = 0; step < 6 && !gives(da, du); ++step) {
+            ++da;
+            ++du;
+        }
     }
     std::snprintf(text, sizeof text, "%.*lf / %.*lf", da, a, du, u);
     return text;

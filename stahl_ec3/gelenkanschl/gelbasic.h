@@ -114,10 +114,21 @@ double Gelenkanschl_Capacity_kN(double n);
 // with the decimals (two, or the more the load has, and four at least) with
 // which their quotient, rounded down as Gelenkanschl_Capacity_kN prints it,
 // gives the printed resistance. Nothing without a file or for u not above 0.
-void Print_Gelenkanschl_Quotient(FILE *file, double load, double u);
+// With decimals the result is printed with that many decimals, rounded down
+// (a quotient V_Ed/U: Gelenkanschl_Quotient_Decimals).
+void Print_Gelenkanschl_Quotient(FILE *file, double load, double u, int decimals = 1);
 // The same "a / b" as a text (empty for u not above 0), in a buffer of its
 // own that the next call overwrites.
-const char *Format_Gelenkanschl_Quotient(double load, double u);
+const char *Format_Gelenkanschl_Quotient(double load, double u, int decimals = 1);
+
+// The decimals (1 to 6) of the quotient V_Ed/U (q in N) of a combination
+// whose shear force is v_ed (in N, as its ratio line "V_Ed / min (V_Ed/U) =
+// a/b = u" takes it): those with which that line, the quotient rounded down,
+// gives its U (60.0/76.979 = 0.779, where 76.9 gives 0.780). Every line that
+// prints the quotient prints it so, rounded down: one value, one text.
+int Gelenkanschl_Quotient_Decimals(double v_ed, double q);
+// q in kN rounded down at those decimals.
+double Gelenkanschl_Quotient_kN(double v_ed, double q);
 
 // The name of a shear force worked out as V_Ed over a utilisation. Where the
 // forces that give U grow in proportion to V (the bolt group's forces about
@@ -145,8 +156,11 @@ const char *Gelenkanschl_V_Total_Label(bool quotient);
 // The bold governing line of a part whose least V is V_Ed/U at this load:
 // "Querkraft durch Ausnutzung bei dieser Last: min (V_Ed/U)_<part> = <the
 // symbol of check k> = v kN" (v in N, printed rounded down); check k's
-// symbol is "(V_Ed/U)_k" where check_quotient, else "V_Rd,k".
-void Print_Gelenkanschl_Quotient_Governing(FILE *file, const char *part, bool check_quotient, int k, double v);
+// symbol is "(V_Ed/U)_k" where check_quotient (v then printed as the
+// quotient of the combination's shear force v_ed in N,
+// Gelenkanschl_Quotient_kN), else "V_Rd,k".
+void Print_Gelenkanschl_Quotient_Governing(FILE *file, const char *part, bool check_quotient, int k, double v,
+                                           double v_ed);
 
 // The governing bolt of a bolt-by-bolt check (bolt from 0, -1 for none): its
 // forces in N, its resistances (F_v,Rd of one shear plane, or F_b,Rd along z

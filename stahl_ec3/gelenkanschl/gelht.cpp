@@ -10,6 +10,7 @@
 #include "itools/ioli/ioliwrthd.h"
 #include "itools/ioli/ioliwrtpic.h"
 #include "itools/ioli/verdict.h"
+#include "itools/ubro/ubrosafe.h"
 #include "material/comp/compbase.h"
 #include "material/comp/compbear.h"
 #include "material/comp/compbshear.h"
@@ -798,8 +799,11 @@ void print_bolt_total(const HtCheck *c, const BoltsInShear &r, int k)
         Print_OLI_Text(out, " = V╬\\%d,Ed╬r / (U╬\\%d╬r / k╬\\b╬r)", c->digit, r.last);
     else
         Print_OLI_Text(out, " = V╬\\%d,Ed╬r / %s U╬\\i╬r", c->digit, label);
-    Print_Gelenkanschl_Quotient(out, c->V_Ed, r.u); // nothing where u is no positive number
-    Print_OLI_Text(out, " = %.1lf kN\n", Gelenkanschl_Capacity_kN(r.v_rd));
+    // a quotient V_Ed/U with the digits of every line of the combination
+    const double v_ed = c->result ? c->result->vz_ed[c->side] : c->V_Ed;
+    const int d = r.quotient ? Gelenkanschl_Quotient_Decimals(v_ed, r.v_rd) : 1;
+    Print_Gelenkanschl_Quotient(out, c->V_Ed, r.u, d); // nothing where u is no positive number
+    Print_OLI_Text(out, " = %.*lf kN\n", d, Round_Down_To_Decimals(r.v_rd * 0.001, d));
 }
 
 // V_Rd,1: the bolts in shear, worked out into a BoltsInShear and printed

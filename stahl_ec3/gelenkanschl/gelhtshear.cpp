@@ -93,10 +93,14 @@ void print_bolt_bearing_line(const HtCheck *c, int i, double f_z, double f_y, do
         if (f_y > 0.0)
             Print_OLI_Text(out, "F╬\\b,y,Rd╬r = %.1lf kN,  ╬t", f_y * 0.001);
         Print_OLI_Text(out, "U╬\\%d╬r = %.*lf", i + 1, Get_OLI_Utilisation_Decimals(u), u);
-        if (u > 0.0)
+        if (u > 0.0) {
             // each bolt's number rounded down, as the total below it
-            Print_OLI_Text(out, ",  ╬t%s = %.1lf kN", Gelenkanschl_V_Symbol(Is_HT_Quotient(c), i + 1),
-                           Gelenkanschl_Capacity_kN(c->V_Ed / u));
+            const bool q = Is_HT_Quotient(c);
+            const double v_ed = c->result ? c->result->vz_ed[c->side] : c->V_Ed;
+            const int d = q ? Gelenkanschl_Quotient_Decimals(v_ed, c->V_Ed / u) : 1;
+            Print_OLI_Text(out, ",  ╬t%s = %.*lf kN", Gelenkanschl_V_Symbol(q, i + 1), d,
+                           Round_Down_To_Decimals(c->V_Ed / u * 0.001, d));
+        }
         Print_OLI_Text(out, "\n");
     } else {
         // under the ECCS rules with the digits whose root, printed,
@@ -275,8 +279,9 @@ double finish_bolt_by_bolt(HtCheck *c, double max_u)
     }
     // The rule with its two numbers at every level.
     Print_OLI_Text(c->out, " = V╬\\%d,Ed╬r / max U╬\\i╬r", c->digit);
-    Print_Gelenkanschl_Quotient(c->out, c->V_Ed, max_u);
-    Print_OLI_Text(c->out, " = %.1lf kN\n", Gelenkanschl_Capacity_kN(v));
+    const int d = q ? Gelenkanschl_Quotient_Decimals(c->result ? c->result->vz_ed[c->side] : c->V_Ed, v) : 1;
+    Print_Gelenkanschl_Quotient(c->out, c->V_Ed, max_u, d);
+    Print_OLI_Text(c->out, " = %.*lf kN\n", d, Round_Down_To_Decimals(v * 0.001, d));
     return v;
 }
 
@@ -579,7 +584,8 @@ void Calc_HT_Shear_Resistances(HtCheck *c)
     if (best && c->out && quotient) {
         // the least V_Ed/U of the part at this load: no resistance where one
         // of them grows faster than V
-        Print_Gelenkanschl_Quotient_Governing(c->out, c->sub, c->V_quotient[best - 1], best, c->sd->v_rd_ht);
+        Print_Gelenkanschl_Quotient_Governing(c->out, c->sub, c->V_quotient[best - 1], best, c->sd->v_rd_ht,
+                                              c->result ? c->result->vz_ed[c->side] : c->V_Ed);
     } else if (best && c->out) {
         Print_HT_Governing(c, "Querkrafttragfähigkeit", "V", best, c->sd->v_rd_ht);
     }
@@ -587,6 +593,33 @@ void Calc_HT_Shear_Resistances(HtCheck *c)
         if (best <= HT_MAX_RESISTANCES)
             Print_Gelenkanschl_Bolt_Trace(c->out, "V", best, c->tr->traces[best]);
     }
+}
+
+// The digits of "erf t_u = min / (V/t) = m kN / q kN/mm = t mm": the least
+// rounded down, its share per mm to the nearest, the fewest whose quotient,
+// rounded up at dc, gives the printed requirement shown. A least quotient
+// V_Ed/U keeps the digits of every other line that prints it (dm_fixed above
+// 0: 76.979 kN beside 60.0/76.979), its share taking more.
+struct RequirementDigits {
+    int dm = 3, dq = 4;
+    double printed(double x) const { return Round_To_Decimals(x, dq); }
+};
+
+static RequirementDigits requirement_digits(double min_kn, double per_mm, int dc, double shown, int dm_fixed)
+{
+    RequirementDigits k;
+    if (dm_fixed > 0)
+        k.dm = dm_fixed;
+    if (!(per_mm > 0.0))
+        return k;
+    for (int m = dm_fixed > 0 ? dm_fixed : 1; m <= (dm_fixed > 0 ? dm_fixed : 3); ++m)
+        for (int n = 2; n <= (dm_fixed > 0 ? 6 : 4); ++n) {
+            const double mp = Round_Down_To_Decimals(min_kn, m);
+            const double qp = std::round(per_mm * std::pow(10.0, n)) / std::pow(10.0, n);
+            if (qp > 0.0 && Get_OLI_Printed_Relation(Round_Up_To_Decimals(mp / qp, dc), dc, shown, dc) == '=')
+                return RequirementDigits{m, n};
+        }
+    return k;
 }
 
 void Calc_HT_Required_Thickness(HtCheck *c)
@@ -617,27 +650,17 @@ void Calc_HT_Required_Thickness(HtCheck *c)
     const double shown = Get_OLI_Requirement(t_calc, 1, 2, &dc);
     const bool per_mm_shown = v_b > 0.0 && plate.t > 0.001;
     const double per_mm = per_mm_shown ? v_b * 0.001 / plate.t : 0.0, min_kn = min_v * 0.001;
-    int dm = 3, dq = 4;
-    if (per_mm_shown) {
-        bool agrees = false;
-        for (int m = 1; m <= 3 && !agrees; ++m)
-            for (int n = 2; n <= 4 && !agrees; ++n) {
-                const double mp = Round_Down_To_Decimals(min_kn, m);
-                const double qp = std::round(per_mm * std::pow(10.0, n)) / std::pow(10.0, n);
-                agrees = qp > 0.0 && Get_OLI_Printed_Relation(Round_Up_To_Decimals(mp / qp, dc), dc, shown, dc) == '=';
-                if (agrees) {
-                    dm = m;
-                    dq = n;
-                }
-            }
-    }
+    const RequirementDigits k =
+        requirement_digits(min_kn, per_mm_shown ? per_mm : 0.0, dc, shown,
+                           min_q ? Gelenkanschl_Quotient_Decimals(c->result->vz_ed[c->side], min_v) : 0);
+    const int dm = k.dm, dq = k.dq;
     // The bearing rounded down, with the digits whose share per mm of the
     // printed t is the share printed below it (118.33 kN at t = 3.0 mm for
     // 39.44 kN/mm, where 118.3 gives 39.43).
     int db = 1;
     if (per_mm_shown) {
-        const double tp = Round_To_Decimals(plate.t, dt), qp = Round_To_Decimals(per_mm, dq);
-        while (db < 3 && Round_To_Decimals(Round_Down_To_Decimals(v_b * 0.001, db) / tp, dq) != qp)
+        const double tp = Round_To_Decimals(plate.t, dt), qp = k.printed(per_mm);
+        while (db < 3 && k.printed(Round_Down_To_Decimals(v_b * 0.001, db) / tp) != qp)
             ++db;
     }
     if (q)
@@ -662,7 +685,8 @@ void Calc_HT_Required_Thickness(HtCheck *c)
         Print_OLI_Text(out, "%serf t╬\\u╬r = min %s / (%s/t)", P, Gelenkanschl_V_Symbol(min_q, ""),
                        Gelenkanschl_V_Symbol(q, ""));
         if (per_mm_shown)
-            Print_OLI_Text(out, " = %.*lf kN / %.*lf kN/mm", dm, Round_Down_To_Decimals(min_kn, dm), dq, per_mm);
+            Print_OLI_Text(out, " = %.*lf kN / %.*lf kN/mm", dm, Round_Down_To_Decimals(min_kn, dm), dq,
+                           k.printed(per_mm));
         Print_OLI_Text(out, " = %.*lf mm", dc, shown);
         // The minimum is named only where the printed value lies below it.
         if (t_calc > 0.001 && Get_OLI_Printed_Relation(shown, dc, 3.0, 1) == '<')

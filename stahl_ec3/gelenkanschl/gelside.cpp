@@ -85,7 +85,10 @@ void print_minimum(FILE *file, const GelenkanschlModel *m, const GelenkanschlRes
     if (v > 0.001) {
         if (quotient) // no resistance: named as what it is
             Print_OLI_Text(file, "%s: ", Gelenkanschl_V_Total_Label(true));
-        Print_OLI_Text(file, "min %s = %.1lf kN", Gelenkanschl_V_Symbol(quotient, ""), Gelenkanschl_Capacity_kN(v));
+        // the quotient with the digits of the ratio line below it
+        const int d = quotient ? Gelenkanschl_Quotient_Decimals(r->vz_ed[side], v) : 1;
+        Print_OLI_Text(file, "min %s = %.*lf kN", Gelenkanschl_V_Symbol(quotient, ""), d,
+                       Round_Down_To_Decimals(v * 0.001, d));
         const double v_ed = std::fabs(r->vz_ed[side]) * 0.001;
         if (m->capacity_searched)
             Print_OLI_Text(file, " (bei V╬\\%d,Ed╬r = %.*lf kN)", side + 1, Gelenkanschl_Load_Decimals(v_ed, 1), v_ed);

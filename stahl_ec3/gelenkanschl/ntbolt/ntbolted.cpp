@@ -10,6 +10,7 @@
 #include "itools/ioli/ioliwrthd.h"
 #include "itools/ioli/ioliwrtpic.h"
 #include "itools/ioli/verdict.h"
+#include "itools/ubro/ubrosafe.h"
 #include "stahl_ec3/gelenkanschl/finplast.h"
 #include "stahl_ec3/gelenkanschl/gelbasic.h"
 #include "stahl_ec3/gelenkanschl/gelcalc.h"
@@ -115,19 +116,27 @@ void print_bolt_total(const NtCheck &c, bool normal, int k, const BoltResistance
         return;
     }
     Print_OLI_Text(c.file, " = %s╬\\%d,Ed╬r / max U╬\\i╬r", sym, c.digit);
-    Print_Gelenkanschl_Quotient(c.file, load, u_max);
-    Print_OLI_Text(c.file, " = %.1lf kN", Gelenkanschl_Capacity_kN(r.value));
+    // a quotient V_Ed/U with the digits of every line of the combination
+    const int d = c.quotient && !normal ? Gelenkanschl_Quotient_Decimals(c.result->vz_ed[c.side], r.value) : 1;
+    Print_Gelenkanschl_Quotient(c.file, load, u_max, d);
+    Print_OLI_Text(c.file, " = %.*lf kN", d, Round_Down_To_Decimals(r.value * 0.001, d));
     if (c.eccs && !normal) {
         // Without a horizontal force the horizontal part is not limited.
         char h[16], v[16];
         std::snprintf(h, sizeof h, "%d,h", k);
         std::snprintf(v, sizeof v, "%d,v", k);
+        // quotients as the total (its digits where they are the same value)
+        auto digits = [&](double x) {
+            return c.quotient ? Gelenkanschl_Quotient_Decimals(c.result->vz_ed[c.side], x) : 1;
+        };
         if (r.h < 0.0)
             Print_OLI_Text(c.file, "  (%s = ý", bolt_symbol(c, normal, h));
         else
-            Print_OLI_Text(c.file, "  (%s = %.1lf kN", bolt_symbol(c, normal, h), Gelenkanschl_Capacity_kN(r.h));
+            Print_OLI_Text(c.file, "  (%s = %.*lf kN", bolt_symbol(c, normal, h), digits(r.h),
+                           Round_Down_To_Decimals(r.h * 0.001, digits(r.h)));
         if (r.v > PRESENT)
-            Print_OLI_Text(c.file, ", %s = %.1lf kN", bolt_symbol(c, normal, v), Gelenkanschl_Capacity_kN(r.v));
+            Print_OLI_Text(c.file, ", %s = %.*lf kN", bolt_symbol(c, normal, v), digits(r.v),
+                           Round_Down_To_Decimals(r.v * 0.001, digits(r.v)));
         Print_OLI_Text(c.file, ")");
     }
     Print_OLI_Text(c.file, "\n");
@@ -498,7 +507,7 @@ bool shear_resistance(NtCheck &c, ShearList &shear)
         // the least V_Ed/U at this load; the governing check is a bolt check
         // (V_Ed/U) or a resistance of the part
         const bool bolt_check = k <= V_SLOTS && c.bolt_slot[k];
-        Print_Gelenkanschl_Quotient_Governing(file, c.letter, bolt_check, k, vmin);
+        Print_Gelenkanschl_Quotient_Governing(file, c.letter, bolt_check, k, vmin, result->vz_ed[side]);
         print_governing_bolt(c, false, k);
     } else if (k && c.head) {
         Add_OLI_Space_Before(0.3);

@@ -256,16 +256,23 @@ BoltResistance bolts_in_shear(NtCheck &c, const GroupLoad &g, double load, bool 
         if (b.t < PRESENT)
             continue;
         double u = Round_Utilisation(b.t / nf);
+        // each bolt's U with the digits of every line that prints it
+        const int ud = Get_OLI_Utilisation_Decimals(u);
         if (c.det) {
-            if (c.brief)
-                // each bolt's V_Rd,i rounded down, as the total beside it
-                Print_OLI_Text(c.file, "%sSchraube %d: ╬tU╬\\%d╬r = %.3lf,  ╬t%s = %.1lf kN\n", D, i + 1, i + 1, u,
-                               bolt_symbol(c, normal, std::to_string(i + 1).c_str()),
-                               u > 0.0 ? Gelenkanschl_Capacity_kN(load / u) : 0.0);
-            else
+            if (c.brief) {
+                // each bolt's V_Rd,i rounded down, as the total beside it (a
+                // quotient V_Ed/U with the digits of every line that shows it)
+                const double v_i = u > 0.0 ? load / u : 0.0;
+                const int dv = c.quotient && !normal && u > 0.0
+                                   ? Gelenkanschl_Quotient_Decimals(c.result->vz_ed[c.side], v_i)
+                                   : 1;
+                Print_OLI_Text(c.file, "%sSchraube %d: ╬tU╬\\%d╬r = %.*lf,  ╬t%s = %.*lf kN\n", D, i + 1, i + 1, ud, u,
+                               bolt_symbol(c, normal, std::to_string(i + 1).c_str()), dv,
+                               Round_Down_To_Decimals(v_i * 0.001, dv));
+            } else
                 Print_OLI_Text(
-                    c.file, "%sSchraube %d: ╬tU╬\\%d╬r = T╬\\%d╬r / (%d%sF╬\\v,Rd╬r) = %.3lf,  T╬\\%d╬r = %.2lf kN\n",
-                    D, i + 1, i + 1, i + 1, c.n, OLI_Mult_Dot, u, i + 1, kn(b.t));
+                    c.file, "%sSchraube %d: ╬tU╬\\%d╬r = T╬\\%d╬r / (%d%sF╬\\v,Rd╬r) = %.*lf,  T╬\\%d╬r = %.2lf kN\n",
+                    D, i + 1, i + 1, i + 1, c.n, OLI_Mult_Dot, ud, u, i + 1, kn(b.t));
         }
         if (u > u_max) {
             u_max = u;

@@ -297,4 +297,37 @@ TEST(GelenkBasic, ContactBoltGroupPrintLines)
     EXPECT_TRUE(Has(out, " Maximale Beanspruchung  T╬\\max╬r = 74.36 kN\n")) << out;
 }
 
+// A quotient V_Ed/U prints, rounded down, with the digits its ratio line
+// V_Ed / min (V_Ed/U) needs to give U, and every line that prints it takes
+// those: by hand 60/0.779433 = 76.979 kN, where 60.0/76.9 = 0.7802 would
+// read 0.780 beside U = 0.779; 37.5/0.47127 = 79.57 (79.5 gives 0.4717);
+// 75.68/1.0099352 = 74.935 beside 1 % tolerance (74.93 gives 1.01001, at the
+// limit); 60/0.58 = 103.44, where 103.4 gives 0.58027 = 0.580.
+TEST(GelenkBasic, QuotientPrintsWithTheDigitsOfItsRatioLine)
+{
+    const double outer = Set_OLI_Verdict_Tolerance(1.0);
+    const struct {
+        double v_ed, u; // kN, the utilisation V_Ed/U is worked out with
+        int decimals;
+        const char *shown; // the quotient with a rule of its own that gives it
+    } cases[] = {
+        {60.0, 0.779433, 3, "60.00 / 0.77943"},
+        {37.5, 0.47127, 2, "37.50 / 0.47127"},
+        {75.68, 1.0099352, 3, "75.68 / 1.00994"},
+        {60.0, 0.58, 1, "60.00 / 0.5800"},
+    };
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.v_ed);
+        const double q = c.v_ed * 1000.0 / c.u;
+        EXPECT_EQ(Gelenkanschl_Quotient_Decimals(c.v_ed * 1000.0, q), c.decimals);
+        const double scale = std::pow(10.0, c.decimals);
+        EXPECT_DOUBLE_EQ(Gelenkanschl_Quotient_kN(c.v_ed * 1000.0, q), std::floor(q * 0.001 * scale) / scale);
+        EXPECT_STREQ(Format_Gelenkanschl_Quotient(c.v_ed * 1000.0, c.u, c.decimals), c.shown);
+    }
+    // a sign of the force is no matter, and no quotient takes one decimal
+    EXPECT_EQ(Gelenkanschl_Quotient_Decimals(-60000.0, 60000.0 / 0.779433), 3);
+    EXPECT_EQ(Gelenkanschl_Quotient_Decimals(60000.0, 0.0), 1);
+    (void)Set_OLI_Verdict_Tolerance(outer);
+}
+
 } } // namespace gelbasic_test

@@ -230,13 +230,14 @@ TEST_F(CapacityRunBack, Iw227ByHand)
     const auto table = Result_Rows(list);
     ASSERT_EQ(table.size(), 1u) << list;
     EXPECT_EQ(table[0][2], "75.0"); // Lk, V_j,Ed, V_j,Rd: no N column
-    EXPECT_NE(list.find("min (V╬\\Ed╬r/U) = 79.5 kN (bei V╬\\1,Ed╬r = 37.5 kN)"), std::string::npos) << list;
+    EXPECT_NE(list.find("min (V╬\\Ed╬r/U) = 79.57 kN (bei V╬\\1,Ed╬r = 37.5 kN)"), std::string::npos) << list;
     EXPECT_NE(list.find("Querkrafttragfähigkeit des Anschlusses bei N = 0:  V╬\\j,Rd╬r = 75.0 kN"), std::string::npos);
     EXPECT_NEAR(rec.results[0].capacity * 0.001, 75.0, 0.1); // the window's
     EXPECT_EQ(list.find("V╬\\j,Rd╬r: aufnehmbare Querkraft bei N = 0"), std::string::npos); // no N, no "bei N = 0"
 
-    // Every line that prints 79.5 kN names it V_Ed/U at this load, at the
-    // detailed and the standard level; the comparison line with it. The
+    // Every line that prints 79.57 kN names it V_Ed/U at this load, at the
+    // detailed and the standard level, with the digits of the comparison
+    // line (37.5/79.57 = 0.471, where 79.5 would give 0.472). The
     // leg's plate shear is a resistance: 2·A_v·f_y/(√3·γ_M0)/1.27 =
     // 2·(100·9)·235/√3/1.27 = 192.29 kN, net 2·(82·9)·360/(√3·1.25) =
     // 245.43 kN, printed rounded down.
@@ -248,7 +249,7 @@ TEST_F(CapacityRunBack, Iw227ByHand)
         const std::string at = Print();
         if (mode == OLI_RESULTS_DETAILED) {
             EXPECT_NE(at.find("Querkraft durch Ausnutzung bei dieser Last:  (V╬\\Ed╬r/U)╬\\2╬r = V╬\\1,Ed╬r / max "
-                              "U╬\\i╬r = 37.50 / 0.4713 = 79.5 kN\n"),
+                              "U╬\\i╬r = 37.50 / 0.47126 = 79.57 kN\n"),
                       std::string::npos)
                 << at;
             // the web is the one the capacity needs, not one of this load's
@@ -256,15 +257,15 @@ TEST_F(CapacityRunBack, Iw227ByHand)
             EXPECT_NE(at.find("erf t╬\\u╬r für V╬\\j,Rd╬r = 75.0 kN (Querkrafttragfähigkeit bei N = 0) = 4.96 mm\n"),
                       std::string::npos)
                 << at;
-            EXPECT_EQ(at.find("erf t╬\\u╬r = min (V╬\\Ed╬r/U) / ((V╬\\Ed╬r/U)/t) = 79.5 kN / "), std::string::npos);
+            EXPECT_EQ(at.find("erf t╬\\u╬r = min (V╬\\Ed╬r/U) / ((V╬\\Ed╬r/U)/t) = 79.57 kN / "), std::string::npos);
         } else {
             EXPECT_NE(at.find("Schraube 1: ╬tF╬\\b,z,Rd╬r = 84.1 kN,  ╬tF╬\\b,y,Rd╬r = 48.0 kN,  ╬tU╬\\1╬r = 0.471,  "
-                              "╬t(V╬\\Ed╬r/U)╬\\1╬r = 79.5 kN"),
+                              "╬t(V╬\\Ed╬r/U)╬\\1╬r = 79.57 kN"),
                       std::string::npos)
                 << at;
         }
         EXPECT_NE(at.find("╬BQuerkraft durch Ausnutzung bei dieser Last: min (V╬\\Ed╬r╬B/U)╬\\a2╬r╬B = "
-                          "(V╬\\Ed╬r╬B/U)╬\\2╬r╬B = 79.5 kN╬r"),
+                          "(V╬\\Ed╬r╬B/U)╬\\2╬r╬B = 79.57 kN╬r"),
                   std::string::npos)
             << at;
         EXPECT_NE(at.find("V╬\\Ed╬r / min (V╬\\Ed╬r/U) = 37.5/79.57 = 0.471  <  1"), std::string::npos);

@@ -119,7 +119,17 @@ Read expect_lines_agree(const std::string &list)
     static const std::regex n_2("= 2.Nu,Rd = " + num + " kN");
     static const std::regex least_q("min \\(VEd/U\\) = " + num + " kN");
     static const std::regex ratio_q("VEd / min \\(VEd/U\\) = " + num + "/" + num + " = " + num);
+    // the other lines of a combination that print a quotient V_Ed/U: a
+    // check's rule with its two numbers, a part's least, and the web's
+    // requirement that divides the least
+    static const std::regex other_q("(?:\\(VEd/U\\)[0-9]+ = V[0-9],Ed / [^=]+= [0-9.]+ / [0-9.]+ = |"
+                                    "min \\(VEd/U\\)[a-z0-9]+ = \\(VEd/U\\)[0-9]+ = |"
+                                    "erf tu = min \\(VEd/U\\) / \\(\\(VEd/U\\)/t\\) = )" +
+                                    num + " kN");
     static const std::regex lever("Mx' = [^=]+= ([^=]+) = " + num + " kNm");
+    // the web a least resistance or quotient needs from its share per mm,
+    // rounded up
+    static const std::regex requirement("erf tu = min [^=]+ = " + num + " kN / " + num + " kN/mm = " + num + " mm");
     // a shear resistance from an area, with the strength and factor it is worked out with
     static const std::regex area_line("= " + num + " kN  mit Av(?:,net)? = ");
     static const std::regex area_terms("= " + num + " kN  mit Av(?:,net)? = .*= " + num +
@@ -128,6 +138,7 @@ Read expect_lines_agree(const std::string &list)
     Read read;
     double g = 0.0, a = -1.0, k = -1.0, ka = -1.0, nu = -1.0;
     std::string nu_text, least;
+    std::vector<std::pair<std::string, std::string>> quotients; // text, line of this combination
     std::map<int, std::pair<double, double>> parts; // bolt: printed U_z, U_y
     std::smatch m;
     for (const std::string &line : typsession::Page_Lines(list)) {
@@ -174,8 +185,10 @@ Read expect_lines_agree(const std::string &list)
             EXPECT_TRUE(agrees_or_down(2.0 * nu, m[1])) << "2 . " << nu_text << ": " << line;
             ++read.doubles;
         }
-        // the least quotient V_Ed/U read beside its U, and the same quotient
-        // printed before with fewer digits (rounded down)
+        // the least quotient V_Ed/U read beside its U; printed before in its
+        // combination as the same value rounded down, and with the same
+        // digits wherever a line shows that value (76.979 in every line,
+        // never 76.9 in one and 60.0/76.979 in the next)
         if (std::regex_search(line, m, ratio_q)) {
             const double a_b = std::stod(m[1]) / std::stod(m[2]);
             EXPECT_TRUE(agrees(a_b, m[3])) << a_b << " from the printed quotient: " << line;
@@ -183,9 +196,30 @@ Read expect_lines_agree(const std::string &list)
             EXPECT_TRUE(least.empty() || std::fabs(std::floor(std::stod(m[2]) * scale + 1e-6) / scale -
                                                    std::stod(least)) < 0.5 / scale)
                 << "min (V_Ed/U) printed before as " << least << ": " << line;
+            if (!least.empty())
+                quotients.emplace_back(least, "min (VEd/U) = " + least + " kN");
+            const std::string b = m[2];
+            for (const auto &[text, where] : quotients) {
+                const int d = std::min(decimals(text), decimals(b));
+                const double unit = std::pow(10.0, (double)d);
+                const bool same = std::fabs(std::floor(std::stod(b) * unit + 1e-6) / unit -
+                                            std::floor(std::stod(text) * unit + 1e-6) / unit) < 0.5 / unit;
+                EXPECT_FALSE(same && decimals(text) != decimals(b))
+                    << "min (V_Ed/U) printed as " << text << " (" << where << ") and as " << b << ": " << line;
+            }
+            quotients.clear();
+            least.clear();
             ++read.quotients;
         } else if (std::regex_search(line, m, least_q)) {
             least = m[1];
+        }
+        if (std::regex_search(line, m, other_q))
+            quotients.emplace_back(m[1], line);
+        if (std::regex_search(line, m, requirement)) {
+            const double t = std::stod(m[1]) / std::stod(m[2]), scale = std::pow(10.0, (double)decimals(m[3]));
+            EXPECT_NEAR(std::ceil(t * scale - 1e-6) / scale, std::stod(m[3]), 0.5 / scale)
+                << t << " from the printed terms, rounded up: " << line;
+            ++read.sums;
         }
         if (std::regex_search(line, area_line)) {
             ++read.areas;
@@ -310,10 +344,32 @@ TEST(DetailedListScanner, FindsEachDisagreement)
         {" Vz' = 40.00 kN, Mx' = Vz'.(yF - y0) - Vy'.(zF - z0) = 40.00 kN.(3.75 - 63.75) mm - (-2.00 kN).(1.00 - 0.50) "
          "mm = -2.400 kNm  (F: Lastangriffspunkt)\n",
          1}, // -2.399
-        // 60.0/76.97 = 0.7795; and 77.0 is above the 76.9 printed before
-        {" Querkraft: min (VEd/U) = 76.9 kN\n VEd = 60.0 kN: VEd / min (VEd/U) = 60.0/76.97 = 0.779  <  1  ok\n", 1},
+        // 60.0/76.97 = 0.7795, beside 76.9 the same value with other
+        // digits; and 77.0 is above the 76.9 printed before
+        {" Querkraft: min (VEd/U) = 76.9 kN\n VEd = 60.0 kN: VEd / min (VEd/U) = 60.0/76.97 = 0.779  <  1  ok\n", 2},
         {" Querkraft: min (VEd/U) = 76.9 kN\n VEd = 60.0 kN: VEd / min (VEd/U) = 60.0/77.0 = 0.779  <  1  ok\n", 1},
-        {" Querkraft: min (VEd/U) = 76.9 kN\n VEd = 60.0 kN: VEd / min (VEd/U) = 60.0/76.979 = 0.779  <  1  ok\n", 0},
+        // one quotient in one combination printed with other digits
+        {" Querkraft: min (VEd/U) = 76.9 kN\n VEd = 60.0 kN: VEd / min (VEd/U) = 60.0/76.979 = 0.779  <  1  ok\n", 1},
+        {" Querkraft: min (VEd/U) = 76.979 kN\n VEd = 60.0 kN: VEd / min (VEd/U) = 60.0/76.979 = 0.779  <  1  ok\n", 0},
+        {" Querkraft durch Ausnutzung bei dieser Last:  (VEd/U)2 = V1,Ed / max Ui = 60.00 / 0.7794 = 76.9 kN\n"
+         " Querkraft durch Ausnutzung bei dieser Last: min (VEd/U)a2 = (VEd/U)2 = 76.9 kN\n"
+         " erf tu = min (VEd/U) / ((VEd/U)/t) = 76.97 kN / 15.43 kN/mm = 4.99 mm\n"
+         " VEd = 60.0 kN: VEd / min (VEd/U) = 60.0/76.979 = 0.779  <  1  ok\n",
+         3},
+        // the requirement's terms give it rounded up (32.67/15.86 = 2.0599,
+        // 32.674/15.86 = 2.0602)
+        {" erf tu = min (VEd/U) / ((VEd/U)/t) = 32.67 kN / 15.8600 kN/mm = 2.07 mm  < 3.0 mm\n", 1},
+        {" erf tu = min (VEd/U) / ((VEd/U)/t) = 32.674 kN / 15.86 kN/mm = 2.07 mm  < 3.0 mm\n", 0},
+        {" erf tu = min VRd / (VRd/t) = 118.3 kN / 39.44 kN/mm = 3.00 mm\n", 0},
+        // another check's quotient (103.4) and the next combination's are
+        // other values
+        {" Querkraft durch Ausnutzung bei dieser Last:  (VEd/U)1 = V1,Ed / (U1 / kb) = 60.00 / 0.5801 = 103.4 kN\n"
+         " Querkraft durch Ausnutzung bei dieser Last:  (VEd/U)2 = V1,Ed / max Ui = 60.00 / 0.77943 = 76.979 kN\n"
+         " Querkraft durch Ausnutzung bei dieser Last: min (VEd/U)a2 = (VEd/U)2 = 76.979 kN\n"
+         " VEd = 60.0 kN: VEd / min (VEd/U) = 60.0/76.979 = 0.779  <  1  ok\n"
+         " Querkraft durch Ausnutzung bei dieser Last: min (VEd/U)a2 = (VEd/U)2 = 74.935 kN\n"
+         " VEd = 75.68 kN: VEd / min (VEd/U) = 75.68/74.935 = 1.0099  <  1.01  ok  (1% Toleranz)\n",
+         0},
         // 2876 mm² · 235 / 3^1/2 = 390.21 kN, not 390.16; 2875.7 mm² gives it
         {" Schubtragf\x84higkeit VRd = (Av.fy) / (31/2.\xC0M0) = 390.16 kN  mit Av = A - 2b.tf = 28.76 cm\xFD,  fy = "
          "235.0 N/mm\xFD,  \xC0M0 = 1.00\n",
