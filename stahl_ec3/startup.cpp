@@ -337,6 +337,7 @@ void Refresh_Print_List_For_Changed_Set(void)
     Host_Set_Refresh_Mode(0);
     char pdf_line[400];
     (void)Follow_Print_List_With_PDF(pdf_line, (int)sizeof pdf_line); // the box says how it went
+    Set_Message_Title("Ausgabeliste");
     PrintMessage("Der Parametersatz «%s», mit dem die gespeicherte Ausgabeliste\n"
                  "erstellt wurde, wurde geändert oder gelöscht.\n%s%s",
                  set,

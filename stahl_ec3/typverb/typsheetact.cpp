@@ -380,8 +380,10 @@ static int write_print_list_reported(bool pdf_follows = true)
     if (Write_Print_List() == 0) {
         char line[400];
         char name[FILE_NAME_MAX + 1];
-        if (pdf_follows && Follow_Print_List_With_PDF(line, (int)sizeof line) >= LIST_PDF_REMOVED)
+        if (pdf_follows && Follow_Print_List_With_PDF(line, (int)sizeof line) >= LIST_PDF_REMOVED) {
+            Set_Message_Title("Ausgabeliste");
             PrintMessage("Die Ausgabeliste %s wurde neu geschrieben.%s", print_list_name(name), line);
+        }
         return 1;
     }
     char name[FILE_NAME_MAX + 1];

@@ -277,6 +277,12 @@ TEST_P(RepaintWays, AClosedAnnexDialogLeavesNothingBehindTheNextBox)
     EXPECT_EQ(Run_Steps(), STAHL_EXIT_NOT_SAVED) << err;
     Joined();
     EXPECT_TRUE(Message_Holds("neu berechnet"));
+    for (int i = 0; i < Host_Message_Count(); i++) {
+        const HostMessage *m = Host_Get_Message(i);
+        EXPECT_TRUE(!std::strstr(m->text, "mit dem die gespeicherte Ausgabeliste") ||
+                    !std::strcmp(m->title, "Ausgabeliste"))
+            << m->text << " «" << m->title << "»";
+    }
 }
 
 INSTANTIATE_TEST_SUITE_P(Ways, RepaintWays,

@@ -370,9 +370,15 @@ TEST_F(Session, APdfBesideTheSavedPrintListIsThatLists)
         ASSERT_EQ(Run_Steps(), STAHL_EXIT_OK) << err;
         const std::string list = File("B001_01.OLI");
         EXPECT_EQ(list.find("Nachweis erbracht"), std::string::npos) << "300 kN: U = " << 300.0 / V_RD;
-        if (c.box)
+        if (c.box) {
             EXPECT_TRUE(Message_Holds(c.box));
-        else
+            // the box carries a title, as every box of the window does
+            for (int i = 0; i < Host_Message_Count(); i++) {
+                const HostMessage *m = Host_Get_Message(i);
+                EXPECT_TRUE(!std::strstr(m->text, "wurde neu geschrieben") || !std::strcmp(m->title, "Ausgabeliste"))
+                    << m->text << " «" << m->title << "»";
+            }
+        } else
             EXPECT_FALSE(Message_Holds("Ihr PDF")) << "a PDF made anew is no news";
         const std::string pdf_path = project.File("B001_01.pdf");
         EXPECT_EQ(std::filesystem::is_regular_file(pdf_path), c.pdf_after);
