@@ -234,18 +234,18 @@ IoResult Read_Typverb(FILE *file, TypverbRecord *record)
     const struct {
         const char *name;
         double value;
-    } dimensions[] = {{"gewähltes Maß", e.chosen},      {"Maß 1", e.dim1},          {"Maß 2", e.dim2},
-                      {"e_z,HT", v[TV_EZ_HT]},          {"p_z,HT", v[TV_PZ_HT]},    {"e_x,HT", v[TV_EX_HT]},
-                      {"e_z,NT", v[TV_EZ_NT]},          {"p_z,NT", v[TV_PZ_NT]},    {"e_x,NT", v[TV_EX_NT]},
-                      {"p_x,NT", v[TV_PX_NT]}};
+    } dimensions[] = {{"gewähltes Maß", e.chosen}, {"Maß 1", e.dim1},           {"Maß 2", e.dim2},
+                      {"Maß e_z,HT", v[TV_EZ_HT]}, {"Maß p_z,HT", v[TV_PZ_HT]}, {"Maß e_x,HT", v[TV_EX_HT]},
+                      {"Maß e_z,NT", v[TV_EZ_NT]}, {"Maß p_z,NT", v[TV_PZ_NT]}, {"Maß e_x,NT", v[TV_EX_NT]},
+                      {"Maß p_x,NT", v[TV_PX_NT]}};
     for (const auto &d : dimensions) {
         if (std::fabs(d.value) > TYPVERB_MAX_DIMENSION)
-            return refuse("Maß %s = %.6g mm der Verbindung %d liegt außerhalb von ±%.0f mm", d.name, d.value,
-                          e.number, TYPVERB_MAX_DIMENSION);
+            return refuse("%s = %.6g mm der Verbindung %d liegt außerhalb von ±%.0f mm", d.name, d.value, e.number,
+                          TYPVERB_MAX_DIMENSION);
         // lengths and distances: a negative one is a damaged number (the
         // print list would show it beside the verdicts of derived values)
         if (d.value < 0.0)
-            return refuse("Maß %s = %.6g mm der Verbindung %d ist negativ", d.name, d.value, e.number);
+            return refuse("%s = %.6g mm der Verbindung %d ist negativ", d.name, d.value, e.number);
     }
     char *texts[] = {e.type_code, e.profile, e.bolt_size, e.bolt_grade};
     for (char *text : texts) {
