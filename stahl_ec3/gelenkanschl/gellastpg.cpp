@@ -241,7 +241,7 @@ static double newtons(double kn, const double *stored)
         return *stored;
     const double product = kn * 1000.0;
     const double whole = std::nearbyint(product);
-    if (whole != product && std::fabs(whole - product) < 0.5 && kilonewtons(whole) == kn)
+    if (whole != product && kilonewtons(whole) == kn)
         return whole;
     return product;
 }
