@@ -21,4 +21,13 @@ batch=8
 cmake -S "$here" -B "$build" -DCMAKE_BUILD_TYPE=Debug -DSTAHL_SANITIZE=ON -DSTAHL_BENCH=OFF \
     -DSTAHL_TEST_BATCH_SIZE="$batch" >/dev/null
 cmake --build "$build" -j "$jobs"
+# The tests that run the program under an address-space limit (what it leaves
+# when its memory runs out) cannot run it sanitized: the sanitizers' run time
+# reserves more address space than any limit leaves. They run the program and
+# the renderer of an unsanitized build beside it (STAHL_PLAIN_BUILD), built
+# without debug information, since nothing else of it is run.
+plain="${PLAIN_BUILD_DIR:-$build-plain}"
+cmake -S "$here" -B "$plain" -DCMAKE_BUILD_TYPE=Release -DSTAHL_TESTS=OFF -DSTAHL_BENCH=OFF >/dev/null
+cmake --build "$plain" -j "$jobs" --target stahl_ec3 olipdf profildata
+export STAHL_PLAIN_BUILD="$plain"
 JOBS="$jobs" exec bash "$here/scripts/run-tests.sh" "$build"

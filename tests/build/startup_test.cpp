@@ -131,12 +131,35 @@ int run_limited(std::vector<std::string> args, std::vector<std::string> env, con
     return WIFEXITED(status) ? WEXITSTATUS(status) : 128 + (WIFSIGNALED(status) ? WTERMSIG(status) : 0);
 }
 
+// The build whose stahl_ec3 and olipdf run under an address-space limit. The
+// sanitizers' run time reserves more address space than any limit leaves, so
+// a sanitized build runs the programs of the unsanitized build that
+// STAHL_PLAIN_BUILD names (scripts/test.sh makes one); without it the tests
+// that need one skip. An unsanitized build runs its own.
+std::string limited_build()
+{
+#if defined(__SANITIZE_ADDRESS__)
+    const char *plain = std::getenv("STAHL_PLAIN_BUILD");
+    return plain && *plain ? plain : "";
+#else
+    return STAHL_BINARY_DIR;
+#endif
+}
+
+#define REQUIRE_LIMITED_BUILD()                                                                                        \
+    do {                                                                                                               \
+        if (limited_build().empty())                                                                                   \
+            GTEST_SKIP() << "a sanitized build needs STAHL_PLAIN_BUILD, an unsanitized build of stahl_ec3 and olipdf " \
+                            "(scripts/test.sh makes one): the sanitizers' run time reserves more address space "      \
+                            "than any limit leaves";                                                                   \
+    } while (0)
+
 // A batch refresh of the project in a child process whose address space is
 // limited to kb KB: its exit code, 128 + the signal when one ended it; its
 // standard error into the file err.
 int refresh_limited(const std::string &project, long kb, const std::string &err)
 {
-    const std::string build = STAHL_BINARY_DIR;
+    const std::string build = limited_build();
     return run_limited({build + "/stahl_ec3", "TYP1", "1", "1", "1", "-refresh"},
                        {"EXEC=" + build, "DATA=" + build + "/data", "DRAM=" + project, "TEMP=" + project,
                         "STAHL_EC3_PRIVATE=", "PATH=/usr/bin:/bin"},
@@ -202,13 +225,7 @@ Outcome refresh_and_check(const testutil::TempDir &project, long kb, const std::
 // leaves the new list with its own PDF or with none.
 TEST(Startup, ARefreshShortOfAddressSpaceLeavesNoPdfOfAnOlderList)
 {
-#if defined(__SANITIZE_ADDRESS__)
-    constexpr bool sanitized = true;
-#else
-    constexpr bool sanitized = false;
-#endif
-    if (sanitized)
-        GTEST_SKIP() << "the sanitizers' run time reserves more address space than any limit leaves";
+    REQUIRE_LIMITED_BUILD();
     const std::set<int> codes = readme_exit_codes();
     ASSERT_TRUE(codes.count(1) && codes.count(4)) << "the README's table of exit codes is not found";
     testutil::TempDir project("asrefresh");
@@ -241,7 +258,7 @@ TEST(Startup, ARefreshShortOfAddressSpaceLeavesNoPdfOfAnOlderList)
 // its standard error into the file err.
 int olipdf_limited(const std::string &list, long kb, const std::string &err)
 {
-    return run_limited({STAHL_BINARY_DIR "/olipdf", list},
+    return run_limited({limited_build() + "/olipdf", list},
                        {"PATH=/usr/bin:/bin", "HOME=" + std::filesystem::path(list).parent_path().string()}, "", kb,
                        err);
 }
@@ -253,26 +270,24 @@ int olipdf_limited(const std::string &list, long kb, const std::string &err)
 // one; where it cannot start at all, nothing is touched.
 TEST(Startup, TheRendererShortOfAddressSpaceLeavesNoPdfOfAnOlderList)
 {
-#if defined(__SANITIZE_ADDRESS__)
-    GTEST_SKIP() << "the sanitizers' run time reserves more address space than any limit leaves";
-#endif
-    testutil::TempDir older("asolder"), project("asrender");
+    REQUIRE_LIMITED_BUILD();
+    testutil::TempDir older("asolder"), project("asrender"), logs("aslogs"); // standard error of each run in logs
     std::filesystem::copy_file(STAHL_SOURCE_DIR "/scripts/sample/TYP1_01.INP", older.File("TYP1_01.INP"));
     std::filesystem::copy_file(STAHL_SOURCE_DIR "/scripts/sample/TYP1_01.TXT", older.File("TYP1_01.TXT"));
-    ASSERT_EQ(refresh_limited(older.path, 4l << 20, older.path + ".stderr"), 1); // the refresh's code of a list written
-    ASSERT_EQ(olipdf_limited(older.File("TYP1_01.OLI"), 4l << 20, older.path + ".stderr"), 0);
+    ASSERT_EQ(refresh_limited(older.path, 4l << 20, logs.File("older.stderr")), 1); // the refresh's code of a list written
+    ASSERT_EQ(olipdf_limited(older.File("TYP1_01.OLI"), 4l << 20, logs.File("older.stderr")), 0);
     const std::string old_pdf = testutil::File_Text(older.File("TYP1_01.pdf"));
     ASSERT_EQ(old_pdf.rfind("%PDF-", 0), 0u);
     std::ofstream(project.File("TYP1_01.INP"), std::ios::binary) << sample_with_loads(3000);
     std::filesystem::copy_file(STAHL_SOURCE_DIR "/scripts/sample/TYP1_01.TXT", project.File("TYP1_01.TXT"));
-    ASSERT_EQ(refresh_limited(project.path, 4l << 20, project.path + ".stderr"), 1);
+    ASSERT_EQ(refresh_limited(project.path, 4l << 20, logs.File("project.stderr")), 1);
     const std::string list = project.File("TYP1_01.OLI"), pdf = project.File("TYP1_01.pdf");
 
     int written = 0, refused = 0;
     for (long kb = 4096; kb < (4l << 20) && !written; kb += std::max(1024l, kb / 12)) {
         SCOPED_TRACE(std::to_string(kb) + " KB");
         std::ofstream(pdf, std::ios::binary) << old_pdf;
-        const std::string err_file = project.path + ".stderr";
+        const std::string err_file = logs.File("olipdf.stderr");
         const int rc = olipdf_limited(list, kb, err_file);
         const std::string err = testutil::File_Text(err_file), now = testutil::File_Text(pdf);
         if (now == old_pdf && (rc == 127 || rc > 128)) { // the dynamic loader's failure, or a signal at the start
