@@ -73,11 +73,7 @@ TEST_F(Session, TheNotchedBeamsChangeNoteEndsWithAnotherSteelGrade)
             EXPECT_EQ(Get_Typverb_Record()->entry.dim1, 50.0) << "the depth the catalogue has stays";
             End_Without_Saving();
         });
-        Set_CallSometimesFunc_to_PS(drive);
-        Refuse_Close();
-        EXPECT_EQ(Run_Interactive(), STAHL_EXIT_NOT_SAVED) << err;
-        Set_CallSometimesFunc_to_PS(nullptr);
-        EXPECT_EQ(next_step, steps.size()) << "every step was taken";
+        EXPECT_EQ(Run_Full_Session(*this), STAHL_EXIT_NOT_SAVED) << err;
     }
 }
 
@@ -129,11 +125,7 @@ TEST_F(Session, APageKeyInAnOpenFieldTakesTheValueAndTurnsThePage)
             }
         });
     }
-    Set_CallSometimesFunc_to_PS(drive);
-    Refuse_Close();
-    EXPECT_EQ(Run_Interactive(), STAHL_EXIT_OK) << err;
-    Set_CallSometimesFunc_to_PS(nullptr);
-    EXPECT_EQ(next_step, steps.size()) << "every step was taken";
+    EXPECT_EQ(Run_Full_Session(*this), STAHL_EXIT_OK) << err;
     EXPECT_NE(File("B001_01.INP").find(" 66000"), std::string::npos) << File("B001_01.INP");
 }
 

@@ -320,11 +320,7 @@ TEST_F(ToleranceWindow, AnOpenCheckBesideAUWithinTheToleranceKeepsTheToleranceIn
         Save_Gallery_Screen("typverb_tolerance_open_check_loads.png");
         End_Without_Saving();
     });
-    Set_CallSometimesFunc_to_PS(drive);
-    Refuse_Close();
-    EXPECT_EQ(Run_Interactive(), STAHL_EXIT_NOT_SAVED) << err;
-    Set_CallSometimesFunc_to_PS(nullptr);
-    EXPECT_EQ(next_step, steps.size()) << "every step was taken";
+    EXPECT_EQ(Run_Full_Session(*this), STAHL_EXIT_NOT_SAVED) << err;
 }
 
 // The weld of IS 60 (IPE 500, t_w = 10.2 mm, on an end plate of 10 mm) is
