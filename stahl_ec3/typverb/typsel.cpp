@@ -233,7 +233,7 @@ int bolt_list_index(std::optional<BoltSize> size)
 
 // The bolt list's index of an entry's bolt size (the file's text in either
 // case); -1 for none.
-int bolt_index(const char *bolt_size) { return bolt_list_index(Typverb_Bolt_Size_Any_Case(bolt_size)); }
+int bolt_index(const char *bolt_size) { return bolt_list_index(Typverb_Bolt_Size(bolt_size)); }
 
 // The height digits at the start of text: the number, -1 when there are none.
 int leading_height(const char *text)
