@@ -203,9 +203,9 @@ static int read_entry(CatalogReader &r, TypverbEntry *e, int *first_line)
            next_int(r, &dropped, "Kennzahl") && next_int(r, &dropped, "Kennzahl");
 }
 
-// The values the file does not hold, by type code (before the names are
-// upper-cased, so that a lower-case bolt size gets no layout); 0 done, 1 when
-// the entry is refused (the reason recorded).
+// The values the file does not hold, by type code (a bolt size in lower case
+// is its size as in upper case); 0 done, 1 when the entry is refused (the
+// reason recorded).
 static int complete_entry(const CatalogReader &r, int line, TypverbEntry *e)
 {
     if (e->dim1 < 0.0 || e->dim2 < 0.0)
@@ -332,28 +332,19 @@ TypverbEntry *Clear_Typverb_Entry(TypverbEntry *entry)
 
 std::optional<BoltSize> Typverb_Bolt_Size(const char *bolt_size)
 {
-    if (!bolt_size || bolt_size[0] != 'M' || !bolt_size[1] || !bolt_size[2])
+    if (!bolt_size || (bolt_size[0] != 'M' && bolt_size[0] != 'm') || !bolt_size[1] || !bolt_size[2])
         return std::nullopt;
-    const std::optional<BoltSize> s = Bolt_Size_From_Name(std::string_view(bolt_size, 3));
+    // The fastener table names its sizes in upper case ("M20").
+    const char name[3] = {'M', bolt_size[1], bolt_size[2]};
+    const std::optional<BoltSize> s = Bolt_Size_From_Name(std::string_view(name, 3));
     if (!s || *s < TYPVERB_FIRST_BOLT || *s > TYPVERB_LAST_BOLT)
         return std::nullopt;
     return s;
 }
 
-std::optional<BoltSize> Typverb_Bolt_Size_Any_Case(const char *bolt_size)
-{
-    char upper[8] = "";
-    if (bolt_size) {
-        std::snprintf(upper, sizeof upper, "%s", bolt_size);
-        for (char &c : upper)
-            c = (char)std::toupper((unsigned char)c);
-    }
-    return Typverb_Bolt_Size(upper);
-}
-
 bool Same_Typverb_Bolt_Size(const char *a, const char *b)
 {
-    const std::optional<BoltSize> sa = Typverb_Bolt_Size_Any_Case(a), sb = Typverb_Bolt_Size_Any_Case(b);
+    const std::optional<BoltSize> sa = Typverb_Bolt_Size(a), sb = Typverb_Bolt_Size(b);
     if (sa || sb)
         return sa == sb;
     return std::strcmp(a ? a : "", b ? b : "") == 0;
@@ -361,7 +352,7 @@ bool Same_Typverb_Bolt_Size(const char *a, const char *b)
 
 const char *Typverb_Bolt_Size_Name(const char *bolt_size)
 {
-    const std::optional<BoltSize> s = Typverb_Bolt_Size_Any_Case(bolt_size);
+    const std::optional<BoltSize> s = Typverb_Bolt_Size(bolt_size);
     return s ? Bolt_Size_Name(*s) : bolt_size ? bolt_size : "";
 }
 
@@ -431,7 +422,7 @@ const int *Find_Typverb_Entries(const TypverbEntry *filter, int flags)
         if (!is_ik) {
             if (std::strcmp(e.bolt_grade, filter->bolt_grade) != 0)
                 continue;
-            if ((flags & 2) && std::strcmp(e.bolt_size, filter->bolt_size) != 0)
+            if ((flags & 2) && !Same_Typverb_Bolt_Size(e.bolt_size, filter->bolt_size))
                 continue;
             if ((flags & 4) && e.bolt_rows != filter->bolt_rows)
                 continue;

@@ -48,7 +48,7 @@ enum { TV_EZ_HT = 0, TV_PZ_HT, TV_EX_HT, TV_EZ_NT, TV_PZ_NT, TV_EX_NT, TV_PX_NT,
 struct TypverbEntry {
     int number;                     // running number: 1-based position in the catalogue
     char profile[40];               // beam profile name of the library, upper case
-    char bolt_size[5];              // "M16" ..., upper case; empty for IK
+    char bolt_size[5];              // "M16" ..., upper case (an input's may be "m16"); empty for IK
     char bolt_grade[5];             // "4.6" or "10.9"; empty for IK
     char type_code[6];              // "IS", "IW", "IG" or "IK"
     int catalog_number;             // the publication's own number ("laufende Nr.")
@@ -128,15 +128,16 @@ TypverbEntry *Clear_Typverb_Entry(TypverbEntry *entry);
 void Set_Typverb_Entry_Cleat(TypverbEntry *entry);
 // The running numbers of the catalogue entries that match the filter (type
 // code, profile name and, but for IK, bolt grade always; flag 1 the subtype,
-// 2 the bolt size, 4 the bolt rows or for IK the notch depth within 0.1), at
-// most 1000, ended by 0 when fewer. The list is static, overwritten by each
-// search; none when nothing matches.
+// 2 the bolt size (Same_Typverb_Bolt_Size: in either case), 4 the bolt rows
+// or for IK the notch depth within 0.1), at most 1000, ended by 0 when fewer.
+// The list is static, overwritten by each search; none when nothing matches.
 const int *Find_Typverb_Entries(const TypverbEntry *filter, int flags);
 // Sets the bolt layout (and the IS plate thickness) from type code, bolt
-// size, bolt grade and subtype; a combination that the tables lack leaves it
-// unchanged. 0 done; 1 when the tables' layout has a vertical pitch of 0 but
-// the entry more than one bolt row (rows that would coincide): the layout is
-// then cleared to 0. (Returns a result where the derivation had none.)
+// size (Typverb_Bolt_Size: in either case), bolt grade and subtype; a
+// combination that the tables lack leaves it unchanged. 0 done; 1 when the
+// tables' layout has a vertical pitch of 0 but the entry more than one bolt
+// row (rows that would coincide): the layout is then cleared to 0. (Returns
+// a result where the derivation had none.)
 [[nodiscard]] int Calc_Typverb_Bolt_Layout(TypverbEntry *entry);
 // True for a bolt size some table of the bolt layouts holds (M12 to M24):
 // the sizes the selection page offers in black.
@@ -186,24 +187,22 @@ constexpr BoltSize TYPVERB_FIRST_BOLT = BoltSize::M12;
 constexpr BoltSize TYPVERB_LAST_BOLT = BoltSize::M30;
 // The catalogue's bolt texts as the fastener table's types. The size of a
 // bolt size text is named by its leading M and the two characters after it
-// ("M20", as the fastener table names it; "M20X" alike), case-sensitive, and
-// lies in the catalogue's sizes TYPVERB_FIRST_BOLT to TYPVERB_LAST_BOLT; the
-// class of a grade text is 4.6 or 10.9 by its exact name. Any other text has
-// none.
+// ("M20", as the fastener table names it; "M20X" alike), in either case
+// ("m20" is M20), and lies in the catalogue's sizes TYPVERB_FIRST_BOLT to
+// TYPVERB_LAST_BOLT; the class of a grade text is 4.6 or 10.9 by its exact
+// name. Any other text has none. This is the one reading of a bolt size
+// text: the catalogue, the input file's block, the bolt layout, the cleat,
+// the data check, the selection page and the conversion all take it, so
+// that the batch and the window read "m20" as the catalogue's M20 alike.
 [[nodiscard]] std::optional<BoltSize> Typverb_Bolt_Size(const char *bolt_size);
-// The size of an entry's bolt size text as the selection page and the
-// conversion read it: in either case ("m20" as "M20"; the catalogue's own
-// texts are upper-cased when it is read), else as Typverb_Bolt_Size.
-[[nodiscard]] std::optional<BoltSize> Typverb_Bolt_Size_Any_Case(const char *bolt_size);
-// Two bolt size texts that name the same size, read in either case ("m20"
-// and "M20"), or equal texts (IK: none): the batch's data check and the
-// window read an input file's "m20" as the catalogue's M20 alike.
+// Two bolt size texts that name the same size (Typverb_Bolt_Size: "m20" and
+// "M20"), or equal texts when neither names one (IK: none).
 [[nodiscard]] bool Same_Typverb_Bolt_Size(const char *a, const char *b);
-// The catalogue's name of a bolt size text read in either case ("M20" for
-// "m20"), else the text as it stands.
+// The catalogue's name of a bolt size text ("M20" for "m20"), else the text
+// as it stands.
 [[nodiscard]] const char *Typverb_Bolt_Size_Name(const char *bolt_size);
 [[nodiscard]] std::optional<BoltClass> Typverb_Bolt_Grade(const char *bolt_grade);
-// The cleat of a type, subtype and bolt size ("M20"): IW 1 L90X9, L100X10,
+// The cleat of a type, subtype and bolt size ("M20" or "m20"): IW 1 L90X9, L100X10,
 // L120X12 and IW 2 L150X75X9, L180X90X10, L200X100X12 for M16, M20, M24; IG 1
 // L200x100x12 and IG 2 L250x90x12 for any bolt; else an empty text.
 const char *Get_Typverb_Cleat_Name(int type, int subtype, const char *bolt_size);

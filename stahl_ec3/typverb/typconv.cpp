@@ -12,7 +12,7 @@
 
 int Get_Typverb_Bolt_Size_Index(const char *bolt_size)
 {
-    const std::optional<BoltSize> s = Typverb_Bolt_Size_Any_Case(bolt_size);
+    const std::optional<BoltSize> s = Typverb_Bolt_Size(bolt_size);
     return s ? Bolt_Size_Number(*s) : -1;
 }
 

@@ -40,5 +40,5 @@ enum {
                                                   TypverbProfiles *profiles = nullptr);
 
 // The size index of the fastener tables for a bolt size "M12" ... "M30" (4
-// to 10) in either case (Typverb_Bolt_Size_Any_Case), -1 for any other text.
+// to 10) in either case (Typverb_Bolt_Size), -1 for any other text.
 int Get_Typverb_Bolt_Size_Index(const char *bolt_size);

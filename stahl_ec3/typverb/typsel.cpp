@@ -24,6 +24,16 @@ char change_note[200];
 // The line about the chosen dimension, empty for none.
 char dimension_note[200];
 
+// The bolt size the engineer chose last in the bolt list (its index), -1 for
+// none. When the catalogue lacked it where it was chosen, the page showed
+// another; it is looked for again at each later change (grade, profile,
+// type, subtype) until another size is chosen: a size chosen stays.
+int asked_bolt = -1;
+// The running number the last narrowing filled (0 none, -1 before the
+// first): candidates built for any other entry (a file read, a new record)
+// end the size asked for.
+int landed_number = -1;
+
 // The engineer's choices as the page shows them after the last narrowing
 // (Build_Typverb_Candidates). An edit that leaves them as they were (a list
 // opened and left with Esc, a load or the mirroring changed) narrows nothing
@@ -233,7 +243,7 @@ int bolt_list_index(std::optional<BoltSize> size)
 
 // The bolt list's index of an entry's bolt size (the file's text in either
 // case); -1 for none.
-int bolt_index(const char *bolt_size) { return bolt_list_index(Typverb_Bolt_Size_Any_Case(bolt_size)); }
+int bolt_index(const char *bolt_size) { return bolt_list_index(Typverb_Bolt_Size(bolt_size)); }
 
 // The height digits at the start of text: the number, -1 when there are none.
 int leading_height(const char *text)
@@ -528,6 +538,8 @@ void Build_Typverb_Candidates(TypverbEntry *entry)
     if (!entry)
         return;
     state.type = Get_Typverb_Type_Code(entry);
+    if (entry->number != landed_number)
+        asked_bolt = -1; // another entry than the page's last: no size asked for
     off_list_value = -1.0;
     state.selected = 0;
     state.height = state.series = -1;
@@ -652,20 +664,24 @@ void write_choices(TypverbEntry *entry, int type)
     set_profile_name(entry, name);
 }
 
-// The subtypes and (not IK) bolt sizes the catalogue holds for the profile,
-// black, the others red.
-void colour_subtypes_and_bolts(const TypverbEntry *entry, int type, int *found)
+// The subtypes the catalogue holds for the profile, black, the others red.
+void colour_subtypes(const TypverbEntry *entry, int *found)
 {
     const ScreenPalette &p = Screen_Palette;
-    int n = search(entry, 0, found);
+    const int n = search(entry, 0, found);
     if (n > 0) {
         colour_all(TYPSEL_LIST_SUBTYPE, p.red);
         for (int i = 0; i < n; ++i)
             colour_one(TYPSEL_LIST_SUBTYPE, Get_Typverb_Catalog_Entry(found[i])->subtype - 1, p.black);
     }
-    if (type == TYPVERB_IK)
-        return;
-    n = search(entry, 1, found);
+}
+
+// The bolt sizes the catalogue holds for the profile and the subtype of the
+// entry, black, the others red.
+void colour_bolts(const TypverbEntry *entry, int *found)
+{
+    const ScreenPalette &p = Screen_Palette;
+    const int n = search(entry, 1, found);
     colour_all(TYPSEL_LIST_BOLT, p.red); // none for these choices: none black
     for (int i = 0; i < n; ++i) {
         const std::optional<BoltSize> b = Typverb_Bolt_Size(Get_Typverb_Catalog_Entry(found[i])->bolt_size);
@@ -746,6 +762,39 @@ void narrow_gauge(const TypverbEntry *entry, int *found)
     }
 }
 
+// The lists of the bolts, the rows and (IS) the gauges coloured for what the
+// page shows (the entry filled, or the choices that stay without one), not
+// for the choices before the narrowing moved them: an entry of another
+// subtype shows the sizes of that subtype black. A red gauge chosen moves on
+// (narrow_gauge).
+void colour_for_shown(const TypverbEntry &shown, int type, int *found)
+{
+    if (type == TYPVERB_IK)
+        return;
+    colour_bolts(&shown, found);
+    const int n = search(&shown, 3, found);
+    if (n > 0)
+        colour_rows(type, found, n);
+    if (type == TYPVERB_IS)
+        narrow_gauge(&shown, found);
+}
+
+// The size asked for, where it is not the page's, taken into the choices and
+// the entry when the catalogue holds it for them: for the subtype chosen, or
+// with any_subtype (the grade was the last choice) for any subtype.
+void take_asked_bolt(TypverbEntry *entry, bool any_subtype, int *found)
+{
+    const std::optional<BoltSize> bolt = bolt_of_index(asked_bolt);
+    if (!bolt || asked_bolt == state.bolt)
+        return;
+    TypverbEntry probe = *entry;
+    std::snprintf(probe.bolt_size, sizeof probe.bolt_size, "%s", Bolt_Size_Name(*bolt));
+    if (search(&probe, any_subtype ? 2 : 3, found) <= 0)
+        return;
+    state.bolt = asked_bolt;
+    std::memcpy(entry->bolt_size, probe.bolt_size, sizeof entry->bolt_size);
+}
+
 // The running number of the first match of the narrowest search that finds
 // anything, 0 for none. The candidate taken from the page stays when it is
 // among the matches of all choices. What the engineer chose last is kept
@@ -815,32 +864,40 @@ int update_choice(TypverbEntry *entry)
                            !std::strncmp(entry->type_code, shown_choices.type, 2) &&
                            (state.bolt != shown_choices.bolt || std::strcmp(entry->bolt_grade, shown_choices.grade) != 0);
 
+    const bool bolt_chosen = shown_choices.valid && type != TYPVERB_IK && state.bolt != shown_choices.bolt;
+
     const int series_chosen = state.series, height_chosen = state.height;
     correct_series_and_height();
     note_corrected_profile(series_chosen, height_chosen);
     keep_choices_in_lists();
+    if (bolt_chosen)
+        asked_bolt = state.bolt;
     write_choices(entry, type);
 
     static int found[TYPVERB_SEARCH_MAX];
-    colour_subtypes_and_bolts(entry, type, found);
-    const int n = search(entry, 3, found);
-    if (n > 0 && type == TYPVERB_IK)
-        narrow_notch_depth(entry, found, n);
-    else if (n > 0)
-        colour_rows(type, found, n);
-    if (type == TYPVERB_IS)
-        narrow_gauge(entry, found);
-    off_list_value = -1.0; // taken: the page's choice is what counts from now on
+    if (type != TYPVERB_IK)
+        take_asked_bolt(entry, keep_bolt, found);
+    colour_subtypes(entry, found);
+    if (type == TYPVERB_IK) {
+        const int n = search(entry, 3, found);
+        if (n > 0)
+            narrow_notch_depth(entry, found, n);
+    }
 
     const int number = first_match(entry, taken, found, keep_bolt);
+    const TypverbEntry choices = *entry;
+    TypverbEntry filled = choices;
+    filled.number = number;
+    const int result = number == 0 ? 1 : Fill_Typverb_Entry(&filled);
+    landed_number = number;
+    colour_for_shown(result == 0 ? filled : choices, type, found);
+    off_list_value = -1.0; // taken: the page's choice is what counts from now on
     const double chosen = chosen_of_page(type);
     if (number == 0) {
         keep_choices_without_entry(entry, type, chosen);
         return 1;
     }
-    const TypverbEntry choices = *entry;
-    entry->number = number;
-    const int result = Fill_Typverb_Entry(entry);
+    *entry = filled;
     if (result != 0)
         return result;
     // The entry keeps the page's chosen dimension, which the fill cleared.
@@ -942,4 +999,6 @@ void Reset_Typverb_Select_State(void)
     dimension_note[0] = '\0';
     off_list_value = -1.0;
     shown_choices = ShownChoices{};
+    asked_bolt = -1;
+    landed_number = -1;
 }

@@ -88,12 +88,18 @@ void Build_Typverb_Candidates(TypverbEntry *entry);
 // IK the notch length). Nothing for no entry.
 void Take_Typverb_Candidate(TypverbEntry *entry);
 // After the engineer changed a choice: corrects impossible combinations,
-// writes the choices into the entry, colours the choice lists by
-// availability and fills the entry with the first matching catalogue entry
-// (the entry's own, taken from the candidates, when it matches all choices).
-// When only an entry of another subtype, bolt size or row count matches,
-// that one is taken and Get_Typverb_Change_Note says what was changed, as it
-// says a corrected series or height. When
+// writes the choices into the entry, fills the entry with the first matching
+// catalogue entry (the entry's own, taken from the candidates, when it
+// matches all choices) and colours the choice lists by availability for the
+// entry filled: the bolt sizes of its subtype, the rows of its subtype and
+// size and (IS) the gauges it allows are black, whatever the choices were
+// before the fill moved them. When only an entry of another subtype, bolt
+// size or row count matches, that one is taken and Get_Typverb_Change_Note
+// says what was changed, as it says a corrected series or height. A bolt
+// size chosen stays: one the catalogue lacks for the choices is asked for
+// again at each later change (of the grade: in any subtype; else in the
+// subtype chosen) until another size is chosen, and taken where the
+// catalogue holds it. When
 // the catalogue holds nothing of the chosen profile for the type and grade,
 // no other profile is taken: the choices stay in the entry (type code,
 // profile, grade, subtype, bolt size, rows, IK notch depth, chosen

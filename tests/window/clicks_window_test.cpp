@@ -20,6 +20,7 @@
 #include "host/px/hostpx.h"
 #include "host/px/hostpxlog.h"
 #include "host/hostwin.h"
+#include "itools/screen/scrpal.h"
 #include "kvixextr/widgets/rowtab.h"
 #include "kvixextr/widgets/viewarea.h"
 #include "stahl_ec3/gelenkanschl/gellastpg.h"
@@ -264,6 +265,36 @@ TEST_F(Session, ThePictureOfAChoiceWithoutEntrySaysSo)
         EXPECT_GT(entry, 0) << "the picture says that there is no catalogue entry";
         EXPECT_EQ(profile, 0) << "no profile is missing";
         winsteps::gallery("picture_without_entry.png");
+        winsteps::end_without_saving();
+    });
+    EXPECT_EQ(Run_Steps(), STAHL_EXIT_NOT_SAVED) << err;
+}
+
+// The bolt list's marks after the grade moved the page to an entry of
+// another subtype: IW on HE300A (no entry in 4.6), then 10.9 lands on Typ 2
+// M24 (158), whose list has M16, M20 and M24 black; M20 chosen lands on 157.
+TEST_F(Session, TheBoltListMarksTheSizesOfTheEntryTheGradeMovedTo)
+{
+    Write_Input({{"LK 1", 40.0}}); // HE300A, IS, 4.6 M24
+    auto marks = [] {
+        const ViewAreaItem *bolts = typsession::choice_list("M 12");
+        std::string out;
+        for (int i = 0; bolts && i < bolts->aux; ++i)
+            out += bolts->entries[i].colour == Screen_Palette.red ? 'r' : 'k';
+        return out;
+    };
+    winsteps::steps.push_back([] { typsession::choose("IS", 1); });
+    winsteps::steps.push_back([] { typsession::choose("4.6 ", 1); });
+    winsteps::steps.push_back([&] {
+        EXPECT_EQ(Get_Typverb_Record()->entry.number, 158);
+        EXPECT_EQ(marks(), "rkkrkrr");
+        winsteps::gallery("bolt_list_iw_he300a_10.9.png");
+        typsession::choose("M 12", 2);
+    });
+    winsteps::steps.push_back([&] {
+        EXPECT_EQ(Get_Typverb_Record()->entry.number, 157);
+        EXPECT_EQ(marks(), "rkkrkrr");
+        winsteps::gallery("bolt_list_iw_he300a_m20.png");
         winsteps::end_without_saving();
     });
     EXPECT_EQ(Run_Steps(), STAHL_EXIT_NOT_SAVED) << err;

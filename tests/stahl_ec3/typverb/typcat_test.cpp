@@ -76,11 +76,13 @@ TEST_F(Catalog, EntriesAreNumberedAndCompletedByType)
     EXPECT_EQ(is.layout[TV_EX_HT], 30.0);
     EXPECT_EQ(is.plate_t, 10.0);
     EXPECT_STREQ(is.cleat, "");
-    // A lower-case bolt size is upper-cased only after the layout was derived.
+    // A lower-case bolt size is the size in upper case: held as "M16", with
+    // the layout of IW Typ 1 M16 4.6.
     const TypverbEntry &iw = Entry(2);
     EXPECT_STREQ(iw.bolt_size, "M16");
-    for (double v : iw.layout)
-        EXPECT_EQ(v, 0.0);
+    const double iw_layout[TV_LAYOUT_COUNT] = {35, 50, 40, 35, 50, 40, 0};
+    for (int i = 0; i < TV_LAYOUT_COUNT; ++i)
+        EXPECT_EQ(iw.layout[i], iw_layout[i]) << i;
     EXPECT_EQ(iw.dim1, 107.0);
     // IG: the bolt-rows word is the IG number, the first real the rows.
     const TypverbEntry &ig = Entry(3);
@@ -334,6 +336,8 @@ TEST_F(Catalog, SearchFiltersByTypeProfileGradeAndTheFlags)
     EXPECT_EQ(list("IS", "M20", "4.6", 2, 0, 2, 1), "");
     EXPECT_EQ(list("IS", "M20", "4.6", 2, 0, 1, 3), "3 4 ");
     EXPECT_EQ(list("IS", "M20", "4.6", 2, 0, 1, 7), "4 ");
+    EXPECT_EQ(list("IS", "m20", "4.6", 2, 0, 1, 7), "4 "); // an input's lower-case size
+    EXPECT_EQ(list("IS", "m16", "4.6", 2, 0, 1, 2), "1 ");
     EXPECT_EQ(list("IK", "", "", 0, 35.05, 1, 0), "6 7 ");
     EXPECT_EQ(list("IK", "", "", 0, 35.05, 2, 1), "7 ");
     EXPECT_EQ(list("IK", "M99", "8.8", 0, 35.15, 1, 6), "7 "); // size and grade do not count
@@ -382,9 +386,12 @@ TEST(BoltLayout, TablesByTypeGradeSubtypeAndSize)
         {"IG", "M24", "4.6", 2, 2, {50, 80, 40, 50, 80, 50, 0}, 0, 0},
         {"IG", "M24", "4.6", 3, 2, {}, 0, 0},
         {"IK", "M24", "4.6", 1, 2, {}, 0, 0},
-        {"IS", "m16", "4.6", 1, 4, {}, 10, 0},                      // lower case: no size of the table
+        {"IS", "m16", "4.6", 1, 4, {35, 50, 30}, 10, 0},   // lower case: the size M16
+        {"IS", "m24", "10.9", 1, 4, {75, 150, 50}, 12, 0}, // and the plate of M24 10.9
+        {"IW", "m20", "10.9", 2, 1, {60, 0, 30, 60, 0, 50, 70}, 0, 0},
+        {"IG", "m20", "10.9", 1, 2, {40, 70, 50, 40, 70, 50, 0}, 0, 0},
         {"IW", "M16X", "4.6", 1, 3, {35, 50, 40, 35, 50, 40, 0}, 0, 0}, // the two characters after the M
-        {"IS", "M16", "4.6 ", 1, 4, {}, 0, 0},                      // a grade is its exact name
+        {"IS", "M16", "4.6 ", 1, 4, {}, 0, 0},                          // a grade is its exact name
     };
     for (const auto &c : cases) {
         TypverbEntry e{};
@@ -428,17 +435,17 @@ TEST(BoltLayout, KnownSizesAreThoseWithALayout)
 }
 
 // The catalogue's bolt texts become the fastener table's sizes and classes
-// in one way: the M and the two characters after it, case-sensitive, M12 to
+// in one way: the M and the two characters after it, in either case, M12 to
 // M30; the grades 4.6 and 10.9 by their exact names.
 TEST(BoltTexts, SizesAndGradesOfTheFastenerTable)
 {
     const struct {
         const char *text;
         std::optional<BoltSize> size;
-    } sizes[] = {{"M12", BoltSize::M12}, {"M16", BoltSize::M16}, {"M22", BoltSize::M22}, {"M30", BoltSize::M30},
-                 {"M20X", BoltSize::M20}, {"M10", std::nullopt}, {"M36", std::nullopt}, {"M8", std::nullopt},
-                 {"m20", std::nullopt},   {"M 20", std::nullopt}, {"20", std::nullopt},  {"", std::nullopt},
-                 {nullptr, std::nullopt}};
+    } sizes[] = {{"M12", BoltSize::M12},  {"M16", BoltSize::M16},  {"M22", BoltSize::M22}, {"M30", BoltSize::M30},
+                 {"M20X", BoltSize::M20}, {"M10", std::nullopt},   {"M36", std::nullopt},  {"M8", std::nullopt},
+                 {"m20", BoltSize::M20},  {"M 20", std::nullopt},  {"20", std::nullopt},   {"", std::nullopt},
+                 {nullptr, std::nullopt}, {"m16x", BoltSize::M16}, {"m10", std::nullopt},  {"n20", std::nullopt}};
     for (const auto &c : sizes)
         EXPECT_EQ(Typverb_Bolt_Size(c.text), c.size) << (c.text ? c.text : "(none)");
     const struct {
@@ -451,7 +458,17 @@ TEST(BoltTexts, SizesAndGradesOfTheFastenerTable)
     // The cleats follow the same sizes.
     EXPECT_STREQ(Get_Typverb_Cleat_Name(TYPVERB_IW, 2, "M20X"), "L180X90X10");
     EXPECT_STREQ(Get_Typverb_Cleat_Name(TYPVERB_IW, 2, "M22"), "");
-    EXPECT_STREQ(Get_Typverb_Cleat_Name(TYPVERB_IW, 1, "m16"), "");
+    EXPECT_STREQ(Get_Typverb_Cleat_Name(TYPVERB_IW, 1, "m16"), "L90X9");
+    EXPECT_STREQ(Get_Typverb_Cleat_Name(TYPVERB_IW, 2, "m24"), "L200X100X12");
+    // Texts of one size in either case are the same size; two texts of no
+    // size compare as texts.
+    EXPECT_TRUE(Same_Typverb_Bolt_Size("m20", "M20"));
+    EXPECT_FALSE(Same_Typverb_Bolt_Size("m20", "M24"));
+    EXPECT_FALSE(Same_Typverb_Bolt_Size("m20", ""));
+    EXPECT_TRUE(Same_Typverb_Bolt_Size("", nullptr));
+    EXPECT_FALSE(Same_Typverb_Bolt_Size("x", "X"));
+    EXPECT_STREQ(Typverb_Bolt_Size_Name("m20"), "M20");
+    EXPECT_STREQ(Typverb_Bolt_Size_Name("m36"), "m36");
 }
 
 TEST(Gauge, RoundsHalvesUpByFiveNinths)

@@ -223,7 +223,7 @@ TEST(TypverbBoltSize, IndexOfTheFastenerTables)
                  {"M36", -1}, {"16", -1}, {"", -1},  {nullptr, -1}, {"m20", 6}, {"m36", -1}, {"m10", -1}};
     for (const auto &c : cases) {
         EXPECT_EQ(Get_Typverb_Bolt_Size_Index(c.size), c.index) << (c.size ? c.size : "null");
-        const std::optional<BoltSize> s = Typverb_Bolt_Size_Any_Case(c.size);
+        const std::optional<BoltSize> s = Typverb_Bolt_Size(c.size);
         EXPECT_EQ(s ? Bolt_Size_Number(*s) : -1, c.index) << (c.size ? c.size : "null");
     }
 }

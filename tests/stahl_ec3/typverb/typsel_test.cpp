@@ -265,6 +265,83 @@ TEST_F(Selection, TheEntryShownIsNeverRed)
             }
 }
 
+// The bolt list as the page shows it after each change, driven as the page
+// drives it (the narrowing, then the candidates of the entry filled): its
+// marks are those of the entry the page landed on, and a size chosen stays
+// where the catalogue holds it. Sample catalogue: IW HE300A 10.9 has Typ 1
+// M16 (155) and Typ 2 M16, M20, M24 (156 to 158), nothing in 4.6; IS IPE300
+// has M24 in 4.6 (4) and M16, M20 in 10.9 (5, 6).
+TEST_F(Selection, TheBoltListMarksTheSizesOfTheEntryShown)
+{
+    Sample_Catalog();
+    struct Step {
+        const char *type, *grade; // null: as they were
+        int subtype;              // the subtype chosen, 0 none
+        int size;                 // the size chosen in the bolt list, 0 none
+        int number;               // the entry the page lands on (0 none)
+        const char *bolts;        // M12 M16 M20 M22 M24 M27 M30
+    };
+    struct Case {
+        const char *what;
+        int start; // the entry the page shows first
+        std::vector<Step> steps;
+    };
+    const Case cases[] = {
+        {"IW HEA 300, then 10.9: Typ 2 and its sizes",
+         123,
+         {{"IW", nullptr, 0, 0, 0, "rrrrrrr"},
+          {nullptr, "10.9", 0, 0, 158, "rkkrkrr"},
+          {nullptr, nullptr, 0, 20, 157, "rkkrkrr"},
+          {nullptr, nullptr, 0, 16, 156, "rkkrkrr"}}},
+        {"IS IPE300: M20 asked in 4.6 is taken in 10.9",
+         4,
+         {{nullptr, nullptr, 0, 20, 4, "rrrrkrr"},
+          {nullptr, "10.9", 0, 0, 6, "rkkrrrr"},
+          {nullptr, "4.6", 0, 0, 4, "rrrrkrr"},
+          {nullptr, "10.9", 0, 0, 6, "rkkrrrr"},
+          {nullptr, nullptr, 0, 16, 5, "rkkrrrr"},
+          {nullptr, "4.6", 0, 0, 4, "rrrrkrr"},
+          {nullptr, "10.9", 0, 0, 5, "rkkrrrr"}}},
+        // IW IPE300 10.9: Typ 1 has M16, M20 (92, 93), Typ 2 M16, M20, M24
+        // (94 to 96); M24 chosen on Typ 1 moves to Typ 2 and comes back there.
+        {"IW IPE300 10.9: M24 kept through Typ 1",
+         93,
+         {{nullptr, nullptr, 0, 24, 96, "rkkrkrr"},
+          {nullptr, nullptr, 1, 0, 92, "rkkrrrr"},
+          {nullptr, nullptr, 2, 0, 96, "rkkrkrr"}}},
+    };
+    for (const Case &c : cases) {
+        Reset_Typverb_Select_State();
+        Init_Typverb(&rec);
+        rec.entry.number = c.start;
+        ASSERT_EQ(Fill_Typverb_Entry(&rec.entry), 0) << c.what;
+        rec.entry.chosen = 100.0;
+        Build_Typverb_Candidates(&rec.entry);
+        int k = 0;
+        for (const Step &st : c.steps) {
+            SCOPED_TRACE(std::string(c.what) + ", step " + std::to_string(++k));
+            if (st.type)
+                std::snprintf(rec.entry.type_code, sizeof rec.entry.type_code, "%s", st.type);
+            if (st.grade)
+                std::snprintf(rec.entry.bolt_grade, sizeof rec.entry.bolt_grade, "%s", st.grade);
+            if (st.subtype)
+                s.subtype = st.subtype - 1;
+            for (int i = 0; st.size && i < 7; ++i)
+                if (Get_Typverb_Bolt_Value(i) == st.size)
+                    s.bolt = i;
+            EXPECT_EQ(Update_Typverb_Choice(&rec.entry), st.number ? 0 : 1);
+            EXPECT_EQ(rec.entry.number, st.number);
+            EXPECT_EQ(Colours(TYPSEL_LIST_BOLT), st.bolts);
+            if (st.number) {
+                const TypverbEntry *e = Get_Typverb_Catalog_Entry(st.number);
+                ASSERT_NE(e, nullptr);
+                EXPECT_STREQ(rec.entry.bolt_size, e->bolt_size);
+            }
+            Build_Typverb_Candidates(&rec.entry);
+        }
+    }
+}
+
 TEST_F(Selection, NotchDepthMovesToTheNextOneTheCatalogueHas)
 {
     Sample_Catalog();

@@ -184,9 +184,9 @@ struct Session : ::testing::Test {
     // The input file of a typed connection (by default catalogue entry 123,
     // bolts 4.6; its grade from the entry; S 235) with load combinations of the
     // shear force at the hinge, or capacities only without any; returns its
-    // text.
+    // text. chosen: the dimension chosen on the page (IS gauge w).
     std::string Write_Input(const Loads &loads, int results_mode = OLI_RESULTS_GOVERNING, int online = 0,
-                            int entry = TYPVERB_DEFAULT_ENTRY)
+                            int entry = TYPVERB_DEFAULT_ENTRY, double chosen = 100.0)
     {
         EXPECT_EQ(Read_Typverb_Catalog_File(STAHL_BINARY_DIR "/data/EC3_TypVIS.dat"), 0);
         TypverbRecord rec{};
@@ -194,7 +194,7 @@ struct Session : ::testing::Test {
         rec.entry.number = entry;
         EXPECT_EQ(Fill_Typverb_Entry(&rec.entry), 0);
         rec.type = Get_Typverb_Type_Code(&rec.entry);
-        rec.entry.chosen = 100.0;
+        rec.entry.chosen = chosen;
         rec.bolt_class = Get_Typverb_Grade_Class(rec.entry.bolt_grade);
         rec.online = online;
         rec.props.results_mode = results_mode;

@@ -159,6 +159,65 @@ TEST_F(Session, ABoltSizeInLowerCaseIsReadAsTheCataloguesAndSavedAsItStands)
     EXPECT_EQ(File("B001_01.OLI"), list) << "the saved list is the batch refresh's";
 }
 
+// Every reader of the bolt text takes a lower-case size as the catalogue's,
+// whatever the kind, size and grade: the batch refresh of "m20" writes the
+// list of "M20" (the layout, the end plate's thickness and the cleat follow
+// the size), and the window opens the file without a box, calculates it as
+// the batch does and saves it untouched as it stands.
+TEST_F(Session, ALowerCaseBoltSizeGivesTheUpperCaseListInEveryKindAndGrade)
+{
+    const struct {
+        int entry;
+        const char *size; // the catalogue's text
+        double chosen;    // the gauge w of an end plate, as the page writes it
+    } cases[] = {
+        {4, "M24", 100},  // IS 4.6, t_p 10
+        {3, "M16", 100},  // IS 10.9
+        {6, "M20", 100},  // IS 10.9
+        {16, "M24", 100}, // IS 10.9, t_p 12
+        {75, "M16", 0},   // IW Typ 2, cleat L150X75X9
+        {76, "M20", 0},   // IW Typ 2, L180X90X10
+        {81, "M24", 0},   // IW Typ 2, L200X100X12
+        {93, "M20", 0},   // IW Typ 1, L100X10
+        {242, "M20", 0},  // IG
+        {245, "M24", 0},  // IG
+    };
+    for (const auto &c : cases) {
+        SCOPED_TRACE("entry " + std::to_string(c.entry) + " " + c.size);
+        Reset_All_For_Next_Run();
+        const std::string upper =
+            Write_Input({{"LK 1", 20.0}, {"LK 2", 60.0}}, OLI_RESULTS_GOVERNING, 0, c.entry, c.chosen);
+        const std::string word = std::string(" ") + c.size + "~";
+        const size_t at = upper.find(word);
+        ASSERT_NE(at, std::string::npos) << upper;
+        const int upper_code = Run_Program({"B001", "1", "1", "1", "-refresh"}, &err);
+        const std::string upper_list = File("B001_01.OLI");
+        ASSERT_EQ(upper_code, STAHL_EXIT_OK) << upper_list;
+        ASSERT_NE(upper_list.find(std::string("Schraubengröße ") + c.size), std::string::npos);
+
+        std::string lower = upper;
+        lower[at + 1] = 'm';
+        Reset_All_State();
+        Host_Set_Message_Echo(0);
+        Write_File("B001_01.INP", lower);
+        std::remove(project.File("B001_01.OLI").c_str());
+        EXPECT_EQ(Run_Program({"B001", "1", "1", "1", "-refresh"}, &err), upper_code);
+        EXPECT_EQ(File("B001_01.OLI"), upper_list) << "the batch reads m as M";
+
+        Reset_All_State();
+        Host_Set_Message_Echo(0);
+        std::remove(project.File("B001_01.OLI").c_str());
+        Toolbar_Click(TYPSHEET_END);
+        End_Dialog_Ok(); // "speichern und beenden"
+        Refuse_Close();
+        EXPECT_EQ(Run_Interactive(), upper_code) << err;
+        EXPECT_FALSE(Message_Holds("Katalogeintrag")) << "no box of a disagreement";
+        EXPECT_EQ(Get_Typverb_Record()->entry.number, c.entry);
+        EXPECT_EQ(File("B001_01.INP"), lower) << "saved untouched: the bytes as they were";
+        EXPECT_EQ(File("B001_01.OLI"), upper_list) << "the window's list is the batch's";
+    }
+}
+
 TEST_F(Session, SavingWritesTheInputWholeAndEndsWithOne)
 {
     Write_Input({{"LK 1", 40.0}, {"LK 2", 80.0}});
