@@ -253,7 +253,8 @@ TEST_F(KeyFileTest, FieldNumbers)
         int kind, record;
         const char *word;
     } cases[] = {
-        {"#S\n0,1 1e-320 a\n", DECIMAL_WORD_TAKEN, 0, ""},
+        {"#S\n0,1 1e-300 a\n", DECIMAL_WORD_TAKEN, 0, ""},
+        {"#S\n0,1 1e-320 a\n", DECIMAL_WORD_TOO_SMALL, 1, "1e-320"}, // subnormal: 0 to the run
         {"#S\n1 2 a\n3 1e309 b\n", DECIMAL_WORD_TOO_LARGE, 2, "1e309"},
         {"#S\n1e-400 2 a\n", DECIMAL_WORD_TOO_SMALL, 1, "1e-400"},
         {"#S\n1 0x10 a\n", DECIMAL_WORD_NONE, 1, "0x10"},
@@ -273,7 +274,7 @@ TEST_F(KeyFileTest, FieldNumbers)
         if (c.kind == DECIMAL_WORD_TAKEN) {
             EXPECT_EQ(r, 1);
             EXPECT_EQ(v[0], 0.1) << "a double, not a float";
-            EXPECT_EQ(v[1], 1e-320);
+            EXPECT_EQ(v[1], 1e-300);
         } else {
             EXPECT_EQ(r, 0);
             EXPECT_EQ(count, 0);

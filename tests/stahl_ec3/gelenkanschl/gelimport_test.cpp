@@ -548,12 +548,20 @@ TEST_F(ImportPage, TextFilesAsWritten)
          {"2 Zeichen der Namen haben in der Codepage 850 keine Form und wurden durch «?» ersetzt:\n"
           "U+20AC (Zeile 2), U+4E2D (Zeile 3)."}},
         {"Windows-1252 as its bytes", "#S\n0 40 Gr\xFCn\n", -1, -1, {{0, 40, 0, "Gr\xFCn"}}, {}},
-        {"the smallest a double holds",
-         "#S\n0 1e-100 Klein\n0 4e-324 Kleiner\n",
+        {"the smallest normal double",
+         "#S\n0 1e-100 Klein\n0 2.2250738585072014e-308 Kleiner\n",
          -1,
          -1,
-         {{0, 1e-100, 0, "Klein"}, {0, 4e-324, 0, "Kleiner"}},
+         {{0, 1e-100, 0, "Klein"}, {0, 2.2250738585072014e-308, 0, "Kleiner"}},
          {}},
+        {"a subnormal double, 0 to the run",
+         "#S\n0 40 a\n0 4e-324 Winzig\n",
+         -1,
+         -1,
+         {},
+         {"Zeile 3 (Kombination 2): «4e-324» liegt zu nahe an 0, um als Zahl gelesen zu werden.\nFür 0 bitte 0 "
+          "schreiben." +
+          refused}},
         {"beyond a double",
          "#S\n1 2 a\n0 1e309 Riesig\n",
          -1,
