@@ -166,14 +166,8 @@ TEST_F(Session, AFileThatDisagreesWithItsEntryIsSavedAsTheEntryShown)
 // mode 0) and rows of its own at the hinge (40, 80 and 120 kN).
 void write_two_mode_input(Session &s)
 {
-    EXPECT_EQ(Read_Typverb_Catalog_File(STAHL_BINARY_DIR "/data/EC3_TypVIS.dat"), 0);
     TypverbRecord rec{};
-    Init_Typverb(&rec);
-    rec.entry.number = TYPVERB_DEFAULT_ENTRY;
-    EXPECT_EQ(Fill_Typverb_Entry(&rec.entry), 0);
-    rec.type = Get_Typverb_Type_Code(&rec.entry);
-    rec.entry.chosen = 100.0;
-    rec.bolt_class = Get_Typverb_Grade_Class(rec.entry.bolt_grade);
+    Session::Init_Entry_Record(&rec);
     rec.online = 1;
     Alloc_Gelenklasten(&rec.loads, 3, GELENKLASTEN_MODE_REFERENCE);
     for (int i = 0; i < 3; ++i) {
@@ -182,13 +176,7 @@ void write_two_mode_input(Session &s)
         std::snprintf(rec.loads.rows_b[i].name, GELENKLASTEN_NAME_SIZE, "Gelenk %d", i + 1);
         rec.loads.rows_b[i].V1z = 40000.0 * (i + 1);
     }
-    FILE *f = std::fopen(s.project.File("B001_01.INP").c_str(), "w");
-    ASSERT_NE(f, nullptr);
-    EXPECT_EQ(Write_Typverb(f, &rec), IO_OK);
-    Write_NAD_Selection(f);
-    std::fclose(f);
-    Free_Typverb(&rec);
-    Reset_Typverb_Catalog();
+    s.Write_Record(&rec);
 }
 
 // A click on "Schnittgrößen im Gelenk" shows the table's rows at the hinge,
@@ -277,10 +265,14 @@ void click_request_button(const int *request)
 }
 
 // The text import as a person starts it on the load page: the button, the
-// question box confirmed, the file sheet's OK; then what the person does
-// with the boxes that follow (then).
-void start_text_import(Session &s, std::vector<std::pair<int, std::function<void()>>> then = {})
+// question box confirmed, the file sheet's OK on the path it shows or, with
+// a path typed, that path typed at once into the sheet's open field and
+// Enter; then what the person does with the boxes that follow (then).
+void start_text_import(Session &s, std::vector<std::pair<int, std::function<void()>>> then = {},
+                       const char *typed = nullptr)
 {
+    static std::string typed_path;
+    typed_path = typed ? typed : "";
     std::vector<std::pair<int, std::function<void()>>> acts = {
         {0, [] { click_request_button(&Get_Gelenklasten_Requests()->import_text); }},
         {1500,
@@ -289,11 +281,20 @@ void start_text_import(Session &s, std::vector<std::pair<int, std::function<void
              wintest::Push_Key(SDLK_RETURN); // the question box's OK
          }},
         {1500, [] {
+             if (!typed_path.empty()) {
+                 wintest::Push_Text(typed_path.c_str());
+                 return;
+             }
              int cx = 0, cy = 0;
              Get_Keyword_Sheet_Centre(&cx, &cy);
              winsteps::move(cx - 215 + 394 + 4, cy - 62 + 95 + 4);
              winsteps::click(cx - 215 + 394 + 4, cy - 62 + 95 + 4); // the file sheet's OK
          }}};
+    if (typed)
+        acts.push_back({1000, [] {
+                            keep_screen("sheet_text_import_path_typed.png");
+                            wintest::Push_Key(SDLK_RETURN);
+                        }});
     for (auto &a : then)
         acts.push_back(std::move(a));
     s.Act(std::move(acts));
@@ -570,9 +571,9 @@ TEST_F(Session, AComponentsTransverseForceIsKeptWhetherItsColumnWasShownOrNot)
 // --- a cleared table ---
 
 // "Tabelle löschen" on the page, "Ja": the table keeps one empty row. A
-// text file of exactly 10000 combinations read into it fills that row
-// first: all are taken, Lk 1 is the file's first, and no box names one
-// left out.
+// text file of exactly 10000 combinations, its path typed at once into the
+// file sheet over the path it showed, read into it fills that row first:
+// all are taken, Lk 1 is the file's first, and no box names one left out.
 TEST_F(Session, AClearedTableIsFilledFromItsFirstRow)
 {
     install_force_tool(*this);
@@ -596,8 +597,8 @@ TEST_F(Session, AClearedTableIsFilledFromItsFirstRow)
         ASSERT_EQ(Get_Table_Row_Count(list), 1) << "the cleared table's one row";
         EXPECT_EQ(trimmed(typsession::load_row(0)->name), "");
         EXPECT_EQ(typsession::load_row(0)->V1z, 0.0);
-        Set_Keyword_File_Path(path.c_str());
-        start_text_import(*this);
+        Set_Keyword_File_Path("/kein/Ordner/alt.txt"); // the last path, which typing replaces
+        start_text_import(*this, {}, path.c_str());
     });
     winsteps::steps.push_back([] {
         EXPECT_EQ(Get_Table_Row_Count(Get_Gelenklasten_Active_List()), 10000);
@@ -610,6 +611,8 @@ TEST_F(Session, AClearedTableIsFilledFromItsFirstRow)
     EXPECT_EQ(Run_Steps(), STAHL_EXIT_NOT_SAVED) << err;
     EXPECT_TRUE(Message_Holds("Alle Lastkombinationen löschen?"));
     EXPECT_FALSE(Message_Holds("Die Tabelle fasst höchstens")) << "no combination was left out";
+    EXPECT_FALSE(Message_Holds("kann nicht geöffnet werden"));
+    EXPECT_STREQ(Get_Keyword_File_Path(), path.c_str());
 }
 
 // The import's own boxes as the person sees them: a number beyond a
