@@ -551,6 +551,7 @@ TEST_F(Session, AComponentsTransverseForceIsKeptWhetherItsColumnWasShownOrNot)
                 EXPECT_EQ(r->V1y, vy[i]) << i;
             }
             EXPECT_EQ(Get_Gelenklasten_Hide_Vy(), 0) << "a row holds V_y: its column is shown";
+            winsteps::gallery("load_page_component_vy_imported.png");
             winsteps::end_saving();
         });
         ASSERT_EQ(Run_Steps(), STAHL_EXIT_OK) << err;
@@ -613,6 +614,41 @@ TEST_F(Session, AClearedTableIsFilledFromItsFirstRow)
     EXPECT_FALSE(Message_Holds("Die Tabelle fasst höchstens")) << "no combination was left out";
     EXPECT_FALSE(Message_Holds("kann nicht geöffnet werden"));
     EXPECT_STREQ(Get_Keyword_File_Path(), path.c_str());
+}
+
+// The file sheet of the text import opens with its field open and the last
+// path selected: Del empties it, and Enter on the empty field is no file
+// that cannot be opened but a box that asks for a name; after it the field
+// is open again, and Esc there cancels the sheet: nothing is read.
+TEST_F(Session, TheFileSheetAsksForANameWhenItsFieldIsEmpty)
+{
+    install_force_tool(*this);
+    Write_Input({{"LK 1", 10.0}}, OLI_RESULTS_GOVERNING, 1);
+    winsteps::steps.push_back([] { typsession::Register_Click(TYPSHEET_PAGE_LOADS); });
+    winsteps::steps.push_back([this] {
+        Set_Keyword_File_Path("/kein/Ordner/alt.txt");
+        Act({{0, [] { click_request_button(&Get_Gelenklasten_Requests()->import_text); }},
+             {1500, [] { wintest::Push_Key(SDLK_RETURN); }}, // the question box's OK
+             {1500,
+              [] {
+                  wintest::Push_Key(SDLK_DELETE); // the selected path
+                  wintest::Push_Key(SDLK_RETURN);
+              }},
+             {1500,
+              [] {
+                  keep_screen("box_file_sheet_no_name.png");
+                  wintest::Push_Key(SDLK_RETURN); // the box's OK
+              }},
+             {1500, [] { wintest::Push_Key(SDLK_ESCAPE); }}});
+    });
+    winsteps::steps.push_back([] {
+        EXPECT_EQ(Get_Table_Row_Count(Get_Gelenklasten_Active_List()), 1) << "nothing read";
+        winsteps::end_without_saving();
+    });
+    EXPECT_EQ(Run_Steps(), STAHL_EXIT_NOT_SAVED) << err;
+    EXPECT_EQ(Message_Title("Bitte geben Sie einen Dateinamen ein: das Feld ist leer."), "Schnittgrößen aus Text-Datei");
+    EXPECT_FALSE(Message_Holds("kann nicht geöffnet werden"));
+    EXPECT_STREQ(Get_Keyword_File_Path(), "") << "the field as the person left it";
 }
 
 // The import's own boxes as the person sees them: a number beyond a
