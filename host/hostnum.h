@@ -7,6 +7,29 @@
 #include <cmath>
 #include <cstdint>
 #include <cstring>
+#include <pmmintrin.h>
+#include <xmmintrin.h>
+
+// The floating-point mode of a run of the program: subnormal numbers (those
+// nearer to 0 than the smallest normal double, 2.2e-308) are flushed to 0,
+// as results and as operands, for speed. A number a reader would take as
+// such a value would be 0 to every calculation: the readers of numbers as a
+// person writes them refuse it as too close to 0 (Read_Decimal_Number_Word).
+// The mode is the thread's; on restores the default (subnormals kept).
+inline void Host_Flush_Subnormals(bool on)
+{
+    _MM_SET_FLUSH_ZERO_MODE(on ? _MM_FLUSH_ZERO_ON : _MM_FLUSH_ZERO_OFF);
+    _MM_SET_DENORMALS_ZERO_MODE(on ? _MM_DENORMALS_ZERO_ON : _MM_DENORMALS_ZERO_OFF);
+}
+
+// Whether a double is subnormal, read from its bits: a comparison would take
+// a subnormal for 0 where the run flushes them.
+inline bool Host_Is_Subnormal(double x)
+{
+    std::uint64_t bits = 0;
+    std::memcpy(&bits, &x, sizeof bits);
+    return (bits & 0x7FF0000000000000ull) == 0 && (bits & 0x000FFFFFFFFFFFFFull) != 0;
+}
 
 // 1 when the value is finite and not below the lower limit (no limit: pass
 // -INFINITY); a NaN and an infinity are never judgeable.
@@ -101,7 +124,9 @@ inline bool Is_Decimal_Number_Word(const char *word, int comma)
 // as, for the number fields and the readers of what they take: taken (the
 // value in *value), no number at all, or a number whose size a double
 // cannot hold: too large ("1e309") or too close to 0 ("1e-400"; a word of
-// zeros is 0, "0e999" too). *value is left alone unless taken.
+// zeros is 0, "0e999" too). A number that reads as a subnormal double
+// ("1e-320") is too close to 0 as well: the run flushes it to 0
+// (Host_Flush_Subnormals). *value is left alone unless taken.
 // Read_Decimal_Number_Word_Full reads every such word; Read_Decimal_Number_Word
 // reads a plain decimal (Parse_Plain_Decimal: the most a file or a field
 // holds) by its digits and gives every other word to the full reader, with
@@ -117,8 +142,13 @@ inline int Read_Decimal_Number_Word_Full(const char *word, int comma, double *va
         return DECIMAL_WORD_NONE; // no field or file takes a number this long
     for (size_t i = 0; i <= n; ++i)
         text[i] = word[i] == ',' ? '.' : word[i];
-    if (Parse_Finite_Double(text, value))
+    double read = 0.0;
+    if (Parse_Finite_Double(text, &read)) {
+        if (Host_Is_Subnormal(read))
+            return DECIMAL_WORD_TOO_SMALL;
+        *value = read;
         return DECIMAL_WORD_TAKEN;
+    }
     // Beyond a double's range: the power of ten of its first digit that is
     // not 0 tells which end (digit i of the k before the point stands for
     // 10^(k - 1 - i), the digits after the point counting on).

@@ -20,22 +20,12 @@ enum { PATH_SIZE = 261, HALF_WIDTH = 215, HALF_HEIGHT_UP = 62, HALF_HEIGHT_DOWN 
 
 struct KeywordSheetState {
     char path[PATH_SIZE];       // up to 260 characters, shown and edited without trailing blanks
-    char directory[PATH_SIZE];  // drive and folder of the last file picked with the browse dialog
-    VEZFileBlock dialog;
-    int dialog_ready;
     int cx, cy;                 // centre of the sheet
     int centre_set;
     NadReplace replace;         // a file opened for writing goes to a temporary file first
 };
 
 KeywordSheetState State;
-
-// The browse button is a blank raster of 21 x 19 pixels with the bitmap on it.
-unsigned char Blank_Raster[3 * 19];
-ButtonSymbol Blank_Button = {21, 19, 3, Blank_Raster};
-
-const char *Dialog_Title = "Dateiname";
-const char *Dialog_Filter = "alle Dateien (*.*)";
 
 void Copy_Path(char *dst, const char *src)
 {
@@ -50,43 +40,24 @@ void Trim_Path(char *path)
         path[--n] = '\0';
 }
 
-void Browse(int mode)
-{
-    const int flags = mode ? 8196 : 4105;
-    if (!State.dialog_ready) {
-        InitVEZGetFileNameEx(&State.dialog, flags, Dialog_Title, "C:\\", Dialog_Filter, 0, 0, 0, PATH_SIZE);
-        State.dialog_ready = 1;
-    }
-    State.dialog.flags = flags;
-    if (VEZGetFileNameEx(&State.dialog) == 0) {
-        Copy_Path(State.path, State.dialog.result);
-        char drive[PATH_SIZE] = "", dir[PATH_SIZE] = "", name[PATH_SIZE], ext[PATH_SIZE];
-        _splitpath(State.path, drive, dir, name, ext);
-        char folder[2 * PATH_SIZE];
-        std::snprintf(folder, sizeof folder, "%s%s", drive, dir);
-        Copy_Path(State.directory, folder);
-        InitVEZGetFileNameEx(&State.dialog, flags, Dialog_Title, State.directory, Dialog_Filter, 0, 0, 0, PATH_SIZE);
-    }
-    Trim_Path(State.path);
-}
-
-// The sheet's prompt and the browse button's bitmap, drawn onto the
-// activated sheet (which paints its face first) with its corner at x1, y1.
+// The sheet's prompt, drawn onto the activated sheet (which paints its face
+// first) with its corner at x1, y1.
 void Draw_Sheet_Face(int x1, int y1)
 {
     Draw_Funny_Text_to_PS(x1 + 11, y1 + 51, "Bitte geben Sie den Dateinamen mit dem gesamten Pfad ein:", 4096, 2);
-    pxDrawTransparentDIB("expl_but.bmp", x1 + 397, y1 + 61, x1 + 414, y1 + 78, 0, 0, 255, 255, 255);
 }
 
-// What the keys go over, in the order Tab goes: the name field, the browse
-// button, cancel and OK (and round to the field).
-enum { KEY_FIELD, KEY_BROWSE, KEY_CANCEL, KEY_OK, KEY_STOPS };
-const int Stop_Code[KEY_STOPS] = {KEYSHEET_TEXT, KEYSHEET_BROWSE, KEYSHEET_CANCEL, KEYSHEET_OK};
+// What the keys go over, in the order Tab goes: the name field, cancel and
+// OK (and round to the field). The host's file dialog answers nobody in the
+// window, so the sheet offers no browse button: the path is typed.
+enum { KEY_FIELD, KEY_CANCEL, KEY_OK, KEY_STOPS };
+const int Stop_Code[KEY_STOPS] = {KEYSHEET_TEXT, KEYSHEET_CANCEL, KEYSHEET_OK};
 
 // The keys' place on the sheet: a button there is framed in black and
 // answers Enter; on the field, the field is open and Enter takes OK.
 struct KeyStop {
     int at = KEY_OK;
+    int opening = 1;                        // the field as the sheet opened it, not left yet
     int text = -1;                          // the field's handle
     int x1 = 0, y1 = 0;                     // the sheet's corner as defined
     const int *dx = nullptr, *dy = nullptr; // and the user's displacement of it
@@ -105,16 +76,23 @@ void Mark_Stop(KeyStop *k, int stop)
 // The next code of the sheet: the one a key chose, or the editor's. Tab and
 // Shift+Tab move to the next and the previous stop (the field opens there),
 // Space presses the framed button; a field left with Enter takes OK, with
-// Tab or Shift+Tab moves on from it.
+// Tab or Shift+Tab moves on from it. Esc in the field as the sheet opened
+// it cancels the sheet (the old path back), as Esc does on the sheet.
 int Next_Code(KeyStop *k, int code)
 {
     for (;;) {
         if (code == KEYSHEET_TEXT) {
+            const int opening = k->opening;
+            k->opening = 0;
             switch (Host_Field_Exit_Key()) {
             case HOST_KEY_ENTER:
                 return KEYSHEET_OK;
+            case HOST_KEY_ESC:
+                if (opening)
+                    return KEYSHEET_CANCEL;
+                return KEYSHEET_TEXT;
             case HOST_KEY_TAB:
-                Mark_Stop(k, KEY_BROWSE);
+                Mark_Stop(k, KEY_CANCEL);
                 break;
             case HOST_KEY_SHIFT_TAB:
                 Mark_Stop(k, KEY_OK);
@@ -203,10 +181,6 @@ FILE *Open_Keyword_File(int mode)
     Set_Text_Button_to_ScrollMode(text, PATH_SIZE - 1);
     int cancel = Add_Single_Button_to_PS(x1 + 12, y1 + 95, 0, KEYSHEET_CANCEL, nullptr, SYMBOLIC_BREAK_RASTER, 0);
     Add_Single_Button_to_PS(x1 + 394, y1 + 95, 0, KEYSHEET_OK, nullptr, SYMBOLIC_OK_RASTER, 0);
-    int browse = Add_Single_Button_to_PS(x1 + 394, y1 + 59, 0, KEYSHEET_BROWSE, nullptr, &Blank_Button, 0);
-    Change_Action_State_PS(browse, 0);
-    Reset_Button_Frame(browse);
-    Snap_Colored_Layout_of_Single_Button(browse);
     // Esc, and a host that is closed while the sheet waits, cancel; OK is
     // the default, framed, and Enter takes it.
     Set_Windows_Break_Button(KEYSHEET_CANCEL);
@@ -225,17 +199,24 @@ FILE *Open_Keyword_File(int mode)
     stops.dy = &dy;
 
     FILE *f = nullptr;
+    // The field opens with the sheet, its path selected: a path typed at
+    // once replaces it, Enter takes it.
+    Mark_Stop(&stops, KEY_FIELD);
+    int code = Host_Open_Text_Field(text);
     for (;;) {
-        int code = Next_Code(&stops, Edit_Prop_Sheet());
-        if (code == KEYSHEET_TEXT) {
-            Trim_Path(State.path);
-        } else if (code == KEYSHEET_BROWSE) {
-            Browse(mode);
-            Mark_Stop(&stops, KEY_OK); // the name picked: Enter takes it
-        } else if (code == KEYSHEET_CANCEL || code == KEYSHEET_OK || code <= 0) {
+        code = Next_Code(&stops, code);
+        Trim_Path(State.path);
+        if (code == KEYSHEET_OK && !State.path[0]) {
+            // No name is no file: said plainly, and the field open again.
+            PrintMessage("Bitte geben Sie einen Dateinamen ein: das Feld ist leer.");
+            Mark_Stop(&stops, KEY_FIELD);
+            stops.opening = 1;
+            code = Host_Open_Text_Field(text);
+            continue;
+        }
+        if (code == KEYSHEET_CANCEL || code == KEYSHEET_OK || code <= 0) {
             State.cx += dx;
             State.cy += dy;
-            Trim_Path(State.path);
             if (code == KEYSHEET_OK) {
                 f = mode ? Nad_Replace_Open(&State.replace, State.path) : Stdio_Fopen(State.path, "r");
                 if (!f)
@@ -243,6 +224,7 @@ FILE *Open_Keyword_File(int mode)
             }
             break;
         }
+        code = Edit_Prop_Sheet();
     }
     Undefine_Prop_Sheet();
     return f;

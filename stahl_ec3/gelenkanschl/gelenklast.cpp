@@ -306,10 +306,11 @@ static bool read_row(FILE *file, int version, GelenklastenRow *row, int index, i
         char word[64];
         switch (read_force(file, read_order[k], word, (int)sizeof word)) {
         case DECIMAL_WORD_TAKEN:
-            // The page shows a force in kN: one that is not 0 there as well
-            // is nearer to 0 than the fields take (the smallest a double
-            // holds, in kN).
-            if (*read_order[k] == 0.0 || *read_order[k] * 0.001 != 0.0)
+            // The page shows a force in kN: one whose kN is no normal double
+            // is nearer to 0 than the fields take, and 0 to the run's
+            // arithmetic. (The word reader refuses a subnormal word, so the
+            // value is 0 or normal and compares alike in every mode.)
+            if (*read_order[k] == 0.0 || std::fabs(*read_order[k]) >= GELENKLASTEN_MIN_FORCE)
                 continue;
             Set_Gelenklasten_Read_Error("Lastfalltabelle (%s), Zeile %d: Schnittgröße «%s» N liegt zu nahe an 0, "
                                         "um als Zahl gelesen zu werden",

@@ -7,6 +7,7 @@
 #pragma once
 #include "host/results.h"
 
+#include <cfloat>
 #include <cstdio>
 
 struct GelenkanschlRecord;
@@ -18,6 +19,11 @@ struct GelenkanschlRecord;
 // The largest force a row may hold, in N (1e7 kN): the print list's fields
 // show no more, and no joint carries it.
 #define GELENKLASTEN_MAX_FORCE 1e10
+// The smallest magnitude a force other than 0 may have, in N: its kN, as the
+// page shows it, is the smallest normal double (DBL_MIN). One nearer to 0
+// would be 0 in kN, or 0 in the run's arithmetic, which flushes subnormal
+// numbers (Host_Flush_Subnormals): the reader refuses it as too close to 0.
+#define GELENKLASTEN_MIN_FORCE (DBL_MIN * 1000.0)
 
 // The no-load limit, in N: a force of no more than this magnitude is no force
 // in any direction and of either sign. The checks do not see it, it refuses
@@ -110,8 +116,8 @@ void Copy_Gelenklasten_Active(const GelenklastenTable *src, GelenklastenTable *d
 // Reads a block into a scratch table and takes it over only when the whole
 // block was read: a refused version, a count above 10000, a mode other than
 // 0, 1 or 3, a missing or non-finite number, a force beyond
-// GELENKLASTEN_MAX_FORCE or a name longer than 47 characters gives IO_FAILED and leaves the table as it was (the Part's
-// reader kept the rows read so far). The reason, with the row where the
+// GELENKLASTEN_MAX_FORCE, one other than 0 below GELENKLASTEN_MIN_FORCE or a name longer than 47 characters gives
+// IO_FAILED and leaves the table as it was (an earlier reader kept the rows read so far). The reason, with the row where the
 // block broke, is written to standard error and kept for
 // Get_Gelenklasten_Read_Error. A stored count of 0 or less reads as one blank
 // row. A version-0 block has no V_y values (they read as 0).

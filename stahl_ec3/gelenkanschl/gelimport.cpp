@@ -49,7 +49,9 @@ int active_layout(GelenklastenListRow *layout)
     return 1;
 }
 
-// A row that holds no values yet: all six below 0.01 in magnitude.
+// A row that holds no values yet: all six below 0.01 in magnitude (what
+// the page shows as 0.00). An import fills such rows at the list's head
+// before it appends.
 int row_is_empty(const GelenklastenListRow *r)
 {
     const double v[6] = {r->N1, r->N2, r->V1z, r->V2z, r->V1y, r->V2y};
@@ -202,12 +204,14 @@ void Draw_Text_Import_Info(int area, int x, int *y, void *user)
         {"Es werden die am Gelenkknoten wirkenden Schnittgrößen", nullptr, PLAIN, NORMAL_FONT, LINE_STEP},
         {"importiert.", nullptr, PLAIN, NORMAL_FONT, GAP_STEP},
         {"Die Schnittgrößen werden von einer Textdatei im Ascii-Format", nullptr, PLAIN, NORMAL_FONT, LINE_STEP},
-        {"eingelesen und an die bestehende Tabelle angehängt.", nullptr, PLAIN, NORMAL_FONT, LINE_STEP},
+        {"eingelesen und an die Tabelle angehängt; leere Zeilen am Anfang", nullptr, PLAIN, NORMAL_FONT,
+         LINE_STEP},
+        {"der Tabelle werden zuerst gefüllt.", nullptr, PLAIN, NORMAL_FONT, LINE_STEP},
         {"Die Datei muss zunächst das Steuerwort '#S' enthalten,", nullptr, PLAIN, EMPHASIS_FONT, LINE_STEP},
         {"anschließend werden die Einlesewerte erwartet.", nullptr, PLAIN, NORMAL_FONT, LINE_STEP},
         {"Es können maximal %d Lastkombinationen eingelesen werden,", nullptr, WITH_MAXIMUM, NORMAL_FONT, GAP_STEP},
     };
-    draw_box_lines(area, x, y, info, head, 7);
+    draw_box_lines(area, x, y, info, head, 8);
     // The layouts the page takes: its values without V_y, or with it.
     char line[160];
     const char *named = info->named ? info->named : "";
@@ -242,7 +246,6 @@ void Convert_Imported_Forces(const float *forces, int cuts, int number, Gelenkla
 {
     if (!forces || !row || !check || cuts < 1)
         return;
-    const int vy_hidden = Get_Gelenklasten_Hide_Vy();
     bool compression = false;
     for (int k = 0; k < cuts && k < 2; k++) {
         const float *f = forces + CUT_VALUES_PER_CUT * k;
@@ -257,14 +260,12 @@ void Convert_Imported_Forces(const float *forces, int cuts, int number, Gelenkla
         }
         *s.n = n;
         compression = compression || is_compression(n);
+        // V_y is taken as the component gives it, whether its column is
+        // shown or not: the page shows it for a row that holds one, and the
+        // calculation judges it as it judges one typed.
         double vz = as_written(f[2]), vy = as_written(f[1]);
-        if (row->hide_v || vy_hidden) {
-            if (vy_hidden && std::fabs(vy) > GELENKLASTEN_IMPORT_LIMIT)
-                check->ignored_vy = 1;
-            vy = 0.0;
-        }
         if (row->hide_v)
-            vz = 0.0;
+            vz = vy = 0.0;
         *s.vz = vz;
         *s.vy = vy;
         const double m[3] = {f[3], f[4], f[5]};
@@ -335,7 +336,7 @@ void fill_compression_lines(const GelenklastenImportCheck *check)
 
 void Show_Import_Refusals(const GelenklastenImportCheck *check)
 {
-    if (!check || !(check->moments || check->ignored_n || check->negative_n > 0 || check->ignored_vy))
+    if (!check || !(check->moments || check->ignored_n || check->negative_n > 0))
         return;
     Init_Message();
     if (check->moments) {
@@ -354,17 +355,11 @@ void Show_Import_Refusals(const GelenklastenImportCheck *check)
             Fill_Message("*****************");
             fill_compression_lines(check);
         }
-        if (check->ignored_vy) {
-            Fill_Message("*****************");
-            Fill_Message("Querkräfte V_y werden ignoriert.");
-        }
     } else {
         if (check->ignored_n)
             Fill_Message("Normalkräfte werden ignoriert.");
         if (check->negative_n > 0)
             fill_compression_lines(check);
-        if (check->ignored_vy)
-            Fill_Message("Querkräfte V_y werden ignoriert.");
     }
     (void)Draw_Message(); // an information: no answer is asked for
 }
@@ -377,9 +372,10 @@ int Import_Gelenklasten(void)
     GelenklastenListRow layout{};
     if (list < 0 || !active_layout(&layout) || Host_Get_Refresh_Mode())
         return 0;
-    const int vy_hidden = Get_Gelenklasten_Hide_Vy();
     const int cuts = layout.sides == GELENKLASTEN_SIDES_BOTH ? 2 : 1;
-    GelenklastenImportInfo info = {cuts, cuts * (vy_hidden ? 2 : 3), GELENKLASTEN_IMPORT_MAX, 0, nullptr, nullptr};
+    // N, V_z and V_y of each cut (those of a layout without normal or shear
+    // forces are left out with a word).
+    GelenklastenImportInfo info = {cuts, cuts * 3, GELENKLASTEN_IMPORT_MAX, 0, nullptr, nullptr};
     const int k = cuts == 1 ? 0 : 1;
     const int asked = Show_Question_Box(1, GELENKLASTEN_FORCE_BOX_W[k], GELENKLASTEN_FORCE_BOX_H[k], nullptr, &info,
                                         Draw_Force_Import_Info);
@@ -970,14 +966,20 @@ int import_text_rows(FILE *f, int list, const GelenklastenListRow &layout, TextR
     }
     if (notes.unasked)
         notes.unasked_example = first_row_read(*t, layout, 0);
-    const int room = std::max(0, (int)GELENKLASTEN_MAX_ROWS - Get_Table_Row_Count(list));
+    // Empty rows at the table's head (a cleared table's one) are filled
+    // first, as the component import fills them; the rest is appended while
+    // the table has room.
+    int empty = 0;
+    for (auto *r = static_cast<const GelenklastenListRow *>(Get_First_Table_Row(list));
+         r && row_is_empty(r); r = static_cast<const GelenklastenListRow *>(Get_Next_Table_Row(list)))
+        empty++;
+    const int room = std::max(0, (int)GELENKLASTEN_MAX_ROWS - Get_Table_Row_Count(list) + empty);
     const int n = std::min(t->count, room);
     int placed = 0;
     if (n > 0) {
         auto *rows = alloc_block<GelenklastenListRow>("GelenklastenListRow", n);
         text_rows(*t, layout, with_vy, utf8, rows, n, &notes);
-        while (placed < n && append_row(list, &rows[placed]))
-            placed++;
+        placed = Add_Imported_Gelenklasten_Rows(list, rows, n);
         Free_Block(__FILE__, __LINE__, "GelenklastenListRow", rows);
     }
     show_text_import_notes(*t, placed, notes);

@@ -6,11 +6,13 @@
 // to the active list. Both keep a normal force as it comes: a compression
 // (N < 0) stays, the calculation then says of that combination what it says
 // of one typed, and a box counts such combinations. The component import
-// leaves out with a message what the list does not show (normal forces
-// where none are entered, V_y where its column is hidden), warns of bending
-// moments and names its combinations "Import Lk %d" counted from 1; the text
-// import takes its names from the file. In refresh mode no box is shown and
-// nothing is imported. Values are in kN and kNm.
+// keeps V_y as the component gives it (the page then shows its column, as
+// for a typed row that holds one), leaves out with a message the normal
+// forces of a layout that enters none, warns of bending moments and names
+// its combinations "Import Lk %d" counted from 1; the text import takes its
+// names from the file. Both fill empty rows at the head of the list before
+// they append. In refresh mode no box is shown and nothing is imported.
+// Values are in kN and kNm.
 #pragma once
 #include "stahl_ec3/gelenkanschl/gellastpg.h"
 
@@ -39,7 +41,7 @@ struct GelenklastenImportInfo {
 
 // The content of the text import's question box, in pixels (its lines fit
 // in it).
-enum { GELENKLASTEN_TEXT_BOX_W = 520, GELENKLASTEN_TEXT_BOX_H = 295 };
+enum { GELENKLASTEN_TEXT_BOX_W = 520, GELENKLASTEN_TEXT_BOX_H = 313 };
 // The component import's question box, for one cut and for two: wide enough
 // for its longest line in the bold font.
 constexpr int GELENKLASTEN_FORCE_BOX_W[2] = {350, 350}, GELENKLASTEN_FORCE_BOX_H[2] = {140, 160};
@@ -50,7 +52,6 @@ struct GelenklastenImportCheck {
     int ignored_n;      // normal forces ignored (the list shows none)
     int negative_n;     // combinations taken with a compression (N < 0 beyond the no-load limit)
     int negative_first; // the number of the first of them
-    int ignored_vy;     // transverse forces V_y above 1 kN ignored (the list shows none)
     char moment_list[GELENKLASTEN_MOMENT_LIST + 1]; // " %d," per combination with moments
 };
 
@@ -81,7 +82,8 @@ int Import_Gelenklasten(void);
 // %d (Kombination %d): «...» liegt außerhalb des Bereichs ..."). The list
 // takes rows up to 10000: of a file that does not fit, the first
 // combinations are taken and the closing box names the rest with their
-// lines. Names of a file that is UTF-8 throughout are converted to code page
+// lines; empty rows at the list's head are filled first. Names of a file
+// that is UTF-8 throughout are converted to code page
 // 850 (a character it lacks becomes '?', named with its line in the closing
 // box); other bytes stand as they are. The component import refuses forces
 // beyond the limit the same way ("Lk %d: ...").
@@ -99,8 +101,9 @@ void Draw_Text_Import_Info(int area, int x, int *y, void *user);
 int Gelenklasten_Text_Values(int sides, int hide_n, int hide_v);
 // Converts the forces of one result row (six values N, V_y, V_z, M_x, M_y,
 // M_z per cut) of combination number into the list row of the layout
-// (sides, hide_n, hide_v of the row; the V_y flag of gelcalc.h), noting in
-// check what was left out and a compression, which is kept as it comes.
+// (sides, hide_n, hide_v of the row), noting in check what was left out
+// and a compression, which is kept as it comes. V_y is kept whether the
+// page shows its column or not (a layout with hide_v takes no V_z and V_y).
 // A force is taken as the decimals the component wrote (the shortest that
 // give its single-precision value: 40.1f becomes 40.1, as typed). Values
 // not delivered stay as they are.
@@ -108,13 +111,14 @@ void Convert_Imported_Forces(const float *forces, int cuts, int number, Gelenkla
                              GelenklastenImportCheck *check);
 // Puts the rows into the list: empty rows (all six values below 0.01 in
 // magnitude) from the first on take the rows until a row with values comes;
-// the rest is appended. The number of rows placed.
+// the rest is appended while the list holds fewer than 10000. The number of
+// rows placed.
 int Add_Imported_Gelenklasten_Rows(int list, const GelenklastenListRow *rows, int n);
 // The message box of a component import's notes (none when there is
 // nothing to say): moments, normal forces ignored, the combinations taken
 // with a compression ("1 Kombination hat eine Druckkraft N < 0 (Import Lk
 // 3): übernommen, wie das Bauteil sie liefert." and that the calculation
-// does not verify them), and last "Querkräfte V_y werden ignoriert.".
+// does not verify them).
 void Show_Import_Refusals(const GelenklastenImportCheck *check);
 
 // The start of a run: nothing kept (the work buffers live only for an import).

@@ -341,21 +341,14 @@ static int ignored_side_room(const TypverbRecord *record, int area, int x, int y
     return below > y ? below - y + 10 : 0;
 }
 
-void Draw_Gelenklasten_Page(TypverbRecord *record, int area, int x0, int y0, int x1, int y1)
+// The options of the load mode from y0 + 20 on: forces at the reference
+// point (once the table held them), at the hinge, or none (capacities
+// only). The y of the last option.
+static int draw_load_mode_options(GelenklastenTable &t, int area, int x0, int y0, int *on)
 {
-    (void)y1;
-    if (!record)
-        return;
     const ScreenPalette &p = Screen_Palette;
-    if (page.tool_available == -1)
-        page.tool_available = Check_Force_Selection_Tool();
-    Reset_Field_Id_Ring();
-    int *on = Take_Field_Id_Cell(1);
-    GelenklastenTable &t = record->loads;
-    GelenklastenRequests &req = *Get_Gelenklasten_Requests();
-
-    int y = y0 + 20;
     const int bold = p.font_normal | VA_FONT_BOLD;
+    int y = y0 + 20;
     // Forces at the reference point, as a file may hold them, are offered
     // (and calculated, shown and edited) for the rest of the run once the
     // table held them.
@@ -371,14 +364,17 @@ void Draw_Gelenklasten_Page(TypverbRecord *record, int area, int x0, int y0, int
                             1, &t.mode, on);
     Add_Option_to_View_Area(area, x0 + 30, y + 18, "keine Schnittgrößen, nur Tragfähigkeiten ermitteln",
                             t.mode == 3 ? bold : p.font_normal, p.black, 3, &t.mode, on);
-    if (t.mode == 3) {
-        req.import_component = req.import_text = 0;
-        return;
-    }
-    // The rows below move down by the extra option.
-    y0 += y - (y0 + 20);
+    return y;
+}
 
-    int ye;
+// The row of the imports and "Tabelle löschen" under the options (y0 their
+// top, moved down by an extra option): the import buttons where the host's
+// force-selection tool is there and the table holds forces at the hinge,
+// else "Tabelle löschen" alone. The table's reference line.
+static int draw_table_buttons(const GelenklastenTable &t, int area, int x0, int y0, int *on)
+{
+    const ScreenPalette &p = Screen_Palette;
+    GelenklastenRequests &req = *Get_Gelenklasten_Requests();
     if (page.tool_available > 0 && t.mode == GELENKLASTEN_MODE_HINGE) {
         const int yr = y0 + 68;
         // "Schnittgrößen aus <the programs' mark> Bauteil importieren": the
@@ -400,14 +396,106 @@ void Draw_Gelenklasten_Page(TypverbRecord *record, int area, int x0, int y0, int
         Add_Text_to_View_Area(area, x0 + 710 + shift, yr, "Tabelle löschen", p.font_normal, p.black, 0);
         Add_Bitmap_Button_to_View_Area(area, x0 + 810 + shift, yr - 23, 51, 36, "SniGrImportButton.bmp", 36, WHITE_CI,
                                        0, "Tabelle löschen", 1, &req.clear_table, on);
-        ye = yr + 10;
-    } else {
-        req.import_component = req.import_text = 0;
-        const int yr = y0 + 48;
-        Add_Filled_Rect_to_View_Area(area, x0 + 400, yr - 4, x0 + 525, yr + 15, p.pale_yellow);
-        Add_Action_Button(area, x0 + 425, yr, "Tabelle löschen", 0, &req.clear_table);
-        ye = yr;
+        return yr + 10;
     }
+    req.import_component = req.import_text = 0;
+    const int yr = y0 + 48;
+    Add_Filled_Rect_to_View_Area(area, x0 + 400, yr - 4, x0 + 525, yr + 15, p.pale_yellow);
+    Add_Action_Button(area, x0 + 425, yr, "Tabelle löschen", 0, &req.clear_table);
+    return yr;
+}
+
+// Online: right of the list (its left edge lx, its reference line ye) the
+// print list's verdict beside the list's head and, beside each row, the
+// utilisation of its combination in the colour its line of the print list
+// judges it with.
+static void draw_utilisation_column(const TypverbRecord *record, int area, int lx, int ye)
+{
+    const ScreenPalette &p = Screen_Palette;
+    const int bold = p.font_normal | VA_FONT_BOLD;
+    const GelenklastenTable &t = record->loads;
+    // The U column right of the list's name column.
+    const int ux = lx + Gelenklasten_Value_Columns_Width(GELENKLASTEN_SIDES_RIGHT, 0, 0) + GELENKLASTEN_NAME_COLUMN + 10;
+    Add_Text_to_View_Area(area, ux + 30, ye + 65, "U", bold, p.black, 0);
+    const int n = t.count < record->result_count ? t.count : record->result_count;
+    load_utils.assign(n > 0 ? static_cast<size_t>(n) : 0, 0.0);
+    int *off = Take_Field_Id_Cell(0);
+    const bool ik = Get_Typverb_Type_Code(&record->entry) == TYPVERB_IK;
+    // A pass whose verdict is not complete is never drawn as a plain one.
+    const TypverbNotes notes = Get_Typverb_Notes(record);
+    const int pass_colour = notes.incomplete ? Typverb_Notes_Colour() : p.green;
+    if (const char *head = Typverb_Notes_Head(notes)) {
+        // Right of the list's head: the verdict of the print list.
+        int head_width = 0;
+        (void)Gelenklasten_Header_Picture(GELENKLASTEN_SIDES_RIGHT, 0, 0, &head_width);
+        // A U above 1 passed within the declared tolerance says so, as
+        // the list's verdict and the Typ page do, an open check beside it.
+        const std::string text =
+            std::string(head) +
+            (notes.failed || notes.tolerated.empty() ? std::string() : Get_OLI_Tolerance_Note(notes.tolerance)) +
+            " (s. Seite Typ)";
+        Add_Text_to_View_Area(area, lx + head_width + 10, ye + 65, text.c_str(), bold,
+                              notes.failed ? p.red : pass_colour, 0);
+    } else if (!notes.tolerated.empty()) {
+        // a pass within the declared tolerance says so, in its colour
+        int head_width = 0;
+        (void)Gelenklasten_Header_Picture(GELENKLASTEN_SIDES_RIGHT, 0, 0, &head_width);
+        const std::string text =
+            std::string("Nachweis erbracht") + Get_OLI_Tolerance_Note(notes.tolerance) + " (s. Seite Typ)";
+        Add_Text_to_View_Area(area, lx + head_width + 10, ye + 65, text.c_str(), bold, p.blue, 0);
+    }
+    // Each U beside its own force (the results keep the user's
+    // combination numbers): "Fehler" for a combination whose result is
+    // flagged failed, nothing for a row without forces, which never
+    // governs; a small U is a U like any other.
+    for (int i = 0; i < n; ++i) {
+        const TypverbResult &res = record->results[i];
+        load_utils[i] = ik ? res.section_util : res.util;
+        if (res.unloaded)
+            continue;
+        if (res.failed) {
+            Add_Text_to_View_Area(area, ux, ye + 90 + 22 * i, "  Fehler", p.font_normal, p.red, 0);
+            continue;
+        }
+        // Every failing U is red, one above 1 within the declared
+        // tolerance blue, as its combination's own line of the list
+        // judges it (also where another, refused combination fails the
+        // verdict); the governing one of a pass is green (violet while a
+        // check stays open).
+        int colour = p.black;
+        if (load_utils[i] >= UTILISATION_LIMIT)
+            colour = Typverb_Utilisation_Colour(load_utils[i], notes.declared, p.red);
+        else if (record->governing_index >= 1 && std::fabs(load_utils[i] - record->governing) <= 0.001)
+            colour = record->governing >= UTILISATION_LIMIT
+                         ? Typverb_Utilisation_Colour(record->governing, notes.declared, p.red)
+                         : pass_colour;
+        char format[16];
+        Add_Float_to_View_Area(area, ux, ye + 90 + 22 * i, &load_utils[i],
+                               Typverb_Utilisation_Format(format, sizeof format, load_utils[i], 8, notes.declared),
+                               p.font_normal, colour, off);
+    }
+}
+
+void Draw_Gelenklasten_Page(TypverbRecord *record, int area, int x0, int y0, int x1, int y1)
+{
+    (void)y1;
+    if (!record)
+        return;
+    if (page.tool_available == -1)
+        page.tool_available = Check_Force_Selection_Tool();
+    Reset_Field_Id_Ring();
+    int *on = Take_Field_Id_Cell(1);
+    GelenklastenTable &t = record->loads;
+
+    const int y = draw_load_mode_options(t, area, x0, y0, on);
+    if (t.mode == 3) {
+        GelenklastenRequests &req = *Get_Gelenklasten_Requests();
+        req.import_component = req.import_text = 0;
+        return;
+    }
+    // The rows below move down by the extra option.
+    y0 += y - (y0 + 20);
+    int ye = draw_table_buttons(t, area, x0, y0, on);
     if (t.mode != GELENKLASTEN_MODE_HINGE && t.mode != GELENKLASTEN_MODE_REFERENCE)
         return;
 
@@ -424,69 +512,8 @@ void Draw_Gelenklasten_Page(TypverbRecord *record, int area, int x0, int y0, int
     Set_Gelenklasten_Hide_Vy(Gelenklasten_Rows_Hold_Vy(&t) ? 0 : 1);
     Draw_Gelenklasten_Editor(&t, GELENKLASTEN_SIDES_RIGHT, record->type == TYPVERB_IS ? 2 : 1, 0, 0, area, lx, &ey,
                              x1 - x0 - 40);
-    if (record->online) {
-        // The U column right of the list's name column.
-        const int ux = lx + Gelenklasten_Value_Columns_Width(GELENKLASTEN_SIDES_RIGHT, 0, 0) +
-                       GELENKLASTEN_NAME_COLUMN + 10;
-        Add_Text_to_View_Area(area, ux + 30, ye + 65, "U", bold, p.black, 0);
-        const int n = t.count < record->result_count ? t.count : record->result_count;
-        load_utils.assign(n > 0 ? static_cast<size_t>(n) : 0, 0.0);
-        int *off = Take_Field_Id_Cell(0);
-        const bool ik = Get_Typverb_Type_Code(&record->entry) == TYPVERB_IK;
-        // A pass whose verdict is not complete is never drawn as a plain one.
-        const TypverbNotes notes = Get_Typverb_Notes(record);
-        const int pass_colour = notes.incomplete ? Typverb_Notes_Colour() : p.green;
-        if (const char *head = Typverb_Notes_Head(notes)) {
-            // Right of the list's head: the verdict of the print list.
-            int head_width = 0;
-            (void)Gelenklasten_Header_Picture(GELENKLASTEN_SIDES_RIGHT, 0, 0, &head_width);
-            // A U above 1 passed within the declared tolerance says so, as
-            // the list's verdict and the Typ page do, an open check beside it.
-            const std::string text =
-                std::string(head) +
-                (notes.failed || notes.tolerated.empty() ? std::string() : Get_OLI_Tolerance_Note(notes.tolerance)) +
-                " (s. Seite Typ)";
-            Add_Text_to_View_Area(area, lx + head_width + 10, ye + 65, text.c_str(), bold,
-                                  notes.failed ? p.red : pass_colour, 0);
-        } else if (!notes.tolerated.empty()) {
-            // a pass within the declared tolerance says so, in its colour
-            int head_width = 0;
-            (void)Gelenklasten_Header_Picture(GELENKLASTEN_SIDES_RIGHT, 0, 0, &head_width);
-            const std::string text = std::string("Nachweis erbracht") + Get_OLI_Tolerance_Note(notes.tolerance) +
-                                     " (s. Seite Typ)";
-            Add_Text_to_View_Area(area, lx + head_width + 10, ye + 65, text.c_str(), bold, p.blue, 0);
-        }
-        // Each U beside its own force (the results keep the user's
-        // combination numbers): "Fehler" for a combination whose result is
-        // flagged failed, nothing for a row without forces, which never
-        // governs; a small U is a U like any other.
-        for (int i = 0; i < n; ++i) {
-            const TypverbResult &res = record->results[i];
-            load_utils[i] = ik ? res.section_util : res.util;
-            if (res.unloaded)
-                continue;
-            if (res.failed) {
-                Add_Text_to_View_Area(area, ux, ye + 90 + 22 * i, "  Fehler", p.font_normal, p.red, 0);
-                continue;
-            }
-            // Every failing U is red, one above 1 within the declared
-            // tolerance blue, as its combination's own line of the list
-            // judges it (also where another, refused combination fails the
-            // verdict); the governing one of a pass is green (violet while a
-            // check stays open).
-            int colour = p.black;
-            if (load_utils[i] >= UTILISATION_LIMIT)
-                colour = Typverb_Utilisation_Colour(load_utils[i], notes.declared, p.red);
-            else if (record->governing_index >= 1 && std::fabs(load_utils[i] - record->governing) <= 0.001)
-                colour = record->governing >= UTILISATION_LIMIT
-                             ? Typverb_Utilisation_Colour(record->governing, notes.declared, p.red)
-                             : pass_colour;
-            char format[16];
-            Add_Float_to_View_Area(area, ux, ye + 90 + 22 * i, &load_utils[i],
-                                   Typverb_Utilisation_Format(format, sizeof format, load_utils[i], 8, notes.declared),
-                                   p.font_normal, colour, off);
-        }
-    }
+    if (record->online)
+        draw_utilisation_column(record, area, lx, ye);
     Activate_Gelenklasten_List();
 }
 

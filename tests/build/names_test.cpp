@@ -21,6 +21,8 @@ const std::set<std::string> LIBRARY_NAMES = {
     "_MM_FLUSH_ZERO_ON",
     "_MM_SET_DENORMALS_ZERO_MODE",
     "_MM_DENORMALS_ZERO_ON",
+    "_MM_FLUSH_ZERO_OFF",
+    "_MM_DENORMALS_ZERO_OFF",
     "_Pragma",
     "_IOFBF",
     "_IOLBF",

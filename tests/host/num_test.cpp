@@ -66,6 +66,13 @@ TEST(NumberWord, SpellingsReadAsTheFullReaderReadsThem)
         {"-18e307", 0, DECIMAL_WORD_TOO_LARGE, none},
         {"1e-400", 0, DECIMAL_WORD_TOO_SMALL, none},
         {"-0,001e-330", 1, DECIMAL_WORD_TOO_SMALL, none},
+        // a subnormal double, which the run flushes to 0, is too near 0 as
+        // well; the smallest normal one is taken
+        {"4.9e-324", 0, DECIMAL_WORD_TOO_SMALL, none},
+        {"1e-320", 0, DECIMAL_WORD_TOO_SMALL, none},
+        {"-2.225073858507201e-308", 0, DECIMAL_WORD_TOO_SMALL, none}, // the largest subnormal
+        {"2.2250738585072014e-308", 0, DECIMAL_WORD_TAKEN, 2.2250738585072014e-308},
+        {"-22,250738585072014e-309", 1, DECIMAL_WORD_TAKEN, -2.2250738585072014e-308},
         // no number
         {"12,5", 0, DECIMAL_WORD_NONE, none},
         {"1.2.3", 0, DECIMAL_WORD_NONE, none},

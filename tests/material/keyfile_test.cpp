@@ -253,7 +253,8 @@ TEST_F(KeyFileTest, FieldNumbers)
         int kind, record;
         const char *word;
     } cases[] = {
-        {"#S\n0,1 1e-320 a\n", DECIMAL_WORD_TAKEN, 0, ""},
+        {"#S\n0,1 1e-300 a\n", DECIMAL_WORD_TAKEN, 0, ""},
+        {"#S\n0,1 1e-320 a\n", DECIMAL_WORD_TOO_SMALL, 1, "1e-320"}, // subnormal: 0 to the run
         {"#S\n1 2 a\n3 1e309 b\n", DECIMAL_WORD_TOO_LARGE, 2, "1e309"},
         {"#S\n1e-400 2 a\n", DECIMAL_WORD_TOO_SMALL, 1, "1e-400"},
         {"#S\n1 0x10 a\n", DECIMAL_WORD_NONE, 1, "0x10"},
@@ -273,7 +274,7 @@ TEST_F(KeyFileTest, FieldNumbers)
         if (c.kind == DECIMAL_WORD_TAKEN) {
             EXPECT_EQ(r, 1);
             EXPECT_EQ(v[0], 0.1) << "a double, not a float";
-            EXPECT_EQ(v[1], 1e-320);
+            EXPECT_EQ(v[1], 1e-300);
         } else {
             EXPECT_EQ(r, 0);
             EXPECT_EQ(count, 0);
@@ -307,16 +308,6 @@ TEST_F(KeyFileTest, SheetCancelOpenFailureAndArguments)
     Pick(path);
     EXPECT_EQ(Read_Keyword_Records(v, &count, 2, 2, 0, nullptr, 0, 'S'), 0);
     EXPECT_EQ(count, 0);
-    // The browse button takes the name from the dialog.
-    Host_Script_File_Name(path.c_str());
-    int cx, cy;
-    Get_Keyword_Sheet_Centre(&cx, &cy);
-    Host_Script_Click(cx - 215 + 394 + 4, cy - 62 + 59 + 4);
-    Host_Script_Click(cx - 215 + 394 + 4, cy - 62 + 95 + 4);
-    Set_Keyword_File_Path("");
-    EXPECT_EQ(Read_Keyword_Records(v, &count, 2, 2, 4, nullptr, 0, 'S'), 1);
-    EXPECT_EQ(count, 1);
-    EXPECT_STREQ(Get_Keyword_File_Path(), path.c_str());
 }
 
 // The name field holds the path alone, without blanks after it: a path
@@ -367,7 +358,8 @@ TEST_F(KeyFileTest, APathTypedIntoTheFieldIsTakenWhole)
 
 // The buttons of the sheet framed in black as the default, as the sheet
 // waits: each time the frame moves, the button it stands on ("ok",
-// "browse", "cancel") is noted.
+// "cancel") is noted. The name field that the sheet opens as it opens waits
+// in its own editor: the sheet's waits begin when it is left.
 std::vector<std::string> Framed;
 void Note_Framed(void)
 {
@@ -377,7 +369,7 @@ void Note_Framed(void)
     const struct {
         const char *name;
         int x, y, h; // the button's left edge, top and height
-    } buttons[] = {{"ok", x1 + 394, y1 + 95, 22}, {"browse", x1 + 394, y1 + 59, 25}, {"cancel", x1 + 12, y1 + 95, 22}};
+    } buttons[] = {{"ok", x1 + 394, y1 + 95, 22}, {"cancel", x1 + 12, y1 + 95, 22}};
     std::string framed;
     for (const auto &b : buttons) {
         int r, g, bl, dark = 0;
@@ -399,52 +391,46 @@ TEST_F(KeyFileTest, TheSheetIsWorkedByKeys)
 {
     const std::string path = Write("lasten.txt", "#S\n1 2\n3 4\n");
     enum { CLICK_FIELD = -2, TYPE_PATH = -3, TYPE_X = -4 };
+    const char *const no_name = "Bitte geben Sie einen Dateinamen ein: das Feld ist leer.";
     const struct {
         const char *what;
-        std::string before;  // the field's path when the sheet opens
-        std::string browsed; // the name the browse dialog gives, "" none
+        std::string before; // the field's path when the sheet opens
         std::vector<int> keys;
         bool read;                       // the file was read (else: cancelled)
         std::vector<std::string> framed; // the frame's way
+        const char *said;                // the box said on the way, null none
     } cases[] = {
-        {"Enter in the field", "", "", {CLICK_FIELD, TYPE_PATH, HOST_KEY_ENTER}, true, {"ok"}},
-        {"Tab opens the field, typing replaces",
-         dir + "/alt.txt",
-         "",
-         {HOST_KEY_TAB, TYPE_PATH, HOST_KEY_ENTER},
-         true,
-         {"ok"}},
-        {"Tab round to cancel, Enter",
-         path,
-         "",
-         {HOST_KEY_TAB, HOST_KEY_TAB, HOST_KEY_TAB, HOST_KEY_ENTER},
-         false,
-         {"ok", "browse", "cancel"}},
+        // The field is open as the sheet opens, its path selected.
+        {"typed at once into an empty field", "", {TYPE_PATH, HOST_KEY_ENTER}, true, {}, nullptr},
+        {"typed at once over the last path", dir + "/alt.txt", {TYPE_PATH, HOST_KEY_ENTER}, true, {}, nullptr},
+        {"Enter in the field after a click", "", {CLICK_FIELD, TYPE_PATH, HOST_KEY_ENTER}, true, {}, nullptr},
+        {"Enter on an empty field asks for a name", "", {HOST_KEY_ENTER, TYPE_PATH, HOST_KEY_ENTER}, true, {}, no_name},
+        {"Tab to cancel, Enter", path, {HOST_KEY_TAB, HOST_KEY_ENTER}, false, {"cancel"}, nullptr},
         {"Tab round to OK and on to the field",
          "",
-         "",
-         {HOST_KEY_TAB, HOST_KEY_TAB, HOST_KEY_TAB, HOST_KEY_TAB, HOST_KEY_TAB, TYPE_PATH, HOST_KEY_ENTER},
+         {HOST_KEY_TAB, HOST_KEY_TAB, HOST_KEY_TAB, TYPE_PATH, HOST_KEY_ENTER},
          true,
-         {"ok", "browse", "cancel", "ok"}},
-        {"Shift+Tab from the field to OK, Space", path, "", {HOST_KEY_TAB, HOST_KEY_SHIFT_TAB, ' '}, true, {"ok"}},
-        {"Shift+Tab to cancel, Space", path, "", {HOST_KEY_SHIFT_TAB, ' '}, false, {"ok", "cancel"}},
-        {"browse by keys, then Enter",
-         "",
+         {"cancel", "ok"},
+         nullptr},
+        {"Shift+Tab from the field to OK, Space", path, {HOST_KEY_SHIFT_TAB, ' '}, true, {"ok"}, nullptr},
+        {"Shift+Tab to cancel, Space", path, {HOST_KEY_SHIFT_TAB, HOST_KEY_SHIFT_TAB, ' '}, false, {"ok", "cancel"},
+         nullptr},
+        {"Esc in a field opened again, then Esc",
          path,
-         {HOST_KEY_TAB, HOST_KEY_TAB, HOST_KEY_ENTER, HOST_KEY_ENTER},
-         true,
-         {"ok", "browse", "ok"}},
-        {"Esc in the field, then Esc", path, "", {CLICK_FIELD, TYPE_X, HOST_KEY_ESC, HOST_KEY_ESC}, false, {"ok"}},
-        {"Esc", path, "", {HOST_KEY_ESC}, false, {"ok"}},
+         {HOST_KEY_TAB, HOST_KEY_TAB, HOST_KEY_TAB, TYPE_X, HOST_KEY_ESC, HOST_KEY_ESC},
+         false,
+         {"cancel", "ok"},
+         nullptr},
+        {"Esc in the field as the sheet opened it", path, {TYPE_X, HOST_KEY_ESC}, false, {}, nullptr},
+        {"Esc", path, {HOST_KEY_ESC}, false, {}, nullptr},
     };
     Init_Grafik_Mode();
     for (const auto &c : cases) {
         SCOPED_TRACE(c.what);
         Set_Keyword_File_Path(c.before.c_str());
+        Host_Clear_Messages();
         int cx, cy;
         Sheet_Centre(&cx, &cy);
-        if (!c.browsed.empty())
-            Host_Script_File_Name(c.browsed.c_str());
         for (const int k : c.keys) {
             if (k == CLICK_FIELD)
                 Host_Script_Click(cx - 215 + 12 + 20, cy - 62 + 59 + 8);
@@ -468,11 +454,14 @@ TEST_F(KeyFileTest, TheSheetIsWorkedByKeys)
         else
             EXPECT_STREQ(Get_Keyword_File_Path(), c.before.c_str()) << "the path as it was";
         EXPECT_EQ(Host_Script_Pending(), 0) << "every key was the sheet's";
+        EXPECT_EQ(Host_Message_Count(), c.said ? 1 : 0) << Last_Message();
+        if (c.said) {
+            EXPECT_EQ(Last_Message(), c.said);
+        }
         Host_Clear_Script();
     }
-    // The sheet as a person sees it with the frame on the browse button.
+    // The sheet as a person sees it with the frame on cancel.
     Set_Keyword_File_Path(path.c_str());
-    Host_Script_Key(HOST_KEY_TAB);
     Host_Script_Key(HOST_KEY_TAB);
     Host_Script_Key(HOST_KEY_ESC);
     Set_CallSometimesFunc_to_PS(Shoot_Path_Sheet);
@@ -480,8 +469,9 @@ TEST_F(KeyFileTest, TheSheetIsWorkedByKeys)
     Set_CallSometimesFunc_to_PS(nullptr);
 }
 
-// While the sheet waits it shows the prompt above the name field and the
-// browse bitmap (a yellow folder from the private data folder) on its button.
+// While the sheet waits it shows the prompt above the name field, and no
+// browse button (a yellow folder from the private data folder): the host's
+// file dialog answers nobody in the window.
 int Sheet_Dark_Pixels = 0, Sheet_Yellow_Pixels = 0;
 void Sample_Sheet(void)
 {
@@ -499,17 +489,18 @@ void Sample_Sheet(void)
                 ++Sheet_Yellow_Pixels;
 }
 
-TEST_F(KeyFileTest, SheetShowsPromptAndBrowseBitmap)
+TEST_F(KeyFileTest, SheetShowsPromptAndNoBrowseButton)
 {
     setenv("STAHL_EC3_PRIVATE", STAHL_SOURCE_DIR "/data", 1);
     Init_Grafik_Mode();
     Set_CallSometimesFunc_to_PS(Sample_Sheet);
+    Host_Script_Key(HOST_KEY_TAB); // from the field to cancel: the sheet waits
     Host_Script_Key(HOST_KEY_ESC);
     EXPECT_EQ(Open_Keyword_File(0), nullptr);
     Set_CallSometimesFunc_to_PS(nullptr);
     unsetenv("STAHL_EC3_PRIVATE");
     EXPECT_GT(Sheet_Dark_Pixels, 50);
-    EXPECT_GT(Sheet_Yellow_Pixels, 50);
+    EXPECT_EQ(Sheet_Yellow_Pixels, 0);
 }
 
 // Blocks one after the other from an open file: each read stops at the next

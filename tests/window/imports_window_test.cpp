@@ -166,14 +166,8 @@ TEST_F(Session, AFileThatDisagreesWithItsEntryIsSavedAsTheEntryShown)
 // mode 0) and rows of its own at the hinge (40, 80 and 120 kN).
 void write_two_mode_input(Session &s)
 {
-    EXPECT_EQ(Read_Typverb_Catalog_File(STAHL_BINARY_DIR "/data/EC3_TypVIS.dat"), 0);
     TypverbRecord rec{};
-    Init_Typverb(&rec);
-    rec.entry.number = TYPVERB_DEFAULT_ENTRY;
-    EXPECT_EQ(Fill_Typverb_Entry(&rec.entry), 0);
-    rec.type = Get_Typverb_Type_Code(&rec.entry);
-    rec.entry.chosen = 100.0;
-    rec.bolt_class = Get_Typverb_Grade_Class(rec.entry.bolt_grade);
+    Session::Init_Entry_Record(&rec);
     rec.online = 1;
     Alloc_Gelenklasten(&rec.loads, 3, GELENKLASTEN_MODE_REFERENCE);
     for (int i = 0; i < 3; ++i) {
@@ -182,13 +176,7 @@ void write_two_mode_input(Session &s)
         std::snprintf(rec.loads.rows_b[i].name, GELENKLASTEN_NAME_SIZE, "Gelenk %d", i + 1);
         rec.loads.rows_b[i].V1z = 40000.0 * (i + 1);
     }
-    FILE *f = std::fopen(s.project.File("B001_01.INP").c_str(), "w");
-    ASSERT_NE(f, nullptr);
-    EXPECT_EQ(Write_Typverb(f, &rec), IO_OK);
-    Write_NAD_Selection(f);
-    std::fclose(f);
-    Free_Typverb(&rec);
-    Reset_Typverb_Catalog();
+    s.Write_Record(&rec);
 }
 
 // A click on "Schnittgrößen im Gelenk" shows the table's rows at the hinge,
@@ -277,10 +265,14 @@ void click_request_button(const int *request)
 }
 
 // The text import as a person starts it on the load page: the button, the
-// question box confirmed, the file sheet's OK; then what the person does
-// with the boxes that follow (then).
-void start_text_import(Session &s, std::vector<std::pair<int, std::function<void()>>> then = {})
+// question box confirmed, the file sheet's OK on the path it shows or, with
+// a path typed, that path typed at once into the sheet's open field and
+// Enter; then what the person does with the boxes that follow (then).
+void start_text_import(Session &s, std::vector<std::pair<int, std::function<void()>>> then = {},
+                       const char *typed = nullptr)
 {
+    static std::string typed_path;
+    typed_path = typed ? typed : "";
     std::vector<std::pair<int, std::function<void()>>> acts = {
         {0, [] { click_request_button(&Get_Gelenklasten_Requests()->import_text); }},
         {1500,
@@ -289,11 +281,20 @@ void start_text_import(Session &s, std::vector<std::pair<int, std::function<void
              wintest::Push_Key(SDLK_RETURN); // the question box's OK
          }},
         {1500, [] {
+             if (!typed_path.empty()) {
+                 wintest::Push_Text(typed_path.c_str());
+                 return;
+             }
              int cx = 0, cy = 0;
              Get_Keyword_Sheet_Centre(&cx, &cy);
              winsteps::move(cx - 215 + 394 + 4, cy - 62 + 95 + 4);
              winsteps::click(cx - 215 + 394 + 4, cy - 62 + 95 + 4); // the file sheet's OK
          }}};
+    if (typed)
+        acts.push_back({1000, [] {
+                            keep_screen("sheet_text_import_path_typed.png");
+                            wintest::Push_Key(SDLK_RETURN);
+                        }});
     for (auto &a : then)
         acts.push_back(std::move(a));
     s.Act(std::move(acts));
@@ -360,6 +361,22 @@ std::string With_Compression(std::string input, const std::string &row, const st
     return input;
 }
 
+// What a session that imported a compression ends with: the import's box
+// (its words, said), the calculation's refusal of the combination (Lk 2),
+// the saved input that of the rows typed, a failing verdict, and the batch
+// refresh of the saved input agreeing.
+void expect_compression_judged_as_typed(Session &s, const char *said, const std::string &typed)
+{
+    EXPECT_EQ(s.Run_Steps(), STAHL_EXIT_NOT_CALCULATED) << s.err;
+    EXPECT_TRUE(s.Message_Holds(said)) << said;
+    EXPECT_TRUE(s.Message_Holds("Lk 2: Druckkraft (ECCS: es werden nur Zugkräfte berücksichtigt), der Lastfall wird "
+                                "nicht nachgewiesen"));
+    const std::string saved = s.File("B001_01.INP"), list = s.File("B001_01.OLI");
+    EXPECT_EQ(saved, typed) << "the rows as typed";
+    EXPECT_NE(list.rfind("Tragfähigkeit nicht gewährleistet"), std::string::npos);
+    expect_batch_agrees(s, STAHL_EXIT_NOT_CALCULATED, list, saved);
+}
+
 // A text file with a compression (N -50 kN) and names of floors ("1 OG
 // Decke"): asked about the third number, the person takes the default (the
 // name); the closing box counts the compression; saved, the input is the
@@ -399,15 +416,8 @@ TEST_F(Session, ACompressionFromATextFileIsJudgedAsATypedOne)
         winsteps::gallery("load_page_compression_imported.png");
         Act({{0, [] { winsteps::end_saving(); }}, {3000, [] { wintest::Push_Key(SDLK_RETURN); }}});
     });
-    EXPECT_EQ(Run_Steps(), STAHL_EXIT_NOT_CALCULATED) << err;
-    EXPECT_TRUE(Message_Holds("1 Kombination hat eine Druckkraft N < 0 (Zeile 2): übernommen, wie die Datei sie "
-                              "schreibt."));
-    EXPECT_TRUE(Message_Holds("Lk 2: Druckkraft (ECCS: es werden nur Zugkräfte berücksichtigt), der Lastfall wird "
-                              "nicht nachgewiesen"));
-    const std::string saved = File("B001_01.INP"), list = File("B001_01.OLI");
-    EXPECT_EQ(saved, typed) << "the rows as typed";
-    EXPECT_NE(list.rfind("Tragfähigkeit nicht gewährleistet"), std::string::npos);
-    expect_batch_agrees(*this, STAHL_EXIT_NOT_CALCULATED, list, saved);
+    expect_compression_judged_as_typed(
+        *this, "1 Kombination hat eine Druckkraft N < 0 (Zeile 2): übernommen, wie die Datei sie schreibt.", typed);
 }
 // --- a compression from a component ---
 
@@ -418,36 +428,56 @@ TEST_F(Session, ACompressionFromATextFileIsJudgedAsATypedOne)
 // box counts the compression; saved, the input is the one
 // with the same rows typed and the verdict is a typed compression's (the
 // combination refused, exit 3), as the batch refresh of it says.
-TEST_F(Session, ACompressionFromAComponentIsJudgedAsATypedOne)
+// Stand-ins of the host's component picker and section-force tool: the
+// picker names a component, the tool answers with the result rows given
+// (one cut, the forces N V_y V_z M_x M_y M_z of a combination a row).
+void install_component_tools(Session &s, const std::vector<std::string> &rows)
 {
-    testutil::EnvGuard day{"SOURCE_DATE_EPOCH", "1797390000"};
-    Write_File_At(temp.File("pick.src"), "7 8\n\xAEPos. 12 Rahmen\xAF \xAEzweiter\xAF\n\xAE"
-                                         "Berechnung\xAF \xAE/p/Bauteil\xAF \xAE" "f\xAF \xAEs\xAF 0\n");
-    Write_File_At(temp.File("cut.res"), "V:1\n2 6\n"
-                                        " -50.1 0 40.1 0 0 0 1 1 \xAELK1\xAF \xAE\xAF\n"
-                                        " 0 0 80 0 0 0 2 1 \xAELK2\xAF \xAE\xAF\n"
-                                        "2 Info\n"
-                                        "\xAEx = 0\xAF \xAE\xAF \xAE\xAF \xAE\xAF \xAE\xAF\n"
-                                        "\xAEx = 0\xAF \xAE\xAF \xAE\xAF \xAE\xAF \xAE\xAF\n");
+    s.Write_File_At(s.temp.File("pick.src"), "7 8\n\xAEPos. 12 Rahmen\xAF \xAEzweiter\xAF\n\xAE"
+                                             "Berechnung\xAF \xAE/p/Bauteil\xAF \xAE" "f\xAF \xAEs\xAF 0\n");
+    std::string res = "V:1\n" + std::to_string(rows.size()) + " 6\n";
+    for (size_t i = 0; i < rows.size(); ++i)
+        res += " " + rows[i] + " " + std::to_string(i + 1) + " 1 \xAELK" + std::to_string(i + 1) + "\xAF \xAE\xAF\n";
+    res += std::to_string(rows.size()) + " Info\n";
+    for (size_t i = 0; i < rows.size(); ++i)
+        res += "\xAEx = 0\xAF \xAE\xAF \xAE\xAF \xAE\xAF \xAE\xAF\n";
+    s.Write_File_At(s.temp.File("cut.res"), res);
     // The picker and the tool each copy their answer to where the program reads it.
-    const auto tool = [this](const char *name, const char *from, const char *to) {
-        Write_File_At(exec.File(name), std::string("#!/bin/sh\ncp \"$TEMP/") + from + "\" \"$TEMP/" + to + "\"\n");
-        EXPECT_EQ(chmod(exec.File(name).c_str(), 0755), 0);
+    const auto tool = [&s](const char *name, const char *from, const char *to) {
+        s.Write_File_At(s.exec.File(name), std::string("#!/bin/sh\ncp \"$TEMP/") + from + "\" \"$TEMP/" + to + "\"\n");
+        EXPECT_EQ(chmod(s.exec.File(name).c_str(), 0755), 0);
     };
     tool("Quindar.exe", "pick.src", "Quindar.tmp");
     tool("Kelvrin.exe", "cut.res", "Kelvrin.res");
+}
+
+// "Schnittgrößen aus Bauteil importieren" as a person starts it: the
+// button, the question box confirmed; then what the person does with the
+// boxes that follow (then).
+void start_component_import(Session &s, std::vector<std::pair<int, std::function<void()>>> then = {})
+{
+    std::vector<std::pair<int, std::function<void()>>> acts = {
+        {0, [] { click_request_button(&Get_Gelenklasten_Requests()->import_component); }},
+        {1500, [] { wintest::Push_Key(SDLK_RETURN); }}}; // the question box's OK
+    for (auto &a : then)
+        acts.push_back(std::move(a));
+    s.Act(std::move(acts));
+}
+
+TEST_F(Session, ACompressionFromAComponentIsJudgedAsATypedOne)
+{
+    testutil::EnvGuard day{"SOURCE_DATE_EPOCH", "1797390000"};
+    install_component_tools(*this, {"-50.1 0 40.1 0 0 0", "0 0 80 0 0 0"});
     const std::string typed = With_Compression(
         Write_Input({{"LK 1", 10.0}, {"Import Lk 1", 40.1}, {"Import Lk 2", 80.0}}, OLI_RESULTS_GOVERNING, 1),
         " 0.000000 40100.000000", " -50100.000000 40100.000000");
     Write_Input({{"LK 1", 10.0}}, OLI_RESULTS_GOVERNING, 1);
     winsteps::steps.push_back([] { typsession::Register_Click(TYPSHEET_PAGE_LOADS); });
     winsteps::steps.push_back([this] {
-        Act({{0, [] { click_request_button(&Get_Gelenklasten_Requests()->import_component); }},
-             {1500, [] { wintest::Push_Key(SDLK_RETURN); }}, // the question box's OK
-             {3000, [] {
-                  keep_screen("box_component_import_compression.png");
-                  wintest::Push_Key(SDLK_RETURN);
-              }}});
+        start_component_import(*this, {{3000, [] {
+                                            keep_screen("box_component_import_compression.png");
+                                            wintest::Push_Key(SDLK_RETURN);
+                                        }}});
     });
     winsteps::steps.push_back([this] {
         const GelenklastenListRow *r = typsession::load_row(1);
@@ -457,16 +487,168 @@ TEST_F(Session, ACompressionFromAComponentIsJudgedAsATypedOne)
         EXPECT_EQ(trimmed(r->name), "Import Lk 1");
         Act({{0, [] { winsteps::end_saving(); }}, {3000, [] { wintest::Push_Key(SDLK_RETURN); }}});
     });
-    EXPECT_EQ(Run_Steps(), STAHL_EXIT_NOT_CALCULATED) << err;
-    EXPECT_TRUE(Message_Holds("1 Kombination hat eine Druckkraft N < 0 (Import Lk 1): übernommen, wie das Bauteil "
-                              "sie liefert.\nDer Anschluss nimmt nur Zugkräfte auf; die Berechnung weist diese "
-                              "Kombination nicht nach."));
-    EXPECT_TRUE(Message_Holds("Lk 2: Druckkraft (ECCS: es werden nur Zugkräfte berücksichtigt), der Lastfall wird "
-                              "nicht nachgewiesen"));
-    const std::string saved = File("B001_01.INP"), list = File("B001_01.OLI");
-    EXPECT_EQ(saved, typed) << "the rows as typed";
-    EXPECT_NE(list.rfind("Tragfähigkeit nicht gewährleistet"), std::string::npos);
-    expect_batch_agrees(*this, STAHL_EXIT_NOT_CALCULATED, list, saved);
+    expect_compression_judged_as_typed(*this,
+                                       "1 Kombination hat eine Druckkraft N < 0 (Import Lk 1): übernommen, wie das "
+                                       "Bauteil sie liefert.\nDer Anschluss nimmt nur Zugkräfte auf; die Berechnung "
+                                       "weist diese Kombination nicht nach.",
+                                       typed);
+}
+
+// --- V_y from a component ---
+
+// The saved rows of the load table at the hinge (rows_b): the input's lines
+// from the first imported name on, one name and one line of forces a row.
+std::string saved_import_rows(const std::string &input)
+{
+    const size_t at = input.find(" Import~Lk~1");
+    EXPECT_NE(at, std::string::npos) << input;
+    if (at == std::string::npos)
+        return "";
+    // The rows end with the block: the line after the last row's forces.
+    size_t end = at;
+    for (int line = 0; line < 4 && end != std::string::npos; ++line)
+        end = input.find('\n', end + 1);
+    return input.substr(at, end == std::string::npos ? std::string::npos : end - at);
+}
+
+// A component whose combinations hold V_y (5 kN, and -2.5 kN) imported into
+// the page with the V_y column hidden (the page as the sample opens) and
+// shown (a typed row holds V_y 3 kN): both keep V_y as the component gives
+// it, the page shows its column, no box says it was dropped; the saved rows
+// of the import are the same, and the print list says that V_y is not
+// verified, as the batch refresh of the saved input does.
+TEST_F(Session, AComponentsTransverseForceIsKeptWhetherItsColumnWasShownOrNot)
+{
+    testutil::EnvGuard day{"SOURCE_DATE_EPOCH", "1797390000"};
+    std::string imported[2];
+    for (int shown = 0; shown < 2; ++shown) {
+        SCOPED_TRACE(shown ? "V_y shown" : "V_y hidden");
+        Reset_All_For_Next_Run();
+        ASSERT_EQ(wintest::Open_Test_Window(), "");
+        winsteps::steps.clear();
+        winsteps::next = 0;
+        install_component_tools(*this, {"0 5 40 0 0 0", "0 -2.5 60 0 0 0"});
+        std::string input = Write_Input({{"LK 1", 10.0}}, OLI_RESULTS_GOVERNING, 1);
+        if (shown) {
+            const std::string row = " 0.000000 10000.000000 0.000000 0.000000 0.000000 0.000000";
+            const size_t at = input.find(row);
+            ASSERT_NE(at, std::string::npos) << input;
+            input.replace(at, row.size(), " 0.000000 10000.000000 0.000000 0.000000 3000.000000 0.000000");
+            Write_File("B001_01.INP", input);
+        }
+        static int hidden_before;
+        winsteps::steps.push_back([] { typsession::Register_Click(TYPSHEET_PAGE_LOADS); });
+        winsteps::steps.push_back([this] {
+            hidden_before = Get_Gelenklasten_Hide_Vy();
+            start_component_import(*this);
+        });
+        winsteps::steps.push_back([] {
+            const double vy[2] = {5.0, -2.5};
+            for (int i = 0; i < 2; ++i) {
+                const GelenklastenListRow *r = typsession::load_row(i + 1);
+                ASSERT_NE(r, nullptr);
+                EXPECT_EQ(trimmed(r->name), "Import Lk " + std::to_string(i + 1));
+                EXPECT_EQ(r->V1y, vy[i]) << i;
+            }
+            EXPECT_EQ(Get_Gelenklasten_Hide_Vy(), 0) << "a row holds V_y: its column is shown";
+            winsteps::gallery("load_page_component_vy_imported.png");
+            winsteps::end_saving();
+        });
+        ASSERT_EQ(Run_Steps(), STAHL_EXIT_OK) << err;
+        EXPECT_EQ(hidden_before, shown ? 0 : 1) << "the page as it was before the import";
+        EXPECT_FALSE(Message_Holds("V_y werden ignoriert"));
+        const std::string saved = File("B001_01.INP"), list = File("B001_01.OLI");
+        imported[shown] = saved_import_rows(saved);
+        EXPECT_NE(imported[shown].find(" 0.000000 40000.000000 0.000000 0.000000 5000.000000 0.000000"),
+                  std::string::npos)
+            << imported[shown];
+        const size_t verdict = list.rfind("Nachweis nicht vollständig erbracht");
+        EXPECT_NE(verdict, std::string::npos) << "V_y reached the calculation";
+        expect_batch_agrees(*this, STAHL_EXIT_OK, list, saved);
+    }
+    EXPECT_EQ(imported[0], imported[1]) << "the same rows, whether the column was shown or not";
+}
+
+// --- a cleared table ---
+
+// "Tabelle löschen" on the page, "Ja": the table keeps one empty row. A
+// text file of exactly 10000 combinations, its path typed at once into the
+// file sheet over the path it showed, read into it fills that row first:
+// all are taken, Lk 1 is the file's first, and no box names one left out.
+TEST_F(Session, AClearedTableIsFilledFromItsFirstRow)
+{
+    install_force_tool(*this);
+    Write_Input({{"LK 1", 10.0}, {"LK 2", 20.0}}, OLI_RESULTS_GOVERNING, 1);
+    std::string many = "#S\n";
+    for (int i = 1; i <= 10000; i++)
+        many += "0 " + std::to_string(i % 90 + 1) + " Datei " + std::to_string(i) + "\n";
+    Write_File("viele.txt", many);
+    static std::string path;
+    path = project.File("viele.txt");
+    winsteps::steps.push_back([] { typsession::Register_Click(TYPSHEET_PAGE_LOADS); });
+    winsteps::steps.push_back([this] {
+        Act({{0, [] { click_request_button(&Get_Gelenklasten_Requests()->clear_table); }},
+             {1500, [] {
+                  keep_screen("box_clear_table.png");
+                  click_box_button(0); // "Ja"
+              }}});
+    });
+    winsteps::steps.push_back([this] {
+        const int list = Get_Gelenklasten_Active_List();
+        ASSERT_EQ(Get_Table_Row_Count(list), 1) << "the cleared table's one row";
+        EXPECT_EQ(trimmed(typsession::load_row(0)->name), "");
+        EXPECT_EQ(typsession::load_row(0)->V1z, 0.0);
+        Set_Keyword_File_Path("/kein/Ordner/alt.txt"); // the last path, which typing replaces
+        start_text_import(*this, {}, path.c_str());
+    });
+    winsteps::steps.push_back([] {
+        EXPECT_EQ(Get_Table_Row_Count(Get_Gelenklasten_Active_List()), 10000);
+        EXPECT_EQ(trimmed(typsession::load_row(0)->name), "Datei 1");
+        EXPECT_EQ(typsession::load_row(0)->V1z, 2.0);
+        EXPECT_EQ(trimmed(typsession::load_row(9999)->name), "Datei 10000");
+        EXPECT_EQ(typsession::load_row(9999)->V1z, 10000 % 90 + 1.0);
+        winsteps::end_without_saving();
+    });
+    EXPECT_EQ(Run_Steps(), STAHL_EXIT_NOT_SAVED) << err;
+    EXPECT_TRUE(Message_Holds("Alle Lastkombinationen löschen?"));
+    EXPECT_FALSE(Message_Holds("Die Tabelle fasst höchstens")) << "no combination was left out";
+    EXPECT_FALSE(Message_Holds("kann nicht geöffnet werden"));
+    EXPECT_STREQ(Get_Keyword_File_Path(), path.c_str());
+}
+
+// The file sheet of the text import opens with its field open and the last
+// path selected: Del empties it, and Enter on the empty field is no file
+// that cannot be opened but a box that asks for a name; after it the field
+// is open again, and Esc there cancels the sheet: nothing is read.
+TEST_F(Session, TheFileSheetAsksForANameWhenItsFieldIsEmpty)
+{
+    install_force_tool(*this);
+    Write_Input({{"LK 1", 10.0}}, OLI_RESULTS_GOVERNING, 1);
+    winsteps::steps.push_back([] { typsession::Register_Click(TYPSHEET_PAGE_LOADS); });
+    winsteps::steps.push_back([this] {
+        Set_Keyword_File_Path("/kein/Ordner/alt.txt");
+        Act({{0, [] { click_request_button(&Get_Gelenklasten_Requests()->import_text); }},
+             {1500, [] { wintest::Push_Key(SDLK_RETURN); }}, // the question box's OK
+             {1500,
+              [] {
+                  wintest::Push_Key(SDLK_DELETE); // the selected path
+                  wintest::Push_Key(SDLK_RETURN);
+              }},
+             {1500,
+              [] {
+                  keep_screen("box_file_sheet_no_name.png");
+                  wintest::Push_Key(SDLK_RETURN); // the box's OK
+              }},
+             {1500, [] { wintest::Push_Key(SDLK_ESCAPE); }}});
+    });
+    winsteps::steps.push_back([] {
+        EXPECT_EQ(Get_Table_Row_Count(Get_Gelenklasten_Active_List()), 1) << "nothing read";
+        winsteps::end_without_saving();
+    });
+    EXPECT_EQ(Run_Steps(), STAHL_EXIT_NOT_SAVED) << err;
+    EXPECT_EQ(Message_Title("Bitte geben Sie einen Dateinamen ein: das Feld ist leer."), "Schnittgrößen aus Text-Datei");
+    EXPECT_FALSE(Message_Holds("kann nicht geöffnet werden"));
+    EXPECT_STREQ(Get_Keyword_File_Path(), "") << "the field as the person left it";
 }
 
 // The import's own boxes as the person sees them: a number beyond a

@@ -280,14 +280,8 @@ TEST_F(WindowResults, EachUBesideItsOwnForceAndNoFailureForATinyLoad)
 // U = 208.5 / V_RD = 1.0044.
 TEST_F(WindowResults, AUWithinTheToleranceBesideARefusedCombinationIsBlue)
 {
-    ASSERT_EQ(Read_Typverb_Catalog_File(STAHL_BINARY_DIR "/data/EC3_TypVIS.dat"), 0);
     TypverbRecord rec{};
-    Init_Typverb(&rec);
-    rec.entry.number = TYPVERB_DEFAULT_ENTRY;
-    ASSERT_EQ(Fill_Typverb_Entry(&rec.entry), 0);
-    rec.type = Get_Typverb_Type_Code(&rec.entry);
-    rec.entry.chosen = 100.0;
-    rec.bolt_class = Get_Typverb_Grade_Class(rec.entry.bolt_grade);
+    Init_Entry_Record(&rec);
     rec.online = 1;
     rec.props.results_mode = OLI_RESULTS_STANDARD; // every combination's line
     rec.props.tolerance = 1.0;
@@ -297,13 +291,7 @@ TEST_F(WindowResults, AUWithinTheToleranceBesideARefusedCombinationIsBlue)
     std::snprintf(rec.loads.rows_b[1].name, sizeof rec.loads.rows_b[1].name, "LK 2");
     rec.loads.rows_b[1].N1 = -10e3;
     rec.loads.rows_b[1].V1z = 50e3;
-    FILE *f = std::fopen(project.File("B001_01.INP").c_str(), "w");
-    ASSERT_NE(f, nullptr);
-    EXPECT_EQ(Write_Typverb(f, &rec), IO_OK);
-    Write_NAD_Selection(f);
-    std::fclose(f);
-    Free_Typverb(&rec);
-    Reset_Typverb_Catalog();
+    Write_Record(&rec);
     ASSERT_NEAR(208.5 / V_RD, 1.0044, 0.00005);
 
     // The list's own words: the combination within the tolerance, the verdict.

@@ -308,9 +308,11 @@ TEST_F(SheetTest, NumberFieldsTakeDecimalSpellingsOnly)
         // nearer to 0 than a double holds: a number, refused as too small
         {"1e-400", NAN, HOST_FLOAT_TOO_SMALL},  {"-1,5e-330", NAN, HOST_FLOAT_TOO_SMALL},
         {"123e-400", NAN, HOST_FLOAT_TOO_SMALL},
-        // zeros in every spelling, and the smallest a double holds, are taken
+        // a subnormal double, which the run flushes to 0, too
+        {"5e-324", NAN, HOST_FLOAT_TOO_SMALL},  {"-1e-310", NAN, HOST_FLOAT_TOO_SMALL},
+        // zeros in every spelling, and the smallest normal double, are taken
         {"0e999", 0.0, HOST_FLOAT_TAKEN},       {"-0,000e-999", 0.0, HOST_FLOAT_TAKEN},
-        {"5e-324", 5e-324, HOST_FLOAT_TAKEN},
+        {"2,2250738585072014e-308", 2.2250738585072014e-308, HOST_FLOAT_TAKEN},
     };
     for (const auto &c : cases) {
         double v = 99.0;

@@ -33,6 +33,13 @@ void set_row(GelenklastenRow *r, const char *name, double n1, double v1z, double
     r->V2y = v2y;
 }
 
+// The floating-point mode of the program's run (subnormals flushed to 0)
+// while the guard lives, the default after it.
+struct RunFloatMode {
+    RunFloatMode() { Host_Flush_Subnormals(true); }
+    ~RunFloatMode() { Host_Flush_Subnormals(false); }
+};
+
 // The block text read into t: the reader's result.
 IoResult read_block(const std::string &text, GelenklastenTable *t)
 {
@@ -293,6 +300,7 @@ TEST(Gelenklasten, ABlockOfNoCombinationIsWrittenBackAsItWasRead)
 TEST(Gelenklasten, DamagedBlockLeavesTheTableAsItWasAndSaysWhere)
 {
     Host_Set_Refresh_Mode(1);
+    RunFloatMode run; // the program's own: a subnormal force would be 0 to it
     struct Case {
         std::string block;
         const char *error_part;
@@ -319,6 +327,12 @@ TEST(Gelenklasten, DamagedBlockLeavesTheTableAsItWasAndSaysWhere)
          "(Bezugspunkt), Zeile 1: Schnittgröße «1e309» N liegt außerhalb von ±10000000 kN"},
         {" 1\n 0 1 0\n a 1 2 3 4 5 6\n b 1 2 3 4 5 -1e-400\n",
          "(Gelenk), Zeile 1: Schnittgröße «-1e-400» N liegt zu nahe an 0, um als Zahl gelesen zu werden"},
+        // a subnormal double, and a force whose kN would be one: 0 to the
+        // run, which flushes them
+        {" 1\n 0 1 0\n a 1 2 1e-320 4 5 6\n",
+         "(Bezugspunkt), Zeile 1: Schnittgröße «1e-320» N liegt zu nahe an 0, um als Zahl gelesen zu werden"},
+        {" 1\n 0 1 0\n a 1 2 3 4 5 6\n b 2e-305 2 3 4 5 6\n",
+         "(Gelenk), Zeile 1: Schnittgröße «2e-305» N liegt zu nahe an 0, um als Zahl gelesen zu werden"},
         {" 1\n 0 1 0\n", "(Bezugspunkt), Zeile 1: Name"},
         {" 1\n 0 1 0\n " + std::string(48, 'n') + " 1 2 3 4 5 6\n", "länger als 47"},
     };
@@ -347,25 +361,28 @@ TEST(Gelenklasten, ForcesUpToTheBoundAreTaken)
     EXPECT_EQ(a.t.rows_a[0].V1z, -1e10);
     EXPECT_EQ(a.t.rows_b[0].V1z, 1e10);
     EXPECT_EQ(a.t.rows_b[0].V2y, -1e10);
-    // Zeros in any spelling, and a force as small as a double holds, as the
-    // load page's fields take them.
-    ASSERT_EQ(read_block(" 1\n 1 1 0\n a 0e999 -0.000e-999 1e-320 0 0 0\n b 0 0 0 0 0 0\n", &a.t), IO_OK)
+    // Zeros in any spelling, and the smallest force the load page's fields
+    // take (the smallest normal double in kN), as they take them.
+    ASSERT_EQ(read_block(" 1\n 1 1 0\n a 0e999 -0.000e-999 2.2250738585072014e-305 0 0 0\n b 0 0 0 0 0 0\n", &a.t),
+              IO_OK)
         << Get_Gelenklasten_Read_Error();
     EXPECT_EQ(a.t.rows_a[0].N1, 0.0);
     EXPECT_EQ(a.t.rows_a[0].V1z, 0.0);
-    EXPECT_EQ(a.t.rows_a[0].N2, 1e-320);
+    EXPECT_EQ(a.t.rows_a[0].N2, 2.2250738585072014e-305);
 }
 
-// One smallest number for the fields, the block's reader and its writer:
-// every force a field takes (down to the smallest a double holds, in kN) is
+// One smallest number for the fields, the block's reader and its writer,
+// under the program's own floating-point mode (subnormals flushed): every
+// force a field takes (down to the smallest normal double, in kN) is
 // written so that it reads back as the same double, in the reference-point
-// table and at the hinge; a force in N whose kN would be 0 is refused in
-// the fields' words.
+// table and at the hinge; a force in N whose kN would be 0, or subnormal,
+// is refused in the fields' words.
 TEST(Gelenklasten, EveryForceTakenIsWrittenSoThatItReadsBack)
 {
     Host_Set_Refresh_Mode(1);
-    for (double kn : {1e-100, -1e-20, 1e-41, 1.2345678901234567e-39, 2.2250738585072014e-308, 4.9406564584124654e-324,
-                      -1e-300, 0.001, 123.456789, 1e7}) {
+    RunFloatMode run;
+    for (double kn : {1e-100, -1e-20, 1e-41, 1.2345678901234567e-39, 2.2250738585072014e-308, -1e-300, 0.001,
+                      123.456789, 1e7}) {
         SCOPED_TRACE(kn);
         Table a;
         Alloc_Gelenklasten(&a.t, 1, GELENKLASTEN_MODE_REFERENCE);
@@ -398,6 +415,11 @@ TEST(Gelenklasten, EveryForceTakenIsWrittenSoThatItReadsBack)
     Table c;
     EXPECT_EQ(read_block(" 1\n 1 1 0\n a 0 0 0 0 0 0\n b 1e-322 0 0 0 0 0\n", &c.t), IO_FAILED);
     EXPECT_STREQ(Get_Gelenklasten_Read_Error(), "Lastfalltabelle (Gelenk), Zeile 1: Schnittgröße «1e-322» N liegt zu "
+                                                "nahe an 0, um als Zahl gelesen zu werden");
+    // A force in N that is a normal double, but whose kN is subnormal: 0 in
+    // kN to the run, refused alike.
+    EXPECT_EQ(read_block(" 1\n 1 1 0\n a 0 0 0 0 0 0\n b 0 1e-306 0 0 0 0\n", &c.t), IO_FAILED);
+    EXPECT_STREQ(Get_Gelenklasten_Read_Error(), "Lastfalltabelle (Gelenk), Zeile 1: Schnittgröße «1e-306» N liegt zu "
                                                 "nahe an 0, um als Zahl gelesen zu werden");
 }
 

@@ -139,33 +139,35 @@ TEST(ImportForces, ConversionAndRefusals)
         int sides, hide_n, hide_v, vy_hidden, cuts;
         std::vector<float> f; // N Vy Vz Mx My Mz per cut
         double n1, v1z, v1y, n2, v2z, v2y;
-        int moments, ignored, negative, ignored_vy;
+        int moments, ignored, negative;
     } cases[] = {
         // This program: normal forces hidden, one cut, no transverse forces.
-        {"hidden compression ignored, not refused", 2, 1, 0, 1, 1, {-5, 0, 20, 0, 3, 0}, 0, 20, 0, 0, 0, 0, 1, 1, 0, 0},
-        {"tiny hidden N dropped", 2, 1, 0, 1, 1, {0.8f, 0.5f, 7.5f, 0, 0, 1}, 0, 7.5, 0, 0, 0, 0, 0, 0, 0, 0},
-        {"V_y dropped, flag on: said", 2, 1, 0, 1, 1, {0, 4, -6, 0, 0, 0}, 0, -6, 0, 0, 0, 0, 0, 0, 0, 1},
-        {"V_y of 1 kN dropped without a word", 2, 1, 0, 1, 1, {0, -1, 6, 0, 0, 0}, 0, 6, 0, 0, 0, 0, 0, 0, 0, 0},
-        {"normal forces shown: tension kept", 2, 0, 0, 1, 1, {12, 0, 3, 0, 0, 0}, 12, 3, 0, 0, 0, 0, 0, 0, 0, 0},
+        {"hidden compression ignored, not refused", 2, 1, 0, 1, 1, {-5, 0, 20, 0, 3, 0}, 0, 20, 0, 0, 0, 0, 1, 1, 0},
+        {"tiny hidden N dropped, V_y kept", 2, 1, 0, 1, 1, {0.8f, 0.5f, 7.5f, 0, 0, 1}, 0, 7.5, 0.5, 0, 0, 0, 0, 0, 0},
+        // V_y stays as the component gives it, whether its column is hidden or
+        // shown: the page shows it then.
+        {"V_y kept, its column hidden", 2, 1, 0, 1, 1, {0, 4, -6, 0, 0, 0}, 0, -6, 4, 0, 0, 0, 0, 0, 0},
+        {"V_y of -1 kN kept, its column hidden", 2, 1, 0, 1, 1, {0, -1, 6, 0, 0, 0}, 0, 6, -1, 0, 0, 0, 0, 0, 0},
+        {"normal forces shown: tension kept", 2, 0, 0, 1, 1, {12, 0, 3, 0, 0, 0}, 12, 3, 0, 0, 0, 0, 0, 0, 0},
         // A compression stays as the component gives it, and is counted
         // where the calculation refuses it (beyond the no-load limit, 1e-5 kN).
-        {"slight compression kept and counted", 2, 0, 0, 1, 1, {-0.5f, 0, 3, 0, 0, 0}, -0.5, 3, 0, 0, 0, 0, 0, 0, 1, 0},
-        {"compression kept and counted", 2, 0, 0, 1, 1, {-2, 0, 3, 0, 0, 0}, -2, 3, 0, 0, 0, 0, 0, 0, 1, 0},
+        {"slight compression kept and counted", 2, 0, 0, 1, 1, {-0.5f, 0, 3, 0, 0, 0}, -0.5, 3, 0, 0, 0, 0, 0, 0, 1},
+        {"compression kept and counted", 2, 0, 0, 1, 1, {-2, 0, 3, 0, 0, 0}, -2, 3, 0, 0, 0, 0, 0, 0, 1},
         // Single-precision forces read as the decimals they were written
         // with (40.1f is 40.099998 as a double; a typed 40.1 is 40.1).
-        {"decimals as written", 2, 0, 0, 0, 1, {-2.3f, 0.7f, 40.1f, 0, 0, 0}, -2.3, 40.1, 0.7, 0, 0, 0, 0, 0, 1, 0},
+        {"decimals as written", 2, 0, 0, 0, 1, {-2.3f, 0.7f, 40.1f, 0, 0, 0}, -2.3, 40.1, 0.7, 0, 0, 0, 0, 0, 1},
         {"seven digits as written", 2, 0, 0, 0, 1, {1234.567f, 0, 0.1234567f, 0, 0, 0}, 1234.567, 0.1234567, 0, 0, 0,
-         0, 0, 0, 0, 0},
+         0, 0, 0, 0},
         {"compression within the no-load limit: kept, not counted", 2, 0, 0, 1, 1, {-4e-6f, 0, 3, 0, 0, 0}, -4e-6, 3,
-         0, 0, 0, 0, 0, 0, 0, 0},
+         0, 0, 0, 0, 0, 0, 0},
         {"compression at both cuts: one combination", 1, 0, 0, 1, 2, {-3, 0, 9, 0, 0, 0, -4, 0, 5, 0, 0, 0}, -3, 9, 0,
-         -4, 5, 0, 0, 0, 1, 0},
+         -4, 5, 0, 0, 0, 1},
         {"compression at the second cut alone", 1, 0, 0, 1, 2, {6, 0, 9, 0, 0, 0, -4, 0, 5, 0, 0, 0}, 6, 9, 0, -4, 5,
-         0, 0, 0, 1, 0},
-        {"shear hidden: both shear forces 0", 2, 0, 1, 0, 1, {3, 5, 0.5f, -1.5f, 0, 0}, 3, 0, 0, 0, 0, 0, 1, 0, 0, 0},
-        {"transverse forces shown", 2, 0, 0, 0, 1, {0, 4, 6, 0, 0, 0}, 0, 6, 4, 0, 0, 0, 0, 0, 0, 0},
-        {"one cut to side 2", 3, 1, 0, 1, 1, {0, 0, 9, 0, 0, 0}, 0, 0, 0, 0, 9, 0, 0, 0, 0, 0},
-        {"two cuts: right, left", 1, 1, 0, 1, 2, {0, 0, 9, 0, 0, 0, -3, 0, 4, 0, 0, 2}, 0, 9, 0, 0, 4, 0, 1, 1, 0, 0},
+         0, 0, 0, 1},
+        {"shear hidden: both shear forces 0", 2, 0, 1, 0, 1, {3, 5, 0.5f, -1.5f, 0, 0}, 3, 0, 0, 0, 0, 0, 1, 0, 0},
+        {"transverse forces shown", 2, 0, 0, 0, 1, {0, 4, 6, 0, 0, 0}, 0, 6, 4, 0, 0, 0, 0, 0, 0},
+        {"one cut to side 2", 3, 1, 0, 1, 1, {0, 0, 9, 0, 0, 0}, 0, 0, 0, 0, 9, 0, 0, 0, 0},
+        {"two cuts: right, left", 1, 1, 0, 1, 2, {0, 0, 9, 0, 0, 0, -3, 5, 4, 0, 0, 2}, 0, 9, 0, 0, 4, 5, 1, 1, 0},
     };
     for (const Case &c : cases) {
         SCOPED_TRACE(c.what);
@@ -186,7 +188,6 @@ TEST(ImportForces, ConversionAndRefusals)
         EXPECT_EQ(check.ignored_n, c.ignored);
         EXPECT_EQ(check.negative_n, c.negative);
         EXPECT_EQ(check.negative_first, c.negative ? 7 : 0);
-        EXPECT_EQ(check.ignored_vy, c.ignored_vy);
         EXPECT_STREQ(check.moment_list, c.moments ? " 7," : "");
     }
 }
@@ -209,28 +210,26 @@ TEST(ImportForces, MessagesOfTheRefusals)
 {
     Host_Set_Message_Echo(0);
     struct Case {
-        int moments, ignored, negative, ignored_vy;
+        int moments, ignored, negative;
         const char *text; // null: no box
     } cases[] = {
-        {0, 0, 0, 0, nullptr},
-        {0, 0, 0, 1, "Querkräfte V_y werden ignoriert."},
-        {1, 0, 0, 1,
+        {0, 0, 0, nullptr},
+        {1, 0, 0,
          "Lk  1, 4,\nAchtung: Biegemoment überschreitet den zulässigen Wert von 1 kNm!\n"
-         "Der Anschluss sollte biegesteif ausgeführt werden.\n*****************\nQuerkräfte V_y werden ignoriert."},
-        {1, 1, 0, 0,
+         "Der Anschluss sollte biegesteif ausgeführt werden."},
+        {1, 1, 0,
          "Lk  1, 4,\nAchtung: Biegemoment überschreitet den zulässigen Wert von 1 kNm!\n"
          "Der Anschluss sollte biegesteif ausgeführt werden.\n*****************\nNormalkräfte werden ignoriert."},
-        {1, 0, 1, 0,
+        {1, 0, 1,
          "Lk  1, 4,\nAchtung: Biegemoment überschreitet den zulässigen Wert von 1 kNm!\n"
          "Der Anschluss sollte biegesteif ausgeführt werden.\n*****************\n"
          "1 Kombination hat eine Druckkraft N < 0 (Import Lk 3): übernommen, wie das Bauteil sie liefert.\n"
          "Der Anschluss nimmt nur Zugkräfte auf; die Berechnung weist diese Kombination nicht nach."},
-        {0, 1, 2, 1,
+        {0, 1, 2,
          "Normalkräfte werden ignoriert.\n"
          "2 Kombinationen haben eine Druckkraft N < 0 (die erste: Import Lk 3): übernommen, wie das Bauteil sie "
-         "liefert.\nDer Anschluss nimmt nur Zugkräfte auf; die Berechnung weist diese Kombinationen nicht nach.\n"
-         "Querkräfte V_y werden ignoriert."},
-        {0, 0, 1, 0,
+         "liefert.\nDer Anschluss nimmt nur Zugkräfte auf; die Berechnung weist diese Kombinationen nicht nach."},
+        {0, 0, 1,
          "1 Kombination hat eine Druckkraft N < 0 (Import Lk 3): übernommen, wie das Bauteil sie liefert.\n"
          "Der Anschluss nimmt nur Zugkräfte auf; die Berechnung weist diese Kombination nicht nach."},
     };
@@ -241,7 +240,6 @@ TEST(ImportForces, MessagesOfTheRefusals)
         check.ignored_n = c.ignored;
         check.negative_n = c.negative;
         check.negative_first = c.negative ? 3 : 0;
-        check.ignored_vy = c.ignored_vy;
         std::snprintf(check.moment_list, sizeof check.moment_list, " 1, 4,");
         Show_Import_Refusals(&check);
         if (!c.text) {
@@ -326,25 +324,27 @@ TEST(ImportBoxes, LinesOfTheTwoQuestionBoxes)
     // draws it), the last line above its bottom.
     GelenklastenImportInfo text = {1, 2, 10000, 3, "N, Vz", "N, Vz, Vy"};
     got = Box_Lines(Draw_Text_Import_Info, &text, &end);
-    ASSERT_EQ(got.size(), 14u);
+    ASSERT_EQ(got.size(), 15u);
     EXPECT_EQ(got[0].text, "Es werden die am Gelenkknoten wirkenden Schnittgrößen");
     EXPECT_EQ(got[2].y, 20 + 18 + 23);
     EXPECT_EQ(got[2].text, "Die Schnittgrößen werden von einer Textdatei im Ascii-Format");
-    EXPECT_EQ(got[4].text, "Die Datei muss zunächst das Steuerwort '#S' enthalten,");
-    EXPECT_TRUE(got[4].bold);
-    EXPECT_EQ(got[6].text, "Es können maximal 10000 Lastkombinationen eingelesen werden,");
-    EXPECT_EQ(got[7].text, "mit je 2 Werten (N, Vz) in einer Zeile");
-    EXPECT_EQ(got[7].y, got[6].y + 23);
-    EXPECT_TRUE(got[7].bold);
-    EXPECT_EQ(got[8].text, "oder mit je 3 Werten (N, Vz, Vy),");
+    EXPECT_EQ(got[3].text, "eingelesen und an die Tabelle angehängt; leere Zeilen am Anfang");
+    EXPECT_EQ(got[4].text, "der Tabelle werden zuerst gefüllt.");
+    EXPECT_EQ(got[5].text, "Die Datei muss zunächst das Steuerwort '#S' enthalten,");
+    EXPECT_TRUE(got[5].bold);
+    EXPECT_EQ(got[7].text, "Es können maximal 10000 Lastkombinationen eingelesen werden,");
+    EXPECT_EQ(got[8].text, "mit je 2 Werten (N, Vz) in einer Zeile");
+    EXPECT_EQ(got[8].y, got[7].y + 23);
     EXPECT_TRUE(got[8].bold);
-    EXPECT_EQ(got[9].text, "danach der Name der Kombination.");
-    EXPECT_EQ(got[11].text, "die Reihenfolge entspricht der Zahlenfolge in der Tabelle.");
+    EXPECT_EQ(got[9].text, "oder mit je 3 Werten (N, Vz, Vy),");
+    EXPECT_TRUE(got[9].bold);
+    EXPECT_EQ(got[10].text, "danach der Name der Kombination.");
+    EXPECT_EQ(got[12].text, "die Reihenfolge entspricht der Zahlenfolge in der Tabelle.");
     // What a file that does not fit gives.
-    EXPECT_EQ(got[12].text, "Fasst die Tabelle (höchstens 10000 Zeilen) nicht alle Kombinationen,");
-    EXPECT_EQ(got[12].y, got[11].y + 23);
-    EXPECT_EQ(got[13].text, "werden die ersten übernommen und die übrigen mit ihren Zeilen genannt.");
-    EXPECT_EQ(end, got[13].y + 18);
+    EXPECT_EQ(got[13].text, "Fasst die Tabelle (höchstens 10000 Zeilen) nicht alle Kombinationen,");
+    EXPECT_EQ(got[13].y, got[12].y + 23);
+    EXPECT_EQ(got[14].text, "werden die ersten übernommen und die übrigen mit ihren Zeilen genannt.");
+    EXPECT_EQ(end, got[14].y + 18);
     EXPECT_LE(end, GELENKLASTEN_TEXT_BOX_H);
     for (const Line &l : got)
         EXPECT_LE(20 + Get_Text_Width_In_Font(l.text.c_str(), l.bold ? 0x1000 | VA_FONT_BOLD : 0x1000),
@@ -353,9 +353,9 @@ TEST(ImportBoxes, LinesOfTheTwoQuestionBoxes)
     // A layout without transverse forces: one line of values.
     GelenklastenImportInfo v_only = {1, 1, 10000, 0, "Vz", nullptr};
     got = Box_Lines(Draw_Text_Import_Info, &v_only, &end);
-    ASSERT_EQ(got.size(), 13u);
-    EXPECT_EQ(got[7].text, "mit je 1 Wert (Vz) in einer Zeile,");
-    EXPECT_EQ(got[8].text, "danach der Name der Kombination.");
+    ASSERT_EQ(got.size(), 14u);
+    EXPECT_EQ(got[8].text, "mit je 1 Wert (Vz) in einer Zeile,");
+    EXPECT_EQ(got[9].text, "danach der Name der Kombination.");
 
     // no parameters or no cut: nothing, y unchanged
     GelenklastenImportInfo none = {0, 1, 10000, 0, nullptr, nullptr};
@@ -548,12 +548,20 @@ TEST_F(ImportPage, TextFilesAsWritten)
          {"2 Zeichen der Namen haben in der Codepage 850 keine Form und wurden durch «?» ersetzt:\n"
           "U+20AC (Zeile 2), U+4E2D (Zeile 3)."}},
         {"Windows-1252 as its bytes", "#S\n0 40 Gr\xFCn\n", -1, -1, {{0, 40, 0, "Gr\xFCn"}}, {}},
-        {"the smallest a double holds",
-         "#S\n0 1e-100 Klein\n0 4e-324 Kleiner\n",
+        {"the smallest normal double",
+         "#S\n0 1e-100 Klein\n0 2.2250738585072014e-308 Kleiner\n",
          -1,
          -1,
-         {{0, 1e-100, 0, "Klein"}, {0, 4e-324, 0, "Kleiner"}},
+         {{0, 1e-100, 0, "Klein"}, {0, 2.2250738585072014e-308, 0, "Kleiner"}},
          {}},
+        {"a subnormal double, 0 to the run",
+         "#S\n0 40 a\n0 4e-324 Winzig\n",
+         -1,
+         -1,
+         {},
+         {"Zeile 3 (Kombination 2): «4e-324» liegt zu nahe an 0, um als Zahl gelesen zu werden.\nFür 0 bitte 0 "
+          "schreiben." +
+          refused}},
         {"beyond a double",
          "#S\n1 2 a\n0 1e309 Riesig\n",
          -1,
@@ -885,13 +893,13 @@ TEST_F(ComponentImport, OneCutFillsTheListAndLogsTheComponent)
     EXPECT_EQ(Trimmed(rows[2].name), "Import Lk 2");
     EXPECT_EQ(rows[2].V1z, 7.5);
     EXPECT_EQ(rows[2].N1, 0.0);
-    EXPECT_EQ(rows[2].V1y, 0.0);
+    EXPECT_EQ(rows[2].V1y, 2.0) << "V_y as the component gives it, its column hidden";
 
     ASSERT_EQ(Host_Message_Count(), 1);
     EXPECT_STREQ(Host_Get_Message(0)->text,
                  "Lk  1,\nAchtung: Biegemoment überschreitet den zulässigen Wert von 1 kNm!\n"
                  "Der Anschluss sollte biegesteif ausgeführt werden.\n*****************\n"
-                 "Normalkräfte werden ignoriert.\n*****************\nQuerkräfte V_y werden ignoriert.");
+                 "Normalkräfte werden ignoriert.");
 
     std::vector<std::string> log = Lines(exp_file);
     ASSERT_EQ(log.size(), 4u);

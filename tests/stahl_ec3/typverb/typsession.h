@@ -188,14 +188,9 @@ struct Session : ::testing::Test {
     std::string Write_Input(const Loads &loads, int results_mode = OLI_RESULTS_GOVERNING, int online = 0,
                             int entry = TYPVERB_DEFAULT_ENTRY, double chosen = 100.0)
     {
-        EXPECT_EQ(Read_Typverb_Catalog_File(STAHL_BINARY_DIR "/data/EC3_TypVIS.dat"), 0);
         TypverbRecord rec{};
-        Init_Typverb(&rec);
-        rec.entry.number = entry;
-        EXPECT_EQ(Fill_Typverb_Entry(&rec.entry), 0);
-        rec.type = Get_Typverb_Type_Code(&rec.entry);
+        Init_Entry_Record(&rec, entry);
         rec.entry.chosen = chosen;
-        rec.bolt_class = Get_Typverb_Grade_Class(rec.entry.bolt_grade);
         rec.online = online;
         rec.props.results_mode = results_mode;
         if (!loads.empty()) {
@@ -205,15 +200,36 @@ struct Session : ::testing::Test {
                 rec.loads.rows_b[i].V1z = loads[i].second * 1000.0;
             }
         }
+        return Write_Record(&rec);
+    }
+
+    // A record of a catalogue entry (its grade from the entry, S 235, the
+    // chosen length 100) as Write_Input starts it; the catalogue is read
+    // until Write_Record.
+    static void Init_Entry_Record(TypverbRecord *rec, int entry = TYPVERB_DEFAULT_ENTRY)
+    {
+        EXPECT_EQ(Read_Typverb_Catalog_File(STAHL_BINARY_DIR "/data/EC3_TypVIS.dat"), 0);
+        Init_Typverb(rec);
+        rec->entry.number = entry;
+        EXPECT_EQ(Fill_Typverb_Entry(&rec->entry), 0);
+        rec->type = Get_Typverb_Type_Code(&rec->entry);
+        rec->entry.chosen = 100.0;
+        rec->bolt_class = Get_Typverb_Grade_Class(rec->entry.bolt_grade);
+    }
+
+    // Writes the record as the input file B001_01.INP, frees it and lets
+    // the catalogue go (the program reads it itself); the file's text.
+    std::string Write_Record(TypverbRecord *rec)
+    {
         FILE *f = std::fopen(project.File("B001_01.INP").c_str(), "w");
         EXPECT_NE(f, nullptr);
         if (f) {
-            EXPECT_EQ(Write_Typverb(f, &rec), IO_OK);
+            EXPECT_EQ(Write_Typverb(f, rec), IO_OK);
             Write_NAD_Selection(f);
             std::fclose(f);
         }
-        Free_Typverb(&rec);
-        Reset_Typverb_Catalog(); // the program reads it itself
+        Free_Typverb(rec);
+        Reset_Typverb_Catalog();
         return File("B001_01.INP");
     }
 
