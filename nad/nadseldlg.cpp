@@ -41,8 +41,8 @@ enum {
 
 // The buttons the keys go over, in the order Tab goes (from OK, the default,
 // framed at the opening): the one framed is the one Enter and Space press.
-static const int key_stops[] = {SEL_CODE_NEW, SEL_CODE_EDIT, SEL_CODE_DELETE, SEL_CODE_HEADER, SEL_CODE_CANCEL,
-                                SEL_CODE_OK};
+// (The small button beside "Auswahl:" is the pointer's: it has no frame.)
+static const int key_stops[] = {SEL_CODE_NEW, SEL_CODE_EDIT, SEL_CODE_DELETE, SEL_CODE_CANCEL, SEL_CODE_OK};
 enum { KEY_STOP_COUNT = sizeof key_stops / sizeof key_stops[0] };
 
 // Centre of the sheet, kept between openings; -1 until the first.
@@ -383,8 +383,6 @@ int Show_NAD_Selection_Dialog(void)
             if (key != -1) {
                 (void)getkey(); // the dialog's, whatever it does
                 code = selection_key(key, list, &stop);
-                if (code == SEL_CODE_HEADER) // as the button beside "Auswahl:"
-                    editor_pressed = 1;
                 if (code == 0)
                     continue;
             } else if (code == SEL_CODE_KEYS) {
@@ -394,10 +392,8 @@ int Show_NAD_Selection_Dialog(void)
         if (code == SEL_CODE_LIST) {
             if (Edit_View_Area(list))
                 Draw_NAD_Set_List(list);
-        } else if (code == SEL_CODE_HEADER || editor_pressed) {
-            if (!editor_pressed) // the mouse on the header
-                (void)Edit_View_Area(header);
-            if (editor_pressed) {
+        } else if (code == SEL_CODE_HEADER) {
+            if (Edit_View_Area(header) && editor_pressed) {
                 // Without the outside editor the button edits the marked
                 // set in the program's own, as "Bearbeiten..." does.
                 if (!run_editor())

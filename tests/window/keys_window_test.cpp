@@ -558,7 +558,7 @@ TEST_F(Session, ThePrintOptionsWorkByKeys)
 
 // The annex sets by keys: the arrows move the list's mark, Enter takes the
 // marked set; Tab frames the buttons in turn from OK (Neu..., Bearbeiten...,
-// Löschen, the editor's, ✗), and Enter on the framed ✗ cancels.
+// Löschen, ✗), and Enter on the framed ✗ cancels.
 TEST_F(Session, TheAnnexSetListWorksByKeys)
 {
     Write_Input({{"LK 1", 40.0}});
@@ -582,9 +582,12 @@ TEST_F(Session, TheAnnexSetListWorksByKeys)
     });
     winsteps::steps.push_back([] {
         EXPECT_EQ(below, Get_NAD_Name()) << "the mark moved";
-        for (int i = 0; i < 5; i++)
+        for (int i = 0; i < 4; i++)
             wintest::Push_Key(SDLK_TAB);
-        wintest::Push_Key(SDLK_RETURN); // ✗
+    });
+    winsteps::steps.push_back([] {
+        winsteps::gallery("annex_list_cancel_framed.png");
+        wintest::Push_Key(SDLK_RETURN); // the framed cancel button
     });
     winsteps::steps.push_back([] {
         EXPECT_EQ(before, Get_NAD_Name()) << "cancelled: the set of before";
