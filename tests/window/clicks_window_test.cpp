@@ -224,7 +224,7 @@ TEST_F(Session, KeysTypedBesideThePrefaceGoNowhereAndNeinKeepsTheTextOpen)
         Act({{0, [] { click_in_preface(); }},
              {300, [] { wintest::Push_Text("abc"); }},
              {300, [=] { winsteps::click(head_x, head_y); }}, // the text closes
-             {300, [] { wintest::Push_Text("QZ"); }},        // typed with no text open
+             {300, [] { wintest::Push_Text("QZ"); }},         // typed with no text open
              {300, [] { click_in_preface(); }},
              {300, [] { wintest::Push_Text("d"); }},
              {300, [] { wintest::Push_Key(SDLK_ESCAPE); }},

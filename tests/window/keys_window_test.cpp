@@ -24,8 +24,8 @@
 #include "host/hostwin.h"
 #include "kvixextr/widgets/viewarea.h"
 #include "nad/nadset.h"
-#include "stahl_ec3/oliprops.h"
 #include "stahl_ec3/gelenkanschl/gellastpg.h"
+#include "stahl_ec3/oliprops.h"
 #include "stahl_ec3/typverb/typsheet.h"
 #include "tests/window/winsteps.h"
 
