@@ -378,21 +378,26 @@ static std::string program_in_path(const char *name)
 }
 
 // Writes the PDF beside the print list into pdf (size bytes). A failure and
-// a damaged print list are told to the user in a message box.
-static int write_pdf(const char *file, char *pdf, int size)
+// a damaged print list are told to the user in a message box under the
+// action's title.
+static int write_pdf(const char *file, char *pdf, int size, const char *title)
 {
     OliPdfReport report;
     if (!file || !Host_OLI_PDF_Name(file, pdf, size)) {
+        Set_Message_Title(title);
         PrintMessage("Die Druckliste kann nicht als PDF geschrieben werden:\nkein gültiger Dateiname");
         return -1;
     }
     if (!Host_Render_OLI_PDF(file, pdf, &report)) {
+        Set_Message_Title(title);
         PrintMessage("Die Druckliste %s kann nicht als PDF geschrieben werden:\n%s", file, report.error);
         return -1;
     }
-    if (report.damaged)
+    if (report.damaged) {
+        Set_Message_Title(title);
         PrintMessage("Die Druckliste %s ist ab Zeile %d beschädigt (%s).\nDas PDF %s zeigt sie bis dahin.", file,
                      report.damage_line, report.damage, pdf);
+    }
     return 0;
 }
 
@@ -400,7 +405,7 @@ int Quick_OLI_View(const char *code, const char *file)
 {
     log_view(HOST_VIEW_PREVIEW, code, file, 0);
     char pdf[1024];
-    if (write_pdf(file, pdf, (int)sizeof pdf) != 0)
+    if (write_pdf(file, pdf, (int)sizeof pdf, "Vorschau") != 0)
         return -1;
     // The viewer is started and left to the user: nothing waits for it, and
     // in refresh mode none is started.
@@ -408,11 +413,14 @@ int Quick_OLI_View(const char *code, const char *file)
     if (*viewer && !Host_Get_Refresh_Mode()) {
         std::string program = program_in_path(viewer);
         const char *argv[] = {viewer, pdf, nullptr};
-        if (VYRSpawnv(VYR_SPAWN_DETACH, program.c_str(), argv) < 0)
+        if (VYRSpawnv(VYR_SPAWN_DETACH, program.c_str(), argv) < 0) {
+            Set_Message_Title("Vorschau");
             PrintMessage("Der PDF-Betrachter %s kann nicht gestartet werden.\nDas PDF steht in %s.", viewer, pdf);
+        }
     } else if (!Host_Get_Refresh_Mode()) {
         // Without a viewer the person still learns where the preview went.
         char full[1024];
+        Set_Message_Title("Vorschau");
         PrintMessage(
             "Kein PDF-Betrachter eingestellt (STAHL_EC3_PDF_VIEWER).\nDie Vorschau ist als PDF geschrieben:\n%s",
             _fullpath(full, pdf, sizeof full) ? full : pdf);
@@ -424,10 +432,11 @@ int Quick_OLI_Print(const char *code, const char *file)
 {
     log_view(HOST_VIEW_PRINT, code, file, 0);
     char pdf[1024];
-    const int r = write_pdf(file, pdf, (int)sizeof pdf);
+    const int r = write_pdf(file, pdf, (int)sizeof pdf, "Drucken");
     // No printer is driven: the person learns where the print went.
     if (r == 0 && !Host_Get_Refresh_Mode()) {
         char full[1024];
+        Set_Message_Title("Drucken");
         PrintMessage("Der Ausdruck ist als PDF geschrieben:\n%s", _fullpath(full, pdf, sizeof full) ? full : pdf);
     }
     return r;

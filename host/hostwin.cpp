@@ -979,6 +979,15 @@ int Host_Window_Pump(int timeout_ms)
     }
 }
 
+int Host_Window_Shown_Size(int *w, int *h)
+{
+    if (!window_open.load() || std::this_thread::get_id() != window_thread)
+        return 0;
+    *w = std::min(input.view.shown_w, NPIXEL_X);
+    *h = std::min(input.view.shown_h, NPIXEL_Y);
+    return 1;
+}
+
 int Host_Window_Frame(int *x, int *y, int *w, int *h)
 {
     if (!window_open.load() || std::this_thread::get_id() != window_thread)

@@ -98,6 +98,9 @@ void Host_Reset_Window_State(void);
 // 0 without a window, or when the desktop refuses.
 int Host_Window_Get_Clipboard(std::string *utf8);
 int Host_Window_Set_Clipboard(const char *utf8);
+// How much of the screen the window shows at once (its size without the
+// scroll bars, at most the screen's); 0 without a window.
+int Host_Window_Shown_Size(int *w, int *h);
 // The window's place on the display (its inside, without the frame) and
 // its size; 0 without a window.
 int Host_Window_Frame(int *x, int *y, int *w, int *h);

@@ -26,6 +26,11 @@
 #include "nad/nadpg69.h"
 #include "nad/nadprt0.h"
 
+// The editor's sheet and its boxes: the question before edits are dropped
+// carries the sheet's title, those about saving a title of their own.
+#define NAD_EDITOR_TITLE "Nationaler Anhang bearbeiten"
+#define NAD_SAVE_TITLE "Parametersatz speichern"
+
 namespace {
 std::vector<std::string> changed_sets; // saved over or deleted in this run
 const NadParamSet *limited_set = nullptr; // the set whose values the editor's fields show
@@ -559,6 +564,7 @@ static void refuse_bad_fields(int area, const NadParamSet *set, const std::vecto
                 // (never the refused one, or stars for it, behind the box).
                 *it->number = f.value;
                 Redraw_View_Area(area);
+                Set_Message_Title(VIEW_AREA_REFUSED_TITLE);
                 PrintMessage("%s\nDer bisherige Wert bleibt.", why);
             }
             break;
@@ -595,6 +601,7 @@ static int save_from_editor(NadEditor *e, const char *name)
     char why[300] = "";
     if (saved == NAD_SAVE_BAD_VALUE)
         (void)Check_NAD_Edit_Values(&e->set, why, sizeof why); // it failed: the text says why
+    Set_Message_Title(NAD_SAVE_TITLE);
     PrintMessage("%s%s%s", NAD_Save_Text(saved), why[0] ? "\n" : "", why);
     return 0;
 }
@@ -609,6 +616,7 @@ static int confirm_save_over(const NadEditor *e)
         return 1;
     char line[160];
     Init_Message();
+    Set_Message_Title(NAD_SAVE_TITLE);
     std::snprintf(line, sizeof line, "Die Änderungen am Parametersatz «%s» speichern?", e->name);
     Fill_Message(line);
     if (e->in_use) {
@@ -624,6 +632,7 @@ static int confirm_save_over(const NadEditor *e)
 static int ask_to_drop_edits(void)
 {
     Init_Message();
+    Set_Message_Title(NAD_EDITOR_TITLE);
     Fill_Message("Aktuelle Bearbeitung abbrechen?");
     return Answer_is_Yes_Unless_Gone(1); // "Nein" by default: Esc, Enter keep the edits
 }
@@ -709,7 +718,7 @@ int Run_NAD_Editor(NadEditor *e, NadEditPageFct page)
         return NAD_EDIT_CANCELLED;
     char name[28];
     std::snprintf(name, sizeof name, "%s", e->name);
-    if (Define_Prop_Sheet(10, 10, 629, 709, 1, 0, "Nationaler Anhang bearbeiten", 10, 1) < 0)
+    if (Define_Prop_Sheet(10, 10, 629, 709, 1, 0, NAD_EDITOR_TITLE, 10, 1) < 0)
         return NAD_EDIT_CANCELLED;
     Set_Windows_Break_Button(CODE_CANCEL);
     Add_Text_to_PS(20, 30, name, (int)sizeof name, 27, CODE_NAME);

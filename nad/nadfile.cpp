@@ -5,6 +5,7 @@
 #include <cstdio>
 #include <cstring>
 #include <sys/stat.h>
+#include <unistd.h>
 
 #include "host/hostenv.h"
 #include "host/hostfile.h"
@@ -115,8 +116,13 @@ ReadResult Read_NAD_Set_File(int file_number, const char *name, NadParamSet *set
 }
 
 // Writes the set to the path through a temporary file; 1 when written.
+static int make_user_folder(void);
+
 static WriteResult write_set_to(const char *path, const NadParamSet *set)
 {
+    // The folder of the user sets is made with the first of them.
+    if (!make_user_folder())
+        return WRITE_FAILED;
     NadReplace r;
     FILE *f = Nad_Replace_Open(&r, path);
     if (!f)
@@ -209,6 +215,37 @@ static void report_dram(const char *text)
     std::fprintf(stderr, "stahl_ec3: %s\n", utf8);
 }
 
+// The folder DRAM\NADS as a path of the program (folder) and of the system
+// (native); 0 without DRAM or when the path does not fit.
+static int user_folder(char *folder, size_t size, char *native, size_t native_size)
+{
+    const char *dram = VYRGetEnv("DRAM");
+    if (!dram || std::snprintf(folder, size, "%s\\NADS", dram) >= (int)size)
+        return 0;
+    Host_Resolve_Path(folder, native, native_size);
+    return 1;
+}
+
+// The sentence that user sets cannot be kept: the folder cannot be made.
+static void report_no_user_folder(const char *native)
+{
+    char text[1200];
+    std::snprintf(text, sizeof text,
+                  "Der Ordner %s für die eigenen Sätze der nationalen Anhänge kann nicht angelegt werden: DRAM "
+                  "fehlt oder ist nicht beschreibbar. Eigene Sätze werden nicht gespeichert.",
+                  native);
+    report_dram(text);
+}
+
+// 1 when DRAM\NADS is there or could be made.
+static int make_user_folder(void)
+{
+    char folder[1024], native[1024];
+    if (!user_folder(folder, sizeof folder, native, sizeof native))
+        return 0;
+    return is_folder(folder) || (mkdir(native, 0777) == 0 && is_folder(folder));
+}
+
 void Safeguard_Proper_Version(void)
 {
     const char *dram = VYRGetEnv("DRAM");
@@ -218,26 +255,26 @@ void Safeguard_Proper_Version(void)
         return;
     }
     char folder[1024], native[1024];
-    if (std::snprintf(folder, sizeof folder, "%s\\NADS", dram) >= (int)sizeof folder)
+    if (!user_folder(folder, sizeof folder, native, sizeof native) || is_folder(folder))
         return;
-    if (is_folder(folder))
-        return;
-    Host_Resolve_Path(folder, native, sizeof native);
-    if (mkdir(native, 0777) != 0 || !is_folder(folder)) {
-        char text[1200];
-        std::snprintf(text, sizeof text,
-                      "Der Ordner %s für die eigenen Sätze der nationalen Anhänge kann nicht angelegt werden: DRAM "
-                      "fehlt oder ist nicht beschreibbar. Eigene Sätze werden nicht gespeichert.",
-                      native);
-        report_dram(text);
+    // No folder yet: it is made with the first user set (a run that saves
+    // none leaves the project folder as it was), or now for the sets of an
+    // old list. A DRAM that could not take it is said at once.
+    char list[1024];
+    FILE *old = std::snprintf(list, sizeof list, "%s\\NADs-EC2.DEF", dram) < (int)sizeof list
+                    ? Stdio_Fopen(list, "r")
+                    : nullptr;
+    if (!old) {
+        char dram_native[1024];
+        Host_Resolve_Path(dram, dram_native, sizeof dram_native);
+        struct stat st;
+        if (stat(dram_native, &st) != 0 || !S_ISDIR(st.st_mode) || access(dram_native, W_OK) != 0)
+            report_no_user_folder(native);
         return;
     }
-    char list[1024];
-    if (std::snprintf(list, sizeof list, "%s\\NADs-EC2.DEF", dram) >= (int)sizeof list)
-        return;
-    FILE *old = Stdio_Fopen(list, "r");
-    if (!old)
-        return;
-    convert_old_list(old);
+    if (!make_user_folder())
+        report_no_user_folder(native);
+    else
+        convert_old_list(old);
     std::fclose(old);
 }

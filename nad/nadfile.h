@@ -29,8 +29,8 @@
 [[nodiscard]] ReadResult Read_NAD_Set_File(int file_number, const char *name, NadParamSet *set);
 
 // Writes the set as user file n (n >= 1) through a temporary file renamed
-// over the old one; 1 when written. With no set, deletes that file; 1 when it
-// was deleted. 0 without DRAM or when the file cannot be written.
+// over the old one (the folder NADS made first when it is missing); 1 when
+// written. With no set, deletes that file; 1 when it was deleted. 0 without DRAM or when the file cannot be written.
 [[nodiscard]] WriteResult Write_NAD_User_File(int file_number, const NadParamSet *set);
 
 // The number a new user set takes: the first n >= 1 without a file n.NAD in
@@ -42,10 +42,13 @@ int Next_NAD_User_File_Number(void);
 // or 0 when it could not be written.
 int Add_NAD_User_Set(const NadParamSet *set);
 
-// Makes sure the folder NADS exists under DRAM; when it has to be created,
-// converts the old list DRAM\NADs-EC2.DEF into numbered set files once.
-// Failures (DRAM unset, the folder not writable) are reported as a
-// sentence on standard error; the run goes on without user sets.
+// Where the folder NADS under DRAM is missing and the old list
+// DRAM\NADs-EC2.DEF is there, makes the folder and converts the list into
+// numbered set files (once: the folder is there afterwards). Without an old
+// list the folder is left to the first user set written (Write_NAD_User_File
+// makes it), so that a run that writes none leaves DRAM as it was. Failures
+// (DRAM unset, missing or not writable) are reported as a sentence on
+// standard error; the run goes on without user sets.
 void Safeguard_Proper_Version(void);
 
 // The path of user set n or of the built-in set of the name (n == 0) into buf;

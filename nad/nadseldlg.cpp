@@ -6,6 +6,7 @@
 #include <cstring>
 
 #include "host/hostenv.h"
+#include "host/hostevent.h"
 #include "host/hostmsg.h"
 #include "host/hostproc.h"
 #include "host/px/hostpx.h"
@@ -23,6 +24,9 @@
 // The column of buttons right of the list, in pixels.
 enum { SEL_BUTTON_COLUMN = 110 };
 
+// The title of the dialog's boxes, as of the dialog.
+#define SEL_TITLE "Nationale Anwendungsdokumente"
+
 // Codes of the sheet's elements.
 enum {
     SEL_CODE_LIST = 1,
@@ -32,7 +36,14 @@ enum {
     SEL_CODE_NEW = 5,
     SEL_CODE_EDIT = 6,
     SEL_CODE_DELETE = 7,
+    SEL_CODE_KEYS = 8,
 };
+
+// The buttons the keys go over, in the order Tab goes (from OK, the default,
+// framed at the opening): the one framed is the one Enter and Space press.
+// (The small button beside "Auswahl:" is the pointer's: it has no frame.)
+static const int key_stops[] = {SEL_CODE_NEW, SEL_CODE_EDIT, SEL_CODE_DELETE, SEL_CODE_CANCEL, SEL_CODE_OK};
+enum { KEY_STOP_COUNT = sizeof key_stops / sizeof key_stops[0] };
 
 // Centre of the sheet, kept between openings; -1 until the first.
 static int sheet_cx = -1, sheet_cy = -1;
@@ -157,9 +168,11 @@ static int run_editor(void)
     if (pid < 0)
         return 0;
     int status = 0;
-    if (Host_Wait_Tool(pid, Host_Get_Person_Wait_Limit(), &status) == HOST_WAIT_TIMED_OUT)
+    if (Host_Wait_Tool(pid, Host_Get_Person_Wait_Limit(), &status) == HOST_WAIT_TIMED_OUT) {
+        Set_Message_Title(SEL_TITLE);
         PrintMessage("Der Editor der Anwendungsdokumente hat nach %d min nicht geantwortet und wurde beendet.",
                      Host_Get_Person_Wait_Limit() / 60000);
+    }
     return 1;
 }
 
@@ -170,6 +183,61 @@ static int chosen_listed(void)
     for (int i = 0; i < Get_NAD_Set_Count(); i++)
         if (std::strcmp(Get_NAD_Set_Name(i), chosen) == 0)
             return 1;
+    return 0;
+}
+
+// The set before (step -1) or after (1) the chosen one in the list chosen,
+// the first without a chosen one; 1 when the choice moved.
+static int choose_neighbour(int step)
+{
+    const int count = Get_NAD_Set_Count();
+    const char *chosen = Get_NAD_Name();
+    int at = -1;
+    for (int i = 0; i < count; i++)
+        if (std::strcmp(Get_NAD_Set_Name(i), chosen) == 0)
+            at = i;
+    const int to = at < 0 ? 0 : at + step;
+    if (to < 0 || to >= count || to == at)
+        return 0;
+    Choose_NAD_Name(Get_NAD_Set_Name(to));
+    return 1;
+}
+
+// A key on the dialog: the arrows move the list's mark (the page keys and
+// Home, End by a page and to its ends), Tab and Shift+Tab frame the next or
+// the previous button (*stop its index), Space presses the framed one (its
+// code returned); 0 for every other key, which goes nowhere.
+static int selection_key(int key, int list, int *stop)
+{
+    int moved = 0;
+    switch (key) {
+    case HOST_KEY_UP:
+    case HOST_KEY_DOWN:
+        moved = choose_neighbour(key == HOST_KEY_DOWN ? 1 : -1);
+        break;
+    case HOST_KEY_PGUP:
+    case HOST_KEY_PGDN:
+    case HOST_KEY_HOME:
+    case HOST_KEY_END: {
+        const int step = key == HOST_KEY_PGUP ? -1 : key == HOST_KEY_PGDN ? 1 : key == HOST_KEY_HOME ? -1 : 1;
+        const int times = key == HOST_KEY_PGUP || key == HOST_KEY_PGDN ? 8 : NAD_SET_LIST_SIZE;
+        for (int i = 0; i < times && choose_neighbour(step); i++)
+            moved = 1;
+        break;
+    }
+    case HOST_KEY_TAB:
+    case HOST_KEY_SHIFT_TAB:
+        *stop = (*stop + (key == HOST_KEY_TAB ? 1 : KEY_STOP_COUNT - 1)) % KEY_STOP_COUNT;
+        Set_Windows_OK_Button(key_stops[*stop]);
+        Activate_Prop_Sheet(); // the frame moved
+        return 0;
+    case ' ':
+        return key_stops[*stop];
+    default:
+        return 0;
+    }
+    if (moved)
+        Draw_NAD_Set_List(list);
     return 0;
 }
 
@@ -191,17 +259,20 @@ static void manage_set(int code, char *before, size_t before_size)
     char marked[100];
     std::snprintf(marked, sizeof marked, "%s", Get_NAD_Name());
     if (!chosen_listed()) {
+        Set_Message_Title(SEL_TITLE);
         PrintMessage("Kein Parametersatz der Liste ist ausgewählt.\nBitte einen Parametersatz auswählen.");
         return;
     }
     if (code == SEL_CODE_DELETE) {
         if (chosen_built_in()) {
+            Set_Message_Title("Parametersatz löschen");
             PrintMessage("Die vordefinierten Parametersätze können nicht gelöscht werden.");
             return;
         }
         char question[160];
         std::snprintf(question, sizeof question, "Den Parametersatz «%s» löschen?", marked);
         Init_Message();
+        Set_Message_Title("Parametersatz löschen");
         Fill_Message(question);
         // Whoever uses the set loses it: the open project first, when it is
         // the one in force.
@@ -211,13 +282,16 @@ static void manage_set(int code, char *before, size_t before_size)
             Fill_Message("(seine gespeicherte Ausgabeliste wird dann neu berechnet).");
         }
         Fill_Message("Auch andere Projekte können ihn verwenden.");
-        if (Answer_is_Yes(0) && !Delete_NAD_User_Set(marked))
+        if (Answer_is_Yes(0) && !Delete_NAD_User_Set(marked)) {
+            Set_Message_Title("Parametersatz löschen");
             PrintMessage("Der Parametersatz «%s» konnte nicht gelöscht werden.", marked);
+        }
         return;
     }
     NadEditor editor{};
     const int copy = code == SEL_CODE_NEW || chosen_built_in();
     if (!(copy ? Begin_NAD_Copy(&editor, marked) : Begin_NAD_Edit(&editor, marked))) {
+        Set_Message_Title(SEL_TITLE);
         PrintMessage("Der Parametersatz «%s» kann nicht gelesen werden.", marked);
         End_NAD_Edit(&editor);
         return;
@@ -256,6 +330,11 @@ int Show_NAD_Selection_Dialog(void)
         pxBuff(buffering);
         return 0;
     }
+    // The keys that no element takes (the arrows, Tab, Space), wherever the
+    // mouse is, below the title band, which moves the sheet; the elements
+    // added after it are on top.
+    const int keys = Add_Escape_Area_to_PS(x1 + 1, y1 + 31, x2 - 1, y2 - 1, 0, SEL_CODE_KEYS);
+    Set_Escape_Area_to_KeyEvent(keys, 1);
     const int cancel =
         Add_Single_Button_to_PS(x1 + 16, y1 + 261, 1, SEL_CODE_CANCEL, nullptr, SYMBOLIC_BREAK_RASTER, 0);
     (void)Add_Single_Button_to_PS(x1 + 250, y1 + 261, 1, SEL_CODE_OK, nullptr, SYMBOLIC_OK_RASTER, 0);
@@ -294,8 +373,22 @@ int Show_NAD_Selection_Dialog(void)
     pxBuff(buffering);
 
     int code;
+    int stop = KEY_STOP_COUNT - 1; // OK
     for (;;) {
         code = Edit_Prop_Sheet();
+        if (code == SEL_CODE_LIST || code == SEL_CODE_HEADER || code == SEL_CODE_KEYS) {
+            // A key comes with the escape area under the mouse, or the one
+            // of the whole sheet.
+            const int key = M_LEFT ? -1 : hitkey();
+            if (key != -1) {
+                (void)getkey(); // the dialog's, whatever it does
+                code = selection_key(key, list, &stop);
+                if (code == 0)
+                    continue;
+            } else if (code == SEL_CODE_KEYS) {
+                continue; // a click beside the elements
+            }
+        }
         if (code == SEL_CODE_LIST) {
             if (Edit_View_Area(list))
                 Draw_NAD_Set_List(list);
@@ -316,6 +409,7 @@ int Show_NAD_Selection_Dialog(void)
         } else if (code == SEL_CODE_OK && !chosen_listed()) {
             // No row is marked (the chosen set was renamed or deleted): OK
             // would bring another set into force without a word.
+            Set_Message_Title(SEL_TITLE);
             PrintMessage("Kein Parametersatz der Liste ist ausgewählt.\nBitte einen Parametersatz auswählen.");
         } else if (code == SEL_CODE_OK || code == SEL_CODE_CANCEL || code == 0) {
             // 0: the window was closed or the user is gone; that cancels.
@@ -334,9 +428,11 @@ int Show_NAD_Selection_Dialog(void)
         // on file now (the editor may have changed or deleted it).
         Choose_NAD_Name(before);
         (void)Read_Active_NAD_Set(); // an unreadable file is reported by the reader
-        if (std::strcmp(Get_NAD_Name(), before) != 0)
+        if (std::strcmp(Get_NAD_Name(), before) != 0) {
+            Set_Message_Title(SEL_TITLE);
             PrintMessage("Der Parametersatz «%s» ist nicht mehr vorhanden.\nJetzt gilt der Parametersatz «%s».", before,
                          Get_NAD_Name());
+        }
         return 0;
     }
     if (nad_verbose)

@@ -2,6 +2,7 @@
 #include "stahl_ec3/oliprdlg.h"
 
 #include "host/hostenv.h"
+#include "host/hostevent.h"
 #include "host/hostmsg.h"
 #include "host/px/hostpx.h"
 #include "host/sheet/hostsheet.h"
@@ -13,6 +14,7 @@
 
 #include <cstring>
 #include <initializer_list>
+#include <vector>
 
 namespace {
 
@@ -27,6 +29,23 @@ double scale_before = 0.0; // the sketch scale as the dialog last showed it
 
 int centre_x = 0, centre_y = 0, placed = 0;
 OlipropsCommentFct comment_editor = nullptr;
+
+// What the keys go over, in the order Tab goes: the page's button, boxes,
+// options and fields as drawn, then cancel and OK. A stop is known by its
+// kind, the value it sets and the value an option gives it, so that it
+// keeps its place when the page is built anew.
+enum StopKind { STOP_BUTTON, STOP_TOGGLE, STOP_OPTION, STOP_FIELD, STOP_CANCEL, STOP_OK };
+struct KeyStop {
+    int kind;
+    const void *target;
+    int value;
+    int x1, y1, x2, y2; // the frame round it on the page (content pixels)
+};
+std::vector<KeyStop> stops;
+// The stop the keys' frame stands on: none (kind -1) until a key moves it.
+KeyStop marked{-1, nullptr, 0, 0, 0, 0, 0};
+
+enum { CODE_OK = 8, CODE_CANCEL = 9 };
 
 const int NORMAL_FONT = 0x1000;
 const int BOLD_FONT = 0x1000 | 0x10000;
@@ -190,23 +209,40 @@ void Draw_Oliprops_Dialog(void)
     (void)Add_Filled_Rect_to_View_Area(area, 10, 5, 340, 25, band);
     (void)Add_Text_to_View_Area(area, 35, 20, "Eingabeprotokoll", BOLD_FONT, black, 0);
     (void)Add_Filled_Rect_to_View_Area(area, 30, 33, 50, 52, Nearest_RGB_Color(255, 255, 196));
+    stops.clear();
     Add_Action_Button(area, 55, 47, "Vorbemerkungen", 0, &remarks_request);
+    stops.push_back({STOP_BUTTON, &remarks_request, 1, 55 - 23, 47 - 12,
+                     55 + View_Area_Text_Width_In_Font("Vorbemerkungen", NORMAL_FONT) + 3, 47 + 6});
     char lines[32];
     std::snprintf(lines, sizeof lines, preface_lines == 1 ? "(%d Zeile)" : "(%d Zeilen)", preface_lines);
     (void)Add_Text_to_View_Area(area, 175, 47, lines, NORMAL_FONT, black, 0);
 
+    const auto mark_stop = [&](int kind, const void *target, int value, int x, int y, const char *label) {
+        stops.push_back({kind, target, value, x - 23, y - 13, x + View_Area_Text_Width_In_Font(label, NORMAL_FONT) + 3,
+                         y + 5});
+    };
     const auto toggle = [&](int y, const char *label, int *value) {
-        (void)Add_Toggle_to_View_Area(area, 55, y, label, NORMAL_FONT, black, value, nullptr);
+        if (Add_Toggle_to_View_Area(area, 55, y, label, NORMAL_FONT, black, value, nullptr))
+            mark_stop(STOP_TOGGLE, value, 0, 55, y, label);
     };
     const auto option = [&](int x, int y, const char *label, int value, int *target) {
-        (void)Add_Option_to_View_Area(area, x, y, label, NORMAL_FONT, black, value, target, nullptr);
+        if (Add_Option_to_View_Area(area, x, y, label, NORMAL_FONT, black, value, target, nullptr))
+            mark_stop(STOP_OPTION, target, value, x, y, label);
+    };
+    const auto field = [&](int x, int y, double *value, const char *format, ViewAreaChangeFct check) {
+        if (!Add_Float_to_View_Area(area, x, y, value, format, NORMAL_FONT, black, nullptr))
+            return;
+        Set_Last_Item_Callback(area, check);
+        char shown[64];
+        std::snprintf(shown, sizeof shown, format, *value);
+        stops.push_back({STOP_FIELD, value, 0, x - 10, y - 16,
+                         x + View_Area_Text_Width_In_Font(shown, NORMAL_FONT) + 10, y + 8});
     };
     toggle(69, "Grafik", &p->graphics);
     if (p->graphics) {
         (void)Add_Text_to_View_Area(area, 95, 69, "im Maßstab  1 :", NORMAL_FONT, black, 0);
         scale_before = p->sketch_scale;
-        if (Add_Float_to_View_Area(area, 195, 69, &p->sketch_scale, "%5.1f", NORMAL_FONT, black, nullptr))
-            Set_Last_Item_Callback(area, check_scale);
+        field(195, 69, &p->sketch_scale, "%5.1f", check_scale);
     }
     toggle(91, "Eingabeparameter", &p->input_data);
     if (app == 152)
@@ -239,9 +275,8 @@ void Draw_Oliprops_Dialog(void)
             option(75, y, "maßgebende Lastkombination detailliert", 1, &detail_mode);
             y += 18;
             option(75, y, "Lastkombination detailliert: Nr.", 2, &detail_mode);
-            if (detail_mode == 2 &&
-                Add_Float_to_View_Area(area, 265, y, &detail_number, "%4.0f", NORMAL_FONT, black, nullptr))
-                Set_Last_Item_Callback(area, clamp_number);
+            if (detail_mode == 2)
+                field(265, y, &detail_number, "%4.0f", clamp_number);
             y += 18;
             option(75, y, "keine detaillierte Ausgabe", 0, &detail_mode);
         }
@@ -266,11 +301,134 @@ void Draw_Oliprops_Dialog(void)
     if (!in_list(app, {150, 152})) {
         y += 5;
         (void)Add_Text_to_View_Area(area, 35, y, "Toleranz im Endergebnis", NORMAL_FONT, black, 0);
-        if (Add_Float_to_View_Area(area, 190, y, &p->tolerance, "%4.1f", NORMAL_FONT, black, nullptr))
-            Set_Last_Item_Callback(area, clamp_tolerance);
+        field(190, y, &p->tolerance, "%4.1f", clamp_tolerance);
         (void)Add_Text_to_View_Area(area, 235, y, "%", NORMAL_FONT, black, 0);
     }
+    stops.push_back({STOP_CANCEL, nullptr, 0, 0, 0, 0, 0});
+    stops.push_back({STOP_OK, nullptr, 0, 0, 0, 0, 0});
+    // The keys' frame round the stop it stands on (the sheet frames its own
+    // buttons).
+    for (const KeyStop &k : stops)
+        if (k.kind == marked.kind && k.target == marked.target && k.value == marked.value && k.x2 > k.x1) {
+            (void)Add_Line_to_View_Area(area, k.x1, k.y1, k.x2, k.y1, black);
+            (void)Add_Line_to_View_Area(area, k.x1, k.y2, k.x2, k.y2, black);
+            (void)Add_Line_to_View_Area(area, k.x1, k.y1, k.x1, k.y2, black);
+            (void)Add_Line_to_View_Area(area, k.x2, k.y1, k.x2, k.y2, black);
+        }
     Update_View_Area(area);
+}
+
+// The index of the marked stop among the page's, -1 when it has none.
+static int marked_index(void)
+{
+    for (size_t i = 0; i < stops.size(); i++)
+        if (stops[i].kind == marked.kind && stops[i].target == marked.target && stops[i].value == marked.value)
+            return (int)i;
+    return -1;
+}
+
+// The frame put on stop i: a button of the sheet framed there is the one
+// Enter presses (else OK), shown at once.
+static void mark(int i)
+{
+    const int was = marked.kind;
+    marked = stops[(size_t)i];
+    if (was == STOP_CANCEL || marked.kind == STOP_CANCEL) {
+        Set_Windows_OK_Button(marked.kind == STOP_CANCEL ? CODE_CANCEL : CODE_OK);
+        Activate_Prop_Sheet();
+    }
+}
+
+static void field_left(int area);
+
+// Opens the field of the marked stop as a key opens one (its text selected,
+// typing replaces it).
+static void open_marked_field(int area)
+{
+    int x1 = 0, y1 = 0, x2 = 0, y2 = 0, ox = 0, oy = 0;
+    View_Area_Screen_Rect(area, &x1, &y1, &x2, &y2);
+    Get_View_Area_Origin(area, &ox, &oy);
+    M_XPOS = x1 + marked.x1 + 10 - ox + 1;
+    M_YPOS = y1 + marked.y1 + 16 - oy - 4;
+    Open_Next_View_Area_Field_By_Key();
+    (void)Edit_View_Area(area);
+    field_left(area);
+}
+
+// A key on the dialog (none of its fields open): Tab and Shift+Tab move the
+// frame over the stops (a field opens there), Space presses the framed
+// button, turns the framed box or chooses the framed option, the arrows
+// choose the next or the previous option of the framed one's group (round);
+// any other key goes nowhere. The sheet's code a key pressed (cancel, OK),
+// else 0.
+static int dialog_key(int area, int key)
+{
+    const int n = (int)stops.size();
+    int at = marked_index();
+    switch (key) {
+    case HOST_KEY_TAB:
+    case HOST_KEY_SHIFT_TAB:
+        at = at < 0 ? (key == HOST_KEY_TAB ? 0 : n - 1) : (at + (key == HOST_KEY_TAB ? 1 : n - 1)) % n;
+        mark(at);
+        if (marked.kind == STOP_FIELD)
+            open_marked_field(area);
+        return 0;
+    case ' ':
+        if (at < 0)
+            return 0;
+        switch (marked.kind) {
+        case STOP_BUTTON:
+            *static_cast<int *>(const_cast<void *>(marked.target)) = 1;
+            return 0;
+        case STOP_TOGGLE: {
+            int *value = static_cast<int *>(const_cast<void *>(marked.target));
+            *value = *value == 0 ? 1 : 0;
+            return 0;
+        }
+        case STOP_OPTION:
+            *static_cast<int *>(const_cast<void *>(marked.target)) = marked.value;
+            return 0;
+        case STOP_FIELD:
+            open_marked_field(area);
+            return 0;
+        case STOP_CANCEL:
+            return CODE_CANCEL;
+        default:
+            return CODE_OK;
+        }
+    case HOST_KEY_UP:
+    case HOST_KEY_DOWN:
+    case HOST_KEY_LEFT:
+    case HOST_KEY_RIGHT: {
+        if (at < 0 || marked.kind != STOP_OPTION)
+            return 0;
+        const int step = key == HOST_KEY_DOWN || key == HOST_KEY_RIGHT ? 1 : n - 1;
+        for (int i = (at + step) % n; i != at; i = (i + step) % n)
+            if (stops[(size_t)i].kind == STOP_OPTION && stops[(size_t)i].target == marked.target) {
+                mark(i);
+                *static_cast<int *>(const_cast<void *>(marked.target)) = marked.value;
+                break;
+            }
+        return 0;
+    }
+    default:
+        return 0;
+    }
+}
+
+// After Edit_View_Area: a field it left by Tab or Shift+Tab hands the frame
+// to the stop after or before it (a field there opens in turn).
+static void field_left(int area)
+{
+    const ViewAreaItem *it = View_Area_Last_Field();
+    const int key = Host_Field_Exit_Key();
+    if (!it || (key != HOST_KEY_TAB && key != HOST_KEY_SHIFT_TAB))
+        return;
+    marked = {STOP_FIELD, it->number, 0, 0, 0, 0, 0};
+    if (marked_index() < 0)
+        return;
+    Draw_Oliprops_Dialog(); // the value taken, the page as it is now
+    (void)dialog_key(area, key);
 }
 
 int Edit_Oliprops(OliProps *props)
@@ -292,19 +450,25 @@ int Edit_Oliprops(OliProps *props)
         Free_Oliprops(&before);
         return 0;
     }
-    const int cancel = Add_Single_Button_to_PS(x1 + 14, y2 - 29, 0, 9, nullptr, SYMBOLIC_BREAK_RASTER, 0);
+    const int cancel =
+        Add_Single_Button_to_PS(x1 + 14, y2 - 29, 0, CODE_CANCEL, nullptr, SYMBOLIC_BREAK_RASTER, 0);
     (void)Add_Help_to_PS((x1 + x2) / 2 - 10, y2 - 29, 0, 0, 0, "mv407_ausdruck");
-    (void)Add_Single_Button_to_PS(x2 - 40, y2 - 29, 0, 8, nullptr, SYMBOLIC_OK_RASTER, 0);
-    Set_Windows_Break_Button(9);
-    Set_Windows_OK_Button(8); // Enter takes the changes, as the OK button does
+    (void)Add_Single_Button_to_PS(x2 - 40, y2 - 29, 0, CODE_OK, nullptr, SYMBOLIC_OK_RASTER, 0);
+    Set_Windows_Break_Button(CODE_CANCEL);
+    Set_Windows_OK_Button(CODE_OK); // Enter takes the changes, as the OK button does
     const int area = Add_View_Area_to_PS(x1 + 10, y1 + 42, x2 - 10, y2 - 45, 0, 0);
     const int escape = Add_Escape_Area_to_PS(x1 + 10, y1 + 42, x2 - 30, y2 - 45, 1, 1);
     Set_Escape_Area_to_MouseMoveEvent(escape, 1);
+    // The keys reach the dialog wherever the mouse is; its own Tab order
+    // goes over the fields too.
+    Set_Escape_Area_to_KeyEvent(escape, 1);
+    Set_View_Area_Own_Tab_Order(area);
     Move_Mouse_Cursor_to_Button_of_PS(cancel, 10, 10);
 
     current = props;
     dialog_area = area;
     remarks_request = 0;
+    marked = {-1, nullptr, 0, 0, 0, 0, 0};
     Split_Oliprops_Detail(props->tabular_detail, &detail_mode, &detail_number);
     (void)Edit_Oliprops_Remarks(); // counts the lines; nothing was asked for yet
     Activate_Prop_Sheet();
@@ -317,16 +481,26 @@ int Edit_Oliprops(OliProps *props)
             Set_Oliprops_Preface(&before, props->preface);
             Draw_Oliprops_Dialog();
         }
-        const int code = Edit_Prop_Sheet();
+        int code = Edit_Prop_Sheet();
         if (code == 1) {
-            (void)Edit_View_Area(area); // the page is built anew either way
-        } else if (code == 8) {
+            const int key = M_LEFT ? -1 : hitkey(); // a key, or the mouse on the page
+            if (key != -1) {
+                (void)getkey(); // the dialog's, whatever it does
+                if (const int pressed = dialog_key(area, key))
+                    code = pressed;
+            } else {
+                (void)Edit_View_Area(area); // the page is built anew either way
+                field_left(area);
+            }
+        }
+        if (code == CODE_OK) {
             confirmed = 1;
             break;
-        } else if (code == 9 || code == 0) {
-            break;
         }
+        if (code == CODE_CANCEL || code == 0)
+            break;
     }
+    Set_View_Area_Own_Tab_Order(-1);
     int dx = 0, dy = 0;
     Inquire_Prop_Sheet_Displacement(&dx, &dy);
     centre_x += dx;
@@ -351,6 +525,8 @@ void Reset_Oliprops_Dialog_State(void)
     detail_mode = 0;
     detail_number = 0.0;
     scale_before = 0.0;
+    stops.clear();
+    marked = {-1, nullptr, 0, 0, 0, 0, 0};
     centre_x = centre_y = placed = 0;
     comment_editor = nullptr;
 }

@@ -358,12 +358,18 @@ int Question_Box_Answered(void)
 
 int Show_Question_Box(int kind, int width, int height, const char *topic, void *user, QuestionBoxFct content)
 {
+    // The box fits what the window shows at once (a window lower than the
+    // screen too): a content taller than that scrolls, and the box's buttons
+    // stay within reach.
+    int shown_w = 0, room_y = NPIXEL_Y;
+    if (!Host_Window_Shown_Size(&shown_w, &room_y))
+        room_y = NPIXEL_Y;
     width = std::min(width, NPIXEL_X - 40);
     int slider = 0;
-    if (!(height < NPIXEL_Y - 104)) {
+    if (!(height < room_y - 104)) {
         slider = 17;
         width -= 17;
-        height = NPIXEL_Y - 105;
+        height = room_y - 105;
     }
     const int sheet = height + 85;
     DialogFrame f;

@@ -43,7 +43,8 @@ typedef void (*QuestionBoxFct)(int area, int x, int *y, void *user);
 // A modal box titled "Info" (negative kind) or "Nachfrage": kinds 0 and 1
 // offer OK (the mouse on cancel for 0, on OK for 1), other kinds only cancel.
 // Enter answers the button the mouse goes onto (the sheet marks it), Esc
-// cancels. 1 for OK, 0 for cancel.
+// cancels. 1 for OK, 0 for cancel. A content higher than the window shows
+// at once scrolls in a box of the window's height.
 int Show_Question_Box(int kind, int width, int height, const char *topic, void *user, QuestionBoxFct content);
 // The program's own help: the lines of a topic of its help file, a text file
 // in UTF-8 whose topics start with a line "[topic]" (lines starting with ';'

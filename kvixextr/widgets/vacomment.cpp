@@ -77,9 +77,11 @@ int Add_Wrapped_Text_to_View_Area(int area, int x, int width, int *y, const char
 
 static const int CTRL_ENTER = 10;
 
-static int ask_to_drop_text(void)
+// The question under the editor's own title.
+static int ask_to_drop_text(const char *title)
 {
     Init_Message();
+    Set_Message_Title(title);
     Fill_Message("Aktuelle Bearbeitung abbrechen?");
     return Answer_is_Yes_Unless_Gone(1); // nobody there: dropped, as before the question
 }
@@ -136,23 +138,30 @@ char *Edit_User_Comment(char *text, const char *title)
         Update_View_Area(area);
     }
     char *comment = text;
+    // The text was open when the person asked to cancel (Esc in it, or ✗
+    // clicked from it): answered "Nein", it opens again as it was left.
+    int resume = 0;
     for (int done = 0; !done;) {
         // 1 cancel (✗, Esc), 2 help, 3 confirm (✓, Ctrl+Enter)
         int action = 0;
+        int from_text = 0;
         LAST_SHEET_EDIT_KEY = 0;
-        const int code = Edit_Prop_Sheet();
+        const int code = resume ? 1 : Edit_Prop_Sheet();
         if (code == 2) { // Esc on the sheet, or the window's close button
             action = 1;
-        } else if (LAST_SHEET_EDIT_KEY == CTRL_ENTER) { // with no text being edited
+        } else if (!resume && LAST_SHEET_EDIT_KEY == CTRL_ENTER) { // with no text being edited
             if (hitkey() == CTRL_ENTER)
                 (void)getkey();
             action = 3;
         } else if (area >= 0) {
             (void)Take_Text_Area_Exit_Key();
-            (void)Edit_View_Area(area);
+            const int runs = Text_Area_Runs();
+            (void)(resume ? Resume_View_Area_Text(area) : Edit_View_Area(area));
+            from_text = Text_Area_Runs() != runs;
             const int key = Take_Text_Area_Exit_Key();
             action = key == HOST_KEY_ESC ? 1 : key == CTRL_ENTER ? 3 : result;
         }
+        resume = 0;
         result = 0;
         if (action == 2) {
             Helpview("USER_COMMENT");
@@ -165,7 +174,8 @@ char *Edit_User_Comment(char *text, const char *title)
             done = 1;
         } else if (action == 1) {
             // Typed text is not dropped without a question ("Nein" by default).
-            done = opened == buffer || ask_to_drop_text();
+            done = opened == buffer || ask_to_drop_text(title);
+            resume = !done && from_text;
         }
     }
     Free_Text(buffer);

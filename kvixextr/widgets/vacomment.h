@@ -10,7 +10,9 @@ int Add_Wrapped_Text_to_View_Area(int area, int x, int width, int *y, const char
 // Ctrl+Enter): a new copy (the old text is freed); otherwise (✗, Esc, the
 // window closed) the text passed in, unchanged: a changed text is dropped only
 // after the question "Aktuelle Bearbeitung abbrechen?" ("Nein" by default:
-// the editing goes on), or when nobody is there to answer.
+// the editing goes on, in the text with the caret where it was when the text
+// was open), or when nobody is there to answer. A key typed while the text is
+// not open goes nowhere.
 char *Edit_User_Comment(char *text, const char *title);
 
 void Reset_User_Comment_State(void);

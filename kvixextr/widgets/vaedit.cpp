@@ -35,6 +35,13 @@ static struct {
     int area = -1, x = 0, y = 0;
 } handoff;
 static int last_edit_changed = 0;
+// The area whose caller takes Tab and Shift+Tab out of a field (-1: none),
+// and the field the last edit of fields ended in.
+static int own_tab_area = -1;
+static const ViewAreaItem *last_field = nullptr;
+
+void Set_View_Area_Own_Tab_Order(int area) { own_tab_area = area; }
+const ViewAreaItem *View_Area_Last_Field(void) { return last_field; }
 
 void Open_Next_View_Area_Field_By_Key(void) { next_field_by_key = 1; }
 int Next_View_Area_Field_By_Key(void) { return next_field_by_key; }
@@ -68,6 +75,8 @@ void Reset_View_Area_Edit_State(void)
     handoff_area = -1;
     handoff.area = -1;
     last_edit_changed = 0;
+    own_tab_area = -1;
+    last_field = nullptr;
     tip_shown = 0;
     tip_x1 = tip_y1 = tip_x2 = tip_y2 = 0;
     tip_white = tip_black = -1;
@@ -621,8 +630,11 @@ static int field_chain(int area, ScrollableViewArea *s, AreaView &v, ViewAreaIte
     int changed = 0;
     int result = edit_field(v, first, click_x, limit, &changed);
     last_edit_changed = changed;
+    last_field = first;
     Redraw_View_Area(area);
     for (ViewAreaItem *it = first; result == 1 || result == 2;) {
+        if (area == own_tab_area)
+            break; // the key is the caller's (Host_Field_Exit_Key)
         it = neighbour_field(s, it, result == 1);
         if (!it)
             break;
@@ -636,6 +648,7 @@ static int field_chain(int area, ScrollableViewArea *s, AreaView &v, ViewAreaIte
         Redraw_View_Area(area);
         result = edit_field(v, it, -1, limit, &changed);
         last_edit_changed |= changed;
+        last_field = it;
     }
     Redraw_View_Area(area);
     return 1;
@@ -704,6 +717,31 @@ static int open_field_by_key(int area, ScrollableViewArea *s)
     return 0;
 }
 
+// After the editor of a text area (changed: its text changed): the click
+// that ended it outside its box is the click of whatever of the area it hit
+// (a confirming button takes the text with one click).
+static int text_area_then_click(int area, const AreaView &v, const ViewAreaItem *it, int changed)
+{
+    const int ex = M_XPOS, ey = M_YPOS;
+    if (M_LEFT && inside(ex, ey, v.X1, v.Y1, v.X2, v.Y2) &&
+        !inside(ex, ey, item_sx(v, it->x1), item_sy(v, it->y1), item_sx(v, it->x2), item_sy(v, it->y2)))
+        return Edit_View_Area(area) || changed;
+    return changed;
+}
+
+int Resume_View_Area_Text(int area)
+{
+    ScrollableViewArea *s = const_cast<ScrollableViewArea *>(edit_slot(area));
+    if (!s)
+        return 0;
+    for (ViewAreaItem *it = s->head; it; it = it->next)
+        if (it->kind == VA_TEXT_AREA && View_Area_Item_Enabled(it)) {
+            AreaView v = area_view(area, s);
+            return text_area_then_click(area, v, it, Resume_Text_Area(area, it));
+        }
+    return 0;
+}
+
 int Edit_View_Area(int area)
 {
     // A field reached by a key is opened now or never: the request never
@@ -711,6 +749,7 @@ int Edit_View_Area(int area)
     // key's (no button waited for, the keys typed before it taken).
     const int by_key = next_field_by_key;
     next_field_by_key = 0;
+    last_field = nullptr;
     ScrollableViewArea *s = const_cast<ScrollableViewArea *>(edit_slot(area));
     if (!s) {
         if (by_key)
@@ -789,18 +828,7 @@ int Edit_View_Area(int area)
         case VA_TEXT_AREA:
             if (!inside(mx, my, sx, sy, item_sx(v, it->x2), item_sy(v, it->y2)))
                 continue;
-        {
-            // The caller reads its buffer; a changed text is reported.
-            const int changed = Edit_Text_Area(area, it);
-            // The click that ended the editor outside its box is the click
-            // of whatever of the area it hit (a confirming button takes
-            // the text with one click).
-            const int ex = M_XPOS, ey = M_YPOS;
-            if (M_LEFT && inside(ex, ey, v.X1, v.Y1, v.X2, v.Y2) &&
-                !inside(ex, ey, sx, sy, item_sx(v, it->x2), item_sy(v, it->y2)))
-                return Edit_View_Area(area) || changed;
-            return changed;
-        }
+            return text_area_then_click(area, v, it, Edit_Text_Area(area, it));
         case VA_NUMBER_FIELD:
         case VA_TEXT_FIELD:
         case VA_CHOICE_LIST: {

@@ -2,12 +2,19 @@
 // tooltips), the short keys bound to an area, and clicks on its items.
 #pragma once
 
+struct ViewAreaItem;
+
 // 1 when the user did something to an item or a bound short key fired, else 0
 // (also after the multi-line text editor, whose text the caller reads when its
 // own sheet ends). A bad or free area gives 0 at once. A wheel turn over an
 // area with a vertical slider scrolls it by a tenth of its height a notch
 // (0: the content moved, no value changed).
 int Edit_View_Area(int area);
+// Opens the area's (first) multi-line text again without a click, the caret
+// where its last editing left it, and goes on as Edit_View_Area after that
+// editor (a click that ends it outside the text is the area's); for an editor
+// whose person chose to go on typing. 0 when the area has no such text.
+int Resume_View_Area_Text(int area);
 // Runs the hover loop alone until the mouse leaves the area, a button goes
 // down or a breaking key or wheel event comes, or a key it does not take or
 // a close request of the window waits for the sheet editor (left queued for
@@ -53,5 +60,13 @@ void Leave_View_Area_Field_Open(int area, int x, int y);
 // 1 with its screen point when a field of the area waits to be opened; the
 // wait is over then.
 int Take_View_Area_Field_Left_Open(int area, int *x, int *y);
+
+// The area (-1: none, the start) whose caller leads the keys from one
+// control to the next: there a field left by Tab or Shift+Tab ends the edit
+// (no other field opens), the key read by Host_Field_Exit_Key.
+void Set_View_Area_Own_Tab_Order(int area);
+// The field the last Edit_View_Area ended in (null when it edited none);
+// valid until its area is cleared.
+const ViewAreaItem *View_Area_Last_Field(void);
 
 void Reset_View_Area_Edit_State(void);

@@ -17,6 +17,8 @@
 static TextAreaState *edited = nullptr;
 // The key that ended the last editing, for the sheet of the area.
 static int exit_key = 0;
+// The editor's runs in this run of the program (Text_Area_Runs).
+static int runs = 0;
 static const int CTRL_ENTER = 10;
 static int caret_ci = -1, selection_ci = -1, fill_bar_ci = -1, line_bar_ci = -1;
 
@@ -36,6 +38,7 @@ void Reset_View_Area_Text_State(void)
 {
     edited = nullptr;
     exit_key = 0;
+    runs = 0;
     caret_ci = selection_ci = fill_bar_ci = line_bar_ci = -1;
 }
 
@@ -579,7 +582,11 @@ int Take_Text_Area_Exit_Key(void)
     return key;
 }
 
-int Edit_Text_Area(int area, ViewAreaItem *item)
+int Text_Area_Runs(void) { return runs; }
+
+// The editor of the item; resume: the caret where the last editing left it
+// and no click to wait for, else the caret at the click.
+static int run_editor(int area, ViewAreaItem *item, int resume)
 {
     exit_key = 0;
     ScrollableViewArea *s = View_Area_Slot(area);
@@ -606,11 +613,24 @@ int Edit_Text_Area(int area, ViewAreaItem *item)
     st->length = (int)std::strlen(st->buffer);
     st->changed = 0;
     edited = st;
+    runs++;
     redraw_text(st); // the line table of the text as it is now
-    Place_Text_Area_Caret_at_Mouse(st);
+    if (resume) {
+        M_LEFT = 0;
+        if (!st->caret)
+            st->caret = last_char(st);
+        keep_caret(st);
+        Scroll_Text_Area_to_Caret(st);
+    } else {
+        // Keys typed before the click were typed while no text was open:
+        // they go nowhere, never into this one.
+        Host_Drop_Pending_Keys();
+        Place_Text_Area_Caret_at_Mouse(st);
+    }
     Draw_Text_Area_Caret(st);
     Draw_Text_Area_Bars(st);
-    (void)GetVYRMessage(VYR_EV_LEFT_UP, nullptr);
+    if (!resume)
+        (void)GetVYRMessage(VYR_EV_LEFT_UP, nullptr);
     for (;;) {
         // The window's close is the program's question, also while a text
         // is typed (VYR_EV_SHEET_INPUT: a close request wakes the wait).
@@ -669,3 +689,7 @@ int Edit_Text_Area(int area, ViewAreaItem *item)
         Draw_Text_Area_Bars(st);
     }
 }
+
+int Edit_Text_Area(int area, ViewAreaItem *item) { return run_editor(area, item, 0); }
+
+int Resume_Text_Area(int area, ViewAreaItem *item) { return run_editor(area, item, 1); }

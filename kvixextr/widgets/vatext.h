@@ -49,7 +49,14 @@ void Draw_Text_Area_Text(ViewAreaItem *item, int x1, int y1, int x2, int y2);
 // Esc or Ctrl+Enter (Enter makes a line), which the editor keeps for its
 // sheet (Take_Text_Area_Exit_Key). Returns 1 when the text changed (the
 // buffer is the caller's).
+// Keys typed before the click (while no text was open) go nowhere.
 int Edit_Text_Area(int area, ViewAreaItem *item);
+// The editor opened again without a click, the caret where the last editing
+// left it (for an editor whose person chose to go on typing); as above.
+int Resume_Text_Area(int area, ViewAreaItem *item);
+// How many times the editor ran (opened by a click or resumed) in this run:
+// a caller compares it before and after an edit of its area.
+int Text_Area_Runs(void);
 // The key that ended the last text area's editing (HOST_KEY_ESC, or 10 for
 // Ctrl+Enter), 0 when a click ended it or it was taken; taking it clears it.
 int Take_Text_Area_Exit_Key(void);

@@ -202,6 +202,7 @@ TEST_F(NadEditTest, RefusedSaveInTheEditorSaysWhy)
     EXPECT_EQ(Run_NAD_Editor(&e, Build_NAD_Edit_EC3_Page), NAD_EDIT_CANCELLED);
     ASSERT_EQ(Host_Message_Count(), 1);
     EXPECT_STREQ(Host_Get_Message(0)->text, NAD_Save_Text(NAD_SAVE_BUILT_IN_NAME));
+    EXPECT_STREQ(Host_Get_Message(0)->title, "Parametersatz speichern");
     EXPECT_TRUE(User_Files().empty());
 }
 
@@ -254,6 +255,7 @@ TEST_F(NadEditTest, ImpossibleValuesAreRefusedAsTheyAreTyped)
             const std::string text = Host_Get_Message(0)->text;
             EXPECT_NE(text.find(c.why), std::string::npos) << text;
             EXPECT_NE(text.find("Der bisherige Wert bleibt."), std::string::npos) << text;
+            EXPECT_STREQ(Host_Get_Message(0)->title, "Eingabe nicht übernommen") << text;
         } else {
             EXPECT_TRUE(Host_Message_Count() == 0 || Host_Get_Message(0)->kind == HOST_MSG_QUESTION);
         }
@@ -334,7 +336,10 @@ TEST_F(NadEditTest, CancelWithUnsavedEditsAsks)
     for (int i = 0; i < 2; i++) {
         EXPECT_EQ(Host_Get_Message(i)->kind, HOST_MSG_QUESTION);
         EXPECT_STREQ(Host_Get_Message(i)->text, "Aktuelle Bearbeitung abbrechen?");
+        EXPECT_STREQ(Host_Get_Message(i)->title, "Nationaler Anhang bearbeiten"); // the editor's own
     }
+    for (int i = 2; i < 4; i++)
+        EXPECT_STREQ(Host_Get_Message(i)->title, "Parametersatz speichern");
     for (int i = 2; i < 4; i++)
         EXPECT_STREQ(Host_Get_Message(i)->text,
                      "Die Änderungen am Parametersatz «Satz A» speichern?\n"

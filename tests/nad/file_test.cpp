@@ -432,6 +432,20 @@ TEST(NadFile, OldListConvertedOnce)
     EXPECT_FALSE(dram.Has("NADS/2.NAD"));
 }
 
+// A DRAM without the folder NADS and without an old list keeps its state
+// through the reading of the set list (a run that saves no set leaves the
+// project folder as it was); the first user set written makes the folder.
+TEST(NadFile, TheUserFolderIsMadeWithTheFirstSetOnly)
+{
+    NadTempDir dram;
+    NadEnv e("DRAM", dram.path.c_str());
+    (void)Read_NAD_Set_List(); // its entries do not matter here
+    EXPECT_TRUE(std::filesystem::is_empty(dram.path)) << "nothing is made by reading";
+    Init_NAD_Set_DE(&Set_A);
+    EXPECT_EQ(Add_NAD_User_Set(&Set_A), 1);
+    EXPECT_TRUE(dram.Has("NADS/1.NAD"));
+}
+
 // The values of DIN EN 1992-1-1/NA that differ from the recommended ones, by
 // clause, in the shipped German set, the program's own German set and the
 // German EC2 part that Init_NAD_EC2_DE gives (with and without the file).

@@ -229,6 +229,7 @@ TEST_F(NadSelectionTest, CancelAfterTheSetOfBeforeWentSaysWhichSetIsInForce)
     ASSERT_EQ(Host_Message_Count(), 1);
     EXPECT_STREQ(Host_Get_Message(0)->text,
                  "Der Parametersatz «Eins» ist nicht mehr vorhanden.\nJetzt gilt der Parametersatz «Deutschland».");
+    EXPECT_STREQ(Host_Get_Message(0)->title, "Nationale Anwendungsdokumente");
 }
 
 // OK with no row marked (the chosen set's file was renamed to another name
@@ -245,6 +246,7 @@ TEST_F(NadSelectionTest, OkWithNoRowMarkedKeepsTheDialogOpen)
     ASSERT_EQ(Host_Message_Count(), 1);
     EXPECT_STREQ(Host_Get_Message(0)->text,
                  "Kein Parametersatz der Liste ist ausgewählt.\nBitte einen Parametersatz auswählen.");
+    EXPECT_STREQ(Host_Get_Message(0)->title, "Nationale Anwendungsdokumente");
     EXPECT_STREQ(Get_NAD_Name(), "Eins neu");
     EXPECT_DOUBLE_EQ(Get_NAD_EC3_Params()->ec3_1.gamma_M1, 1.02);
 }

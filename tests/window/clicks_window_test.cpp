@@ -212,6 +212,44 @@ TEST_F(Session, TheBoxAboutALeftOutCharacterStandsWholeOverThePrefaceEditor)
     EXPECT_EQ(Run_Steps(), STAHL_EXIT_NOT_SAVED) << err;
 }
 
+// Keys in the preface editor land where they were typed: ones typed after a
+// click beside the text (it closes) go nowhere, not into the text opened by
+// the next click; after Esc in the text and "Nein" to the question, the text
+// is open again and takes what is typed next.
+TEST_F(Session, KeysTypedBesideThePrefaceGoNowhereAndNeinKeepsTheTextOpen)
+{
+    Write_Input({{"LK 1", 40.0}});
+    const int head_x = editor_x1() + 5 + 150, head_y = NPIXEL_Y / 2 - 200 + 34 + 15; // its "Geben Sie ..."
+    open_preface();
+    winsteps::steps.push_back([this, head_x, head_y] {
+        Act({{0, [] { click_in_preface(); }},
+             {300, [] { wintest::Push_Text("abc"); }},
+             {300, [=] { winsteps::click(head_x, head_y); }}, // the text closes
+             {300, [] { wintest::Push_Text("QZ"); }},         // typed with no text open
+             {300, [] { click_in_preface(); }},
+             {300, [] { wintest::Push_Text("d"); }},
+             {300, [] { wintest::Push_Key(SDLK_ESCAPE); }},
+             {1000, [] { wintest::Push_Key(SDLK_RETURN); }}, // "Nein", the default: go on
+             {500, [] { wintest::Push_Text("e"); }},
+             {300, [] { wintest::Push_Key(SDLK_RETURN, KMOD_LCTRL); }}}); // confirms
+    });
+    winsteps::steps.push_back([] {
+        wintest::Push_Key(SDLK_ESCAPE); // the print options; the confirmed preface stays
+        winsteps::move(300, 900);
+    });
+    winsteps::steps.push_back([] {
+        EXPECT_EQ(messages_holding("Aktuelle Bearbeitung abbrechen?"), 1);
+        const char *preface = Get_Typverb_Record()->props.preface;
+        ASSERT_NE(preface, nullptr);
+        std::string text = preface;
+        while (!text.empty() && text.back() == '\n')
+            text.pop_back();
+        EXPECT_EQ(text, "abcde");
+        winsteps::end_without_saving();
+    });
+    EXPECT_EQ(Run_Steps(), STAHL_EXIT_NOT_SAVED) << err;
+}
+
 bool page_shows(const char *text)
 {
     return typsession::find_item([&](const ViewAreaItem *it) {

@@ -387,4 +387,57 @@ TEST_F(Session, TheHelpButtonAndF1ShowTheProgramsOwnHelpOfThePage)
     EXPECT_FALSE(Message_Holds("kann nicht angezeigt werden"));
 }
 
+// The typed page's help (the longest) in a window lower than it: the box
+// is no higher than the window shows, its text scrolls, and its ✗ is
+// within reach: clicked, it closes the box.
+TEST_F(Session, TheHelpBoxFitsALowWindowAndItsCancelIsWithinReach)
+{
+    Write_Input({{"LK 1", 40.0}});
+    static const char *const heading = "Seite \"Typisierter Anschluss\"";
+    static int reached = 0;
+    winsteps::steps.push_back([this] {
+        ASSERT_EQ(Host_Window_Set_Size(900, 600), 1);
+        winsteps::toolbar_click(TYPSHEET_HELP);
+        Act({{1000, [] {
+                  int area = -1;
+                  if (!find_in_areas(
+                          [](const ViewAreaItem *it) { return it->kind == VA_TEXT && !std::strcmp(it->text, heading); },
+                          &area)) {
+                      ADD_FAILURE() << "the help is shown";
+                      return;
+                  }
+                  int x1 = 0, y1 = 0, x2 = 0, y2 = 0;
+                  View_Area_Screen_Rect(area, &x1, &y1, &x2, &y2);
+                  // The box: its title band 40 pixels above the text, its ✗ 30
+                  // pixels into it from the left, 28 above its bottom, which lies
+                  // 44 below the text (the slider beside the text when it scrolls).
+                  int wx = 0, wy = 0;
+                  const int cancel_x = x1 - 10 + 30 + 10, cancel_y = y2 + 44 - 28 + 10;
+                  reached = Host_Window_From_Screen(x1 + 5, y1 - 30, &wx, &wy) &&
+                            Host_Window_From_Screen(cancel_x, cancel_y, &wx, &wy);
+                  std::filesystem::create_directories(std::string(STAHL_BINARY_DIR) + "/gallery");
+                  EXPECT_EQ(Host_Save_PNG((std::string(STAHL_BINARY_DIR) + "/gallery/help_low_window.png").c_str()), 1);
+                  if (reached) {
+                      winsteps::move(cancel_x, cancel_y);
+                      winsteps::click(cancel_x, cancel_y);
+                  } else {
+                      wintest::Push_Key(SDLK_ESCAPE);
+                  }
+              }}});
+    });
+    winsteps::steps.push_back([] {
+        EXPECT_EQ(reached, 1) << "the box's title and its cancel button are in the window";
+        winsteps::gallery("help_low_window_after.png");
+        int area = -1;
+        EXPECT_EQ(
+            find_in_areas([](const ViewAreaItem *it) { return it->kind == VA_TEXT && !std::strcmp(it->text, heading); },
+                          &area),
+            nullptr)
+            << "the click on cancel closed the box";
+        ASSERT_EQ(Host_Window_Set_Size(NPIXEL_X, NPIXEL_Y), 1); // the end dialog's buttons in view
+        winsteps::move(300, 900);
+    });
+    winsteps::steps.push_back([] { winsteps::end_without_saving(); });
+    EXPECT_EQ(Run_Steps(), STAHL_EXIT_NOT_SAVED) << err;
+}
 } } // namespace details_window_test

@@ -14,6 +14,7 @@
 #include <cstring>
 #include <filesystem>
 #include <functional>
+#include <initializer_list>
 #include <iterator>
 #include <string>
 #include <vector>
@@ -22,7 +23,9 @@
 #include "host/hostmsg.h"
 #include "host/hostwin.h"
 #include "kvixextr/widgets/viewarea.h"
+#include "nad/nadset.h"
 #include "stahl_ec3/gelenkanschl/gellastpg.h"
+#include "stahl_ec3/oliprops.h"
 #include "stahl_ec3/typverb/typsheet.h"
 #include "tests/window/winsteps.h"
 
@@ -456,6 +459,146 @@ TEST_F(Session, TheSmallestWindowKeepsEveryTabAndButtonWithinReach)
     winsteps::steps.push_back([] {
         EXPECT_EQ(Get_Typverb_Record()->online, 1) << "the online button was clicked";
         ASSERT_EQ(Host_Window_Set_Size(NPIXEL_X, NPIXEL_Y), 1); // the end dialog's buttons in view
+        winsteps::move(300, 900);
+    });
+    winsteps::steps.push_back([] { winsteps::end_without_saving(); });
+    EXPECT_EQ(Run_Steps(), STAHL_EXIT_NOT_SAVED) << err;
+}
+
+// The print options by keys alone: Tab and Shift+Tab move the frame over
+// the button, the boxes, the options and the scale field (which opens with
+// its text selected), Space turns the framed box or chooses the framed
+// option, the arrows choose within the options; a digit typed once the
+// field is left goes nowhere; Enter takes the changes, and Enter with the
+// frame on ✗ puts them back.
+TEST_F(Session, ThePrintOptionsWorkByKeys)
+{
+    Write_Input({{"LK 1", 40.0}});
+    static OliProps was{};
+    const auto p = [] { return &Get_Typverb_Record()->props; };
+    // Space comes as typed text, as the window reports a person's Space.
+    const auto keys = [](std::initializer_list<SDL_Keycode> ks, Uint16 mod = KMOD_NONE) {
+        for (SDL_Keycode k : ks)
+            if (k == SDLK_SPACE)
+                wintest::Push_Text(" ");
+            else
+                wintest::Push_Key(k, mod);
+    };
+    winsteps::steps.push_back([p] {
+        was = *p();
+        ASSERT_EQ(was.graphics, 1) << "the scale field is shown";
+        ASSERT_NE(was.sketch_scale, 12.0);
+        winsteps::toolbar_click(TYPSHEET_PRINT_OPTIONS);
+    });
+    // "Vorbemerkungen", then "Grafik": Space turns it off.
+    winsteps::steps.push_back([keys] { keys({SDLK_TAB, SDLK_TAB, SDLK_SPACE}); });
+    winsteps::steps.push_back([p, keys] {
+        EXPECT_EQ(p()->graphics, 0);
+        // On again; Tab opens the scale field: "12" replaces its text, Tab
+        // takes it and frames "Eingabeparameter", where "7" goes nowhere.
+        keys({SDLK_SPACE, SDLK_TAB});
+        wintest::Push_Text("12");
+        keys({SDLK_TAB});
+        wintest::Push_Text("7");
+    });
+    winsteps::steps.push_back([p, keys] {
+        EXPECT_EQ(p()->graphics, 1);
+        EXPECT_EQ(p()->sketch_scale, 12.0);
+        EXPECT_EQ(p()->input_data, was.input_data) << "a digit on a box changes nothing";
+        winsteps::gallery("print_options_keys.png");
+        keys({SDLK_SPACE}); // "Eingabeparameter" turned
+        // Shift+Tab back into the scale field: "3", and Shift+Tab on to "Grafik".
+        keys({SDLK_TAB}, KMOD_LSHIFT);
+        wintest::Push_Text("3");
+        keys({SDLK_TAB}, KMOD_LSHIFT);
+    });
+    winsteps::steps.push_back([p, keys] {
+        EXPECT_EQ(p()->input_data, !was.input_data);
+        EXPECT_EQ(p()->sketch_scale, 3.0);
+        EXPECT_EQ(p()->graphics, 1);
+        // From "Grafik" over the field and five boxes to "standard".
+        keys({SDLK_TAB, SDLK_TAB, SDLK_TAB, SDLK_TAB, SDLK_TAB, SDLK_TAB, SDLK_TAB, SDLK_TAB, SDLK_SPACE});
+    });
+    winsteps::steps.push_back([p, keys] {
+        EXPECT_EQ(p()->results_mode, OLI_RESULTS_STANDARD);
+        keys({SDLK_DOWN});
+    });
+    winsteps::steps.push_back([p, keys] {
+        EXPECT_EQ(p()->results_mode, OLI_RESULTS_MINIMAL);
+        keys({SDLK_UP, SDLK_UP}); // over "standard" to "ausführlich"
+    });
+    winsteps::steps.push_back([p, keys] {
+        EXPECT_EQ(p()->results_mode, OLI_RESULTS_DETAILED);
+        keys({SDLK_RETURN}); // takes the changes
+    });
+    winsteps::steps.push_back([p] {
+        EXPECT_EQ(p()->results_mode, OLI_RESULTS_DETAILED) << "kept";
+        EXPECT_EQ(p()->sketch_scale, 3.0);
+        EXPECT_EQ(p()->input_data, !was.input_data);
+        winsteps::toolbar_click(TYPSHEET_PRINT_OPTIONS);
+    });
+    // Again: "Grafik" turned off, then Shift+Tab over the button and round
+    // to OK and ✗, whose Enter puts it back.
+    winsteps::steps.push_back([keys] {
+        keys({SDLK_TAB, SDLK_TAB, SDLK_SPACE});
+        keys({SDLK_TAB, SDLK_TAB, SDLK_TAB}, KMOD_LSHIFT);
+    });
+    winsteps::steps.push_back([p, keys] {
+        EXPECT_EQ(p()->graphics, 0);
+        winsteps::gallery("print_options_cancel_framed.png");
+        keys({SDLK_RETURN});
+    });
+    winsteps::steps.push_back([p] {
+        EXPECT_EQ(p()->graphics, 1) << "Enter on the framed cancel button cancelled";
+        winsteps::move(300, 900);
+    });
+    winsteps::steps.push_back([] { winsteps::end_without_saving(); });
+    EXPECT_EQ(Run_Steps(), STAHL_EXIT_NOT_SAVED) << err;
+}
+
+// The annex sets by keys: the arrows move the list's mark, Enter takes the
+// marked set; Tab frames the buttons in turn from OK (Neu..., Bearbeiten...,
+// Löschen, ✗), and Enter on the framed ✗ cancels.
+TEST_F(Session, TheAnnexSetListWorksByKeys)
+{
+    Write_Input({{"LK 1", 40.0}});
+    static std::string before, below;
+    static SDL_Keycode arrow = SDLK_DOWN;
+    winsteps::steps.push_back([] {
+        before = Get_NAD_Name();
+        winsteps::toolbar_click(TYPSHEET_NAD);
+    });
+    winsteps::steps.push_back([] {
+        // The list as the dialog shows it: the set below the chosen one.
+        int at = -1;
+        for (int i = 0; i < Get_NAD_Set_Count(); i++)
+            if (before == Get_NAD_Set_Name(i))
+                at = i;
+        ASSERT_GE(at, 0);
+        const int to = at + 1 < Get_NAD_Set_Count() ? at + 1 : at - 1;
+        below = Get_NAD_Set_Name(to);
+        arrow = to > at ? SDLK_DOWN : SDLK_UP;
+        wintest::Push_Key(arrow);
+    });
+    winsteps::steps.push_back([] {
+        EXPECT_EQ(below, Get_NAD_Name()) << "the mark moved";
+        for (int i = 0; i < 4; i++)
+            wintest::Push_Key(SDLK_TAB);
+    });
+    winsteps::steps.push_back([] {
+        winsteps::gallery("annex_list_cancel_framed.png");
+        wintest::Push_Key(SDLK_RETURN); // the framed cancel button
+    });
+    winsteps::steps.push_back([] {
+        EXPECT_EQ(before, Get_NAD_Name()) << "cancelled: the set of before";
+        winsteps::toolbar_click(TYPSHEET_NAD);
+    });
+    winsteps::steps.push_back([] {
+        wintest::Push_Key(arrow);
+        wintest::Push_Key(SDLK_RETURN);
+    });
+    winsteps::steps.push_back([] {
+        EXPECT_EQ(below, Get_NAD_Name()) << "Enter took the marked set";
         winsteps::move(300, 900);
     });
     winsteps::steps.push_back([] { winsteps::end_without_saving(); });

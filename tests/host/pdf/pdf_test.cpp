@@ -434,16 +434,24 @@ TEST_F(Pdf, PrintWritesBesideTheListAndViewOpensTheConfiguredViewerWithAnArgumen
     write_report(f, false);
     fclose(f);
 
+    Host_Clear_Messages();
     EXPECT_EQ(Quick_OLI_Print("TR01", oli.c_str()), 0);
     struct stat st;
     EXPECT_EQ(stat(pdf.c_str(), &st), 0);
     unlink(pdf.c_str());
+    // the box saying where the print went carries the action's title
+    ASSERT_EQ(Host_Message_Count(), 1);
+    EXPECT_NE(std::string(Host_Get_Message(0)->text).find("Der Ausdruck ist als PDF geschrieben"), std::string::npos);
+    EXPECT_STREQ(Host_Get_Message(0)->title, "Drucken");
 
-    // without a viewer the PDF is only written
+    // without a viewer the PDF is only written, and a box says where
     {
         testutil::EnvGuard none("STAHL_EC3_PDF_VIEWER", nullptr);
         int spawns = Host_Spawn_Count();
+        Host_Clear_Messages();
         EXPECT_EQ(Quick_OLI_View("TR01", oli.c_str()), 0);
+        ASSERT_EQ(Host_Message_Count(), 1);
+        EXPECT_STREQ(Host_Get_Message(0)->title, "Vorschau");
         EXPECT_EQ(stat(pdf.c_str(), &st), 0);
         EXPECT_EQ(Host_Spawn_Count(), spawns);
     }
@@ -479,6 +487,7 @@ TEST_F(Pdf, AListThatCannotBeReadLosesNothingAndSaysWhy)
     EXPECT_EQ(read_file(pdf), "old");
     ASSERT_EQ(Host_Message_Count(), 1);
     EXPECT_NE(std::string(Host_Get_Message(0)->text).find("nicht lesbar"), std::string::npos);
+    EXPECT_STREQ(Host_Get_Message(0)->title, "Drucken");
     OliPdfReport report;
     EXPECT_EQ(Host_Render_OLI_PDF(dir.File("X_01.OLI").c_str(), pdf.c_str(), &report), WRITE_FAILED);
     EXPECT_STRNE(report.error, "");

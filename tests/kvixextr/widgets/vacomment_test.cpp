@@ -108,6 +108,7 @@ TEST_F(Comment, EscAsksBeforeDroppingAndCtrlEnterConfirms)
         EXPECT_EQ(Host_Message_Count(), c.asked) << c.what;
         if (Host_Message_Count() > 0) {
             EXPECT_STREQ(Host_Get_Message(0)->text, "Aktuelle Bearbeitung abbrechen?") << c.what;
+            EXPECT_STREQ(Host_Get_Message(0)->title, "Anmerkungen") << c.what << ": the editor's title";
         }
         EXPECT_EQ(Host_Script_Pending(), 0) << c.what << ": every event was taken";
         Host_Clear_Script();
