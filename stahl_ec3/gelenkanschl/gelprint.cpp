@@ -25,8 +25,8 @@
 #include <algorithm>
 #include <cmath>
 #include <cstdlib>
-#include <initializer_list>
 #include <cstring>
+#include <initializer_list>
 #include <string>
 #include <vector>
 
@@ -1308,8 +1308,9 @@ void print_result_block(FILE *file, const ResultTable &t, const std::vector<Resu
         for (const std::string &cell : col.cells)
             width = std::max(width, shown_width(cell));
         for (size_t l = 0; l < lines.size(); ++l) {
-            const std::string &text = l == 0 ? std::string(col.label) : l == 1 ? std::string(col.unit)
-                                                                                : col.cells[l - 2];
+            const std::string &text = l == 0   ? std::string(col.label)
+                                      : l == 1 ? std::string(col.unit)
+                                               : col.cells[l - 2];
             const std::string blanks((size_t)(width - shown_width(text)), ' ');
             lines[l] += ' ' + (col.left ? text + blanks : blanks + text) + ' ';
             if (c + 1 < cols.size())

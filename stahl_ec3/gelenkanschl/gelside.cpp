@@ -85,8 +85,8 @@ void print_minimum(FILE *file, const GelenkanschlModel *m, const GelenkanschlRes
     ++Gelenkanschl_Heading_Level;
     Add_OLI_Space_Before(0.3);
     // the connection's capacity first, before the numbers of this load
-    const bool capacity_run = m->required_thickness_mode && !m->capacity_searched && v > 0.001 &&
-                              std::fabs(r->n_ed[side]) <= 0.01;
+    const bool capacity_run =
+        m->required_thickness_mode && !m->capacity_searched && v > 0.001 && std::fabs(r->n_ed[side]) <= 0.01;
     if ((m->capacity_searched && m->capacity_v0 > 0.001) || capacity_run)
         Print_OLI_Text(file, "%sQuerkrafttragfähigkeit des Anschlusses bei N = 0:  V╬\\j,Rd╬r = %.1lf kN\n", P,
                        Gelenkanschl_Capacity_kN(capacity_run ? v : m->capacity_v0));
@@ -114,8 +114,7 @@ void print_minimum(FILE *file, const GelenkanschlModel *m, const GelenkanschlRes
         Print_OLI_Text(file, "min N╬\\Rd╬r = %.1lf kN (bei V = 0) für N allein mit └╬\\%s╬r = %.2lf",
                        Gelenkanschl_Capacity_kN(n_v0 >= 0.0 ? n_v0 : n), tying ? "Mu" : "M2",
                        tying ? ECCS_TYING_GAMMA : m->partial_factors.gamma_M2);
-    }
-    else if (n > 0.001 && with_v)
+    } else if (n > 0.001 && with_v)
         Print_OLI_Text(file, "min N╬\\Rd╬r = %.1lf kN (mit V, └╬\\M2╬r = %.2lf)", Gelenkanschl_Capacity_kN(n),
                        m->partial_factors.gamma_M2);
     else if (n > 0.001)

@@ -597,10 +597,10 @@ TEST(GelPrint, ResultTableTakesTheSideResistanceWithoutCrossSectionValues)
     EXPECT_EQ(table[2], "4.9 5.1 13.0 21.0"); // Lk | V_Ed | V_Rd | U_j
     // the failing mark of the cell is explained under the table
     EXPECT_TRUE(Has_Line(Para_Lines(oli), "\xCEH!\xCEr) Ausnutzung größer als 1 oder nicht ermittelbar"));
-    EXPECT_EQ(table[5],
-              std::string("  1     50.0   200.0   ") + Get_OLI_Blue() + "  0.250\xCEH*\xCEr" + Get_OLI_Color_Reset() + " ");
-    EXPECT_EQ(table[6],
-              std::string("  2      ---     ---   ") + Get_OLI_Red() + " Fehler\xCEH!\xCEr" + Get_OLI_Color_Reset() + " ");
+    EXPECT_EQ(table[5], std::string("  1     50.0   200.0   ") + Get_OLI_Blue() + "  0.250\xCEH*\xCEr" +
+                            Get_OLI_Color_Reset() + " ");
+    EXPECT_EQ(table[6], std::string("  2      ---     ---   ") + Get_OLI_Red() + " Fehler\xCEH!\xCEr" +
+                            Get_OLI_Color_Reset() + " ");
 }
 
 TEST(GelPrint, TablesOfMoreThanTwentyRowsCarryTheLongTableLayout)
