@@ -518,8 +518,8 @@ static void check_web_under_n_and_v(const GelenkanschlModel &m, GelenkanschlResu
                        "%sTrägersteg (NT) neben der Schweißnaht:  ╠ = N╬\\Ed╬r/(l╬\\p╬r%st╬\\w╬r) = %.*lf N/mm²,  Í = "
                        "V╬\\Ed╬r/(l╬\\p╬r%st╬\\w╬r) = %.*lf N/mm²,  l╬\\p╬r = %.1lf mm,  t╬\\w╬r = %.1lf mm\n",
                        P, D, dt, sigma, D, dt, tau, l, t_w);
-    if (level > 0)
-        Print_OLI_Text(file, "%sSteg mit N und V: ╬t", P);
+    // named at every level (the lowest prints no lines before it)
+    Print_OLI_Text(file, "%sSteg mit N und V: %s", P, level > 0 ? "╬t" : "");
     Print_OLI_Text(file, "(╠² + 3%sÍ²)╬/1/2╬r / (f╬\\y╬r/└╬\\M0╬r) = ", D);
     if (u >= 0.0) // σ and τ of the web, so that the root can be worked out again
         Print_OLI_Text(file, "(%.*lf² + 3%s%.*lf²)╬/1/2╬r / %.*lf = ", dt, sigma, OLI_Value_Dot, dt, tau, d.b_decimals,
@@ -831,8 +831,8 @@ static void check_side_forces(GelenkanschlRecord *w, GelenkanschlResult *r, int 
         const double u = round_band(uv + ut * 0.7142857142857143);
         Update_Gelenkanschl_Utilisation(&r->u_shear_tension[s], u);
         if (file) {
-            if (level > 0)
-                Print_OLI_Text(file, "%sAbscheren mit Zug: ╬t", OLI_Line_Prefix);
+            // named at every level (the lowest prints no lines before it)
+            Print_OLI_Text(file, "%sAbscheren mit Zug: %s", OLI_Line_Prefix, level > 0 ? "╬t" : "");
             Print_OLI_Text(file, "U╬\\v╬r + U╬\\t╬r/1.4 = ");
             // The lowest level prints no line of the bolts: the two numbers of
             // each ratio, F_v,Ed/F_v,Rd and F_t,Ed/F_t,Rd, stand here.

@@ -24,8 +24,9 @@
 
 #include <algorithm>
 #include <cmath>
-#include <initializer_list>
+#include <cstdlib>
 #include <cstring>
+#include <initializer_list>
 #include <string>
 #include <vector>
 
@@ -468,39 +469,48 @@ UtilisationCellWidth utilisation_cell_width(const std::vector<double> &us, doubl
 // with "T", and "*T" when it governs, so that the row the legend's "*" names
 // carries it. The digits show the value's side of each limit; the widths
 // are the column's (utilisation_cell_width).
-void print_utilisation_cell(FILE *file, double u, double m, double tolerance = 0.0,
-                            UtilisationCellWidth width = UtilisationCellWidth{})
+std::string utilisation_cell_text(double u, double m, double tolerance = 0.0,
+                                  UtilisationCellWidth width = UtilisationCellWidth{})
 {
     const int pad = width.number + width.marks - 8; // beyond the cell of 7 and one mark
+    char text[160];
     if (is_failure(u)) {
-        Print_To_File(file, "%*s%s Fehler╬H!╬r%s", pad, "", Get_OLI_Red(), Get_OLI_Color_Reset());
-        return;
+        std::snprintf(text, sizeof text, "%*s%s Fehler╬H!╬r%s", pad, "", Get_OLI_Red(), Get_OLI_Color_Reset());
+        return text;
     }
     if (u <= TOL_PRESENT) {
-        Print_To_File(file, "%*s  ---   ", pad, "");
-        return;
+        std::snprintf(text, sizeof text, "%*s  ---   ", pad, "");
+        return text;
     }
     const bool governing = is_governing(u, m, tolerance);
     const int d = utilisation_cell_decimals(u, tolerance);
     const int n = width.number;
     // the marks, padded to their width
     auto marks = [&](const char *mark) {
-        const int blanks = width.marks - (int)std::strlen(mark);
-        Print_To_File(file, "╬H%s╬r%*s", mark, blanks, "");
+        char padded[32];
+        std::snprintf(padded, sizeof padded, "╬H%s╬r%*s", mark, width.marks - (int)std::strlen(mark), "");
+        return std::string(padded);
     };
+    std::string cell;
     if (is_tolerated(u, tolerance)) {
-        Print_To_File(file, "%s%*.*lf", Get_OLI_Blue(), n, d, u);
-        marks(governing ? "*T" : "T");
+        std::snprintf(text, sizeof text, "%s%*.*lf", Get_OLI_Blue(), n, d, u);
+        cell = text + marks(governing ? "*T" : "T");
     } else if (u >= UTILISATION_LIMIT) { // below it a utilisation counts as 1
-        Print_To_File(file, "%s%*.*lf", Get_OLI_Red(), n, d, u);
-        marks(governing ? "*" : "!");
+        std::snprintf(text, sizeof text, "%s%*.*lf", Get_OLI_Red(), n, d, u);
+        cell = text + marks(governing ? "*" : "!");
     } else if (governing) {
-        Print_To_File(file, "%s%*.*lf", Get_OLI_Blue(), n, d, u);
-        marks("*");
+        std::snprintf(text, sizeof text, "%s%*.*lf", Get_OLI_Blue(), n, d, u);
+        cell = text + marks("*");
     } else {
-        Print_To_File(file, "%*.*lf%*s", n, d, u, width.marks, "");
+        std::snprintf(text, sizeof text, "%*.*lf%*s", n, d, u, width.marks, "");
+        cell = text;
     }
-    Print_To_File(file, "%s", Get_OLI_Color_Reset());
+    return cell + Get_OLI_Color_Reset();
+}
+
+void print_utilisation_cell(FILE *file, double u, double m, double tolerance = 0.0)
+{
+    Print_To_File(file, "%s", utilisation_cell_text(u, m, tolerance).c_str());
 }
 
 // The larger of two utilisations; a failure mark wins.
@@ -593,26 +603,27 @@ bool any_force(const GelenkanschlRecord *w, int n, int column)
     return false;
 }
 
-// A force cell of the result table in kN: "%7.1lf " (with the digits the
-// force has, Gelenkanschl_Load_Decimals), or "---" for none.
-void print_force_cell(FILE *file, double kn)
+// A force cell of the result table in kN, with the digits the force has
+// (Gelenkanschl_Load_Decimals), or "---" for none.
+std::string force_cell(double kn)
 {
-    if (Gelenkanschl_Force_Or_None(kn * 1000.0) != 0.0)
-        Print_To_File(file, "%7.*lf ", Gelenkanschl_Load_Decimals(kn, 1), kn);
-    else
-        Print_To_File(file, "   ---  ");
+    if (Gelenkanschl_Force_Or_None(kn * 1000.0) == 0.0)
+        return "---";
+    char text[64];
+    std::snprintf(text, sizeof text, "%.*lf", Gelenkanschl_Load_Decimals(kn, 1), kn);
+    return text;
 }
 
 // A capacity in kN as a force cell shows it, rounded down at its decimals:
 // the printed capacity, run as a load, is carried.
-void print_capacity_cell(FILE *file, double kn)
+std::string capacity_cell(double kn)
 {
-    if (Gelenkanschl_Force_Or_None(kn * 1000.0) != 0.0) {
-        const int d = Gelenkanschl_Force_Decimals(kn, 1);
-        Print_To_File(file, "%7.*lf ", d, Round_Down_To_Decimals(kn, d));
-    } else {
-        Print_To_File(file, "   ---  ");
-    }
+    if (Gelenkanschl_Force_Or_None(kn * 1000.0) == 0.0)
+        return "---";
+    const int d = Gelenkanschl_Force_Decimals(kn, 1);
+    char text[64];
+    std::snprintf(text, sizeof text, "%.*lf", d, Round_Down_To_Decimals(kn, d));
+    return text;
 }
 
 // The check of side 0 that gives a combination's U_j (u_side), by its short
@@ -641,12 +652,13 @@ const char *governing_check(const GelenkanschlResult *r)
 // at two decimals as the lines that state it print it, with the decimals of
 // its column: the most that a value of the column needs there (3.92 stays
 // 3.92, and 4.2 beside it reads 4.20).
-void print_requirement_cell(FILE *file, double mm, int decimals)
+std::string requirement_cell(double mm, int decimals)
 {
-    if (mm > TOL_PRESENT)
-        Print_To_File(file, "%5.*lf ", decimals, Get_OLI_Requirement(mm, 1, 2));
-    else
-        Print_To_File(file, "   -- ");
+    if (!(mm > TOL_PRESENT))
+        return "--";
+    char text[64];
+    std::snprintf(text, sizeof text, "%.*lf", decimals, Get_OLI_Requirement(mm, 1, 2));
+    return text;
 }
 
 // The decimals a requirement is printed with, rounded up (one or two).
@@ -799,6 +811,46 @@ double verdict_tolerance(const GelenkanschlRecord *w)
     return w->input_error || any_refused(w) ? 0.0 : w->print_options.tolerance * 0.01;
 }
 
+// The tolerance (a fraction) that the marks of a table's U cells take: the
+// declared one also beside a refused combination, whose refusal fails the
+// verdict but leaves the marks of the combinations checked; none where the
+// data check failed.
+double marks_tolerance(const GelenkanschlRecord *w)
+{
+    return w->input_error && !any_refused(w) ? 0.0 : w->print_options.tolerance * 0.01;
+}
+
+// The largest U of the combinations checked beside a refused one (whose
+// refusal stops the summary at 0) and its combination (from 1): the larger
+// of the section's and the connection's U of each side, as the summary takes
+// them. lc 0 where none was checked, or where one could not be judged (its
+// error is said where it stands).
+struct CheckedMax {
+    double u = 0.0;
+    int lc = 0;
+};
+
+CheckedMax checked_max(const GelenkanschlRecord *w)
+{
+    CheckedMax m;
+    const int n = combination_count(w);
+    for (int i = 0; i < n; ++i) {
+        const GelenkanschlResult &r = w->results[i];
+        if (r.result_flags & (GELENKANSCHL_RESULT_UNLOADED | GELENKANSCHL_RESULT_REFUSED))
+            continue;
+        for (int s = 0; s < 2; ++s)
+            for (double u : {r.u_section[s], r.u_side[s], r.u_ht_extra}) {
+                if (is_failure(u))
+                    return CheckedMax{};
+                if (u > m.u || (m.lc == 0 && (r.result_flags & GELENKANSCHL_RESULT_CHECKED))) {
+                    m.u = std::max(m.u, u);
+                    m.lc = i + 1;
+                }
+            }
+    }
+    return m;
+}
+
 // The declared tolerance in %, as the verdict takes it (see above).
 double verdict_percent(const GelenkanschlRecord *w)
 {
@@ -871,6 +923,27 @@ static std::string ignored_forces_note(const GelenkanschlRecord *w, int open)
     return note.empty() ? note : "  (" + note + ")";
 }
 
+// The combinations refused under compression after a failed verdict, which
+// they fail without a check: "  (Lk 2, 5 nicht nachgewiesen)" (as far as a
+// line holds them); empty without one.
+static std::string unchecked_note(const GelenkanschlRecord *w)
+{
+    std::string list;
+    int listed = 0;
+    const int n = combination_count(w);
+    for (int i = 0; i < n; ++i) {
+        if (!(w->results[i].result_flags &
+              (GELENKANSCHL_RESULT_COMPRESSION_SIDE0 | GELENKANSCHL_RESULT_COMPRESSION_SIDE1)))
+            continue;
+        if (listed++ == 12) {
+            list += ", ...";
+            break;
+        }
+        list += (list.empty() ? "Lk " : ", ") + std::to_string(i + 1);
+    }
+    return list.empty() ? list : "  (" + list + " nicht nachgewiesen)";
+}
+
 void Print_Max_Utilisation(FILE *file, int level, int name_combinations)
 {
     const GelenkanschlRecord *w = Get_Gelenkanschl_Work();
@@ -886,12 +959,25 @@ void Print_Max_Utilisation(FILE *file, int level, int name_combinations)
     // A verified combination whose forces stay below the checks' zero limits
     // governs with U = 0: it is printed and passes.
     const bool verified_zero = u >= 0.0 && w->governing_lc > 0 && !w->input_error && !refused;
-    if (u > TOL_PRESENT || verified_zero) {
+    // Beside a refused combination the largest U of those checked stands
+    // with its combination, judged as their lines judge it (with the
+    // declared tolerance): the refusal fails the verdict, not their checks.
+    double shown_u = u, percent = verdict_percent(w);
+    int shown_lc = w->governing_lc;
+    bool shown = u > TOL_PRESENT || verified_zero;
+    if (refused) {
+        const CheckedMax checked = checked_max(w);
+        shown = checked.lc > 0;
+        shown_u = checked.u;
+        shown_lc = checked.lc;
+        percent = marks_tolerance(w) > 0.0 ? w->print_options.tolerance : 0.0;
+    }
+    if (shown) {
         static const double stops[2] = {23, 34};
         Set_OLI_Tab_Stops(2, nullptr, stops, 2);
         Print_OLI_Text(file, "%s%sMaximale Ausnutzung", P, emphasis);
-        if (w->loads.count > 1 && w->governing_lc > 0)
-            Print_OLI_Text(file, " [Lk %d]", w->governing_lc);
+        if (w->loads.count > 1 && shown_lc > 0)
+            Print_OLI_Text(file, " [Lk %d]", shown_lc);
         // With the digits that show on which side of 1 the value lies, and the
         // sign true of the printed numbers (a capacity's 0.9998 never reads
         // "1.000 < 1"). Above 1 with a declared tolerance the line states the
@@ -899,7 +985,7 @@ void Print_Max_Utilisation(FILE *file, int level, int name_combinations)
         // that show its side (1.0098 ¾ 1.01 ok with 1 %, 1.0101 > 1.01 fails),
         // as every line that judges a U does.
         Print_OLI_Text(file, ":╬r ╬tTragfähigkeit  ╬tmax U = %s\n",
-                       Get_OLI_Utilisation_Verdict(u, false, verdict_percent(w)).c_str());
+                       Get_OLI_Utilisation_Verdict(shown_u, false, percent).c_str());
         const double ct = w->max_ct_util;
         if (ct > TOL_PRESENT)
             Print_OLI_Text(file, "%s╬tc/t-Verhältnis ╬tmax U = %s  %s\n", P, Get_OLI_Relation_To_One(ct).c_str(),
@@ -944,6 +1030,8 @@ void Print_Max_Utilisation(FILE *file, int level, int name_combinations)
     Add_OLI_Space_Before(0.3);
     if (u > 1.0 && Is_OLI_Utilisation_Passed(u, verdict_percent(w)))
         print_passed(Get_OLI_Tolerance_Note(w->print_options.tolerance).c_str());
+    else if (const std::string note = unchecked_note(w); !note.empty())
+        Print_OLI_Text(file, "%s╬B%s╬r%s\n", P, Get_OLI_Capacity_Failed(), note.c_str());
     else
         Print_OLI_Text(file, "%s╬B%s\n", P, Get_OLI_Capacity_Failed());
     Print_OLI_EC3_Condition_Note(file);
@@ -958,11 +1046,12 @@ struct ResultTable {
     int n;
     bool by_section; // a notched beam: U_j is the section's (V_j,Rd = V_j,Ed/U_j where no capacity was searched)
     bool v_cols, t_col, a_col, n_col, vy_col, check_col;
+    bool divisor_col; // a row's V_j,Ed/V_j,Rd does not give its U_j: the divisor U_j was worked out with
     int t_decimals;
     double a_w;
     const GelenklastenRow *rows;
     double governing;      // the highest U_j that could be judged
-    double tolerance;      // the verdict's, as a fraction
+    double tolerance;      // of the marks, as a fraction
     bool failing_marks;    // a cell shows "!"
     bool tolerated;        // a cell passes within the tolerance
     UtilisationCellWidth u_width;
@@ -979,6 +1068,95 @@ double result_t_req(const ResultTable &t, int i)
 double result_u(const ResultTable &t, int i)
 {
     return t.by_section ? t.w->results[i].u_section[0] : t.w->results[i].u_side[0];
+}
+
+// V_j,Ed of row i in kN.
+double result_v_ed(const ResultTable &t, int i)
+{
+    return t.rows ? std::fabs(t.rows[i].V1z) * 0.001 : 0.0;
+}
+
+// V_j,Rd of row i in kN: the connection's capacity without a normal force
+// where its caller searched it (0 when none was found), one value for every
+// row and every kind, a notched beam's too; else for a notched beam
+// V_j,Ed/U_j (its stresses grow with N and V alike, so the row takes V_j,Rd
+// with its N raised in the same ratio), else the side's resistance at the
+// row.
+double result_v_rd(const ResultTable &t, int i)
+{
+    const GelenkanschlModel &m = t.w->model;
+    if (m.capacity_searched)
+        return m.capacity_v0 * 0.001;
+    if (t.by_section) {
+        const double u = result_u(t, i);
+        return u > TOL_PRESENT ? result_v_ed(t, i) / u : 0.0;
+    }
+    return t.w->results[i].min_v_rd[0] * 0.001;
+}
+
+// The shear force in kN that row i's U_j divides its V_j,Ed by (U_j =
+// V_j,Ed/min V_Rd): where V_Ed/V_Rd governs the row (its resistance at this
+// load), or for a notched beam without N (its stresses grow with V alone).
+// 0 where U_j divides no shear force (N, N and V together, the weld, no U).
+double result_divisor(const ResultTable &t, int i)
+{
+    const double u = result_u(t, i), v_ed = result_v_ed(t, i);
+    if (is_failure(u) || u <= TOL_PRESENT || Gelenkanschl_Force_Or_None(v_ed * 1000.0) == 0.0)
+        return 0.0;
+    if (t.by_section ? !t.rows || Gelenkanschl_Force_Or_None(t.rows[i].N1) != 0.0
+                     : std::strcmp(governing_check(&t.w->results[i]), "V") != 0)
+        return 0.0;
+    return v_ed / u;
+}
+
+// The decimals of row i's U_j cell.
+int result_u_decimals(const ResultTable &t, int i)
+{
+    return utilisation_cell_decimals(result_u(t, i), t.tolerance);
+}
+
+// The divisor cell of row i, rounded down as a resistance is, with the
+// digits with which V_j,Ed as printed gives U_j as printed
+// (76.55/75.054 = 1.0199); "---" where U_j divides no shear force.
+std::string divisor_cell(const ResultTable &t, int i)
+{
+    const double b = result_divisor(t, i);
+    if (b <= 0.0)
+        return "---";
+    const double v_ed = result_v_ed(t, i);
+    const OliRatioDigits d = Get_OLI_Load_Ratio_Digits(v_ed, Gelenkanschl_Load_Decimals(v_ed, 1), b, result_u(t, i),
+                                                       result_u_decimals(t, i), 1, 6, true);
+    char text[64];
+    std::snprintf(text, sizeof text, "%.*lf", d.b_decimals, d.b_printed);
+    return text;
+}
+
+// The V_j,Rd cell of row i: the capacity rounded down at one decimal where
+// its caller searched it; else the row's own resistance, which U_j divides
+// where it divides a shear force, with the digits that give U_j (100.0/100.04
+// = 0.9996, where 100.0 would give 1.0000).
+std::string v_rd_cell(const ResultTable &t, int i)
+{
+    if (!t.w->model.capacity_searched && result_divisor(t, i) > 0.0)
+        return divisor_cell(t, i);
+    return capacity_cell(result_v_rd(t, i));
+}
+
+// Whether row i's printed V_j,Ed and V_j,Rd give its printed U_j (where U_j
+// divides a shear force): their quotient at U_j's decimals is U_j's number.
+bool cells_give_u(const ResultTable &t, int i)
+{
+    if (result_divisor(t, i) <= 0.0)
+        return true;
+    const double a = std::atof(force_cell(result_v_ed(t, i)).c_str());
+    const double b = std::atof(v_rd_cell(t, i).c_str());
+    if (!(b > 0.0))
+        return false;
+    const int d = result_u_decimals(t, i);
+    char quotient[64], u[64];
+    std::snprintf(quotient, sizeof quotient, "%.*lf", d, a / b);
+    std::snprintf(u, sizeof u, "%.*lf", d, result_u(t, i));
+    return std::strcmp(quotient, u) == 0;
 }
 
 ResultTable result_table_of(const GelenkanschlRecord *w)
@@ -1013,7 +1191,7 @@ ResultTable result_table_of(const GelenkanschlRecord *w)
     // as the verdict does, where the verdict can pass at all.
     for (int i = 0; i < n; ++i)
         raise_to(t.governing, result_u(t, i));
-    t.tolerance = verdict_tolerance(w);
+    t.tolerance = marks_tolerance(w);
     std::vector<double> shown;
     for (int i = 0; t.v_cols && i < n; ++i) {
         if (is_unloaded(w, i))
@@ -1027,119 +1205,130 @@ ResultTable result_table_of(const GelenkanschlRecord *w)
                               (u >= UTILISATION_LIMIT && !is_governing(u, t.governing, t.tolerance));
     }
     t.u_width = utilisation_cell_width(shown, t.governing, t.tolerance);
+    // Where a row's V_j,Ed/V_j,Rd as printed does not give its U_j (V_j,Rd
+    // is the capacity, U_j divides the row's own resistance), the divisor
+    // stands beside it: no row's mark contradicts its cells.
+    for (int i = 0; t.v_cols && i < n; ++i)
+        if (!is_unloaded(w, i) && !cells_give_u(t, i))
+            t.divisor_col = true;
     return t;
 }
 
-// A column of the result table as the rows below write it: a width in
-// characters whose last character is a blank, where the rule after the
-// column stands. The heads are set right in their columns; a table counts a
-// raised or lowered character as a whole one, so a label is as wide as its
-// characters.
+// A column of the result table: its head, its unit and the texts of its
+// cells (print-list mark-up) in the order of the printed rows.
 struct ResultColumn {
     const char *label;
-    double label_width;
     const char *unit;
-    int width;
+    std::vector<std::string> cells;
+    bool left = false; // set left (the numbers of the combinations), else right
 };
+
+// The characters a text shows: its mark-up left out. A table counts a raised
+// or lowered character as a whole one.
+int shown_width(const std::string &s)
+{
+    const unsigned char markup = 0xCE;
+    int n = 0;
+    for (size_t i = 0; i < s.size(); ++i) {
+        if ((unsigned char)s[i] != markup) {
+            ++n;
+        } else if (i + 1 < s.size() && s[i + 1] == '{') {
+            const size_t end = s.find('}', i);
+            i = end == std::string::npos ? s.size() : end;
+        } else {
+            ++i;
+        }
+    }
+    return n;
+}
 
 std::vector<ResultColumn> result_columns(const ResultTable &t)
 {
     std::vector<ResultColumn> cols;
+    cols.push_back({"Lk", "--", {}, true});
     if (t.v_cols)
-        cols.push_back({"V╬\\j,Ed╬r", 5, "kN", 8});
+        cols.push_back({"V╬\\j,Ed╬r", "kN", {}});
     if (t.n_col)
-        cols.push_back({"N╬\\Ed╬r", 3, "kN", 8});
+        cols.push_back({"N╬\\Ed╬r", "kN", {}});
     if (t.vy_col)
-        cols.push_back({"V╬\\y,Ed╬r", 5, "kN", 8});
+        cols.push_back({"V╬\\y,Ed╬r", "kN", {}});
     if (t.v_cols)
-        cols.push_back({"V╬\\j,Rd╬r", 5, "kN", 8});
+        cols.push_back({"V╬\\j,Rd╬r", "kN", {}});
+    if (t.divisor_col)
+        cols.push_back({"min V╬\\Rd╬r", "kN", {}});
     if (t.t_col)
-        cols.push_back({"t╬\\u╬r", 2, "mm", 6});
+        cols.push_back({"t╬\\u╬r", "mm", {}});
     if (t.a_col)
-        cols.push_back({"a", 1, "mm", 6});
-    if (t.v_cols) // as wide as its widest cell: the digits of a value beside its limit, "*T"
-        cols.push_back({"U╬\\j╬r", 2, "---", std::max(8, t.u_width.number + t.u_width.marks)});
+        cols.push_back({"a", "mm", {}});
+    if (t.v_cols)
+        cols.push_back({"U╬\\j╬r", "---", {}});
     if (t.check_col)
-        cols.push_back({"maßg.", 5, "", 7}); // its head off the rule before it
+        cols.push_back({"maßg.", "", {}});
+    for (int i = 0; i < t.n; ++i) {
+        if (is_unloaded(t.w, i))
+            continue;
+        size_t c = 0;
+        cols[c++].cells.push_back(std::to_string(i + 1));
+        if (t.v_cols)
+            cols[c++].cells.push_back(force_cell(result_v_ed(t, i)));
+        if (t.n_col)
+            cols[c++].cells.push_back(force_cell(t.rows[i].N1 * 0.001));
+        if (t.vy_col)
+            cols[c++].cells.push_back(force_cell(t.rows[i].V1y * 0.001));
+        if (t.v_cols)
+            cols[c++].cells.push_back(v_rd_cell(t, i));
+        if (t.divisor_col)
+            cols[c++].cells.push_back(divisor_cell(t, i));
+        if (t.t_col)
+            cols[c++].cells.push_back(requirement_cell(result_t_req(t, i), t.t_decimals));
+        if (t.a_col)
+            cols[c++].cells.push_back(requirement_cell(t.a_w, requirement_decimals(t.a_w)));
+        if (t.v_cols)
+            cols[c++].cells.push_back(utilisation_cell_text(result_u(t, i), t.governing, t.tolerance, t.u_width));
+        if (t.check_col)
+            cols[c++].cells.push_back(governing_check(&t.w->results[i]));
+    }
     return cols;
 }
 
-// The table's head: a double rule after Lk, then one rule between each two
-// columns; the labels and the units.
-void print_result_head(FILE *file, const ResultTable &t, const std::vector<ResultColumn> &cols)
+// The table: each column as wide as its widest text (head, unit or cell),
+// with a blank on either side of it and the column's rule in the middle of
+// the character after that blank, a double rule after Lk. The renderer
+// counts the bounds from the character after a line's first blank (which it
+// leaves out) and draws a bound b's rule in the middle of character b - 1.
+void print_result_block(FILE *file, const ResultTable &t, const std::vector<ResultColumn> &cols)
 {
-    const int lk_width = 5;
     print_table_head(file, t.n > 20, std::max(7, (int)cols.size()));
-    std::string bounds = "4.9 5.1";
-    std::string head = " Lk", units = " --";
-    double head_at = 3, units_at = 3;
-    int start = lk_width;
+    std::string bounds;
+    std::vector<std::string> lines(2 + cols[0].cells.size(), " ");
+    int rule = -1; // the character of the rule before the column
     for (size_t c = 0; c < cols.size(); ++c) {
-        const int end = start + cols[c].width;
-        if (c + 1 < cols.size()) {
-            bounds += ' ';
-            bounds += std::to_string(end);
-            bounds += ".0";
+        const ResultColumn &col = cols[c];
+        int width = std::max(shown_width(col.label), shown_width(col.unit));
+        for (const std::string &cell : col.cells)
+            width = std::max(width, shown_width(cell));
+        for (size_t l = 0; l < lines.size(); ++l) {
+            const std::string &text = l == 0   ? std::string(col.label)
+                                      : l == 1 ? std::string(col.unit)
+                                               : col.cells[l - 2];
+            const std::string blanks((size_t)(width - shown_width(text)), ' ');
+            lines[l] += ' ' + (col.left ? text + blanks : blanks + text) + ' ';
+            if (c + 1 < cols.size())
+                lines[l] += ' '; // where the rule stands
         }
-        const double right = end - 1; // the column's text ends before its blank
-        auto put = [right](std::string &line, double &at, const char *text, double width) {
-            const int blanks = std::max(1, (int)std::lround(right - width - at));
-            line.append((size_t)blanks, ' ');
-            line += text;
-            at += blanks + width;
-        };
-        put(head, head_at, cols[c].label, cols[c].label_width);
-        put(units, units_at, cols[c].unit, (double)std::strlen(cols[c].unit));
-        start = end;
+        rule += width + 3;
+        if (c + 1 == cols.size())
+            break;
+        char bound[64];
+        if (c == 0)
+            std::snprintf(bound, sizeof bound, "%.1lf %.1lf", rule + 0.9, rule + 1.1);
+        else
+            std::snprintf(bound, sizeof bound, " %.1lf", rule + 1.0);
+        bounds += bound;
     }
-    Print_To_File(file, "\n%s\n%s\n%s\n", bounds.c_str(), head.c_str(), units.c_str());
-}
-
-// V_j,Rd of row i in kN: the connection's capacity without a normal force
-// where its caller searched it (0 when none was found), one value for every
-// row and every kind, a notched beam's too; else for a notched beam
-// V_j,Ed/U_j (its stresses grow with N and V alike, so the row takes V_j,Rd
-// with its N raised in the same ratio), else the side's resistance at the
-// row.
-double result_v_rd(const ResultTable &t, int i, double v_ed)
-{
-    const GelenkanschlModel &m = t.w->model;
-    if (m.capacity_searched)
-        return m.capacity_v0 * 0.001;
-    if (t.by_section) {
-        const double u = result_u(t, i);
-        return u > TOL_PRESENT ? v_ed / u : 0.0;
-    }
-    return t.w->results[i].min_v_rd[0] * 0.001;
-}
-
-void print_result_rows(FILE *file, const ResultTable &t)
-{
-    const GelenkanschlRecord *w = t.w;
-    for (int i = 0; i < t.n; ++i) {
-        if (is_unloaded(w, i))
-            continue;
-        const GelenkanschlResult *r = &w->results[i];
-        Print_To_File(file, " %-4d", i + 1);
-        const double v_ed = t.rows ? std::fabs(t.rows[i].V1z) * 0.001 : 0.0;
-        if (t.v_cols)
-            print_force_cell(file, v_ed);
-        if (t.n_col)
-            print_force_cell(file, t.rows[i].N1 * 0.001);
-        if (t.vy_col)
-            print_force_cell(file, t.rows[i].V1y * 0.001);
-        if (t.v_cols)
-            print_capacity_cell(file, result_v_rd(t, i, v_ed));
-        if (t.t_col)
-            print_requirement_cell(file, result_t_req(t, i), t.t_decimals);
-        if (t.a_col)
-            print_requirement_cell(file, t.a_w, requirement_decimals(t.a_w));
-        if (t.v_cols)
-            print_utilisation_cell(file, result_u(t, i), t.governing, t.tolerance, t.u_width);
-        if (t.check_col)
-            Print_To_File(file, "%6s ", governing_check(r));
-        Print_To_File(file, "\n");
-    }
+    Print_To_File(file, "\n%s\n", bounds.c_str());
+    for (const std::string &line : lines)
+        Print_To_File(file, "%s\n", line.c_str());
 }
 
 void print_result_legend(FILE *file, const ResultTable &t)
@@ -1166,6 +1355,12 @@ void print_result_legend(FILE *file, const ResultTable &t)
         Print_OLI_List_Separator(file, item++, 3, "N╬\\Ed╬r: einwirkende Normalkraft");
     if (t.vy_col)
         Print_OLI_List_Separator(file, item++, 3, "V╬\\y,Ed╬r: einwirkende Querkraft in y-Richtung");
+    if (t.divisor_col) { // on a line of its own: the items before it are long
+        item += (3 - item % 3) % 3;
+        Print_OLI_List_Separator(file, item++, 3,
+                                 "min V╬\\Rd╬r: Querkrafttragfähigkeit bei V╬\\j,Ed╬r, U╬\\j╬r = "
+                                 "V╬\\j,Ed╬r/min V╬\\Rd╬r");
+    }
     if (t.t_col)
         Print_OLI_List_Separator(file, item++, 3, "t╬\\u╬r: minimale Stegdicke des Hauptträgers");
     if (t.a_col)
@@ -1193,8 +1388,7 @@ void Print_Result_Table(FILE *file)
     Gelenkanschl_Heading_Level = 2;
     // The table's one legend stands under it: the columns are not explained
     // above it a second time.
-    print_result_head(file, t, result_columns(t));
-    print_result_rows(file, t);
+    print_result_block(file, t, result_columns(t));
     print_table_end(file);
     print_result_legend(file, t);
     print_unloaded_note(file, w, t.n);
@@ -1273,8 +1467,9 @@ void Print_Utilisation_Table(FILE *file)
         Print_To_File(file, "   ---  ");
     Print_To_File(file, "\n");
 
-    // a total above 1 passes within the declared tolerance as the verdict does
-    const double tolerance = verdict_tolerance(w);
+    // a total above 1 passes within the declared tolerance as the verdict
+    // does (beside a refused combination too: its marks stand)
+    const double tolerance = marks_tolerance(w);
     bool tolerated = false;
     for (int i = 0; i < n; ++i) {
         if (is_unloaded(w, i))

@@ -57,14 +57,23 @@ bool unloaded(const GelenkanschlResult *r, int s)
     return true;
 }
 
+// The partial factor of the parts' resistance to a tension alone (at V = 0):
+// under the ECCS rules that of a tying force, γ_Mu = 1.1, as the parts take
+// it; else γ_M2.
+constexpr double ECCS_TYING_GAMMA = 1.1;
+
 // The smallest resistances of a side at a combination. Where its caller
 // searched the connection's capacity (the typed connection), min V_Rd is
 // said to be that of the combination's shear force, since a resistance
 // worked out as V_Ed/U_i at one load is no capacity where U_i grows faster
 // than V (the contact block of cleats grows with the force), and the
-// capacity stands before it on a line of its own. Beside a shear force min
-// N_Rd is the one at V = 0: n_v0 beside a tension ("min N_Rd = 144.8 kN (bei
-// V = 0)", the factors of a tension alone), n without one (no factors of N
+// capacity stands before it on a line of its own; so does it in the
+// capacity run of a typed connection (required_thickness_mode without a
+// capacity searched beside loads), whose force is its capacity: min V_Rd at
+// it, rounded down as its final result states it. Beside a shear force min
+// N_Rd is the one at V = 0, for N alone, with its partial factor: n_v0
+// beside a tension ("min N_Rd = 144.8 kN (bei V = 0) für N allein mit γ_Mu =
+// 1.10", the factors of a tension alone), n without one (no factors of N
 // with V applied), or, where n_v0 could not be worked out (< 0), n with the
 // partial factor it was worked out with.
 void print_minimum(FILE *file, const GelenkanschlModel *m, const GelenkanschlResult *r, int side, double v, double n,
@@ -76,9 +85,11 @@ void print_minimum(FILE *file, const GelenkanschlModel *m, const GelenkanschlRes
     ++Gelenkanschl_Heading_Level;
     Add_OLI_Space_Before(0.3);
     // the connection's capacity first, before the numbers of this load
-    if (m->capacity_searched && m->capacity_v0 > 0.001)
+    const bool capacity_run =
+        m->required_thickness_mode && !m->capacity_searched && v > 0.001 && std::fabs(r->n_ed[side]) <= 0.01;
+    if ((m->capacity_searched && m->capacity_v0 > 0.001) || capacity_run)
         Print_OLI_Text(file, "%sQuerkrafttragfähigkeit des Anschlusses bei N = 0:  V╬\\j,Rd╬r = %.1lf kN\n", P,
-                       Gelenkanschl_Capacity_kN(m->capacity_v0));
+                       Gelenkanschl_Capacity_kN(capacity_run ? v : m->capacity_v0));
     else if (m->capacity_searched)
         Print_OLI_Text(file, "%sQuerkrafttragfähigkeit des Anschlusses bei N = 0: nicht ermittelt\n", P);
     Print_OLI_Text(file, "%s", P);
@@ -90,7 +101,7 @@ void print_minimum(FILE *file, const GelenkanschlModel *m, const GelenkanschlRes
         Print_OLI_Text(file, "min %s = %.*lf kN", Gelenkanschl_V_Symbol(quotient, ""), d,
                        Round_Down_To_Decimals(v * 0.001, d));
         const double v_ed = std::fabs(r->vz_ed[side]) * 0.001;
-        if (m->capacity_searched)
+        if (m->capacity_searched || capacity_run)
             Print_OLI_Text(file, " (bei V╬\\%d,Ed╬r = %.*lf kN)", side + 1, Gelenkanschl_Load_Decimals(v_ed, 1), v_ed);
     }
     if (v > 0.001 && n > 0.001)
@@ -98,9 +109,12 @@ void print_minimum(FILE *file, const GelenkanschlModel *m, const GelenkanschlRes
     // N_Rd is the parts' resistance to N alone: beside a shear force the
     // one at V = 0 (with V the bolts check both together)
     const bool with_v = std::fabs(r->vz_ed[side]) > 0.01, tension = r->n_ed[side] > 0.01;
-    if (n > 0.001 && with_v && (n_v0 >= 0.0 || !tension))
-        Print_OLI_Text(file, "min N╬\\Rd╬r = %.1lf kN (bei V = 0)", Gelenkanschl_Capacity_kN(n_v0 >= 0.0 ? n_v0 : n));
-    else if (n > 0.001 && with_v)
+    if (n > 0.001 && with_v && (n_v0 >= 0.0 || !tension)) {
+        const bool tying = m->eccs_design != 0;
+        Print_OLI_Text(file, "min N╬\\Rd╬r = %.1lf kN (bei V = 0) für N allein mit └╬\\%s╬r = %.2lf",
+                       Gelenkanschl_Capacity_kN(n_v0 >= 0.0 ? n_v0 : n), tying ? "Mu" : "M2",
+                       tying ? ECCS_TYING_GAMMA : m->partial_factors.gamma_M2);
+    } else if (n > 0.001 && with_v)
         Print_OLI_Text(file, "min N╬\\Rd╬r = %.1lf kN (mit V, └╬\\M2╬r = %.2lf)", Gelenkanschl_Capacity_kN(n),
                        m->partial_factors.gamma_M2);
     else if (n > 0.001)

@@ -499,17 +499,20 @@ TEST(GelPrint, ResultTableGivesTheResistanceOfEveryCombination)
     const std::vector<std::string> expected = {
         "0 0 0",
         "1 1 -1 -1 7",
-        // a double rule after Lk (5 characters), then one rule in the last
-        // blank of each column: V_Ed and V_Rd 8, t and a 6; none after U_j.
-        // Each head ends where its values end: a table counts a raised or
-        // lowered character as a whole one.
+        // Each column as wide as its widest text, a blank on either side of
+        // it and its rule in the middle of the character after that blank
+        // (the renderer leaves a line's first blank out and draws a bound b
+        // in the middle of character b - 1): a double rule after Lk, V_Ed
+        // and V_Rd 5 wide, t and a 3, none after U_j. Each head ends where
+        // its values end: a table counts a raised or lowered character as a
+        // whole one.
         "4.9 5.1 13.0 21.0 27.0 33.0",
-        " Lk    V\xCE\\j,Ed\xCEr   V\xCE\\j,Rd\xCEr    t\xCE\\u\xCEr     a      U\xCE\\j\xCEr",
-        " --       kN      kN    mm    mm     ---",
+        "  Lk   V\xCE\\j,Ed\xCEr   V\xCE\\j,Rd\xCEr    t\xCE\\u\xCEr     a         U\xCE\\j\xCEr ",
+        "  --      kN      kN    mm    mm        --- ",
         // V_Rd = V_Ed / U: 100 / 0.8 = 125, 150 / 1.2 = 125, 60 / 0.4 = 150.
-        " 1     100.0   125.0   6.5   4.0   0.800 " + reset,
-        " 2     150.0   125.0   6.5   4.0 " + red + "  1.200\xCEH*\xCEr" + reset,
-        " 3      60.0   150.0   6.5   4.0   0.400 " + reset,
+        "  1    100.0   125.0   6.5   4.0     0.800 " + reset + " ",
+        "  2    150.0   125.0   6.5   4.0   " + red + "  1.200\xCEH*\xCEr" + reset + " ",
+        "  3     60.0   150.0   6.5   4.0     0.400 " + reset + " ",
     };
     EXPECT_EQ(table, expected);
     EXPECT_NE(oli.find("Ergebnistabelle"), std::string::npos);
@@ -534,9 +537,9 @@ TEST(GelPrint, ResultTableRequirementsShareTheirColumnsDecimals)
         double t[3];
         const char *cells[3];
     } cases[] = {
-        {{4.2, 4.21, 3.0}, {" 4.20 ", " 4.21 ", " 3.00 "}},
-        {{4.2, 6.5, 3.0}, {"  4.2 ", "  6.5 ", "  3.0 "}},
-        {{3.917, 4.2, 0.0}, {" 3.92 ", " 4.20 ", "   -- "}},
+        {{4.2, 4.21, 3.0}, {"4.20", "4.21", "3.00"}},
+        {{4.2, 6.5, 3.0}, {"4.2", "6.5", "3.0"}},
+        {{3.917, 4.2, 0.0}, {"3.92", "4.20", "--"}},
     };
     for (const auto &c : cases) {
         SCOPED_TRACE(c.t[1]);
@@ -550,8 +553,14 @@ TEST(GelPrint, ResultTableRequirementsShareTheirColumnsDecimals)
         }
         const auto table = Table_Lines(Printed([](FILE *f) { Print_Result_Table(f); }));
         ASSERT_EQ(table.size(), 8u);
-        for (int i = 0; i < 3; ++i)
-            EXPECT_EQ(table[5 + (size_t)i].substr(21, 6), c.cells[i]) << table[5 + (size_t)i];
+        for (int i = 0; i < 3; ++i) { // the fourth cell: Lk, V_Ed, V_Rd, t_u
+            const std::string &row = table[5 + (size_t)i];
+            size_t at = 0;
+            for (int cell = 0; cell < 3; ++cell)
+                at = row.find(' ', row.find_first_not_of(' ', at));
+            at = row.find_first_not_of(' ', at);
+            EXPECT_EQ(row.substr(at, row.find(' ', at) - at), c.cells[i]) << row;
+        }
     }
 }
 
@@ -569,8 +578,9 @@ TEST(GelPrint, ResultTableStarsTheHighestUtilisationOnly)
     const auto table = Table_Lines(Printed([](FILE *f) { Print_Result_Table(f); }));
     const std::string red = Get_OLI_Red(), reset = Get_OLI_Color_Reset();
     ASSERT_GE(table.size(), 2u);
-    EXPECT_EQ(table[table.size() - 2], " 1     100.0   100.0   4.0  0.9996 " + reset);
-    EXPECT_EQ(table[table.size() - 1], " 2     100.0    99.9   4.0 " + red + " 1.0005\xCEH*\xCEr" + reset);
+    // V_j,Rd with the digits that give U_j: 100.0/100.04 = 0.9996, 100.0/99.95 = 1.0005
+    EXPECT_EQ(table[table.size() - 2], "  1    100.0   100.04   4.0    0.9996 " + reset + " ");
+    EXPECT_EQ(table[table.size() - 1], "  2    100.0    99.95   4.0   " + red + " 1.0005\xCEH*\xCEr" + reset + " ");
 }
 
 TEST(GelPrint, ResultTableTakesTheSideResistanceWithoutCrossSectionValues)
@@ -587,8 +597,10 @@ TEST(GelPrint, ResultTableTakesTheSideResistanceWithoutCrossSectionValues)
     EXPECT_EQ(table[2], "4.9 5.1 13.0 21.0"); // Lk | V_Ed | V_Rd | U_j
     // the failing mark of the cell is explained under the table
     EXPECT_TRUE(Has_Line(Para_Lines(oli), "\xCEH!\xCEr) Ausnutzung größer als 1 oder nicht ermittelbar"));
-    EXPECT_EQ(table[5], std::string(" 1      50.0   200.0 ") + Get_OLI_Blue() + "  0.250\xCEH*\xCEr" + Get_OLI_Color_Reset());
-    EXPECT_EQ(table[6], std::string(" 2      ---     ---  ") + Get_OLI_Red() + " Fehler\xCEH!\xCEr" + Get_OLI_Color_Reset());
+    EXPECT_EQ(table[5], std::string("  1     50.0   200.0   ") + Get_OLI_Blue() + "  0.250\xCEH*\xCEr" +
+                            Get_OLI_Color_Reset() + " ");
+    EXPECT_EQ(table[6], std::string("  2      ---     ---   ") + Get_OLI_Red() + " Fehler\xCEH!\xCEr" +
+                            Get_OLI_Color_Reset() + " ");
 }
 
 TEST(GelPrint, TablesOfMoreThanTwentyRowsCarryTheLongTableLayout)

@@ -136,15 +136,17 @@ TEST_F(TypedRequirements, EveryRequirementIsRoundedUpAndItsDerivationGivesIt)
 }
 
 // IW 227 in S460 N/NL with N 10 / V 83.3 kN: "min N_Rd = 144.8 kN (bei V =
-// 0)", the resistance to a tension alone (a tying force, γ_M2 = γ_Mu =
-// 1.10), where the factors of N with V gave 131.3 kN. Run back at V = 0 the
-// printed value is carried; 0.2 kN more is not.
+// 0) für N allein mit γ_Mu = 1.10", the resistance to a tension alone (a
+// tying force, γ_M2 = γ_Mu = 1.10), where the factors of N with V gave
+// 131.3 kN: the line names its factor. Run back at V = 0 the printed value
+// is carried; 0.2 kN more is not.
 TEST_F(TypedRequirements, MinNRdAtVZeroIsCarriedAtVZero)
 {
     const std::string list = Refresh(227, S460_N, {{10.0, 83.3}});
     ASSERT_FALSE(list.empty()) << err;
     const std::string n_rd = find(list, "min N╬\\\\Rd╬r = ([0-9.]+) kN \\(bei V = 0\\)")[1].str();
     EXPECT_EQ(n_rd, "144.8");
+    EXPECT_NE(list.find("min N╬\\Rd╬r = 144.8 kN (bei V = 0) für N allein mit └╬\\Mu╬r = 1.10\n"), std::string::npos);
     for (const auto &[n, carried] : {std::make_pair(number(n_rd), true), std::make_pair(number(n_rd) + 0.2, false)}) {
         SCOPED_TRACE(n);
         const std::string back = Refresh(227, S460_N, {{n, 0.0}});
@@ -194,7 +196,7 @@ std::vector<std::vector<std::string>> list_rows(const std::string &list)
     if (head == std::string::npos || end == std::string::npos)
         return {};
     std::vector<std::vector<std::string>> rows;
-    const std::regex row("\n ([0-9]+) +([^\n]*)");
+    const std::regex row("\n +([0-9]+) +([^\n]*)");
     const std::string table = list.substr(head, end - head);
     for (std::sregex_iterator it(table.begin(), table.end(), row), e; it != e; ++it) {
         std::vector<std::string> cells{(*it)[1].str()};
@@ -248,9 +250,10 @@ TEST_F(TypedRequirements, TheNumbersBesideARowMeanTheCapacityAtNZero)
         const auto rows = list_rows(list);
         ASSERT_EQ(rows.size(), 4u);
         for (const auto &r : rows) {
-            ASSERT_EQ(r.size(), 6u);
+            // Lk, V_Ed, N, V_Rd, the divisor of U_j (the row's own V_Rd), t_u, U_j
+            ASSERT_EQ(r.size(), 7u);
             EXPECT_EQ(r[3], "75.0");
-            EXPECT_EQ(r[4], web) << "t_u of row " << r[0];
+            EXPECT_EQ(r[5], web) << "t_u of row " << r[0];
         }
         EXPECT_EQ(find(list, "erforderliche Stegdicke des Hauptträgers erf t╬\\\\w,HT╬r = ([0-9.]+) mm")[1].str(), web);
         TypverbRecord rec{};
