@@ -63,9 +63,11 @@ int gather_ct_parts(const SteelProfile &p, double N, double M_y, double M_z, FIL
                     CtPart (&parts)[5])
 {
     double a_top = 0, a_bot = 0, a_web = 0, s_top = 0, s_bot = 0, s_web = 0;
-    if (p.type != PROFILE_Z)
-        Calc_Profile_Part_Stresses(&p, &a_top, &a_bot, N, M_y, M_z, &a_web, &s_top, &s_bot, &s_web,
-                                   level > 1 ? file : nullptr);
+    if (p.type != PROFILE_Z) {
+        bool elastic = false;
+        Calc_Profile_Part_Stresses(&p, &a_top, &a_bot, N, M_y, M_z, &a_web, &s_top, &s_bot, &s_web, &elastic);
+        Print_Profile_Part_Stress_Note(level > 1 ? file : nullptr, elastic);
+    }
     const double web_ct = p.t_w > 0.0 ? p.d_w / p.t_w : 0.0;
     const double top_ct = p.t_fo > 0.0 ? p.c_fo / p.t_fo : 0.0;
     const double bot_ct = p.t_fu > 0.0 ? p.c_fu / p.t_fu : 0.0;

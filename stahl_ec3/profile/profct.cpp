@@ -410,11 +410,13 @@ void set_out(double *p, double v)
 
 void Calc_Profile_Part_Stresses(const SteelProfile *profile, double *alpha_top, double *alpha_bottom, double N,
                                 double M_y, double M_z, double *alpha_web, double *sigma_top,
-                                double *sigma_bottom, double *sigma_web, FILE *file)
+                                double *sigma_bottom, double *sigma_web, bool *elastic_note)
 {
     double *outs[6] = {alpha_top, alpha_bottom, alpha_web, sigma_top, sigma_bottom, sigma_web};
     for (double *o : outs)
         set_out(o, 0.0);
+    if (elastic_note)
+        *elastic_note = false;
     if (!profile)
         return;
     const SteelProfile &p = *profile;
@@ -520,6 +522,12 @@ void Calc_Profile_Part_Stresses(const SteelProfile *profile, double *alpha_top, 
     set_out(sigma_top, -top.sigma);
     set_out(sigma_bottom, -bottom.sigma);
     set_out(sigma_web, -web.sigma);
+    if (elastic_note)
+        *elastic_note = note;
+}
+
+void Print_Profile_Part_Stress_Note(FILE *file, bool note)
+{
     if (file && note)
         Print_OLI_Text(file, "%sDer Beiwert ║ wird elastisch ermittelt.\n", OLI_Line_Prefix);
 }

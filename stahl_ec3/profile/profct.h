@@ -77,11 +77,15 @@ void Print_Part_Ct_Class(FILE *file, int level, const char *label, const CtClass
 // profile under N (N, compression positive), M_y and M_z (Nmm, signs as the
 // section class gets them): alphas and the stresses of the more compressed
 // ends (N/mm², compression positive). Every output may be none; all given
-// outputs are set to 0 first. With a file the note that alpha is determined
-// elastically is written when a part is not uniformly compressed.
+// outputs are set to 0 first. *elastic_note (when given) says that a part is
+// not uniformly compressed, so that its alpha is determined elastically: the
+// caller prints the note (Print_Profile_Part_Stress_Note); the function itself
+// writes nothing.
 void Calc_Profile_Part_Stresses(const SteelProfile *profile, double *alpha_top, double *alpha_bottom, double N,
                                 double M_y, double M_z, double *alpha_web, double *sigma_top,
-                                double *sigma_bottom, double *sigma_web, FILE *file);
+                                double *sigma_bottom, double *sigma_web, bool *elastic_note);
+// "Der Beiwert α wird elastisch ermittelt." when note is set.
+void Print_Profile_Part_Stress_Note(FILE *file, bool note);
 
 // Class of a part c x t in uniform compression under force (N); 0 for c or t
 // below 0.001. Its class line (Print_Part_Ct_Class) has no utilisation.

@@ -178,13 +178,16 @@ TEST(PartStresses, DistributionsOfAnIAndATee)
     SteelProfile p = rolled_i(300, 150, 7.1, 10.7, 15);
     double at, ab, aw, st, sb, sw;
     // Sagging moment (compression at the top in the class convention: M_y turned).
-    Calc_Profile_Part_Stresses(&p, &at, &ab, 0, -1e8, 0, &aw, &st, &sb, &sw, nullptr);
+    bool elastic = false;
+    Calc_Profile_Part_Stresses(&p, &at, &ab, 0, -1e8, 0, &aw, &st, &sb, &sw, &elastic);
+    EXPECT_TRUE(elastic); // the web in bending: alpha 0.5 is determined elastically
     EXPECT_EQ(at, 1000.0);
     EXPECT_EQ(ab, 0.0);
     EXPECT_NEAR(aw, 0.5, 1e-9);
     EXPECT_NEAR(st, 1e8 * (p.z_s - p.t_fo / 2) / p.I_y, 1e-9);
     // Compression only: every part uniform with N/A.
-    Calc_Profile_Part_Stresses(&p, &at, &ab, 1e5, 0, 0, &aw, &st, &sb, &sw, nullptr);
+    Calc_Profile_Part_Stresses(&p, &at, &ab, 1e5, 0, 0, &aw, &st, &sb, &sw, &elastic);
+    EXPECT_FALSE(elastic);
     EXPECT_EQ(aw, 1000.0);
     EXPECT_NEAR(sw, 1e5 / p.A, 1e-9);
     // Tension only: nothing compressed.
