@@ -65,6 +65,17 @@ double Round_HT_Utilisation(double u)
     return Round_Utilisation(u);
 }
 
+int Get_HT_Total_Factor_Decimals(double m, double f, double total)
+{
+    for (int d = 2; d < 6; ++d) {
+        char text[64];
+        std::snprintf(text, sizeof text, "%.*f", d, f);
+        if (Round_Down_To_Decimals(m * std::strtod(text, nullptr), 1) == total)
+            return d;
+    }
+    return 6;
+}
+
 bool Has_HT_Transverse_Force(const HtCheck *c)
 {
     return c->result && fabs(c->result->vy_ed[c->side]) > 0.01;
@@ -716,17 +727,6 @@ void work_out_plate_form(const HtCheck *c, BoltsInShear *r)
     }
 }
 
-// The decimals (2 to 6) of a factor f in a total "m·f = total" printed
-// rounded down at one decimal, so that the printed factor times m, rounded
-// down, is the printed total (0.8·8·86.859 = 555.8, where 86.86 gives 555.9).
-int total_factor_decimals(double m, double f, double total)
-{
-    for (int d = 2; d < 6; ++d)
-        if (Round_Down_To_Decimals(m * printed_at(f, d), 1) == total)
-            return d;
-    return 6;
-}
-
 void print_plate_form(const HtCheck *c, const BoltsInShear &r, int k)
 {
     const char *P = OLI_Line_Prefix, *D = OLI_Mult_Dot;
@@ -752,7 +752,7 @@ void print_plate_form(const HtCheck *c, const BoltsInShear &r, int k)
         if (c->eccs)
             Print_OLI_Text(out, "%.1lf%s", c->k_b, OLI_Value_Dot);
         const int n = c->n_z * c->n_x;
-        const int d = total_factor_decimals((c->eccs ? c->k_b : 1.0) * n, c->F_v * 0.001, total);
+        const int d = Get_HT_Total_Factor_Decimals((c->eccs ? c->k_b : 1.0) * n, c->F_v * 0.001, total);
         Print_OLI_Text(out, "%d%s%.*lf", n, OLI_Value_Dot, d, c->F_v * 0.001);
     }
     Print_OLI_Text(out, " = %.1lf kN\n", total);

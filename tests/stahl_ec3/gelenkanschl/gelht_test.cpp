@@ -862,6 +862,24 @@ TEST_F(HtFixture, BoltTotalOfAnEndPlateFollowsFromItsPrintedFactor)
     }
 }
 
+TEST_F(HtFixture, BoltTensionTotalFollowsFromItsPrintedFactor)
+{
+    // M24 4.6 with the thread in the shear plane under the ECCS tying rule (γ_Mu = 1.10): F_t,Rd =
+    // 0.9 · 400 · 353 / 1.10 = 115.527 kN; ten bolts 1155.27 → 1155.2 kN, where 115.53 would give 1155.3.
+    GelenkanschlSide &s = m.side[0];
+    Set_Bolt_Size(&s.ht_fastener, BoltSize::M24);
+    ASSERT_EQ(Check_Fastener(&s.ht_fastener, nullptr, 0), CHECK_PASSED);
+    s.ht_bolt_option = 1;
+    s.ht_n_z = 5;
+    for (int i = 0; i < 4; ++i)
+        s.ht_p_z[i] = 70;
+    s.end_plate.l = 80 + 70 * 4;
+    m.eccs_design = 1;
+    (void)Calc_HT_Bolted_Resistance(&m, nullptr, 1, 0, out.f, 1, 0, 0);
+    const std::vector<std::string> lines = Lines();
+    EXPECT_TRUE(Has(lines, "= 10 \xCE/.\xCEr 115.527 = 1155.2 kN")) << Joined(lines);
+}
+
 TEST_F(HtFixture, SingleBoltUnderNormalForceHasNoMean)
 {
     // One bolt per leg under N alone (ECCS): its total is that of one bolt, not ΣU_i / (k_b·n).
