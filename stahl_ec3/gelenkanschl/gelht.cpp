@@ -19,8 +19,10 @@
 #include "stahl_ec3/gelenkanschl/gelhtctx.h"
 #include "stahl_ec3/numeric.h"
 
+#include <algorithm>
 #include <cmath>
 #include <cstdio>
+#include <cstdlib>
 #include <cstring>
 
 double Get_HT_Min_Pitch(const GelenkanschlSide *side)
@@ -61,6 +63,17 @@ bool Is_HT_Quotient(const HtCheck *c)
 double Round_HT_Utilisation(double u)
 {
     return Round_Utilisation(u);
+}
+
+int Get_HT_Total_Factor_Decimals(double m, double f, double total)
+{
+    for (int d = 2; d < 6; ++d) {
+        char text[64];
+        std::snprintf(text, sizeof text, "%.*f", d, f);
+        if (Round_Down_To_Decimals(m * std::strtod(text, nullptr), 1) == total)
+            return d;
+    }
+    return 6;
 }
 
 bool Has_HT_Transverse_Force(const HtCheck *c)
@@ -338,135 +351,208 @@ double contact_force(HtCheck *c, double h_d, double *rest)
     return d;
 }
 
-void print_contact_sum(const HtCheck *c)
-{
-    FILE *f = c->file;
-    if (c->n == 1) {
-        Print_OLI_Text(f, " = T╬\\y,1╬r");
-        return;
-    }
-    Print_OLI_Text(f, " = ▓T╬\\y,i╬r = ");
-    double terms[8], sum = 0.0;
+// What the contact check of a tee or angle legs came to: the width b_D from
+// its terms, the height h_D, the force D with the bolts' shares it sums, and
+// the ratio D / (A_D·f_yd) that decides whether there is contact pressure.
+struct ContactCheck {
+    double alpha = 0.0;              // the spread angle (°)
+    double t2 = 0.0, t1_term = 0.0, r_term = 0.0, s = 0.0;
+    double b_d = 0.0;                // t_2 + t_1/tan(α) + r·c_α - s
+    double h_d = 0.0;
+    double d = 0.0;                  // the contact force (N)
+    double f_yd = 0.0;               // N/mm²
+    double ratio = 0.0;              // D / (A_D·f_yd), 0 without a contact force
+    // the bolts' shares T_y,i of D (kN), the first eight of n
+    int n = 0;
     int shown = 0;
+    double terms[8] = {};
+};
+
+// The digits of the contact block's numbers: b_D, A_D = b_D·h_D (the
+// product of the printed b_D and h_D, to its printed digits), D and f_yd, so
+// that the printed numbers give the printed ratio in its last digit (34.83 /
+// (1.4858·23.5) = 0.998 with b_D = 10.845 mm, h_D = 13.7 mm, where 10.85 mm
+// gives 1.4865 cm² and 0.997).
+struct ContactDigits {
+    int b = 2, h = 1, a = 2, d = 2, f = 1;
+    double a_printed = 0.0;          // cm²
+};
+
+double printed_at(double x, int decimals)
+{
+    char text[64];
+    std::snprintf(text, sizeof text, "%.*f", decimals, x);
+    return std::strtod(text, nullptr);
+}
+
+ContactDigits contact_digits(const ContactCheck &k)
+{
+    ContactDigits g;
+    g.h = Get_OLI_Value_Decimals(k.h_d, 1, 3);
+    const double ph = printed_at(k.h_d, g.h);
+    // the product of the printed b_D and h_D in cm², whole
+    auto product = [&](int b) { return printed_at(printed_at(k.b_d, b) * ph * 0.01, b + g.h + 2); };
+    g.a = Get_OLI_Value_Decimals(product(2), 2, 2 + g.h + 2);
+    g.a_printed = product(2);
+    if (!(k.ratio > 0.001) || !std::isfinite(k.ratio))
+        return g;
+    const int u_dec = Get_OLI_Utilisation_Decimals(k.ratio);
+    for (int more_d = 0; more_d <= 3; ++more_d)
+        for (int more = 0; more <= 4; ++more) {
+            const double pd = printed_at(k.d * 0.001, 2 + more_d);
+            const int f = Get_OLI_Value_Decimals(k.f_yd * 0.1, 1, 1 + more);
+            const double pf = printed_at(k.f_yd * 0.1, f), whole = product(2 + more);
+            for (int a = 2; a <= 2 + more + g.h + 2; ++a) {
+                const double pa = printed_at(whole, a);
+                if (pa * pf > 0.0 && Get_OLI_Printed_Relation(pd / (pa * pf), u_dec, k.ratio, u_dec) == '=') {
+                    g.b = 2 + more;
+                    g.a = a;
+                    g.a_printed = pa;
+                    g.d = 2 + more_d;
+                    g.f = f;
+                    return g;
+                }
+            }
+        }
+    return g;
+}
+
+// The bolts' shares of the contact force, as its sum line prints them.
+void contact_terms(const HtCheck *c, ContactCheck *k)
+{
+    k->n = c->n;
+    k->shown = 0;
     for (int i = 0; i < c->n; ++i) {
         double ty = 0.0, tz = 0.0;
         double t = Calc_Contact_Bolt_Group(c->n, i, c->V_y, c->V_z, c->y_F, c->z_F, c->y_0, c->h_D / 2.0, nullptr, 0,
                                            &ty, &tz, nullptr);
         if (t < 0.001)
             continue;
-        const double term = (c->V_z < 0.0 ? -ty : ty) * 0.001;
-        sum += term;
-        if (shown < 8)
-            terms[shown++] = term;
+        if (k->shown < 8)
+            k->terms[k->shown++] = (c->V_z < 0.0 ? -ty : ty) * 0.001;
     }
+}
+
+void print_contact_sum(FILE *f, const ContactCheck &k, int d_dec)
+{
+    if (k.n == 1) {
+        Print_OLI_Text(f, " = T╬\\y,1╬r");
+        return;
+    }
+    Print_OLI_Text(f, " = ▓T╬\\y,i╬r = ");
+    double sum = 0.0;
+    for (int i = 0; i < k.shown; ++i)
+        sum += k.terms[i];
     // the terms with the digits that add up to the printed D (all shown)
-    const int d = c->n > 8 ? 2 : Get_Gelenkanschl_Sum_Decimals(terms, shown, sum, 2, 2, 4);
-    for (int i = 0; i < shown; ++i)
-        Print_OLI_Text(f, i ? "+%.*lf" : "%.*lf", d, terms[i]);
-    if (c->n > 8)
+    const int d = k.n > 8 ? d_dec : Get_Gelenkanschl_Sum_Decimals(k.terms, k.shown, sum, d_dec, d_dec, d_dec + 2);
+    for (int i = 0; i < k.shown; ++i)
+        Print_OLI_Text(f, i ? "+%.*lf" : "%.*lf", d, k.terms[i]);
+    if (k.n > 8)
         Print_OLI_Text(f, "+...");
 }
 
-// The contact pressure of a tee or angle legs against the main beam.
-void analyse_contact(HtCheck *c, bool print)
+// The contact pressure of a tee or angle legs against the main beam: the
+// height h_D of the contact area grows until it carries D (or is the
+// model's), the contact flag and the torsion flag of the check.
+ContactCheck work_out_contact(HtCheck *c, bool print)
 {
     const GelenkanschlSide *sd = c->sd;
     const SteelProfile &cp = sd->cleat_profile;
     const bool one_row = c->n_z == 1;
-    const double alpha = one_row ? 45.0 : 60.0;
+    ContactCheck k;
+    k.alpha = one_row ? 45.0 : 60.0;
     const double c_alpha = one_row ? 0.5857864376269049 : 0.42264973081037427;
-    const double tan_a = std::tan(alpha * DEG_TO_RAD);
-    const double t2 = cp.t_fo, t1_term = cp.t_w / tan_a, r_term = (cp.rolled ? cp.r : 0.0) * c_alpha;
-    const double b_d = t2 + t1_term + r_term - sd->s;
-    double ratio = 0.0, d = 0.0, rest = 0.0;
+    const double tan_a = std::tan(k.alpha * DEG_TO_RAD);
+    k.t2 = cp.t_fo;
+    k.t1_term = cp.t_w / tan_a;
+    k.r_term = (cp.rolled ? cp.r : 0.0) * c_alpha;
+    k.s = sd->s;
+    k.b_d = k.t2 + k.t1_term + k.r_term - k.s;
+    double rest = 0.0;
     c->h_D = 0.0;
     c->contact = 0;
-    const double f_yd = c->fy / c->gM0;
-    if (b_d > 0.001) {
+    k.f_yd = c->fy / c->gM0;
+    if (k.b_d > 0.001) {
         const double fixed = c->model->contact_height;
         if (fixed > 0.01 && fixed < c->l_p) {
             c->h_D = fixed;
-            d = contact_force(c, c->h_D, &rest);
-            ratio = Round_HT_Utilisation(d / (b_d * c->h_D * f_yd));
+            k.d = contact_force(c, c->h_D, &rest);
+            k.ratio = Round_HT_Utilisation(k.d / (k.b_d * c->h_D * k.f_yd));
         } else {
-            for (int k = 1;; ++k) {
-                c->h_D = 0.1 * k;
-                d = contact_force(c, c->h_D, &rest);
-                ratio = Round_HT_Utilisation(d / (b_d * c->h_D * f_yd));
-                if (d > 0.001 && (c->contact_least <= 0.0 || ratio < c->contact_least))
-                    c->contact_least = ratio;
-                if (!(d > 0.001 && c->h_D < c->l_p && ratio > 1.0))
+            for (int i = 1;; ++i) {
+                c->h_D = 0.1 * i;
+                k.d = contact_force(c, c->h_D, &rest);
+                k.ratio = Round_HT_Utilisation(k.d / (k.b_d * c->h_D * k.f_yd));
+                if (k.d > 0.001 && (c->contact_least <= 0.0 || k.ratio < c->contact_least))
+                    c->contact_least = k.ratio;
+                if (!(k.d > 0.001 && c->h_D < c->l_p && k.ratio > 1.0))
                     break;
             }
         }
-        c->contact = ratio > 0.001 && ratio <= 1.0;
+        c->contact = k.ratio > 0.001 && k.ratio <= 1.0;
     } else {
         c->h_D = 0.0;
     }
+    k.h_d = c->h_D;
     if (fabs(rest) > 0.001)
         c->torsion = 1;
-    if (!print)
-        return;
+    if (print && k.b_d > 0.001 && c->level > 1)
+        contact_terms(c, &k);
+    return k;
+}
 
+// The contact block's check line and verdict.
+void print_contact_check(const HtCheck *c, const ContactCheck &k, const ContactDigits &g)
+{
+    FILE *f = c->file;
+    const char *P = OLI_Line_Prefix, *D = OLI_Mult_Dot;
+    if (k.ratio > 0.001) {
+        Print_OLI_Text(f, "%sKontrolle: D / (A╬\\D╬r%sf╬\\yd╬r)", P, D);
+        Print_OLI_Text(f, " = %.*lf / (%.*lf%s%.*lf)", g.d, k.d * 0.001, g.a, g.a_printed, OLI_Value_Dot, g.f,
+                       k.f_yd * 0.1);
+        Print_OLI_Text(f, " = %s  %s", Get_OLI_Relation_To_One(k.ratio).c_str(),
+                       k.ratio > 1.0 ? Get_OLI_Not_Ok() : Get_OLI_Ok());
+    } else {
+        Print_OLI_Text(f, "%s", P);
+    }
+    Print_OLI_Text(f, "  ê  %s\n", c->contact ? "Kontaktpressung vorhanden" : "ohne Kontaktpressung");
+}
+
+void print_contact(const HtCheck *c, const ContactCheck &k)
+{
     FILE *f = c->file;
     const char *P = OLI_Line_Prefix, *D = OLI_Mult_Dot;
     const double tabs[] = {10, 23, 36, 51, 66};
     Set_OLI_Tab_Stops(2, nullptr, tabs, 5);
+    const ContactDigits g = contact_digits(k);
     // the terms of b_D with the digits that add up to the printed b_D
     // (t_2 and s as given, in whole hundredths)
-    const double bd_terms[] = {std::round(t2 * 100.0) / 100.0, t1_term, r_term, -std::round(sd->s * 100.0) / 100.0};
-    const int bd_dec = Get_Gelenkanschl_Sum_Decimals(bd_terms, 4, b_d, 2, 2, 4);
+    const double bd_terms[] = {std::round(k.t2 * 100.0) / 100.0, k.t1_term, k.r_term, -std::round(k.s * 100.0) / 100.0};
+    const int bd_dec = Get_Gelenkanschl_Sum_Decimals(bd_terms, 4, k.b_d, g.b, std::max(g.b, 2), std::max(g.b, 2) + 2);
     Print_OLI_Text(f, "%s╬_Kontaktpressung╬r\n", P);
-    if (b_d > 0.001) {
-        const double a_d = b_d * c->h_D;
-        // A_D and f_yd with the digits with which the check's printed
-        // numbers give its printed ratio (39.34 / (1.4322·27.5) = 0.999, not
-        // 1.43, which gives 1.0004)
-        int a_dec = 2, f_dec = 1;
-        if (ratio > 0.001 && std::isfinite(ratio)) {
-            const int u_dec = Get_OLI_Utilisation_Decimals(ratio);
-            for (int k = 0; k <= 4; ++k) {
-                a_dec = 2 + k;
-                f_dec = Get_OLI_Value_Decimals(f_yd * 0.1, 1, 1 + k);
-                char text[96];
-                std::snprintf(text, sizeof text, "%.2f %.*f %.*f", d * 0.001, a_dec, a_d * 0.01, f_dec, f_yd * 0.1);
-                double pd = 0.0, pa = 0.0, pf = 0.0;
-                if (std::sscanf(text, "%lf %lf %lf", &pd, &pa, &pf) == 3 && pa * pf > 0.0 &&
-                    Get_OLI_Printed_Relation(pd / (pa * pf), u_dec, ratio, u_dec) == '=')
-                    break;
-            }
-        }
-        Print_OLI_Text(f, "%sAbmessungen der Kontaktfläche b╬\\D╬r = %.2lf mm, h╬\\D╬r = %.1lf mm", P, b_d, c->h_D);
+    if (k.b_d > 0.001) {
+        Print_OLI_Text(f, "%sAbmessungen der Kontaktfläche b╬\\D╬r = %.*lf mm, h╬\\D╬r = %.*lf mm", P, g.b, k.b_d, g.h,
+                       k.h_d);
         if (c->level == 1) {
-            Print_OLI_Text(f, ",  A╬\\D╬r = b╬\\D╬r%sh╬\\D╬r = %.*lf cm²", D, a_dec, a_d * 0.01);
-            Print_OLI_Text(f, ",  Druckkraft auf die Kontaktfläche D = %.2lf kN\n", d * 0.001);
+            Print_OLI_Text(f, ",  A╬\\D╬r = b╬\\D╬r%sh╬\\D╬r = %.*lf cm²", D, g.a, g.a_printed);
+            Print_OLI_Text(f, ",  Druckkraft auf die Kontaktfläche D = %.*lf kN\n", g.d, k.d * 0.001);
         } else {
-            Print_OLI_Text(f, ",  A╬\\D╬r = b╬\\D╬r%sh╬\\D╬r = %.*lf cm²\n", D, a_dec, a_d * 0.01);
+            Print_OLI_Text(f, ",  A╬\\D╬r = b╬\\D╬r%sh╬\\D╬r = %.*lf cm²\n", D, g.a, g.a_printed);
             Print_OLI_Text(f,
                            "%s  mit b╬\\D╬r = t╬\\2╬r + t╬\\1╬r/tan(║) + r%s(1-1/sin(║)+1/tan(║)) - s = %.2lf + %.*lf + "
-                           "%.*lf - %.2lf = %.2lf mm (║ = %.0lf°)\n",
-                           P, D, t2, bd_dec, t1_term, bd_dec, r_term, sd->s, b_d, alpha);
+                           "%.*lf - %.2lf = %.*lf mm (║ = %.0lf°)\n",
+                           P, D, k.t2, bd_dec, k.t1_term, bd_dec, k.r_term, k.s, g.b, k.b_d, k.alpha);
             Print_OLI_Text(f, "%sDruckkraft in der Kontaktfläche D", P);
-            print_contact_sum(c);
-            Print_OLI_Text(f, " = %.2lf kN\n", d * 0.001);
+            print_contact_sum(f, k, g.d);
+            Print_OLI_Text(f, " = %.*lf kN\n", g.d, k.d * 0.001);
         }
-        bool checked = ratio > 0.001;
-        if (checked) {
-            Print_OLI_Text(f, "%sKontrolle: D / (A╬\\D╬r%sf╬\\yd╬r)", P, D);
-            Print_OLI_Text(f, " = %.2lf / (%.*lf%s%.*lf)", d * 0.001, a_dec, a_d * 0.01, OLI_Value_Dot, f_dec,
-                           f_yd * 0.1);
-            Print_OLI_Text(f, " = %s  %s", Get_OLI_Relation_To_One(ratio).c_str(),
-                           ratio > 1.0 ? Get_OLI_Not_Ok() : Get_OLI_Ok());
-        } else {
-            Print_OLI_Text(f, "%s", P);
-        }
-        Print_OLI_Text(f, "  ê  %s\n", c->contact ? "Kontaktpressung vorhanden" : "ohne Kontaktpressung");
+        print_contact_check(c, k, g);
     } else {
         Print_OLI_Text(f,
                        "%sBreite der Kontaktfläche b╬\\D╬r = t╬\\2╬r+t╬\\1╬r/tan(║)+r%s(1-1/sin(║)+1/tan(║))-s = "
-                       "%.2lf+%.*lf+%.*lf-%.2lf = %.2lf mm ¾ 0 mm\n",
-                       P, D, t2, bd_dec, t1_term, bd_dec, r_term, sd->s, b_d);
-        Print_OLI_Text(f, "%s  ê  ohne Kontaktpressung (║ = %.0lf°)\n", P, alpha);
+                       "%.2lf+%.*lf+%.*lf-%.2lf = %.*lf mm ¾ 0 mm\n",
+                       P, D, k.t2, bd_dec, k.t1_term, bd_dec, k.r_term, k.s, g.b, k.b_d);
+        Print_OLI_Text(f, "%s  ê  ohne Kontaktpressung (║ = %.0lf°)\n", P, k.alpha);
     }
     Add_OLI_Space_Before(0.3);
     Print_OLI_Text(f, "%sPunktequerschnitt:\n", P);
@@ -478,6 +564,15 @@ void analyse_contact(HtCheck *c, bool print)
                        "Lastangriffspunkt an der Stegfläche, y╬\\F╬r = t╬\\w,NT╬r/2 = %.2lf mm,  z╬\\F╬r = %.2lf mm "
                        "(Schwerachse des Nebenträgers)\n",
                        P, c->y_F, c->z_F);
+}
+
+// The contact pressure of a tee or angle legs against the main beam, printed
+// with the intermediate results.
+void analyse_contact(HtCheck *c, bool print)
+{
+    const ContactCheck k = work_out_contact(c, print);
+    if (print)
+        print_contact(c, k);
 }
 
 // The bolt forces under the design forces (printed per bolt with the
@@ -651,13 +746,16 @@ void print_plate_form(const HtCheck *c, const BoltsInShear &r, int k)
     if (c->eccs)
         Print_OLI_Text(out, "%.1lf%s", c->k_b, D);
     Print_OLI_Text(out, "n%sF╬\\v,Rd╬r", D);
+    const double total = Gelenkanschl_Capacity_kN(r.v_rd);
     if (r.v_rd > 0.001) { // its inputs: k_b, the number of bolts and F_v,Rd
         Print_OLI_Text(out, " = ");
         if (c->eccs)
             Print_OLI_Text(out, "%.1lf%s", c->k_b, OLI_Value_Dot);
-        Print_OLI_Text(out, "%d%s%.2lf", c->n_z * c->n_x, OLI_Value_Dot, c->F_v * 0.001);
+        const int n = c->n_z * c->n_x;
+        const int d = Get_HT_Total_Factor_Decimals((c->eccs ? c->k_b : 1.0) * n, c->F_v * 0.001, total);
+        Print_OLI_Text(out, "%d%s%.*lf", n, OLI_Value_Dot, d, c->F_v * 0.001);
     }
-    Print_OLI_Text(out, " = %.1lf kN\n", Gelenkanschl_Capacity_kN(r.v_rd));
+    Print_OLI_Text(out, " = %.1lf kN\n", total);
 }
 
 // A tee or angle legs under load: bolt by bolt under V_z and V_y.
@@ -750,10 +848,14 @@ void print_bolt_lines(const HtCheck *c, const BoltsInShear &r)
     const char *label = c->eccs ? "mid" : "max";
     // The rules of the bolts' mean: with k_b, and without it (shear with
     // tension); of a single bolt counted, its own U.
+    // A single bolt that carries no shear force (N alone) is a single bolt
+    // as well: it has no mean over n.
+    const bool one = r.counted == 1 || (r.counted == 0 && c->n == 1);
+    const int bolt = r.counted == 1 ? r.last : 1;
     char mean[96], mean_kb[96];
-    if (r.counted == 1) {
-        std::snprintf(mean, sizeof mean, "U╬\\%d╬r", r.last);
-        std::snprintf(mean_kb, sizeof mean_kb, "U╬\\%d╬r / k╬\\b╬r", r.last);
+    if (one) {
+        std::snprintf(mean, sizeof mean, "U╬\\%d╬r", bolt);
+        std::snprintf(mean_kb, sizeof mean_kb, "U╬\\%d╬r / k╬\\b╬r", bolt);
     } else {
         std::snprintf(mean, sizeof mean, "▓U╬\\i╬r / n");
         std::snprintf(mean_kb, sizeof mean_kb, "▓U╬\\i╬r / (k╬\\b╬r%sn)", D);
@@ -761,7 +863,7 @@ void print_bolt_lines(const HtCheck *c, const BoltsInShear &r)
     if (c->level > 1 && c->inter) {
         const int ud = Get_OLI_Utilisation_Decimals(r.u);
         // one bolt has no mean: its own U over k_b
-        if (c->eccs && r.counted == 1)
+        if (c->eccs && one)
             Print_OLI_Text(out, "%sGesamt (eine Schraube): ╬tU = %s = %.*lf,  k╬\\b╬r = %.1lf\n", P, mean_kb, ud, r.u,
                            c->k_b);
         else if (c->eccs)

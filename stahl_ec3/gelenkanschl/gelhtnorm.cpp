@@ -127,9 +127,13 @@ void bolts_in_tension(HtCheck *c, Normal *r)
     int k = add_normal(c, r, n);
     Print_OLI_Text(out, "%s%s gesamt:  N╬\\Rd,%d╬r = n%sF╬\\t,Rd╬r", P,
                    c->eccs ? "Zugtragfähigkeit" : "Normalkrafttragfähigkeit", k, D);
-    if (n > 0.001) // its inputs: the number of bolts and F_t,Rd of one
-        Print_OLI_Text(out, " = %d%s%.2lf", c->n_z * c->n_x, OLI_Value_Dot, b.result * 0.001);
-    Print_OLI_Text(out, " = %.1lf kN\n", Gelenkanschl_Capacity_kN(n));
+    const double total = Gelenkanschl_Capacity_kN(n);
+    if (n > 0.001) { // its inputs: the number of bolts and F_t,Rd of one
+        const int bolts = c->n_z * c->n_x;
+        Print_OLI_Text(out, " = %d%s%.*lf", bolts, OLI_Value_Dot,
+                       Get_HT_Total_Factor_Decimals(bolts, b.result * 0.001, total), b.result * 0.001);
+    }
+    Print_OLI_Text(out, " = %.1lf kN\n", total);
     // Cleats under N with V: their bolts take N with the prying of the legs
     // (below), U_t follows in the verification of the connection.
     if (c->result && !c->with_shear) {

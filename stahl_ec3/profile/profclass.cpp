@@ -63,9 +63,11 @@ int gather_ct_parts(const SteelProfile &p, double N, double M_y, double M_z, FIL
                     CtPart (&parts)[5])
 {
     double a_top = 0, a_bot = 0, a_web = 0, s_top = 0, s_bot = 0, s_web = 0;
-    if (p.type != PROFILE_Z)
-        Calc_Profile_Part_Stresses(&p, &a_top, &a_bot, N, M_y, M_z, &a_web, &s_top, &s_bot, &s_web,
-                                   level > 1 ? file : nullptr);
+    if (p.type != PROFILE_Z) {
+        bool elastic = false;
+        Calc_Profile_Part_Stresses(&p, &a_top, &a_bot, N, M_y, M_z, &a_web, &s_top, &s_bot, &s_web, &elastic);
+        Print_Profile_Part_Stress_Note(level > 1 ? file : nullptr, elastic);
+    }
     const double web_ct = p.t_w > 0.0 ? p.d_w / p.t_w : 0.0;
     const double top_ct = p.t_fo > 0.0 ? p.c_fo / p.t_fo : 0.0;
     const double bot_ct = p.t_fu > 0.0 ? p.c_fu / p.t_fu : 0.0;
@@ -141,10 +143,13 @@ void classify_parts(const SteelProfile &p, const CtPart *parts, int n, const Cla
     for (int i = 0; i < n; i++) {
         const CtPart &part = parts[i];
         double u = 0.0;
+        CtClassCheck check;
         const int cls = Calc_Part_Ct_Class(part.kind, c.wanted_class, &u, part.ct, c.fy, c.E, part.alpha,
-                                           part.sigma, c.gamma_M0, file, c.level, part.label);
-        if (file && c.level > 0)
+                                           part.sigma, c.gamma_M0, &check);
+        if (file && c.level > 0) {
+            Print_Part_Ct_Class(file, c.level, part.label, check);
             Print_OLI_Text(file, "\n");
+        }
         t.group[part.group] = std::max(t.group[part.group], cls);
         t.u_max = std::max(t.u_max, u);
         double &side = t.u_side[one_sided(part.kind) ? 0 : 1];
@@ -154,10 +159,12 @@ void classify_parts(const SteelProfile &p, const CtPart *parts, int n, const Cla
             const double over = part.group == 0 ? p.b_uo : p.b_uu, th = part.group == 0 ? p.t_fo : p.t_fu;
             if (over > 0.001 && th > 0.0) {
                 const int c2 = Calc_Part_Ct_Class(CT_PART_OUTSTAND, c.wanted_class, &u, over / th, c.fy, c.E, 1.0,
-                                                  part.sigma, c.gamma_M0, file, c.level,
-                                                  part.group == 0 ? "Überstand oben" : "Überstand unten");
-                if (file && c.level > 0)
+                                                  part.sigma, c.gamma_M0, &check);
+                if (file && c.level > 0) {
+                    Print_Part_Ct_Class(file, c.level, part.group == 0 ? "Überstand oben" : "Überstand unten",
+                                        check);
                     Print_OLI_Text(file, "\n");
+                }
                 t.group[part.group] = std::max(t.group[part.group], c2);
                 t.u_max = std::max(t.u_max, u);
                 t.u_side[0] = std::max(t.u_side[0], u);

@@ -108,16 +108,21 @@ bool finite_all(double a, double b, double c, double d)
 } // namespace
 
 int Calc_Part_Ct_Class(int kind, int wanted_class, double *u_ct, double ct, double fy, double E, double alpha,
-                       double sigma_com, double gamma_M0, FILE *file, int level, const char *label)
+                       double sigma_com, double gamma_M0, CtClassCheck *check)
 {
+    CtClassCheck local;
+    CtClassCheck &k = check ? *check : local;
+    k = CtClassCheck{};
+    k.kind = kind;
+    k.wanted_class = wanted_class;
+    k.ct = ct;
     if (u_ct)
         *u_ct = 0.0;
     if (!finite_all(ct, fy, alpha, sigma_com) || !std::isfinite(E) || !std::isfinite(gamma_M0)) {
         if (u_ct && wanted_class > 0)
             *u_ct = UTILISATION_UNJUDGED;
-        if (file && level > 0)
-            Print_OLI_Text(file, "%s%s%sQ-Klasse 4  (c/t nicht bestimmbar) %s", OLI_Line_Prefix,
-                           label && *label ? label : "", label && *label ? ": " : "", Get_OLI_Alert());
+        k.judged = false;
+        k.cls = 4;
         return 4;
     }
     const double eps = Calc_Epsilon(fy, E, nullptr);
@@ -141,7 +146,6 @@ int Calc_Part_Ct_Class(int kind, int wanted_class, double *u_ct, double ct, doub
     }
 
     CtLimits lim{};
-    const char *exponent = "";
     double eps_power = eps;
     switch (kind) {
     case CT_PART_TUBE:
@@ -149,7 +153,6 @@ int Calc_Part_Ct_Class(int kind, int wanted_class, double *u_ct, double ct, doub
         lim.L[1] = 70.0;
         lim.L[2] = 90.0;
         r /= eps;
-        exponent = "²";
         eps_power = eps * eps;
         break;
     case CT_PART_OUTSTAND: case CT_PART_ANGLE_H: case CT_PART_ANGLE_BH:
@@ -165,18 +168,18 @@ int Calc_Part_Ct_Class(int kind, int wanted_class, double *u_ct, double ct, doub
     }
 
     // Raise of the class-3 limit for a compressive stress below the design strength.
-    char note[200] = "";
     if (sigma_com > 0.1 && gamma_M0 > 0.001) {
         double q = fy / (gamma_M0 * sigma_com);
         if (kind != CT_PART_TUBE)
             q = std::sqrt(q);
         if (q > 1.0) {
-            const double old_L3 = lim.L[2];
+            k.raised = true;
+            k.sigma_com = sigma_com;
+            k.raise = q;
+            k.limit_before = lim.L[2];
             lim.L[2] *= q;
-            std::snprintf(note, sizeof note,
-                          "╠╬\\com,Ed╬r = %.2lf N/mm²:  max c/t = %.2f%s%.2lf%s¥%s = %.2lf%s¥%s = %.2lf", sigma_com,
-                          q, OLI_Raised_Dot, old_L3, OLI_Raised_Dot, exponent, lim.L[2], OLI_Raised_Dot, exponent,
-                          lim.L[2] * eps_power);
+            k.limit_raised = lim.L[2];
+            k.limit_raised_ct = lim.L[2] * eps_power;
         }
     }
 
@@ -185,67 +188,106 @@ int Calc_Part_Ct_Class(int kind, int wanted_class, double *u_ct, double ct, doub
     if (wanted_class > 0)
         u = Round_Utilisation(r / lim.L[std::min(wanted_class, 3) - 1]);
 
-    if (file && level > 0) {
-        Print_OLI_Text(file, "%s", OLI_Line_Prefix);
-        if (!label || !*label) {
-            Print_OLI_Text(file, "Q-Klasse %d", cls);
-        } else {
-            Print_OLI_Text(file, "%s", label);
-            if (level == 1)
-                Print_OLI_Text(file, ": ");
-            else
-                Print_OLI_Text(file, "\n%s  ", OLI_Line_Prefix);
-            Print_OLI_Text(file, "Q-Klasse %d", cls);
-        }
-        if (level == 1) {
-            if (u > 0.001) {
-                Print_OLI_Text(file, ",  ");
-                Print_OLI_Text(file, "Ausnutzung ");
-                Print_OLI_Text(file, "U╬\\c/t╬r");
-                Print_OLI_Text(file, " = %.3lf", u);
-            }
-        } else {
-            Print_OLI_Text(file, " für");
-            if (kind == CT_PART_ANGLE_H) {
-                Print_OLI_Text(file, " c/t = %.2lf", ct);
-                Print_OLI_Text(file, " (knickstabähnl. Verhalten)");
-            } else if (kind == CT_PART_TUBE) {
-                Print_OLI_Text(file, " c/t = %.2lf", ct);
-                Print_OLI_Text(file, " (runder Hohlquerschnitt)");
-            } else {
-                if (std::fabs(alpha - 1.0) > 0.01)
-                    Print_OLI_Text(file, " ║ = %.3lf, ", alpha);
-                Print_OLI_Text(file, " c/t = %.2lf", ct);
-                Print_OLI_Text(file, " (%s gestützt", lim.side);
-                if (std::strlen(lim.load) > 5)
-                    Print_OLI_Text(file, ", %s", lim.load);
-                Print_OLI_Text(file, ")");
-            }
-            const double shown = lim.L[std::min(cls, 3) - 1];
-            Print_OLI_Text(file, " %s %.2lf%s¥", Get_Sign_Le_Plain((float)r, (float)shown), shown, OLI_Raised_Dot);
-            if (kind == CT_PART_TUBE)
-                Print_OLI_Text(file, "²");
-            Print_OLI_Text(file, " = %.2lf", shown * eps_power);
-            const bool with_note = wanted_class > 2 && note[0];
-            if (with_note)
-                Print_OLI_Text(file, "\n%s  %s", OLI_Line_Prefix, note);
-            if (u > 0.001) {
-                Print_OLI_Text(file, "\n%s  ", OLI_Line_Prefix);
-                Print_OLI_Text(file, "Ausnutzung ");
-                Print_OLI_Text(file, "U╬\\c/t╬r");
-                Print_OLI_Text(file, " = (c/t) / (max c/t)");
-                Print_OLI_Text(file, " = %.3lf", u);
-                if (!with_note) {
-                    Print_OLI_Text(file, kind == CT_PART_TUBE ? ",  max c/t = %.2lf%s¥²" : ",  max c/t = %.2lf%s¥",
-                                   ct / (eps_power * u), OLI_Raised_Dot);
-                    Print_OLI_Text(file, " = %.2lf", ct / u);
-                }
-            }
-        }
+    k.cls = cls;
+    k.r = r;
+    k.alpha = alpha;
+    k.u = u;
+    k.side = lim.side;
+    std::memcpy(k.load, lim.load, sizeof k.load);
+    k.eps_power = eps_power;
+    k.shown_limit = lim.L[std::min(cls, 3) - 1];
+    k.shown_limit_ct = k.shown_limit * eps_power;
+    if (u > 0.001) {
+        k.max_ct_eps = ct / (eps_power * u);
+        k.max_ct = ct / u;
     }
     if (u_ct)
         *u_ct = u;
     return cls;
+}
+
+namespace {
+
+// The utilisation line of a part's class at level above 1.
+void print_ct_utilisation(FILE *file, const CtClassCheck &k, bool with_note)
+{
+    Print_OLI_Text(file, "\n%s  ", OLI_Line_Prefix);
+    Print_OLI_Text(file, "Ausnutzung ");
+    Print_OLI_Text(file, "U╬\\c/t╬r");
+    Print_OLI_Text(file, " = (c/t) / (max c/t)");
+    Print_OLI_Text(file, " = %.3lf", k.u);
+    if (!with_note) {
+        Print_OLI_Text(file, k.kind == CT_PART_TUBE ? ",  max c/t = %.2lf%s¥²" : ",  max c/t = %.2lf%s¥",
+                       k.max_ct_eps, OLI_Raised_Dot);
+        Print_OLI_Text(file, " = %.2lf", k.max_ct);
+    }
+}
+
+// The class line above level 1: the part, its c/t against the limit of its
+// class, the raised limit and the utilisation.
+void print_ct_derivation(FILE *file, const CtClassCheck &k)
+{
+    Print_OLI_Text(file, " für");
+    if (k.kind == CT_PART_ANGLE_H) {
+        Print_OLI_Text(file, " c/t = %.2lf", k.ct);
+        Print_OLI_Text(file, " (knickstabähnl. Verhalten)");
+    } else if (k.kind == CT_PART_TUBE) {
+        Print_OLI_Text(file, " c/t = %.2lf", k.ct);
+        Print_OLI_Text(file, " (runder Hohlquerschnitt)");
+    } else {
+        if (std::fabs(k.alpha - 1.0) > 0.01)
+            Print_OLI_Text(file, " ║ = %.3lf, ", k.alpha);
+        Print_OLI_Text(file, " c/t = %.2lf", k.ct);
+        Print_OLI_Text(file, " (%s gestützt", k.side);
+        if (std::strlen(k.load) > 5)
+            Print_OLI_Text(file, ", %s", k.load);
+        Print_OLI_Text(file, ")");
+    }
+    const char *exponent = k.kind == CT_PART_TUBE ? "²" : "";
+    Print_OLI_Text(file, " %s %.2lf%s¥", Get_Sign_Le_Plain((float)k.r, (float)k.shown_limit), k.shown_limit,
+                   OLI_Raised_Dot);
+    Print_OLI_Text(file, "%s", exponent);
+    Print_OLI_Text(file, " = %.2lf", k.shown_limit_ct);
+    const bool with_note = k.wanted_class > 2 && k.raised;
+    if (with_note)
+        Print_OLI_Text(file, "\n%s  ╠╬\\com,Ed╬r = %.2lf N/mm²:  max c/t = %.2f%s%.2lf%s¥%s = %.2lf%s¥%s = %.2lf",
+                       OLI_Line_Prefix, k.sigma_com, k.raise, OLI_Raised_Dot, k.limit_before, OLI_Raised_Dot,
+                       exponent, k.limit_raised, OLI_Raised_Dot, exponent, k.limit_raised_ct);
+    if (k.u > 0.001)
+        print_ct_utilisation(file, k, with_note);
+}
+
+} // namespace
+
+void Print_Part_Ct_Class(FILE *file, int level, const char *label, const CtClassCheck &k)
+{
+    if (!file || level <= 0 || k.cls == 0)
+        return;
+    const bool named = label && *label;
+    if (!k.judged) {
+        Print_OLI_Text(file, "%s%s%sQ-Klasse 4  (c/t nicht bestimmbar) %s", OLI_Line_Prefix, named ? label : "",
+                       named ? ": " : "", Get_OLI_Alert());
+        return;
+    }
+    Print_OLI_Text(file, "%s", OLI_Line_Prefix);
+    if (!named) {
+        Print_OLI_Text(file, "Q-Klasse %d", k.cls);
+    } else {
+        Print_OLI_Text(file, "%s", label);
+        if (level == 1)
+            Print_OLI_Text(file, ": ");
+        else
+            Print_OLI_Text(file, "\n%s  ", OLI_Line_Prefix);
+        Print_OLI_Text(file, "Q-Klasse %d", k.cls);
+    }
+    if (level != 1) {
+        print_ct_derivation(file, k);
+    } else if (k.u > 0.001) {
+        Print_OLI_Text(file, ",  ");
+        Print_OLI_Text(file, "Ausnutzung ");
+        Print_OLI_Text(file, "U╬\\c/t╬r");
+        Print_OLI_Text(file, " = %.3lf", k.u);
+    }
 }
 
 namespace {
@@ -368,11 +410,13 @@ void set_out(double *p, double v)
 
 void Calc_Profile_Part_Stresses(const SteelProfile *profile, double *alpha_top, double *alpha_bottom, double N,
                                 double M_y, double M_z, double *alpha_web, double *sigma_top,
-                                double *sigma_bottom, double *sigma_web, FILE *file)
+                                double *sigma_bottom, double *sigma_web, bool *elastic_note)
 {
     double *outs[6] = {alpha_top, alpha_bottom, alpha_web, sigma_top, sigma_bottom, sigma_web};
     for (double *o : outs)
         set_out(o, 0.0);
+    if (elastic_note)
+        *elastic_note = false;
     if (!profile)
         return;
     const SteelProfile &p = *profile;
@@ -478,61 +522,67 @@ void Calc_Profile_Part_Stresses(const SteelProfile *profile, double *alpha_top, 
     set_out(sigma_top, -top.sigma);
     set_out(sigma_bottom, -bottom.sigma);
     set_out(sigma_web, -web.sigma);
+    if (elastic_note)
+        *elastic_note = note;
+}
+
+void Print_Profile_Part_Stress_Note(FILE *file, bool note)
+{
     if (file && note)
         Print_OLI_Text(file, "%sDer Beiwert ║ wird elastisch ermittelt.\n", OLI_Line_Prefix);
 }
 
-int Calc_Part_Ct_Class_Uniform(int kind, double c, double t, double fy, double force, double gamma_M0, FILE *file,
-                               int level)
+int Calc_Part_Ct_Class_Uniform(int kind, double c, double t, double fy, double force, double gamma_M0,
+                               CtClassCheck *check)
 {
+    if (check)
+        *check = CtClassCheck{};
     if (!(c >= 0.001) || !(t >= 0.001))
         return 0;
-    return Calc_Part_Ct_Class(kind, 0, nullptr, c / t, fy, 0.0, ALPHA_UNIFORM, force / (c * t), gamma_M0, file,
-                              level, nullptr);
+    return Calc_Part_Ct_Class(kind, 0, nullptr, c / t, fy, 0.0, ALPHA_UNIFORM, force / (c * t), gamma_M0, check);
 }
 
 int Check_Stiffener_Ct_Class(double c, double t, double fy, double unused_1, double unused_2, double force,
-                             double gamma_M0, FILE *file, int level)
+                             double gamma_M0, StiffenerCheck *check)
 {
     (void)unused_1;
     (void)unused_2;
-    if (file && level > 0) {
-        Print_OLI_Text(file, "%sVoraussetzung: Steifen nicht beulgefährdet:", OLI_Line_Prefix);
-        if (level == 1) {
-            Print_OLI_Text(file, "  ");
-            if (t < 0.001) {
-                Print_OLI_Text(file, " ¾ %d", 3);
-                Print_OLI_Text(file, "  %s", Get_OLI_Ok());
-                Print_OLI_Text(file, "\n");
-                return 0;
-            }
-        } else {
-            Print_OLI_Text(file, "\n%s", OLI_Line_Prefix);
-        }
-    }
-    int r = 0;
+    StiffenerCheck local;
+    StiffenerCheck &k = check ? *check : local;
+    k = StiffenerCheck{};
     if (t < 0.001 || c < 0.001) {
-        if (!file)
-            return 0;
-        if (level == 0)
-            Print_OLI_Text(file, "%sQ-Klasse der Steifen %d", OLI_Line_Prefix, 0);
-    } else {
-        r = Calc_Part_Ct_Class(CT_PART_OUTSTAND, 0, nullptr, c / t, fy, 0.0, 1.0, force / (c * t), gamma_M0, file,
-                               level, nullptr);
-        if (!file)
-            return r > 3;
-        if (level == 0)
-            Print_OLI_Text(file, "%sQ-Klasse der Steifen %d", OLI_Line_Prefix, r);
-        if (r > 3) {
-            Print_OLI_Text(file, " %s╬H>╬r%s ", Get_OLI_Red(), Get_OLI_Color_Reset());
-            Print_OLI_Text(file, "%d", 3);
-            Print_OLI_Text(file, "  %s", Get_OLI_Not_Ok());
-            Print_OLI_Text(file, "\n");
-            return 1;
-        }
+        k.thin = true;
+        return 0;
+    }
+    const int r = Calc_Part_Ct_Class(CT_PART_OUTSTAND, 0, nullptr, c / t, fy, 0.0, 1.0, force / (c * t), gamma_M0,
+                                     &k.part);
+    return r > 3;
+}
+
+void Print_Stiffener_Ct_Class(FILE *file, int level, const StiffenerCheck &k)
+{
+    if (!file)
+        return;
+    if (level > 0) {
+        Print_OLI_Text(file, "%sVoraussetzung: Steifen nicht beulgefährdet:", OLI_Line_Prefix);
+        if (level == 1)
+            Print_OLI_Text(file, "  ");
+        else
+            Print_OLI_Text(file, "\n%s", OLI_Line_Prefix);
+    }
+    const int r = k.thin ? 0 : k.part.cls;
+    if (!k.thin)
+        Print_Part_Ct_Class(file, level, nullptr, k.part);
+    if (level == 0)
+        Print_OLI_Text(file, "%sQ-Klasse der Steifen %d", OLI_Line_Prefix, r);
+    if (r > 3) {
+        Print_OLI_Text(file, " %s╬H>╬r%s ", Get_OLI_Red(), Get_OLI_Color_Reset());
+        Print_OLI_Text(file, "%d", 3);
+        Print_OLI_Text(file, "  %s", Get_OLI_Not_Ok());
+        Print_OLI_Text(file, "\n");
+        return;
     }
     Print_OLI_Text(file, " ¾ %d", 3);
     Print_OLI_Text(file, "  %s", Get_OLI_Ok());
     Print_OLI_Text(file, "\n");
-    return 0;
 }

@@ -5,6 +5,7 @@
 #include "stahl_ec3/gelenkanschl/ntbolt/ntboltctx.h"
 
 #include "host/consts.h"
+#include "itools/ioli/iolicmp.h"
 #include "itools/ioli/ioliwrt.h"
 #include "itools/ioli/ioliwrtpic.h"
 #include "itools/ioli/verdict.h"
@@ -308,16 +309,23 @@ BoltResistance bearing(NtCheck &c, bool web, const GroupLoad &g, double load, bo
             u = Round_Utilisation(std::sqrt(uz * uz + uy * uy));
         else
             u = std::max(uz, uy);
+        // U with the digits of every line that judges it, U_z and U_y with
+        // those whose root (or larger), printed, gives it
+        const int ud = u < 0.0 ? 3 : Get_OLI_Utilisation_Decimals(u);
+        const int td = !root ? ud
+                       : u < 0.0 ? 3
+                                 : Get_Gelenkanschl_Value_Term_Decimals(
+                                       uz, uy, u, ud, 3, 6, [](double x, double y) { return std::sqrt(x * x + y * y); });
         if (show) {
             if (c.brief) {
                 // a direction without a force has neither resistance nor U
                 if (std::fabs(b.tz) > PRESENT)
-                    Print_OLI_Text(c.file, "F╬\\b,z,%d╬r = %.2lf kN,  ╬tU╬\\z,%d╬r = %.3lf,  ╬t", i + 1,
-                                   kn(std::max(fbz, 0.0)), i + 1, uz);
+                    Print_OLI_Text(c.file, "F╬\\b,z,%d╬r = %.2lf kN,  ╬tU╬\\z,%d╬r = %.*lf,  ╬t", i + 1,
+                                   kn(std::max(fbz, 0.0)), i + 1, td, uz);
                 if (std::fabs(b.ty) > PRESENT)
-                    Print_OLI_Text(c.file, "F╬\\b,y,%d╬r = %.2lf kN,  ╬tU╬\\y,%d╬r = %.3lf,  ╬t", i + 1,
-                                   kn(std::max(fby, 0.0)), i + 1, uy);
-                Print_OLI_Text(c.file, "U╬\\%d╬r = %.3lf\n", i + 1, u);
+                    Print_OLI_Text(c.file, "F╬\\b,y,%d╬r = %.2lf kN,  ╬tU╬\\y,%d╬r = %.*lf,  ╬t", i + 1,
+                                   kn(std::max(fby, 0.0)), i + 1, td, uy);
+                Print_OLI_Text(c.file, "U╬\\%d╬r = %.*lf\n", i + 1, ud, u);
             } else {
                 const char *nf = web ? "" : Format_Static_Text("%d%s", c.n, OLI_Mult_Dot);
                 char fac[40];
@@ -327,12 +335,12 @@ BoltResistance bearing(NtCheck &c, bool web, const GroupLoad &g, double load, bo
                 if (!comp_file)
                     Print_OLI_Text(c.file, "\n");
                 Print_OLI_Text(
-                    c.file, "%svertikal: ╬tU╬\\z,%d╬r = T╬\\z,%d╬r / (%sF╬\\b,Rd╬r) = %.3lf,  T╬\\z,%d╬r = %.2lf kN\n",
-                    D, i + 1, i + 1, fac, uz, i + 1, kn(b.tz));
+                    c.file, "%svertikal: ╬tU╬\\z,%d╬r = T╬\\z,%d╬r / (%sF╬\\b,Rd╬r) = %.*lf,  T╬\\z,%d╬r = %.2lf kN\n",
+                    D, i + 1, i + 1, fac, td, uz, i + 1, kn(b.tz));
                 Print_OLI_Text(
                     c.file,
-                    "%shorizontal: ╬tU╬\\y,%d╬r = T╬\\y,%d╬r / (%sF╬\\b,Rd╬r) = %.3lf,  T╬\\y,%d╬r = %.2lf kN\n", D,
-                    i + 1, i + 1, fac, uy, i + 1, kn(b.ty));
+                    "%shorizontal: ╬tU╬\\y,%d╬r = T╬\\y,%d╬r / (%sF╬\\b,Rd╬r) = %.*lf,  T╬\\y,%d╬r = %.2lf kN\n", D,
+                    i + 1, i + 1, fac, td, uy, i + 1, kn(b.ty));
             }
         }
         if (u < 0.0) {
@@ -362,11 +370,12 @@ BoltResistance bearing(NtCheck &c, bool web, const GroupLoad &g, double load, bo
     if (undetermined)
         u_max = -1.0;
     if (c.det && c.level >= 2) {
+        const int ud = u_max < 0.0 ? 3 : Get_OLI_Utilisation_Decimals(u_max);
         Print_OLI_Text(c.file, "%sGesamt: ╬t", D);
         if (root)
-            Print_OLI_Text(c.file, "max U╬\\i╬r = max (U╬\\y,i╬r² + U╬\\z,i╬r²)╬/1/2╬r = %.3lf", u_max);
+            Print_OLI_Text(c.file, "max U╬\\i╬r = max (U╬\\y,i╬r² + U╬\\z,i╬r²)╬/1/2╬r = %.*lf", ud, u_max);
         else
-            Print_OLI_Text(c.file, "max U╬\\i╬r = %.3lf", u_max);
+            Print_OLI_Text(c.file, "max U╬\\i╬r = %.*lf", ud, u_max);
         if (u_max < 0.0)
             Print_OLI_Text(c.file, "  %s", Get_OLI_Not_Ok());
         Print_OLI_Text(c.file, "\n");

@@ -286,7 +286,7 @@ BoltResistance bolts_in_shear(NtCheck &c, const GroupLoad &g, double load, bool 
     trace.shown = c.det;
     keep_trace(c, normal, 1, trace);
     if (c.det && c.level >= 2)
-        Print_OLI_Text(c.file, "%sGesamt: ╬tmax U╬\\i╬r = %.3lf\n", D, u_max);
+        Print_OLI_Text(c.file, "%sGesamt: ╬tmax U╬\\i╬r = %.*lf\n", D, Get_OLI_Utilisation_Decimals(u_max), u_max);
     r.value = u_max > 0.0 ? load / u_max : -1.0;
     if (c.eccs && !normal) {
         r.h = uy > 0.0 ? load / uy : -1.0;

@@ -244,7 +244,9 @@ TEST_F(HtFixture, ContactPressureTurnsTheGroupAboutTheContactPoint)
     ASSERT_EQ(Calc_HT_Bolted_Resistance(&m, &r, 0, 0, out.f, 2, 1, 0), CHECK_PASSED);
     const std::vector<std::string> lines = Lines();
     EXPECT_TRUE(Has(lines, "\xCE_Kontaktpressung\xCEr")) << Joined(lines);
-    EXPECT_TRUE(Has(lines, "10.00 + 5.774 + 5.072 - 10.00 = 10.85 mm (\xBA = 60\xF8)")) << Joined(lines);
+    // 10.85 mm would give A_D = 10.85 · 13.7 = 1.4865 cm² and 34.83 / (1.4865 · 23.5) = 0.997 beside the
+    // ratio 0.998: b_D takes the digit it needs.
+    EXPECT_TRUE(Has(lines, "10.00 + 5.7735 + 5.0718 - 10.00 = 10.845 mm (\xBA = 60\xF8)")) << Joined(lines);
     EXPECT_TRUE(Has(lines, "Punktequerschnitt:")) << Joined(lines);
     // Either a contact area was found or the group turns about its centroid; both are said.
     EXPECT_TRUE(Has(lines, "Kontaktpressung vorhanden") || Has(lines, "ohne Kontaktpressung")) << Joined(lines);
@@ -757,6 +759,140 @@ TEST_F(HtFixture, WebBearingNamesTheDirectionAndTheDistancesOfEachBlock)
         ASSERT_NE(head + 1, lines.end());
         EXPECT_EQ(*(head + 1), alpha + values[k] + "  (innen liegende Schraube)") << Joined(lines);
     }
+}
+
+// The number after "<key>" up to the next blank, as printed; empty when the line lacks it.
+std::string Number_After(const std::string &line, const std::string &key)
+{
+    const size_t at = line.find(key);
+    if (at == std::string::npos)
+        return "";
+    const size_t from = at + key.size();
+    return line.substr(from, line.find_first_not_of("0123456789.", from) - from);
+}
+
+int Decimals_Of(const std::string &c)
+{
+    const size_t dot = c.find('.');
+    return dot == std::string::npos ? 0 : (int)(c.size() - dot - 1);
+}
+
+// v rounded at the decimals of the printed c reads c.
+bool Reads_As(double v, const std::string &c)
+{
+    return !c.empty() && std::fabs(v - std::atof(c.c_str())) <= 0.5 * std::pow(10.0, -Decimals_Of(c)) * (1 + 1e-9);
+}
+
+TEST_F(HtFixture, ContactBlockFollowsFromItsPrintedNumbers)
+{
+    // b_D = 10 + 10/tan 60° + 12·(1 - 1/sin 60° + 1/tan 60°) - 10 = 10.8453 mm; A_D = b_D·h_D as the
+    // printed b_D and h_D give it, D / (A_D·f_yd) from the printed D, A_D and f_yd = 23.5 kN/cm².
+    const struct {
+        double v_kn;
+        int level;
+        const char *area; // the hand value of A_D = b_D·h_D, where known
+    } cases[] = {
+        {100, 2, "b\xCE\\D\xCEr = 10.845 mm, h\xCE\\D\xCEr = 13.7 mm,  A\xCE\\D\xCEr = b\xCE\\D\xCEr\xCE/.\xCErh\xCE\\D\xCEr "
+                 "= 1.4858 cm\xFD"},
+        {100, 1, nullptr}, {60, 2, nullptr}, {140, 2, nullptr}, {180, 1, nullptr}, {230, 2, nullptr},
+    };
+    int checked = 0;
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.v_kn);
+        Cleats();
+        m.no_contact_pressure = 0;
+        m.side[0].s = 10;
+        Load(0, 0, c.v_kn * 1000);
+        (void)Calc_HT_Bolted_Resistance(&m, &r, 0, 0, out.f, c.level, 1, 0);
+        const std::vector<std::string> lines = Lines();
+        if (c.area) {
+            EXPECT_TRUE(Has(lines, c.area)) << Joined(lines);
+        }
+        for (const std::string &l : lines) {
+            const std::string b = Number_After(l, "b\xCE\\D\xCEr = "), h = Number_After(l, "h\xCE\\D\xCEr = ");
+            const std::string area = Number_After(l, "A\xCE\\D\xCEr = b\xCE\\D\xCEr\xCE/.\xCErh\xCE\\D\xCEr = ");
+            if (!area.empty()) {
+                EXPECT_TRUE(Reads_As(std::atof(b.c_str()) * std::atof(h.c_str()) * 0.01, area)) << l;
+                ++checked;
+            }
+            const std::string key = "f\xCE\\yd\xCEr) = ";
+            const size_t at = l.find(key);
+            if (at == std::string::npos)
+                continue;
+            double d = 0, pa = 0, f = 0;
+            char u[16] = "";
+            ASSERT_EQ(std::sscanf(l.c_str() + at + key.size(), "%lf / (%lf \xCE/.\xCEr %lf) = %15[0-9.]", &d, &pa, &f, u),
+                      4)
+                << l;
+            EXPECT_TRUE(Reads_As(d / (pa * f), u)) << l;
+            ++checked;
+        }
+    }
+    EXPECT_GE(checked, 8);
+}
+
+TEST_F(HtFixture, BoltTotalOfAnEndPlateFollowsFromItsPrintedFactor)
+{
+    // M24 4.6 with the shank in the shear plane: F_v,Rd = 0.6 · 400 · (π·24²/4) / 1.25 = 86.8587 kN.
+    // Totals are printed rounded down: 0.8 · 8 · 86.8587 = 555.896 → 555.8, where 86.86 would give 555.9.
+    const struct {
+        int rows;
+        bool eccs;
+        const char *line;
+    } cases[] = {
+        {4, true, "= 0.8 \xCE/.\xCEr 8 \xCE/.\xCEr 86.859 = 555.8 kN"},
+        {5, false, "= 10 \xCE/.\xCEr 86.859 = 868.5 kN"}, // 10 · 86.86 = 868.6
+        {2, false, "= 4 \xCE/.\xCEr 86.86 = 347.4 kN"},   // 4 · 86.86 = 347.44: two digits suffice
+    };
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.rows);
+        GelenkanschlSide &s = m.side[0];
+        Set_Bolt_Size(&s.ht_fastener, BoltSize::M24);
+        ASSERT_EQ(Check_Fastener(&s.ht_fastener, nullptr, 0), CHECK_PASSED);
+        s.ht_bolt_option = 0;
+        s.ht_n_z = c.rows;
+        for (int i = 0; i < c.rows - 1; ++i)
+            s.ht_p_z[i] = 70;
+        s.end_plate.l = 80 + 70 * (c.rows - 1);
+        m.eccs_design = c.eccs;
+        Load(0, 0, 100000);
+        (void)Calc_HT_Bolted_Resistance(&m, &r, 0, 0, out.f, 1, 0, 0);
+        const std::vector<std::string> lines = Lines();
+        EXPECT_TRUE(Has(lines, c.line)) << Joined(lines);
+    }
+}
+
+TEST_F(HtFixture, BoltTensionTotalFollowsFromItsPrintedFactor)
+{
+    // M24 4.6 with the thread in the shear plane under the ECCS tying rule (γ_Mu = 1.10): F_t,Rd =
+    // 0.9 · 400 · 353 / 1.10 = 115.527 kN; ten bolts 1155.27 → 1155.2 kN, where 115.53 would give 1155.3.
+    GelenkanschlSide &s = m.side[0];
+    Set_Bolt_Size(&s.ht_fastener, BoltSize::M24);
+    ASSERT_EQ(Check_Fastener(&s.ht_fastener, nullptr, 0), CHECK_PASSED);
+    s.ht_bolt_option = 1;
+    s.ht_n_z = 5;
+    for (int i = 0; i < 4; ++i)
+        s.ht_p_z[i] = 70;
+    s.end_plate.l = 80 + 70 * 4;
+    m.eccs_design = 1;
+    (void)Calc_HT_Bolted_Resistance(&m, nullptr, 1, 0, out.f, 1, 0, 0);
+    const std::vector<std::string> lines = Lines();
+    EXPECT_TRUE(Has(lines, "= 10 \xCE/.\xCEr 115.527 = 1155.2 kN")) << Joined(lines);
+}
+
+TEST_F(HtFixture, SingleBoltUnderNormalForceHasNoMean)
+{
+    // One bolt per leg under N alone (ECCS): its total is that of one bolt, not ΣU_i / (k_b·n).
+    Cleats();
+    GelenkanschlSide &s = m.side[0];
+    s.ht_n_z = 1;
+    s.ht_e_z0 = 75;
+    m.eccs_design = 1;
+    Load(0, 50000, 0);
+    (void)Calc_HT_Bolted_Resistance(&m, &r, 0, 0, out.f, 2, 1, 0);
+    const std::vector<std::string> lines = Lines();
+    EXPECT_TRUE(Has(lines, "Gesamt (eine Schraube): \xCEtU = U\xCE\\1\xCEr / k\xCE\\b\xCEr = 0.000")) << Joined(lines);
+    EXPECT_FALSE(Has(lines, "(k\xCE\\b\xCEr\xCE/.\xCErn)")) << Joined(lines);
 }
 
 } } // namespace gelht_test

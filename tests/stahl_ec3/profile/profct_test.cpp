@@ -32,7 +32,7 @@ int class_at(int kind, double limit_eps, double factor, double fy, double E, dou
 {
     const double e = eps_of(fy, E);
     const double ct = limit_eps * factor * (kind == CT_PART_TUBE ? e * e : e);
-    return Calc_Part_Ct_Class(kind, 0, nullptr, ct, fy, E, alpha, 0.0, 0.0, nullptr, 0, nullptr);
+    return Calc_Part_Ct_Class(kind, 0, nullptr, ct, fy, E, alpha, 0.0, 0.0);
 }
 
 TEST(PartCtClass, LimitsOfTable52)
@@ -81,29 +81,25 @@ TEST(PartCtClass, UtilisationRaiseAndParts)
     const double e = eps_of(355);
     double u = -1;
     // IPE-like web in bending, c/t = 41.5 eps: U = 41.5/124 with respect to class 3.
-    EXPECT_EQ(Calc_Part_Ct_Class(CT_PART_INTERNAL, 3, &u, 41.5 * e, 355, 0, 0.5, 0, 0, nullptr, 0, nullptr), 1);
+    EXPECT_EQ(Calc_Part_Ct_Class(CT_PART_INTERNAL, 3, &u, 41.5 * e, 355, 0, 0.5, 0, 0), 1);
     EXPECT_NEAR(u, 41.5 / 124, 1e-12);
-    EXPECT_EQ(Calc_Part_Ct_Class(CT_PART_INTERNAL, 1, &u, 41.5 * e, 355, 0, 0.5, 0, 0, nullptr, 0, nullptr), 1);
+    EXPECT_EQ(Calc_Part_Ct_Class(CT_PART_INTERNAL, 1, &u, 41.5 * e, 355, 0, 0.5, 0, 0), 1);
     EXPECT_NEAR(u, 41.5 / 72, 1e-12);
     // At the class-3 limit 42 eps U is 1; 0.08 % beyond it U stays 1.0008.
-    Calc_Part_Ct_Class(CT_PART_INTERNAL, 3, &u, 42 * e, 355, 0, 1000, 0, 0, nullptr, 0, nullptr);
+    Calc_Part_Ct_Class(CT_PART_INTERNAL, 3, &u, 42 * e, 355, 0, 1000, 0, 0);
     EXPECT_NEAR(u, 1.0, 1e-12);
-    Calc_Part_Ct_Class(CT_PART_INTERNAL, 3, &u, 42 * 1.0008 * e, 355, 0, 1000, 0, 0, nullptr, 0, nullptr);
+    Calc_Part_Ct_Class(CT_PART_INTERNAL, 3, &u, 42 * 1.0008 * e, 355, 0, 1000, 0, 0);
     EXPECT_NEAR(u, 1.0008, 1e-12);
     // sigma_com = f_y/(4 gamma): the class-3 limit doubles for a plate, quadruples for a tube.
-    EXPECT_EQ(Calc_Part_Ct_Class(CT_PART_INTERNAL, 0, nullptr, 80 * e, 355, 0, 1000, 355 / 4.4, 1.1, nullptr, 0,
-                                 nullptr), 3);
-    EXPECT_EQ(Calc_Part_Ct_Class(CT_PART_INTERNAL, 0, nullptr, 85 * e, 355, 0, 1000, 355 / 4.4, 1.1, nullptr, 0,
-                                 nullptr), 4);
-    EXPECT_EQ(Calc_Part_Ct_Class(CT_PART_TUBE, 0, nullptr, 350 * e * e, 355, 0, 1000, 355 / 4.4, 1.1, nullptr, 0,
-                                 nullptr), 3);
+    EXPECT_EQ(Calc_Part_Ct_Class(CT_PART_INTERNAL, 0, nullptr, 80 * e, 355, 0, 1000, 355 / 4.4, 1.1), 3);
+    EXPECT_EQ(Calc_Part_Ct_Class(CT_PART_INTERNAL, 0, nullptr, 85 * e, 355, 0, 1000, 355 / 4.4, 1.1), 4);
+    EXPECT_EQ(Calc_Part_Ct_Class(CT_PART_TUBE, 0, nullptr, 350 * e * e, 355, 0, 1000, 355 / 4.4, 1.1), 3);
     // sigma_com = f_y/gamma: no raise.
-    EXPECT_EQ(Calc_Part_Ct_Class(CT_PART_INTERNAL, 0, nullptr, 43 * e, 355, 0, 1000, 355 / 1.1, 1.1, nullptr, 0,
-                                 nullptr), 4);
+    EXPECT_EQ(Calc_Part_Ct_Class(CT_PART_INTERNAL, 0, nullptr, 43 * e, 355, 0, 1000, 355 / 1.1, 1.1), 4);
     // Not checked: tiny c/t, no compression.
-    EXPECT_EQ(Calc_Part_Ct_Class(CT_PART_INTERNAL, 3, &u, 0.0005, 355, 0, 1, 0, 0, nullptr, 0, nullptr), 0);
+    EXPECT_EQ(Calc_Part_Ct_Class(CT_PART_INTERNAL, 3, &u, 0.0005, 355, 0, 1, 0, 0), 0);
     EXPECT_EQ(u, 0.0);
-    EXPECT_EQ(Calc_Part_Ct_Class(CT_PART_OUTSTAND, 3, &u, 20, 355, 0, 0.005, 0, 0, nullptr, 0, nullptr), 0);
+    EXPECT_EQ(Calc_Part_Ct_Class(CT_PART_OUTSTAND, 3, &u, 20, 355, 0, 0.005, 0, 0), 0);
     // An outstand with alpha -0.4 takes the tip-in-tension limits of alpha 0.4.
     const double L1 = 9 / (0.4 * std::sqrt(0.4));
     EXPECT_EQ(class_at(CT_PART_OUTSTAND, L1, 1 - 1e-9, 235, 210000, -0.4), 1);
@@ -111,7 +107,7 @@ TEST(PartCtClass, UtilisationRaiseAndParts)
     // Both ends compressed (psi 0.9): the limits stay those of the whole width in compression.
     EXPECT_EQ(class_at(CT_PART_INTERNAL, 33, 1 - 1e-9, 235, 210000, 10.0), 1);
     // Input that cannot be judged.
-    EXPECT_EQ(Calc_Part_Ct_Class(CT_PART_INTERNAL, 3, &u, NAN, 355, 0, 1000, 0, 0, nullptr, 0, nullptr), 4);
+    EXPECT_EQ(Calc_Part_Ct_Class(CT_PART_INTERNAL, 3, &u, NAN, 355, 0, 1000, 0, 0), 4);
     EXPECT_EQ(u, UTILISATION_UNJUDGED);
 }
 
@@ -119,13 +115,57 @@ TEST(PartCtClass, PrintOfAPartWithRaisedLimit)
 {
     testutil::Capture out;
     double u = 0;
-    Calc_Part_Ct_Class(CT_PART_INTERNAL, 3, &u, 40, 235, 0, 1000, 235 / 4.0, 1.0, out.f, 2, "Steg");
+    CtClassCheck check;
+    Calc_Part_Ct_Class(CT_PART_INTERNAL, 3, &u, 40, 235, 0, 1000, 235 / 4.0, 1.0, &check);
+    Print_Part_Ct_Class(out.f, 2, "Steg", check);
     const auto l = Para_Lines(out);
     ASSERT_EQ(l.size(), 4u);
     EXPECT_EQ(l[0], "Steg");
     EXPECT_EQ(l[1], "  Q-Klasse 3 für c/t = 40.00 (beidseitig gestützt) < 84.00╬/.╬r¥ = 84.00");
     EXPECT_EQ(l[2], "  ╠╬\\com,Ed╬r = 58.75 N/mm²:  max c/t = 2.00╬/.╬r42.00╬/.╬r¥ = 84.00╬/.╬r¥ = 84.00");
     EXPECT_EQ(l[3], "  Ausnutzung U╬\\c/t╬r = (c/t) / (max c/t) = 0.476");
+}
+
+// The record a part's class line is printed from, against hand values of
+// EN 1993-1-1 Table 5.2: the limit of the class found as a c/t, the raised
+// class-3 limit and the largest c/t the utilisation stands for.
+TEST(PartCtClass, RecordHoldsWhatItsLineShows)
+{
+    const double e2 = 235.0 / 355.0; // epsilon² of S355
+    const struct {
+        int kind;
+        double ct, fy, alpha, sigma, gamma;
+        int cls;
+        double u, limit_ct, max_ct, raised_ct;
+    } cases[] = {
+        // 33 < 35 <= 38: class 2; U against 42
+        {CT_PART_INTERNAL, 35, 235, 1000, 0, 0, 2, 35.0 / 42, 38, 42, 0},
+        // d/t 40 over 0.662 = 60.4: 50 < 60.4 <= 70 (70·0.662 = 46.34), U against 90·0.662 = 59.58
+        {CT_PART_TUBE, 40, 355, 1000, 0, 0, 2, 40 / (90 * e2), 70 * e2, 90 * e2, 0},
+        // sigma_com f_y/4: the class-3 limit 14·2 = 28; 10 < 12 <= 28
+        {CT_PART_OUTSTAND, 12, 235, 1000, 235.0 / 4, 1.0, 3, 12.0 / 28, 28, 28, 28},
+    };
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.kind);
+        CtClassCheck k;
+        double u = 0;
+        EXPECT_EQ(Calc_Part_Ct_Class(c.kind, 3, &u, c.ct, c.fy, 0, c.alpha, c.sigma, c.gamma, &k), c.cls);
+        EXPECT_EQ(k.cls, c.cls);
+        EXPECT_NEAR(k.u, c.u, 1e-9);
+        EXPECT_EQ(u, k.u);
+        EXPECT_NEAR(k.shown_limit_ct, c.limit_ct, 1e-9);
+        EXPECT_NEAR(k.max_ct, c.max_ct, 1e-9);
+        EXPECT_EQ(k.raised, c.raised_ct > 0);
+        if (k.raised) {
+            EXPECT_NEAR(k.limit_raised_ct, c.raised_ct, 1e-9);
+        }
+    }
+    // A part that is not checked prints nothing.
+    CtClassCheck none;
+    EXPECT_EQ(Calc_Part_Ct_Class(CT_PART_INTERNAL, 3, nullptr, 0.0005, 355, 0, 1, 0, 0, &none), 0);
+    testutil::Capture out;
+    Print_Part_Ct_Class(out.f, 2, "Steg", none);
+    EXPECT_TRUE(Para_Lines(out).empty());
 }
 
 SteelProfile rolled_i(double h, double b, double tw, double tf, double r)
@@ -138,13 +178,16 @@ TEST(PartStresses, DistributionsOfAnIAndATee)
     SteelProfile p = rolled_i(300, 150, 7.1, 10.7, 15);
     double at, ab, aw, st, sb, sw;
     // Sagging moment (compression at the top in the class convention: M_y turned).
-    Calc_Profile_Part_Stresses(&p, &at, &ab, 0, -1e8, 0, &aw, &st, &sb, &sw, nullptr);
+    bool elastic = false;
+    Calc_Profile_Part_Stresses(&p, &at, &ab, 0, -1e8, 0, &aw, &st, &sb, &sw, &elastic);
+    EXPECT_TRUE(elastic); // the web in bending: alpha 0.5 is determined elastically
     EXPECT_EQ(at, 1000.0);
     EXPECT_EQ(ab, 0.0);
     EXPECT_NEAR(aw, 0.5, 1e-9);
     EXPECT_NEAR(st, 1e8 * (p.z_s - p.t_fo / 2) / p.I_y, 1e-9);
     // Compression only: every part uniform with N/A.
-    Calc_Profile_Part_Stresses(&p, &at, &ab, 1e5, 0, 0, &aw, &st, &sb, &sw, nullptr);
+    Calc_Profile_Part_Stresses(&p, &at, &ab, 1e5, 0, 0, &aw, &st, &sb, &sw, &elastic);
+    EXPECT_FALSE(elastic);
     EXPECT_EQ(aw, 1000.0);
     EXPECT_NEAR(sw, 1e5 / p.A, 1e-9);
     // Tension only: nothing compressed.

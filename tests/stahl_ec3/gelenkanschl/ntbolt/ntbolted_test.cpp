@@ -14,9 +14,11 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 #include <cstdlib>
 #include <cstring>
+#include <regex>
 #include <string>
 
 // The test programs are compiled a folder at a time: this file's names stay its own.
@@ -161,6 +163,61 @@ TEST(NtBoltedResistance, EccsCleatBearingIsTheResultant)
         EXPECT_FALSE(Contains(out.text, "max U╬\\i╬r = max (U╬\\z,i╬r² + U╬\\y,i╬r²),")) << out.text;
         EXPECT_NEAR(t.result.u_shear[0], v / 75150.0, 0.001 * v / 75150.0);
     }
+}
+
+// v rounded at the decimals of the printed c reads c.
+bool reads_as(double v, const std::string &c)
+{
+    const size_t dot = c.find('.');
+    const int d = dot == std::string::npos ? 0 : (int)(c.size() - dot - 1);
+    return !c.empty() && std::fabs(v - std::atof(c.c_str())) <= 0.5 * std::pow(10.0, -d) * (1 + 1e-9);
+}
+
+TEST(NtBoltedResistance, EccsBearingRootFollowsFromItsPrintedTerms)
+{
+    // A bolt's U_i = (U_z,i² + U_y,i²)^1/2 and the total max U_i, each as its printed U_z,i and U_y,i give
+    // it (0.476 and 0.357 give 0.5950, never a printed 0.594). The legs at 100 kN by hand:
+    // (0.5729²/4 + 1.0525²/4)^1/2 = 0.5992.
+    const std::regex brief("U\xCE\\\\z,\\d+\xCEr = ([0-9.]+),.*U\xCE\\\\y,\\d+\xCEr = ([0-9.]+),  \xCEtU\xCE\\\\\\d+\xCEr = "
+                           "([0-9.]+)");
+    const std::regex part("(vertikal|horizontal): .*F\xCE\\\\b,Rd\xCEr\\) = ([0-9.]+),");
+    const std::regex total("max \\(U\xCE\\\\y,i\xCEr\xFD \\+ U\xCE\\\\z,i\xCEr\xFD\\)\xCE/1/2\xCEr = ([0-9.]+)");
+    int roots = 0, totals = 0, longer = 0;
+    for (double v : {100e3, 61.7e3, 137.3e3, 181.9e3}) {
+        for (int level : {1, 2}) {
+            SCOPED_TRACE(testing::Message() << v << " N, level " << level);
+            Side t;
+            fill_side(t, GELENKANSCHL_CLEATS_BOLTED);
+            t.model.eccs_design = 1;
+            t.result.vz_ed[0] = v;
+            const CheckOutcome out = run(t, level, 1);
+            double uz = 0.0, largest = 0.0;
+            std::smatch m;
+            for (const std::string &l : testutil::Lines_Of(out.text)) {
+                if (std::regex_search(l, m, brief)) {
+                    EXPECT_TRUE(reads_as(std::hypot(std::stod(m[1]), std::stod(m[2])), m[3])) << l;
+                    ++roots;
+                } else if (std::regex_search(l, m, part)) {
+                    longer += m[2].length() > 5; // more than three decimals
+                    if (m[1] == "vertikal")
+                        uz = std::stod(m[2]);
+                    else
+                        largest = std::max(largest, std::hypot(uz, std::stod(m[2])));
+                } else if (std::regex_search(l, m, total)) {
+                    EXPECT_TRUE(reads_as(largest, m[1])) << l << "\n" << out.text;
+                    ++totals;
+                    largest = 0.0;
+                }
+            }
+            if (v == 100e3 && level == 1) {
+                EXPECT_TRUE(Contains(out.text, "\xCEtU\xCE\\1\xCEr = 0.599")) << out.text;
+            }
+        }
+    }
+    EXPECT_GE(roots, 8);
+    EXPECT_GE(totals, 4);
+    // some terms need a fourth decimal: three would not give their printed root
+    EXPECT_GT(longer, 0);
 }
 
 TEST(NtBoltedResistance, EccsFinPlateRedistribution)
