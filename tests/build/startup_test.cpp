@@ -358,6 +358,45 @@ TEST(Startup, ARefreshWhoseListCannotBeWrittenLeavesNoOlderListOrPdf)
         << err;
 }
 
+// The renderer that cannot write its PDF (a full disk) removes the PDF of an
+// older list beside the list, and keeps the one made from the list as it
+// stands, saying which; a file that holds no print list at all (the input
+// file given by mistake) is refused, and the list's PDF beside it stays.
+TEST(Startup, TheRendererKeepsThePdfOfItsOwnList)
+{
+    testutil::TempDir project("keeppdf");
+    std::filesystem::copy_file(STAHL_SOURCE_DIR "/scripts/sample/TYP1_01.INP", project.File("TYP1_01.INP"));
+    std::filesystem::copy_file(STAHL_SOURCE_DIR "/scripts/sample/TYP1_01.TXT", project.File("TYP1_01.TXT"));
+    std::string err;
+    ASSERT_EQ(refresh_writing(project, 1l << 30, &err), 1) << err;
+    const std::string list = project.File("TYP1_01.OLI"), pdf = project.File("TYP1_01.pdf");
+    const std::string err_file = project.path + ".stderr";
+    const auto render = [&](const std::string &what, long bytes) {
+        const int rc = run_limited({STAHL_BINARY_DIR "/olipdf", what}, {"PATH=/usr/bin:/bin", "HOME=" + project.path},
+                                   "", 0, err_file, RLIMIT_FSIZE, bytes);
+        err = testutil::File_Text(err_file);
+        std::remove(err_file.c_str());
+        return rc;
+    };
+    ASSERT_EQ(render(list, 1l << 30), 0) << err;
+    const std::string own_pdf = testutil::File_Text(pdf);
+    ASSERT_EQ(own_pdf.rfind("%PDF-", 0), 0u);
+    // a full disk: the PDF of this very list stays
+    EXPECT_EQ(render(list, 4096), 1) << err;
+    EXPECT_EQ(testutil::File_Text(pdf), own_pdf);
+    EXPECT_NE(err.find("das PDF dieser Druckliste bleibt"), std::string::npos) << err;
+    EXPECT_EQ(err.find("gel\xc3\xb6scht"), std::string::npos) << err;
+    // the input file given for the list: refused, nothing written or removed
+    EXPECT_EQ(render(project.File("TYP1_01.INP"), 1l << 30), 1) << err;
+    EXPECT_EQ(testutil::File_Text(pdf), own_pdf);
+    EXPECT_NE(err.find("keine Druckliste (die Datei enth\xc3\xa4lt keinen Block)"), std::string::npos) << err;
+    // the list changed: the PDF beside it is an older list's, and goes
+    std::ofstream(list, std::ios::app | std::ios::binary) << "#SHOWPARA\n";
+    EXPECT_EQ(render(list, 4096), 1) << err;
+    EXPECT_FALSE(std::filesystem::exists(pdf)) << err;
+    EXPECT_NE(err.find("das PDF einer \xc3\xa4lteren Druckliste ist gel\xc3\xb6scht"), std::string::npos) << err;
+}
+
 } // namespace
 
 } } // namespace startup_test
