@@ -139,16 +139,17 @@ void print_closed_form_check(FILE *file, int level, int check, const ClosedForm 
 {
     const double tab = 8.0;
     Set_OLI_Tab_Stops(1, nullptr, &tab, 1);
+    // one comparison: the sign is the verdict's, the digits show it; the
+    // design value reads as in the comparison wherever it is printed
+    const OliRatioDigits d = Get_OLI_Ratio_Digits(c.sigma_v, c.sigma_rd, c.u_sigma, -1, 2, 9, false);
     if (level > 1 && check) {
         Print_OLI_Text(file, "%szul. ", OLI_Line_Prefix);
         Print_OLI_Text(file, "Vergleichsspannung: ");
-        Print_OLI_Text(file, "╠╬\\v,Rd╬r = %.1lf N/mm²\n", c.sigma_rd);
+        Print_OLI_Text(file, "╠╬\\v,Rd╬r = %.*lf N/mm²\n", d.b_decimals, d.b_printed);
     }
     Print_OLI_Text(file, "%s", OLI_Line_Prefix);
     if (level >= 1)
         Print_OLI_Text(file, "Nachweis: ╬t");
-    // one comparison: the sign is the verdict's, the digits show it
-    const OliRatioDigits d = Get_OLI_Ratio_Digits(c.sigma_v, c.sigma_rd, c.u_sigma, -1, 2, 9, false);
     Print_OLI_Text(file, "╠╬\\v╬r = %.*lf N/mm²  %s  ╠╬\\v,Rd╬r = %.*lf N/mm²  ê  U%s = %s\n", d.a_decimals,
                    c.sigma_v, Get_OLI_Verdict_Sign_Le(c.sigma_v, d, c.u_sigma), d.b_decimals, d.b_printed,
                    level > 1 ? "╬\\╠v╬r" : "", Get_OLI_Utilisation_Verdict(c.u_sigma).c_str());

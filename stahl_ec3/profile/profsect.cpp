@@ -110,6 +110,11 @@ void print_elastic_detail(FILE *file, int level, int with_points, const SectionS
     Set_OLI_Indent(indent);
     const double sx = std::max(std::fabs(r.s_min.sigma), std::fabs(r.s_max.sigma));
     const double tx = std::max(std::fabs(r.t_min.tau), std::fabs(r.t_max.tau));
+    // each relation with its verdict's sign and the digits that show it; a
+    // design value reads as in its relation wherever it is printed
+    const OliRatioDigits dx = Get_OLI_Ratio_Digits(sx, r.sx_rd, r.u_sx, -1, 2, 9, false);
+    const OliRatioDigits dt = Get_OLI_Ratio_Digits(tx, r.tau_rd, r.u_tau, -1, 2, 9, false);
+    const OliRatioDigits d = Get_OLI_Ratio_Digits(r.v_max.sigma_v, r.sv_rd, r.u_sv, -1, 2, 9, false);
     bool ab = false;
     if (level == 1) {
         set_tab(8.0);
@@ -122,31 +127,25 @@ void print_elastic_detail(FILE *file, int level, int with_points, const SectionS
             Print_OLI_Text(file, "Schub-, ");
         Print_OLI_Text(file, "Vergleichsspannung: ");
         if (r.u_sx > 0.001)
-            Print_OLI_Text(file, "╠╬\\x,Rd╬r = %.1lf N/mm²,  ", r.sx_rd);
+            Print_OLI_Text(file, "╠╬\\x,Rd╬r = %.*lf N/mm²,  ", dx.b_decimals, dx.b_printed);
         if (r.u_tau > 0.001)
-            Print_OLI_Text(file, "Í╬\\Rd╬r = %.1lf N/mm²,  ", r.tau_rd);
-        Print_OLI_Text(file, "╠╬\\v,Rd╬r = %.1lf N/mm²\n", r.sv_rd);
+            Print_OLI_Text(file, "Í╬\\Rd╬r = %.*lf N/mm²,  ", dt.b_decimals, dt.b_printed);
+        Print_OLI_Text(file, "╠╬\\v,Rd╬r = %.*lf N/mm²\n", d.b_decimals, d.b_printed);
         set_tab(8.0);
         Print_OLI_Text(file, "%sNachweis: ", OLI_Line_Prefix);
-        // each relation with its verdict's sign and the digits that show it
         if (r.u_sx > 0.001) {
-            const OliRatioDigits d = Get_OLI_Ratio_Digits(sx, r.sx_rd, r.u_sx, -1, 2, 9, false);
-            Print_OLI_Text(file,
-                           "╬tmax |╠╬\\x╬r| = %.*lf N/mm²  %s  ╠╬\\x,Rd╬r = %.*lf N/mm²  ê  U╬\\╠x╬r = %s\n",
-                           d.a_decimals, sx, Get_OLI_Verdict_Sign_Le(sx, d, r.u_sx), d.b_decimals, d.b_printed,
+            Print_OLI_Text(file, "╬tmax |╠╬\\x╬r| = %.*lf N/mm²  %s  ╠╬\\x,Rd╬r = %.*lf N/mm²  ê  U╬\\╠x╬r = %s\n",
+                           dx.a_decimals, sx, Get_OLI_Verdict_Sign_Le(sx, dx, r.u_sx), dx.b_decimals, dx.b_printed,
                            Get_OLI_Utilisation_Verdict(r.u_sx).c_str());
             ab = true;
         }
         if (r.u_tau > 0.001) {
-            const OliRatioDigits d = Get_OLI_Ratio_Digits(tx, r.tau_rd, r.u_tau, -1, 2, 9, false);
-            Print_OLI_Text(file,
-                           "╬tmax Í = %.*lf N/mm²  %s  Í╬\\Rd╬r = %.*lf N/mm²  ê  U╬\\Í╬r = %s\n", d.a_decimals,
-                           tx, Get_OLI_Verdict_Sign_Le(tx, d, r.u_tau), d.b_decimals, d.b_printed,
+            Print_OLI_Text(file, "╬tmax Í = %.*lf N/mm²  %s  Í╬\\Rd╬r = %.*lf N/mm²  ê  U╬\\Í╬r = %s\n", dt.a_decimals,
+                           tx, Get_OLI_Verdict_Sign_Le(tx, dt, r.u_tau), dt.b_decimals, dt.b_printed,
                            Get_OLI_Utilisation_Verdict(r.u_tau).c_str());
             ab = true;
         }
     }
-    const OliRatioDigits d = Get_OLI_Ratio_Digits(r.v_max.sigma_v, r.sv_rd, r.u_sv, -1, 2, 9, false);
     Print_OLI_Text(file, "╬t╠╬\\v╬r = %.*lf N/mm²  %s  ╠╬\\v,Rd╬r = %.*lf N/mm²  ê  U╬\\╠%s╬r = %s\n",
                    d.a_decimals, r.v_max.sigma_v, Get_OLI_Verdict_Sign_Le(r.v_max.sigma_v, d, r.u_sv), d.b_decimals,
                    d.b_printed, ab ? "v" : "", Get_OLI_Utilisation_Verdict(r.u_sv).c_str());

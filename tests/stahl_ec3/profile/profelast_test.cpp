@@ -120,7 +120,7 @@ TEST(ElasticStress, PrintOfPassingAndFailingCheck)
                     "max ╠╬\\v╬r = 246.22 N/mm²");
     EXPECT_EQ(l[4], "Q-Klasse 1 für ║ = 0.367,  c/t = 4.00 (beidseitig gestützt, Druck+Biegung (Ê = -1.73)) < "
                     "98.18╬/.╬r¥ = 98.18");
-    EXPECT_EQ(l[7], "zul. Vergleichsspannung: ╠╬\\v,Rd╬r = 235.0 N/mm²");
+    EXPECT_EQ(l[7], "zul. Vergleichsspannung: ╠╬\\v,Rd╬r = 235.00 N/mm²"); // as in the comparison below
     EXPECT_EQ(l[8], std::string("Nachweis: ╬t╠╬\\v╬r = 246.22 N/mm²  >  ╠╬\\v,Rd╬r = 235.00 N/mm²  ê  "
                                 "U╬\\╠v╬r = 1.048  >  1  ") + Get_OLI_Not_Ok());
     EXPECT_EQ(l[9], std::string("Ausnutzungen: Tragfähigkeit U╬\\╠╬r = 1.048  >  1  ") + Get_OLI_Not_Ok() +

@@ -146,6 +146,10 @@ TEST(SectionStress, ThePrintNeedsNoFileOfItsOwn)
     EXPECT_NE(text.find("Normalspannungen (elast.)"), std::string::npos) << text;
     EXPECT_NE(text.find("╠╬\\v╬r/╠╬\\vR,d╬r = "), std::string::npos) << text;
     EXPECT_EQ(starved.text(), text);
+    // the design value of the comparison stress reads one way: as in its
+    // relations (235.00), never 235.0 beside them
+    EXPECT_NE(text.find("zul. Vergleichsspannung: ╠╬\\v,Rd╬r = 235.00 N/mm²\n"), std::string::npos) << text;
+    EXPECT_EQ(text.find("235.0 N"), std::string::npos) << text;
 }
 
 } } // namespace profsect_test
