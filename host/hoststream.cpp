@@ -6,6 +6,7 @@
 #include <cstdlib>
 #include <cstring>
 #include <initializer_list>
+#include <stdio_ext.h>
 #include <sys/mman.h>
 #include <sys/stat.h>
 #include <unistd.h>
@@ -218,7 +219,7 @@ FILE *Host_Memory_Input(FILE *file)
     char *data = read_rest(file, &size);
     if (!data)
         return file;
-    *slot = MemoryInput{nullptr, data, size, 0, false};
+    *slot = MemoryInput{nullptr, data, size, 0, true}; // the first window asks the stream its place
     FILE *stream = fopencookie(slot, "r", cookie_io_functions_t{read_bytes, nullptr, seek_bytes, close_bytes});
     if (!stream) {
         (void)close_bytes(slot);
@@ -231,18 +232,64 @@ FILE *Host_Memory_Input(FILE *file)
     return stream;
 }
 
+// The bytes given back by ungetc that the window compares with the input's.
+constexpr int GIVEN_BACK_COMPARED = 8;
+
+// The place in the input of the next byte the stream gives its reader (the
+// C library's ftell counts back the bytes its buffer holds unread and those
+// ungetc gave back into it), when the first bytes the stream gives are the
+// input's there (at least one is asked for: a byte given back to a stream
+// that has read nothing yet is not counted by ftell). False where ungetc
+// gave back bytes other than the input's (a reader that writes its own bytes
+// back): the stream then gives them as before.
+static bool reader_place(MemoryInput &in, FILE *f, size_t *at)
+{
+    const long place = std::ftell(f);
+    const size_t fetched = in.fetched < in.size ? in.fetched : in.size;
+    if (place < 0 || (size_t)place > fetched)
+        return false;
+    const size_t held = fetched - (size_t)place;
+    unsigned char bytes[GIVEN_BACK_COMPARED];
+    int n = 0;
+    while (n < GIVEN_BACK_COMPARED && ((size_t)n < held || n == 0)) {
+        const int c = getc_unlocked(f); // the stream is read by one reader at a time
+        if (c == EOF)
+            break;
+        bytes[n++] = (unsigned char)c;
+    }
+    const bool same = (size_t)place + (size_t)n <= in.size && std::memcmp(bytes, in.data + place, (size_t)n) == 0;
+    if (!same)
+        while (n > 0)
+            (void)std::ungetc(bytes[--n], f);
+    *at = (size_t)place;
+    return same;
+}
+
+// The stream moved (it fetched or sought): its unread bytes (and those
+// ungetc gave back) back to the input, its place then the reader's place.
+// False where bytes given back are not the input's there: no window can
+// show them. Out of line: the window of a stream that did not move is asked
+// for every word.
+[[gnu::noinline]] static bool sync_place(MemoryInput &in, FILE *f)
+{
+    size_t at = 0;
+    if (!reader_place(in, f, &at))
+        return false;
+    __fpurge(f);          // the buffer's bytes and those given back dropped
+    (void)std::fflush(f); // and the stream asks its place anew (ftell)
+    in.fetched = at;
+    in.moved = false;
+    return true;
+}
+
 void Host_Stream_Window(FILE *f, const char **begin, const char **end)
 {
     MemoryInput *in = input_of(f);
-    if (!in) {
+    if (!in || (in->moved && !sync_place(*in, f))) {
+        // not a memory input, or bytes given back that the reader takes a
+        // character at a time
         *begin = *end = nullptr;
         return;
-    }
-    if (in->moved) {
-        // The stream's buffered bytes (and those ungetc gave back) back to
-        // the input: its place is then the fetched place.
-        (void)std::fflush(f);
-        in->moved = false;
     }
     const size_t at = in->fetched < in->size ? in->fetched : in->size;
     *begin = in->data + at;
@@ -274,11 +321,11 @@ static inline bool blank(char c)
 
 HostWordResult Host_Stream_Word(FILE *f, char *buf, int size)
 {
-    const char *p, *e;
-    Host_Stream_Window(f, &p, &e);
-    if (!p)
-        return HOST_WORD_NOT_IN_MEMORY;
-    MemoryInput &in = *last_used; // the window's input
+    MemoryInput *window = input_of(f);
+    if (!window || (window->moved && !sync_place(*window, f)))
+        return HOST_WORD_NOT_IN_MEMORY; // read a character at a time
+    MemoryInput &in = *window;
+    const char *p = in.data + (in.fetched < in.size ? in.fetched : in.size), *e = in.data + in.size;
     while (p < e && blank(*p))
         ++p;
     const char *const s = p;

@@ -27,7 +27,12 @@
 // The bytes the stream gives next: [*begin, *end), the rest of a memory
 // input from the stream's place on (bytes the stream had taken into its own
 // buffer or had been given back by ungetc count as not read); empty for any
-// other stream. Valid until the stream is closed; the place moves only by
+// other stream, and while the stream holds bytes that ungetc gave back where
+// the input has others (no window can show them: the reader takes them a
+// character at a time, and the window is there again once they are read; of
+// the bytes given back the first 8 are compared). A reader gives back a
+// byte with ungetc after a read of the stream, not straight after it took
+// bytes of the window (which the stream has not read). Valid until the stream is closed; the place moves only by
 // Host_Stream_Take or a read of the stream.
 void Host_Stream_Window(FILE *f, const char **begin, const char **end);
 

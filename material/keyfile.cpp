@@ -228,9 +228,8 @@ void Report_Capped(const BlockRequest &q, int kept, int line)
                kept, line);
 }
 
-// Reads the first block of the key from the file position. 1 when records
-// were read, else 0; an error gives 0 with a count of 0.
-ReadResult Read_Block(FILE *f, const BlockRequest &q, int *count)
+// The state a block read reports afterwards, back to its start.
+void begin_block_read(void)
 {
     Set_Status(KEYWORD_READ_OK, 0, "");
     Most_Line_Values = 0;
@@ -240,10 +239,124 @@ ReadResult Read_Block(FILE *f, const BlockRequest &q, int *count)
     Refusal_Kind = DECIMAL_WORD_TAKEN;
     Refusal_Record = 0;
     Refusal_Word[0] = '\0';
-    int current = -1;   // key of the block the lines belong to; none before the first control line
-    bool seen = false, capped = false;
-    int records = 0, k = 0, record_line = 0, line_no = 0, capped_line = 0;
+}
+
+// What a block read has taken so far: the records kept, the values of the
+// record being read and the line it began on, and where the room of the
+// request ran out (capped: the records after it are counted, not kept).
+struct BlockTake {
+    int records = 0, k = 0, record_line = 0, capped_line = 0;
+    bool capped = false;
     double spare[KEYWORD_MAX_VALUES]; // a record beyond the cap, counted and not kept
+};
+
+// How the words of a line went.
+enum LineTake {
+    LINE_TAKEN,   // every word a value (or the name after a record)
+    LINE_REFUSED, // a word that is no number (said)
+    LINE_FULL     // the request's room ran out and the block is not counted on
+};
+
+// The words of the block's line in Line_Buffer (len bytes, line line_no) as
+// values of records, the name after each record's values where the request
+// takes names; *pos: where the words stopped, *name_taken: a name took the
+// rest of the line.
+LineTake take_line_values(const BlockRequest &q, BlockTake &t, int len, int line_no, int *pos, bool *name_taken)
+{
+    int at = 0, on_line = 0;
+    *name_taken = false;
+    while (at < len) {
+        while (at < len && Is_Separator(static_cast<unsigned char>(Line_Buffer[at])))
+            ++at;
+        if (at >= len)
+            break;
+        int begin = at;
+        while (at < len && !Is_Separator(static_cast<unsigned char>(Line_Buffer[at])))
+            ++at;
+        double v = 0.0;
+        const int kind =
+            q.flags & KEYWORD_FIELD_NUMBERS
+                ? Parse_Field_Number(Line_Buffer + begin, at - begin, &v)
+                : (Parse_Number(Line_Buffer + begin, at - begin, &v) ? DECIMAL_WORD_TAKEN : DECIMAL_WORD_NONE);
+        if (kind != DECIMAL_WORD_TAKEN) {
+            Refuse_Token(q, kind, line_no, t.records + 1, Line_Buffer + begin, at - begin);
+            return LINE_REFUSED;
+        }
+        if (++on_line > Most_Line_Values)
+            Most_Line_Values = on_line;
+        if (t.k == 0)
+            t.record_line = line_no;
+        (t.capped ? t.spare : q.values + static_cast<long long>(t.records) * q.stride)[t.k] = v;
+        if (++t.k < q.n)
+            continue;
+        if (q.names && q.name_width > 0) {
+            while (at < len && Is_Separator(static_cast<unsigned char>(Line_Buffer[at])))
+                ++at;
+            if (!t.capped) {
+                int take = std::min(len - at, q.name_width - 1);
+                char *name = q.names + static_cast<long long>(t.records) * q.name_width;
+                std::memcpy(name, Line_Buffer + at, static_cast<size_t>(take));
+                name[take] = '\0';
+            }
+            at = len;
+            *name_taken = true;
+        }
+        if (t.record_line != line_no)
+            ++Records_Over_Lines;
+        Record_Lines.push_back(t.record_line);
+        ++Block_Records;
+        t.k = 0;
+        if (!t.capped && !Record_Fits(q, ++t.records)) {
+            t.capped = true;
+            t.capped_line = line_no;
+            if (!(q.flags & KEYWORD_COUNT_ALL))
+                break;
+        }
+    }
+    *pos = at;
+    return t.capped && !(q.flags & KEYWORD_COUNT_ALL) ? LINE_FULL : LINE_TAKEN;
+}
+
+// The request's room ran out on the line: said when data stand behind the
+// records kept (on the rest of the line, or further in the block).
+void report_if_more(FILE *f, const BlockRequest &q, const BlockTake &t, int len, int pos, bool tail, bool name_taken,
+                    int line_no)
+{
+    bool more = tail && !name_taken;
+    for (int i = pos; i < len && !more; ++i)
+        more = !Is_Separator(static_cast<unsigned char>(Line_Buffer[i]));
+    if (!more)
+        more = More_Data_In_Block(f);
+    if (more)
+        Report_Capped(q, t.records, line_no);
+}
+
+// The end of a block read: a record left unfinished refuses the block; the
+// records the block holds beyond the room are said.
+ReadResult finish_block_read(const BlockRequest &q, const BlockTake &t, int *count)
+{
+    if (t.k != 0) {
+        Report(KEYWORD_READ_CUT_SHORT, t.record_line,
+               "Zeile %d: der Datensatz ist unvollständig (%d von %d Werten).\nEs wurden keine Daten übernommen.",
+               t.record_line, t.k, q.n);
+        *count = 0;
+        return READ_FAILED;
+    }
+    if ((q.flags & KEYWORD_COUNT_ALL) && Block_Records > t.records)
+        Report_Capped(q, t.records, t.capped_line);
+    *count = t.records;
+    return Read_Ok_If(t.records > 0);
+}
+
+// Reads the first block of the key from the file position. 1 when records
+// were read, else 0; an error gives 0 with a count of 0.
+ReadResult Read_Block(FILE *f, const BlockRequest &q, int *count)
+{
+    begin_block_read();
+    int current = -1; // key of the block the lines belong to; none before the first control line
+    bool seen = false;
+    int line_no = 0;
+    BlockTake t;
     for (;;) {
         long start = std::ftell(f);
         int len;
@@ -271,65 +384,15 @@ ReadResult Read_Block(FILE *f, const BlockRequest &q, int *count)
         if (current != static_cast<unsigned char>(q.key))
             continue;
         seen = true;
+        int pos = 0;
         bool name_taken = false;
-        int pos = 0, on_line = 0;
-        while (pos < len) {
-            while (pos < len && Is_Separator(static_cast<unsigned char>(Line_Buffer[pos])))
-                ++pos;
-            if (pos >= len)
-                break;
-            int begin = pos;
-            while (pos < len && !Is_Separator(static_cast<unsigned char>(Line_Buffer[pos])))
-                ++pos;
-            double v = 0.0;
-            const int kind =
-                q.flags & KEYWORD_FIELD_NUMBERS
-                    ? Parse_Field_Number(Line_Buffer + begin, pos - begin, &v)
-                    : (Parse_Number(Line_Buffer + begin, pos - begin, &v) ? DECIMAL_WORD_TAKEN : DECIMAL_WORD_NONE);
-            if (kind != DECIMAL_WORD_TAKEN) {
-                Refuse_Token(q, kind, line_no, records + 1, Line_Buffer + begin, pos - begin);
-                *count = 0;
-                return READ_FAILED;
-            }
-            if (++on_line > Most_Line_Values)
-                Most_Line_Values = on_line;
-            if (k == 0)
-                record_line = line_no;
-            (capped ? spare : q.values + static_cast<long long>(records) * q.stride)[k] = v;
-            if (++k < q.n)
-                continue;
-            if (q.names && q.name_width > 0) {
-                while (pos < len && Is_Separator(static_cast<unsigned char>(Line_Buffer[pos])))
-                    ++pos;
-                if (!capped) {
-                    int take = std::min(len - pos, q.name_width - 1);
-                    char *name = q.names + static_cast<long long>(records) * q.name_width;
-                    std::memcpy(name, Line_Buffer + pos, static_cast<size_t>(take));
-                    name[take] = '\0';
-                }
-                pos = len;
-                name_taken = true;
-            }
-            if (record_line != line_no)
-                ++Records_Over_Lines;
-            Record_Lines.push_back(record_line);
-            ++Block_Records;
-            k = 0;
-            if (!capped && !Record_Fits(q, ++records)) {
-                capped = true;
-                capped_line = line_no;
-                if (!(q.flags & KEYWORD_COUNT_ALL))
-                    break;
-            }
+        const LineTake taken = take_line_values(q, t, len, line_no, &pos, &name_taken);
+        if (taken == LINE_REFUSED) {
+            *count = 0;
+            return READ_FAILED;
         }
-        if (capped && !(q.flags & KEYWORD_COUNT_ALL)) {
-            bool more = tail && !name_taken;
-            for (int i = pos; i < len && !more; ++i)
-                more = !Is_Separator(static_cast<unsigned char>(Line_Buffer[i]));
-            if (!more)
-                more = More_Data_In_Block(f);
-            if (more)
-                Report_Capped(q, records, line_no);
+        if (taken == LINE_FULL) {
+            report_if_more(f, q, t, len, pos, tail, name_taken, line_no);
             break;
         }
         if (tail && !name_taken) {
@@ -340,17 +403,7 @@ ReadResult Read_Block(FILE *f, const BlockRequest &q, int *count)
             return READ_FAILED;
         }
     }
-    if (k != 0) {
-        Report(KEYWORD_READ_CUT_SHORT, record_line,
-               "Zeile %d: der Datensatz ist unvollständig (%d von %d Werten).\nEs wurden keine Daten übernommen.",
-               record_line, k, q.n);
-        *count = 0;
-        return READ_FAILED;
-    }
-    if ((q.flags & KEYWORD_COUNT_ALL) && Block_Records > records)
-        Report_Capped(q, records, capped_line);
-    *count = records;
-    return Read_Ok_If(records > 0);
+    return finish_block_read(q, t, count);
 }
 
 } // namespace

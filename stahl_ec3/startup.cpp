@@ -440,6 +440,31 @@ static void prepare_no_memory_stop(int list_written, int code)
     Set_No_Memory_Exit(code, remove_unfinished_print_list);
 }
 
+// The end of a refresh whose print list could not be written (a write, its
+// flush to the disk, its close or its rename failed): no older print list,
+// nor the PDF beside it, stays in place of the one the run did not write; the
+// reason, with what was deleted. Exit code 4.
+static int end_without_print_list(void)
+{
+    char list[FILE_NAME_MAX + 1], pdf[FILE_NAME_MAX + 1], native[FILE_NAME_MAX + 1];
+    bool list_gone = false, pdf_gone = false;
+    if (Copy_Prefixed_File_Name(list, state.suffix[1], (int)sizeof list)) {
+        // the PDF's name first: the list's is resolved in place
+        const bool has_pdf = Host_OLI_PDF_Name(list, pdf, (int)sizeof pdf) != 0;
+        list_gone = Host_Resolve_Path(list, native, (int)sizeof native) && unlink(native) == 0;
+        pdf_gone = has_pdf && Host_Resolve_Path(pdf, native, (int)sizeof native) && unlink(native) == 0;
+    }
+    char text[FILE_NAME_MAX + 160];
+    std::snprintf(text, sizeof text, "Die Ausgabeliste %s kann nicht geschrieben werden.%s",
+                  Get_Prefixed_File_Name(state.suffix[1]),
+                  list_gone && pdf_gone ? " Eine ältere Ausgabeliste und ihr PDF sind gelöscht."
+                  : list_gone           ? " Eine ältere Ausgabeliste ist gelöscht."
+                  : pdf_gone            ? " Das PDF einer älteren Ausgabeliste ist gelöscht."
+                                        : "");
+    report(text);
+    return STAHL_EXIT_PRINT_LIST_FAILED;
+}
+
 static int refresh(void)
 {
     const int input = Read_Input_File();
@@ -448,16 +473,11 @@ static int refresh(void)
     if (input != STAHL_INPUT_READ) {
         report(state.read_error);
         if (write_unreadable_print_list())
-            report("Die Ausgabeliste kann nicht geschrieben werden.");
+            return end_without_print_list();
         return STAHL_EXIT_INPUT_UNREADABLE;
     }
-    if (Write_Print_List()) {
-        char text[FILE_NAME_MAX + 80];
-        std::snprintf(text, sizeof text, "Die Ausgabeliste %s kann nicht geschrieben werden.",
-                      Get_Prefixed_File_Name(state.suffix[1]));
-        report(text);
-        return STAHL_EXIT_PRINT_LIST_FAILED;
-    }
+    if (Write_Print_List())
+        return end_without_print_list();
     prepare_no_memory_stop(1, typed.error != TYPVERB_CALC_OK ? STAHL_EXIT_NOT_CALCULATED : STAHL_EXIT_OK);
     // A PDF beside the list (a preview of an earlier one) follows it.
     char pdf_line[400];

@@ -8,9 +8,12 @@
 // Exit code 0: written; 2: written, but the print list is damaged (the PDF
 // shows it up to the damage, the damage is told on stderr); 1: nothing
 // written (the reason on stderr), also when the memory runs out or cairo
-// and fontconfig cannot be loaded (in a small address space). A PDF that was
-// not written new then stands for an older print list: it is removed (and
-// said so) wherever the print list is there, as the program's refresh does.
+// and fontconfig cannot be loaded (in a small address space), and for a file
+// that holds no print list at all (not a single block). A PDF that was not
+// written new then stands for an older print list: it is removed (and said
+// so) wherever the print list is there, as the program's refresh does; one
+// made from the print list as it stands (it carries the list's mark, see
+// Host_PDF_Is_Of_OLI) is current and stays (also said).
 #include "host/hostcairoapi.h"
 #include "host/hostfile.h"
 #include "host/pdf/hostpdf.h"
@@ -34,29 +37,37 @@ static void tell(const char *prefix, const char *cp850)
 // new is removed (unless it is the print list itself).
 static char list_path[4096], pdf_path[4096], pdf_file[4096];
 
-// Removes the PDF beside an existing print list; 1 when one was removed.
-// Allocates nothing.
-static int remove_older_pdf(void)
+// What became of the PDF beside an existing print list.
+enum PdfBeside { PDF_NONE, PDF_REMOVED, PDF_CURRENT };
+
+// Removes the PDF beside an existing print list unless it was made from the
+// list as it stands (it carries the list's mark). Allocates nothing.
+static PdfBeside remove_older_pdf(void)
 {
     struct stat list, pdf;
     if (!pdf_file[0] || stat(list_path, &list) != 0 || stat(pdf_file, &pdf) != 0)
-        return 0;
+        return PDF_NONE;
     if (list.st_dev == pdf.st_dev && list.st_ino == pdf.st_ino)
-        return 0;
-    return unlink(pdf_file) == 0;
+        return PDF_NONE;
+    if (Host_PDF_Is_Of_OLI(pdf_file, list_path))
+        return PDF_CURRENT;
+    return unlink(pdf_file) == 0 ? PDF_REMOVED : PDF_NONE;
 }
 
 // The reason why nothing was written, and the PDF of an older print list
-// removed: exit code 1. Allocates nothing (it is also the stop when the
-// memory has run out).
+// removed (one made from this list stays): exit code 1. Allocates nothing
+// (it is also the stop when the memory has run out).
 static int nothing_written(const char *reason)
 {
     Host_Remove_Unfinished_PDF();
-    const int removed = remove_older_pdf();
+    const PdfBeside beside = remove_older_pdf();
     tell("", reason);
-    if (removed) {
+    if (beside != PDF_NONE) {
         char text[sizeof pdf_path + 80];
-        snprintf(text, sizeof text, "das PDF einer älteren Druckliste ist gelöscht: %s", pdf_path);
+        snprintf(text, sizeof text,
+                 beside == PDF_REMOVED ? "das PDF einer älteren Druckliste ist gelöscht: %s"
+                                       : "das PDF dieser Druckliste bleibt: %s",
+                 pdf_path);
         tell("", text);
     }
     return 1;
@@ -74,6 +85,10 @@ static int nothing_written(const char *reason)
 
 static int finish(WriteResult written, const OliPdfReport &report, const char *out)
 {
+    if (!written && report.not_a_list) {
+        tell("", report.error); // a PDF beside it is none of its own: it stays
+        return 1;
+    }
     if (!written)
         return nothing_written(report.error);
     printf("%s\n", out);

@@ -18,13 +18,18 @@ void BM_ElasticStressRolledI(benchmark::State &state)
         state.SkipWithError("IPE300 has no section values");
         return;
     }
-    double u = 0.0, u_sigma = 0.0, u_ct = 0.0;
+    ProfileStressInput in{};
+    in.profile = &p;
+    in.gamma = 1.0;
+    in.check = 1;
+    const double forces[8] = {50.0, 80.0, 0.0, 0.0, 120.0, 0.0, 0.0, 0.0};
+    for (int i = 0; i < 8; i++)
+        in.forces[i] = forces[i];
+    in.report_u_sigma = in.report_u_ct = 1;
     for (auto _ : state) {
-        const int r = Check_Profile_Elastic_Stress(&p, 1.0, 0, 0, 1, 0, 50.0, 80.0, 0.0, 0.0, 120.0, 0.0, 0.0, 0.0,
-                                                   &u, &u_sigma, &u_ct, nullptr, nullptr, nullptr, nullptr, nullptr,
-                                                   nullptr, 0);
-        benchmark::DoNotOptimize(r);
-        benchmark::DoNotOptimize(u);
+        const ProfileStressResult r = Check_Profile_Elastic_Stress(in, nullptr, 0);
+        benchmark::DoNotOptimize(r.answer);
+        benchmark::DoNotOptimize(r.u);
     }
 }
 BENCHMARK(BM_ElasticStressRolledI);

@@ -23,6 +23,9 @@ using namespace oli_pdf;
 
 namespace {
 
+// The reason for a file that holds not a single block.
+const char *const NOT_A_LIST = "keine Druckliste (die Datei enthält keinen Block)";
+
 void fill_report(OliPdfReport *report, const Layout *L, const char *error)
 {
     if (!report)
@@ -37,6 +40,7 @@ void fill_report(OliPdfReport *report, const Layout *L, const char *error)
     }
     if (error)
         Host_Copy_Text(report->error, error, (int)sizeof report->error);
+    report->not_a_list = error == NOT_A_LIST;
 }
 
 // The print list's file name in UTF-8 for the header.
@@ -76,9 +80,16 @@ bool lay_out_file(const char *oli_path, Layout &L, const char **error)
     }
     const bool read = lay_out(L, in);
     fclose(in);
-    if (!read)
+    if (!read) {
         *error = "Druckliste nicht lesbar";
-    return read;
+        return false;
+    }
+    if (!L.any_block) {
+        // another file given for a list: nothing is made of it
+        *error = NOT_A_LIST;
+        return false;
+    }
+    return true;
 }
 
 // The PDF through cairo's PDF surface, kept for comparisons: chosen by
@@ -90,6 +101,52 @@ bool use_cairo_pdf()
 }
 
 } // namespace
+
+// A block of a file read for its mark: static, as the mark is also looked
+// for when the memory has run out.
+static char mark_block[1 << 16];
+
+bool Host_OLI_List_Mark(const char *oli_path, char mark[OLI_PDF_MARK_SIZE])
+{
+    FILE *f = oli_path ? fopen(oli_path, "rb") : nullptr;
+    if (!f)
+        return false;
+    unsigned long long h = 14695981039346656037ull;
+    size_t n;
+    while ((n = fread(mark_block, 1, sizeof mark_block, f)) > 0)
+        for (size_t i = 0; i < n; ++i)
+            h = (h ^ (unsigned char)mark_block[i]) * 1099511628211ull;
+    const bool read = !ferror(f);
+    fclose(f);
+    if (read)
+        snprintf(mark, OLI_PDF_MARK_SIZE, "oli:%016llx", h);
+    return read;
+}
+
+bool Host_PDF_Is_Of_OLI(const char *pdf_path, const char *oli_path)
+{
+    char mark[OLI_PDF_MARK_SIZE];
+    if (!Host_OLI_List_Mark(oli_path, mark))
+        return false;
+    FILE *f = pdf_path ? fopen(pdf_path, "rb") : nullptr;
+    if (!f)
+        return false;
+    // the mark, also where it spans two blocks: each block after the last
+    // bytes of the one before
+    const size_t m = strlen(mark), keep = m - 1;
+    size_t have = 0, n;
+    bool found = false;
+    while (!found && (n = fread(mark_block + have, 1, sizeof mark_block - have, f)) > 0) {
+        have += n;
+        found = memmem(mark_block, have, mark, m) != nullptr;
+        if (have > keep) {
+            memmove(mark_block, mark_block + have - keep, keep);
+            have = keep;
+        }
+    }
+    fclose(f);
+    return found;
+}
 
 // The temporary file of the PDF being written, empty when none is.
 static char unfinished_pdf[1040];
@@ -136,7 +193,11 @@ WriteResult Host_Render_OLI_PDF(const char *oli_path, const char *pdf_path, OliP
     (void)fchmod(fd, 0666 & ~mask); // a PDF only its owner may read is still a PDF
     close(fd);
     std::string name = shown_name(oli_path);
-    bool written = use_cairo_pdf() ? write_pdf_cairo(L, fonts, temp.c_str(), name) : write_pdf(L, fonts, temp.c_str(), name);
+    char mark[OLI_PDF_MARK_SIZE];
+    if (!Host_OLI_List_Mark(source, mark))
+        mark[0] = 0;
+    bool written = use_cairo_pdf() ? write_pdf_cairo(L, fonts, temp.c_str(), name, mark)
+                                   : write_pdf(L, fonts, temp.c_str(), name, mark);
     const bool renamed = written && rename(temp.c_str(), target) == 0;
     unfinished_pdf[0] = 0;
     if (!renamed) {

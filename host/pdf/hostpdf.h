@@ -37,14 +37,25 @@ struct OliPdfReport {
     int damage_line;                  // line of the print list (from 1) where the damage was found
     char damage[OLI_PDF_DAMAGE_SIZE]; // what was wrong (CP850), empty when intact
     char error[OLI_PDF_DAMAGE_SIZE];  // why nothing was written (CP850), empty on success
+    int not_a_list;                   // 1 when the file holds no print list at all (not a single block)
 };
 
 // Renders the print list into a PDF. WRITE_OK when the PDF was written, also
 // for a damaged list (report->damaged says so); WRITE_FAILED when the print
-// list cannot be read, the fonts are missing, the PDF's name is the print
+// list cannot be read or holds not a single block (report->not_a_list), the fonts are missing, the PDF's name is the print
 // list's own or the PDF cannot be written (report->error says why; an old PDF of that name is then left as it was:
 // the PDF is written to a temporary name and renamed). report may be null.
 [[nodiscard]] WriteResult Host_Render_OLI_PDF(const char *oli_path, const char *pdf_path, OliPdfReport *report);
+
+// The mark of a print list that the PDF made from it carries in its keywords
+// ("oli:" and the 16 hex digits of the 64-bit FNV-1a hash of the list's
+// bytes): false when the list cannot be read. Allocates nothing.
+enum { OLI_PDF_MARK_SIZE = 24 };
+bool Host_OLI_List_Mark(const char *oli_path, char mark[OLI_PDF_MARK_SIZE]);
+// Whether the PDF was made from the print list as it stands (it carries the
+// list's mark): such a PDF is current, not one of an older list. Allocates
+// nothing.
+bool Host_PDF_Is_Of_OLI(const char *pdf_path, const char *oli_path);
 
 // Removes the temporary file of a PDF that Host_Render_OLI_PDF is writing, if
 // one is: for the stop of a run that ends the process in the middle of the

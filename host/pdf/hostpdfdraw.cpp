@@ -338,12 +338,14 @@ private:
 
 } // namespace
 
-bool write_pdf_cairo(const Layout &L, Fonts &fonts, const char *path, const std::string &name)
+bool write_pdf_cairo(const Layout &L, Fonts &fonts, const char *path, const std::string &name, const char *mark)
 {
     const double s = PT_PER_CM;
     cairo_surface_t *surface = Host_Cairo().pdf_surface_create(path, PAGE_WIDTH * s, PAGE_HEIGHT * s);
     Host_Cairo().pdf_surface_set_metadata(surface, CAIRO_PDF_METADATA_TITLE, name.c_str());
     Host_Cairo().pdf_surface_set_metadata(surface, CAIRO_PDF_METADATA_CREATOR, "stahl_ec3");
+    if (mark && *mark)
+        Host_Cairo().pdf_surface_set_metadata(surface, CAIRO_PDF_METADATA_KEYWORDS, mark);
     cairo_t *cr = Host_Cairo().create(surface);
     {
         CairoPdfDocument doc(surface, cr, fonts);
@@ -359,12 +361,12 @@ bool write_pdf_cairo(const Layout &L, Fonts &fonts, const char *path, const std:
 }
 
 // The PDF through the host's own writer; false when it could not be written.
-bool write_pdf(const Layout &L, Fonts &fonts, const char *path, const std::string &name)
+bool write_pdf(const Layout &L, Fonts &fonts, const char *path, const std::string &name, const char *mark)
 {
     PdfWriter pdf;
     if (!pdf.open(path))
         return false;
-    pdf.set_info(name.c_str(), "stahl_ec3");
+    pdf.set_info(name.c_str(), "stahl_ec3", mark);
     HostPdfDocument doc(pdf);
     write_pages_and_outline(doc, fonts, L, name);
     return pdf.finish();

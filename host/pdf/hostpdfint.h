@@ -430,6 +430,7 @@ struct Layout : Flow {
     // beyond (it only grows): the entries on a page are looked for from the
     // first that may reach it
     std::vector<int> outline_reach;
+    bool any_block = false; // the file holds a block (is a print list at all)
     Mark block_mark;   // at the start of the block being laid
     Mark section_mark; // at the start of the block of the open section's heading
     // the headings of the sections laid from a new page: each is laid again
@@ -512,9 +513,9 @@ bool lay_out(Layout &L, FILE *in);
 // --- drawing ---
 
 // The PDF through the host's own writer; false when it could not be written.
-bool write_pdf(const Layout &L, Fonts &fonts, const char *path, const std::string &name);
+bool write_pdf(const Layout &L, Fonts &fonts, const char *path, const std::string &name, const char *mark);
 // The PDF through cairo's PDF surface.
-bool write_pdf_cairo(const Layout &L, Fonts &fonts, const char *path, const std::string &name);
+bool write_pdf_cairo(const Layout &L, Fonts &fonts, const char *path, const std::string &name, const char *mark);
 // Page index (from 0) of the layout drawn by cairo at s device units per cm.
 void draw_page_cairo(cairo_t *cr, Fonts &fonts, const Layout &L, int index, double s, const std::string &name);
 

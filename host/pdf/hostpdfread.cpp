@@ -1225,6 +1225,7 @@ bool lay_out(Layout &L, FILE *in)
         if (starts(s, "#SHOW")) {
             set_mark(L, at, at_line);
             L.block_started = false;
+            L.any_block = true;
         }
         if (starts(s, "#SHOWPARA")) {
             para_block(L, r);

@@ -585,10 +585,11 @@ bool PdfWriter::open(const char *path)
     return !failed_;
 }
 
-void PdfWriter::set_info(const char *title, const char *creator)
+void PdfWriter::set_info(const char *title, const char *creator, const char *keywords)
 {
     title_ = title ? title : "";
     creator_ = creator ? creator : "";
+    keywords_ = keywords ? keywords : "";
 }
 
 void PdfWriter::write(const char *s, size_t n)
@@ -1317,7 +1318,10 @@ bool PdfWriter::finish()
     write(s);
     begin_object(4);
     s = "<< /Title " + text_string(title_) + " /Creator " + text_string(creator_) + " /Producer " +
-        text_string(creator_) + " >>\nendobj\n";
+        text_string(creator_);
+    if (!keywords_.empty())
+        s += " /Keywords " + text_string(keywords_);
+    s += " >>\nendobj\n";
     write(s);
     long long xref = offset_;
     s = "xref\n0 " + std::to_string(offsets_.size()) + "\n0000000000 65535 f \n";

@@ -37,8 +37,9 @@ public:
 
     // Creates the file; false when it cannot be created.
     bool open(const char *path);
-    // The document's title (UTF-8) and creator, written at finish.
-    void set_info(const char *title, const char *creator);
+    // The document's title (UTF-8), creator and keywords (none: no
+    // keywords), written at finish.
+    void set_info(const char *title, const char *creator, const char *keywords = nullptr);
     void begin_page(double width, double height);
     void end_page();
     // An entry of the outline below parent (an entry's number from 0, -1 for
@@ -123,7 +124,7 @@ private:
     std::vector<long long> offsets_; // of the objects (from 1)
     std::vector<int> page_objects_;
     std::vector<double> page_heights_;
-    std::string title_, creator_;
+    std::string title_, creator_, keywords_;
     std::vector<Outline> outline_;
     std::vector<int> outline_root_;
 

@@ -13,6 +13,7 @@
 #include "kvixextr/profil/profil.h"
 #include "kvixextr/seccheck/seccheck.h"
 #include "kvixextr/seccheck/secchkset.h"
+#include "kvixextr/seccheck/sectext.h"
 #include "kvixextr/stguete.h"
 
 namespace {
@@ -50,15 +51,15 @@ int high_strength(int grade_id)
 // One axis: U of the check, or -1 when it cannot be made (the reason printed).
 double check_axis(const SectionBucklingInput &in, const CurveChoice &choice, int axis, int turned, int profile_class,
                   double h_b, double I, double A, double fy, double E, double n_pl_d, double beta, double L,
-                  FILE *print, const char *P)
+                  std::string *print, const char *P)
 {
     const double *v = in.values->v;
     if (in.three_d)
-        Print_Check_Stream(print, "%sKnicken um die %s-Achse", P, SYM_AXIS[axis]);
+        Append_Check_Text(print, "%sKnicken um die %s-Achse", P, SYM_AXIS[axis]);
     else
-        Print_Check_Stream(print, "%s%s", P, axis == 0 ? "Knicken in der Ebene" : "Knicken aus der Ebene heraus");
+        Append_Check_Text(print, "%s%s", P, axis == 0 ? "Knicken in der Ebene" : "Knicken aus der Ebene heraus");
     if (!(I > I_NONE)) {
-        Print_Check_Stream(print, ":  ╬bFehler╬r: Trägheitsmoment I = %.3g cm╬/4╬r, Nachweis nicht möglich !!!\n", I);
+        Append_Check_Text(print, ":  ╬bFehler╬r: Trägheitsmoment I = %.3g cm╬/4╬r, Nachweis nicht möglich !!!\n", I);
         return -1.0;
     }
     int curve = BUCKLING_CURVE_UNKNOWN;
@@ -73,10 +74,10 @@ double check_axis(const SectionBucklingInput &in, const CurveChoice &choice, int
     const double L_cr = beta * L * 100.0;
     const double lambda_1 = PI * std::sqrt(E / fy);
     const double lambda_bar = L_cr / (std::sqrt(I / A) * lambda_1);
-    Print_Check_Stream(print, ":  L╬\\cr╬r = %s * L = %.2f * %.0f cm = %.0f cm,  %s╬\\quer╬r = %.3f, %s[%s] = %.2f\n",
+    Append_Check_Text(print, ":  L╬\\cr╬r = %s * L = %.2f * %.0f cm = %.0f cm,  %s╬\\quer╬r = %.3f, %s[%s] = %.2f\n",
                        SYM_BETA, beta, L * 100.0, L_cr, SYM_LAMBDA, lambda_bar, SYM_ALPHA, name, alpha);
     if (choice.per_axis && curve == BUCKLING_CURVE_UNKNOWN) {
-        Print_Check_Stream(print,
+        Append_Check_Text(print,
                            "%s    ╬bFehler╬r: keine Knicklinie für diesen Querschnitt, Nachweis nicht möglich !!!\n",
                            P);
         return -1.0;
@@ -84,12 +85,12 @@ double check_axis(const SectionBucklingInput &in, const CurveChoice &choice, int
     const double phi = 0.5 * (1.0 + alpha * (lambda_bar - lambda_0) + lambda_bar * lambda_bar);
     const double chi = Calc_Buckling_Reduction_Plateau(lambda_bar, alpha, lambda_0);
     if (!(chi > 0.0)) {
-        Print_Check_Stream(print, "%s    ╬bFehler╬r: Schlankheit nicht auswertbar, Nachweis nicht möglich !!!\n", P);
+        Append_Check_Text(print, "%s    ╬bFehler╬r: Schlankheit nicht auswertbar, Nachweis nicht möglich !!!\n", P);
         return -1.0;
     }
     const double n_b_rd = chi * n_pl_d;
     const double u = std::max(-in.N / n_b_rd, 0.0);
-    Print_Check_Stream(
+    Append_Check_Text(
         print, "%s    %s = %.3f,  N╬\\b,Rd╬r = %s * N╬\\pl,d╬r = %.3f * %.2f kN = %.2f kN  %s  U╬\\b,Rd╬r = %.3f\n", P,
         SYM_PHI, phi, SYM_CHI, chi, n_pl_d, n_b_rd, SYM_ARROW, u);
     return u;
@@ -181,6 +182,14 @@ double Get_Fire_Buckling_Alpha(double fy)
 
 int Check_Section_Buckling(const SectionBucklingInput *in, double *u_b, FILE *print, const char *prefix)
 {
+    std::string text;
+    const int result = Check_Section_Buckling_Text(in, u_b, print ? &text : nullptr, prefix);
+    (void)Write_Check_Text(print, text);
+    return result;
+}
+
+int Check_Section_Buckling_Text(const SectionBucklingInput *in, double *u_b, std::string *print, const char *prefix)
+{
     double local_u = 0.0;
     double &U_b = u_b ? *u_b : local_u;
     U_b = 0.0;
@@ -191,12 +200,12 @@ int Check_Section_Buckling(const SectionBucklingInput *in, double *u_b, FILE *pr
     if (!want)
         return in->methods & BUCKLING_RESULT_THIRD;
     if (in->N >= 0.0) {
-        Print_Check_Stream(print, "%sKnicken:  N = %.2f kN > 0,  Nachweis nicht erforderlich !!!\n", P, in->N);
+        Append_Check_Text(print, "%sKnicken:  N = %.2f kN > 0,  Nachweis nicht erforderlich !!!\n", P, in->N);
         return in->methods & (BUCKLING_RESULT_FIRST | BUCKLING_RESULT_SECOND | BUCKLING_RESULT_THIRD);
     }
     auto failed = [&](const char *why) {
         if (why)
-            Print_Check_Stream(print, "%sKnicken:  ╬bFehler╬r: %s, Nachweis nicht möglich !!!\n", P, why);
+            Append_Check_Text(print, "%sKnicken:  ╬bFehler╬r: %s, Nachweis nicht möglich !!!\n", P, why);
         U_b = BUCKLING_UNJUDGED;
         return BUCKLING_RESULT_FAILED;
     };

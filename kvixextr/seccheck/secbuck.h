@@ -6,6 +6,7 @@
 // section values in cm, strengths in N/mm² (kN/cm² inside).
 #pragma once
 #include <cstdio>
+#include <string>
 
 struct SectionValues;
 
@@ -89,3 +90,5 @@ struct SectionBucklingInput {
 // be made. print (may be none) gets the account, each line beginning with
 // prefix.
 int Check_Section_Buckling(const SectionBucklingInput *in, double *u_b, FILE *print, const char *prefix);
+// The same with the account appended to the text (none: no account).
+int Check_Section_Buckling_Text(const SectionBucklingInput *in, double *u_b, std::string *print, const char *prefix);

@@ -19,13 +19,13 @@
 #include "kvixextr/seccheck/secctlim.h"
 #include "kvixextr/seccheck/secparts.h"
 #include "kvixextr/seccheck/secplate.h"
+#include "kvixextr/seccheck/sectext.h"
 #include "kvixextr/seccheck/secvals.h"
-#include "kvixextr/stguete.h"
 #include "kvixextr/seccheck/tsvprint.h"
+#include "kvixextr/stguete.h"
 
 namespace {
 
-FILE *check_stream = nullptr;
 const char *const PREFIX = "   ";
 
 const SectionCheckSymbols EN_STEEL = {"c/t", "V", "T╬\\t╬r", "T╬\\w╬r", "B"};
@@ -51,12 +51,15 @@ const char *const SYM_AXIS_2 = "Ë";
 constexpr double INV_SQRT3 = 0.5773502691896258;
 constexpr double U_LIMIT_PLASTIC = 0.999;
 
-void out(const char *format, ...) __attribute__((format(printf, 1, 2)));
-void out(const char *format, ...)
+// Appends to the account of the check (none: the check only computes).
+void out(std::string *text, const char *format, ...) __attribute__((format(printf, 2, 3)));
+void out(std::string *text, const char *format, ...)
 {
+    if (!text)
+        return;
     va_list ap;
     va_start(ap, format);
-    (void)Print_Check_Stream_V(check_stream, format, ap);
+    Append_Check_Text_V(text, format, ap);
     va_end(ap);
 }
 
@@ -85,24 +88,27 @@ int plastic_level(double u, int member_flags, double sigma_v_max, double f_y_d)
 
 // The messages of the first clear status bit of a partial-internal-forces
 // result (0x10, 0x1, 0x2, 0x4, 0x8 in this order); false when all are set.
-bool print_tsv_status(int state, int part_type)
+bool print_tsv_status(std::string *text, int state, int part_type)
 {
     if (!(state & TSV_STATE_DISTRIBUTED))
-        out("%s╬bDer Querschnitt kann nicht nachgewiesen werden !!!╬r\n", PREFIX);
+        out(text, "%s╬bDer Querschnitt kann nicht nachgewiesen werden !!!╬r\n", PREFIX);
     else if (!(state & TSV_STATE_SHEAR))
-        out("%s╬bDie Schubspannungen können vom Querschnitt nicht aufgenommen werden !!!╬r\n", PREFIX);
+        out(text, "%s╬bDie Schubspannungen können vom Querschnitt nicht aufgenommen werden !!!╬r\n", PREFIX);
     else if (!(state & TSV_STATE_FLANGES)) {
         if (part_type == 1 || part_type == 14 || part_type == 15)
-            out("%s╬bDie Biegemomente können vom Querschnitt (mit Schub) nicht aufgenommen werden !!!╬r\n", PREFIX);
+            out(text, "%s╬bDie Biegemomente können vom Querschnitt (mit Schub) nicht aufgenommen werden !!!╬r\n",
+                PREFIX);
         else
-            out("%s╬bDie Gurtbiegemomente können vom Querschnitt (mit Schub) nicht aufgenommen werden !!!╬r\n",
+            out(text, "%s╬bDie Gurtbiegemomente können vom Querschnitt (mit Schub) nicht aufgenommen werden !!!╬r\n",
                 PREFIX);
     } else if (!(state & TSV_STATE_NORMAL))
-        out("%s╬bDie Normalkraft kann vom Querschnitt (mit Schub und Gurtbiegung) nicht aufgenommen werden "
+        out(text,
+            "%s╬bDie Normalkraft kann vom Querschnitt (mit Schub und Gurtbiegung) nicht aufgenommen werden "
             "!!!╬r\n",
             PREFIX);
     else if (!(state & TSV_STATE_COMPLETE))
-        out("%s╬bDas y-Moment kann vom Querschnitt (mit Schub, Gurtbiegung und Normalkraft) nicht aufgenommen "
+        out(text,
+            "%s╬bDas y-Moment kann vom Querschnitt (mit Schub, Gurtbiegung und Normalkraft) nicht aufgenommen "
             "werden !!!╬r\n",
             PREFIX);
     else
@@ -118,26 +124,27 @@ int force_decimals(double kn)
     return std::isfinite(a) && std::fabs(a - std::round(a)) > 1e-9 * (1.0 + a) ? 3 : 2;
 }
 
-void print_forces(int three_d, const SectionCheckForces &f)
+void print_forces(std::string *text, int three_d, const SectionCheckForces &f)
 {
     const SectionCheckSymbols *s = symbols;
     const int dn = force_decimals(f.n), dy = force_decimals(f.v_y), dz = force_decimals(f.v_z);
     if (!three_d) {
-        out("%sSchnittgrößen:  N = %.*f kN,  %s = %.*f kN,  M = %.2f kNm\n", PREFIX, dn, f.n, s->shear, dz, f.v_z,
+        out(text, "%sSchnittgrößen:  N = %.*f kN,  %s = %.*f kN,  M = %.2f kNm\n", PREFIX, dn, f.n, s->shear, dz, f.v_z,
             f.m_y);
         return;
     }
-    out("%sSchnittkräfte:  N = %.*f kN,  %s╬\\%s╬r = %.*f kN,  %s╬\\%s╬r = %.*f kN\n%sMomente:  T = %.3f kNm,  "
+    out(text,
+        "%sSchnittkräfte:  N = %.*f kN,  %s╬\\%s╬r = %.*f kN,  %s╬\\%s╬r = %.*f kN\n%sMomente:  T = %.3f kNm,  "
         "M╬\\%s╬r = %.2f kNm,  M╬\\%s╬r = %.2f kNm\n",
         PREFIX, dn, f.n, s->shear, SYM_AXIS_1, dy, f.v_y, s->shear, SYM_AXIS_2, dz, f.v_z, PREFIX, f.t_t + f.t_w,
         SYM_AXIS_1, f.m_y, SYM_AXIS_2, f.m_z);
-    if (check_stream && !axes_named) {
-        out("%s%s = y, %s = z (Achsen des Querschnitts)\n", PREFIX, SYM_AXIS_1, SYM_AXIS_2);
+    if (text && !axes_named) {
+        out(text, "%s%s = y, %s = z (Achsen des Querschnitts)\n", PREFIX, SYM_AXIS_1, SYM_AXIS_2);
         axes_named = true;
     }
     if (f.t_w != 0.0 || f.b != 0.0)
-        out("%sWölbkrafttorsion:  %s = %.3f kNm,  %s = %.3f kNm,  %s = %.3f kNm╬/2╬r\n", PREFIX, s->torsion, f.t_t,
-            s->warping, f.t_w, s->bimoment, f.b);
+        out(text, "%sWölbkrafttorsion:  %s = %.3f kNm,  %s = %.3f kNm,  %s = %.3f kNm╬/2╬r\n", PREFIX, s->torsion,
+            f.t_t, s->warping, f.t_w, s->bimoment, f.b);
 }
 
 } // namespace
@@ -180,18 +187,6 @@ const SectionCheckSymbols *Get_Section_Check_Symbols(void)
     return symbols;
 }
 
-FILE *Set_Section_Check_Print_Stream(FILE *file)
-{
-    FILE *old = check_stream;
-    check_stream = file;
-    return old;
-}
-
-FILE *Get_Section_Check_Print_Stream(void)
-{
-    return check_stream;
-}
-
 void Begin_Section_Check_Print_List(void)
 {
     axes_named = false;
@@ -212,7 +207,6 @@ void Init_Section_Check_Context(SectionCheckContext *context)
 
 void Reset_Section_Check_State(void)
 {
-    check_stream = nullptr;
     symbols = &DIN_SET;
     axes_named = false;
     free_lists();
@@ -233,6 +227,7 @@ struct CheckRun {
     int member_flags;
     int three_d;
     SectionCheckContext *context;
+    std::string *text; // the account (none: computes only)
     SectionCheckKeptResults *kept;
     double *u_b;
 
@@ -318,10 +313,10 @@ bool check_without_model(CheckRun &s)
     set_out(s.out_values, 0, sigma_o);
     set_out(s.out_values, 1, sigma_u);
     s.result = SECCHK_MADE;
-    out("%sSpannungen (elast.):  %s╬\\o╬r = %.2f N/mm²,  %s╬\\u╬r = %.2f N/mm²", PREFIX, SYM_SIGMA,
-        sigma_o, SYM_SIGMA, sigma_u);
+    out(s.text, "%sSpannungen (elast.):  %s╬\\o╬r = %.2f N/mm²,  %s╬\\u╬r = %.2f N/mm²", PREFIX, SYM_SIGMA, sigma_o,
+        SYM_SIGMA, sigma_u);
     if (!(s.methods & SECMETH_ELASTIC)) {
-        out("\n");
+        out(s.text, "\n");
         return true;
     }
     double f_y = s.code == 2 ? Get_Alguete_Fo(s.grade) : Get_Stguete_Fy(s.grade, 0.0);
@@ -330,7 +325,7 @@ bool check_without_model(CheckRun &s)
     const double f_y_d = f_y / s.gamma_m;
     const double governing = std::max(std::fabs(sigma_o), std::fabs(sigma_u));
     if (!Check_Values_Finite({f_y_d, governing}) || !(f_y_d > 0.0)) {
-        out("\n%s╬bFehler╬r: Festigkeit nicht auswertbar !!!\n", PREFIX);
+        out(s.text, "\n%s╬bFehler╬r: Festigkeit nicht auswertbar !!!\n", PREFIX);
         s.result = SECCHK_REFUSED;
         return false;
     }
@@ -338,7 +333,7 @@ bool check_without_model(CheckRun &s)
     s.result = SECCHK_NO_MODEL_ELASTIC;
     set_out(s.out_values, 4, governing);
     set_out(s.out_values, 8, s.U);
-    out(",  %s/%s╬\\R,d╬r = %.1f/%.1f = %.3f\n", SYM_SIGMA, SYM_SIGMA, governing, f_y_d, s.U);
+    out(s.text, ",  %s/%s╬\\R,d╬r = %.1f/%.1f = %.3f\n", SYM_SIGMA, SYM_SIGMA, governing, f_y_d, s.U);
     return true;
 }
 
@@ -356,7 +351,7 @@ bool calc_section_values(CheckRun &s, const double *placement, FILE *store)
     if (own_store)
         std::fclose(own_store);
     if (rc > 0) {
-        out("%s╬bFehler╬r: Querschnittswerte können nicht berechnet werden !!!\n", PREFIX);
+        out(s.text, "%s╬bFehler╬r: Querschnittswerte können nicht berechnet werden !!!\n", PREFIX);
         s.result = SECCHK_NO_VALUES;
         return false;
     }
@@ -381,9 +376,10 @@ void gather_stress_points(CheckRun &s)
     s.tau_abs = buf->extremes[SECBUF_TAU_ABS] * 10.0;
     s.sigma_v_max = buf->extremes[SECBUF_SV_ABS] * 10.0;
     s.result = SECCHK_STRESSES;
-    out("%sNormalspannungen (elast.):  %s╬\\max╬r = %.2f N/mm²,  %s╬\\min╬r = %.2f N/mm²\n", PREFIX,
-        SYM_SIGMA, s.sigma_max, SYM_SIGMA, s.sigma_min);
-    out("%sextr. Spannungen (elast.):  %s = %.2f N/mm²,  %s = %.2f N/mm²,  %s╬\\v╬r = %.2f "
+    out(s.text, "%sNormalspannungen (elast.):  %s╬\\max╬r = %.2f N/mm²,  %s╬\\min╬r = %.2f N/mm²\n", PREFIX, SYM_SIGMA,
+        s.sigma_max, SYM_SIGMA, s.sigma_min);
+    out(s.text,
+        "%sextr. Spannungen (elast.):  %s = %.2f N/mm²,  %s = %.2f N/mm²,  %s╬\\v╬r = %.2f "
         "N/mm²\n",
         PREFIX, SYM_SIGMA, s.sigma_abs, SYM_TAU, s.tau_abs, SYM_SIGMA, s.sigma_v_max);
     if (!s.context)
@@ -412,7 +408,7 @@ bool derive_strength(CheckRun &s)
     s.class_factor = s.fire ? 0.85 : 1.0;
     s.f_y_d = s.f_y_theta / s.gamma_m;
     if (!Check_Values_Finite({s.f_y_d, s.E}) || !(s.f_y_d > 0.0)) {
-        out("%s╬bFehler╬r: Festigkeit nicht auswertbar !!!\n", PREFIX);
+        out(s.text, "%s╬bFehler╬r: Festigkeit nicht auswertbar !!!\n", PREFIX);
         s.result = SECCHK_REFUSED;
         return false;
     }
@@ -501,7 +497,7 @@ void take_plastic_outcome(CheckRun &s, int ok, bool valid, double u_pl, double m
     if (!ok || !valid || !std::isfinite(u_pl) || u_pl < 0.0) {
         if (ok)
             print();
-        out("%s╬bUnbekannter Fehler╬r %s !!!\n", PREFIX, method);
+        out(s.text, "%s╬bUnbekannter Fehler╬r %s !!!\n", PREFIX, method);
         fall_back(s, method_bit);
         return;
     }
@@ -528,19 +524,29 @@ void check_plate_interaction(CheckRun &s)
         set_out(s.out_values, 5, m_gr);
         s.u_plastic = u_i;
         s.level = plastic_level(u_i, s.member_flags, s.sigma_v_max, s.f_y_d);
-        out("%sAusnutzung aus Interaktion:  M╬\\gr╬r = %.2f kNm  %s  U╬\\%s╬r = %.3f\n", PREFIX, m_gr, SYM_ARROW,
-            SYM_SIGMA, u_i);
+        out(s.text, "%sAusnutzung aus Interaktion:  M╬\\gr╬r = %.2f kNm  %s  U╬\\%s╬r = %.3f\n", PREFIX, m_gr,
+            SYM_ARROW, SYM_SIGMA, u_i);
         return;
     }
-    out("%s╬bFehler╬r in Interaktion:  ", PREFIX);
+    out(s.text, "%s╬bFehler╬r in Interaktion:  ", PREFIX);
     switch (rc_i) {
-    case 1: out("N / N╬\\pl╬r = %.2f > %.2f", ratio[0], ratio[1]); break;
-    case 2: out("%s / %s╬\\pl╬r = %.2f > %.2f", symbols->shear, symbols->shear, ratio[0], ratio[1]); break;
-    case 3: out("N╬\\0╬r / N╬\\pl╬r = %.2f > %.2f", ratio[0], ratio[1]); break;
-    case 4: out("M / M╬\\pl╬r = %.2f > %.2f", ratio[0], ratio[1]); break;
-    default: out("unbekannter Fehler !!!"); break;
+    case 1:
+        out(s.text, "N / N╬\\pl╬r = %.2f > %.2f", ratio[0], ratio[1]);
+        break;
+    case 2:
+        out(s.text, "%s / %s╬\\pl╬r = %.2f > %.2f", symbols->shear, symbols->shear, ratio[0], ratio[1]);
+        break;
+    case 3:
+        out(s.text, "N╬\\0╬r / N╬\\pl╬r = %.2f > %.2f", ratio[0], ratio[1]);
+        break;
+    case 4:
+        out(s.text, "M / M╬\\pl╬r = %.2f > %.2f", ratio[0], ratio[1]);
+        break;
+    default:
+        out(s.text, "unbekannter Fehler !!!");
+        break;
     }
-    out("\n");
+    out(s.text, "\n");
     fall_back(s, SECMETH_INTERACTION);
     s.result |= 0x700;
     s.level = 0;
@@ -576,7 +582,7 @@ void check_strain_iteration(CheckRun &s, bool want_lists)
         s.context->plo = pr;
     take_plastic_outcome(s, ok, pr.flags & PLO_LIMIT_FOUND, pr.u_pl, pr.m_y, SECMETH_PLO,
                          "im Verfahren der Dehnungsiteration",
-                         [&] { (void)Print_DWQB_PLO_Result(check_stream, 0, PREFIX, &pf, &pr, plo_list); });
+                         [&] { Append_DWQB_PLO_Result(s.text, PREFIX, &pf, &pr, plo_list); });
     if (s.kept)
         s.kept->plo = plo_list;
     else
@@ -595,7 +601,7 @@ void check_tsv_general(CheckRun &s, const TsvStrength &strength, bool want_lists
         s.context->tsv_ex = xr;
     take_plastic_outcome(s, ok, xr.state & TSV_EX_STATE_VALID, xr.u_pl, xr.m_y, SECMETH_TSV_EX,
                          "im Teilschnittgrößen-Verfahren",
-                         [&] { (void)Print_TSV_Ex_Result(check_stream, 0, PREFIX, &s.f, &xr, tsv_ex_list); });
+                         [&] { Append_TSV_Ex_Result(s.text, PREFIX, &s.f, &xr, tsv_ex_list); });
     if (s.kept)
         s.kept->tsv_ex = tsv_ex_list;
     else
@@ -622,21 +628,21 @@ void check_tsv_i_section(CheckRun &s, const TsvStrength &strength)
     TsvResult tr{};
     const int ok = Calc_TSV_Section(&tf, &strength, s.request, s.data, s.name, &tr);
     if (!ok) {
-        out("%s╬bUnbekannter Fehler╬r in Teilschnittgrößenverfahren !!!\n", PREFIX);
+        out(s.text, "%s╬bUnbekannter Fehler╬r in Teilschnittgrößenverfahren !!!\n", PREFIX);
         fall_back(s, SECMETH_TSV);
         return;
     }
     if (s.context)
         s.context->tsv = tr;
-    (void)Print_TSV_Result(check_stream, 0, PREFIX, &tr);
+    Append_TSV_Result(s.text, PREFIX, &tr);
     const int part_type = Get_TSV_Part_Code(s.request, s.data) & PART_CODE_TYPE_MASK;
     if ((tr.state & TSV_STATE_VALID) && std::isfinite(tr.u) && tr.u >= 0.0) {
         take_plastic_utilisation(s, tr.u, s.kn.m_y < 0.0 ? tr.m_min : tr.m_max);
-        (void)print_tsv_status(tr.state, part_type);
+        (void)print_tsv_status(s.text, tr.state, part_type);
     } else {
-        if (!print_tsv_status(tr.state, part_type))
-            out("%s╬bUnbekannter Fehler╬r in Teilschnittgrößenverfahren !!!\n", PREFIX);
-        out("%s╬bDer Nachweis wird elastisch geführt !!!\n", PREFIX);
+        if (!print_tsv_status(s.text, tr.state, part_type))
+            out(s.text, "%s╬bUnbekannter Fehler╬r in Teilschnittgrößenverfahren !!!\n", PREFIX);
+        out(s.text, "%s╬bDer Nachweis wird elastisch geführt !!!\n", PREFIX);
         fall_back(s, SECMETH_TSV);
     }
 }
@@ -743,12 +749,12 @@ StressRatio stress_ratio(double a, double b, double u)
 // with those of the verdict.
 void print_elastic_utilisations(const CheckRun &s, const ElasticUse &e)
 {
-    out("%s", PREFIX);
+    out(s.text, "%s", PREFIX);
     const char *sep = "";
     // "<sym><a index>/<sym><b index> = a/b = u"
     auto ratio = [&](const char *sym, const char *a_index, const char *b_index, double a, double b, double u) {
         const StressRatio r = stress_ratio(a, b, u);
-        out("%s%s%s/%s%s = %.*f/%.*f = %.*f", sep, sym, a_index, sym, b_index, r.a_decimals, a, r.b_decimals, b,
+        out(s.text, "%s%s%s/%s%s = %.*f/%.*f = %.*f", sep, sym, a_index, sym, b_index, r.a_decimals, a, r.b_decimals, b,
             r.u_decimals, u);
         sep = ",  ";
     };
@@ -758,15 +764,15 @@ void print_elastic_utilisations(const CheckRun &s, const ElasticUse &e)
         ratio(SYM_TAU, "", "╬\\R,d╬r", s.tau_abs, e.tau_r_d, e.u_tau);
     if (s.methods & SECMETH_SIGMA_V) {
         if (e.sigma_v_dropped)
-            out("  (El. 747)");
+            out(s.text, "  (El. 747)");
         else
             ratio(SYM_SIGMA, "╬\\v╬r", "╬\\vR,d╬r", e.sigma_v_shown, e.sigma_v_r_d, e.u_sigma_v);
     }
     if (s.methods & SECMETH_EL749)
-        out("  (El. 749)");
+        out(s.text, "  (El. 749)");
     if (s.methods & SECMETH_EL750)
-        out("  (El. 750)");
-    out("\n");
+        out(s.text, "  (El. 750)");
+    out(s.text, "\n");
 }
 
 // The elastic checks of normal, shear and comparison stress (element 750
@@ -848,13 +854,16 @@ void classify_plate_parts(CheckRun &s)
     set_out(s.out_values, 7, s.ct_outstand);
     const SectionCheckSymbols *sym = symbols;
     if (code == 1 || code == 2)
-        out("%sAusnutzung %s (%s, cl%d, %s = %.3f):  %s╬\\o-o╬r = %.3f,  %s╬\\--o╬r = %.3f\n", PREFIX, sym->ct,
+        out(s.text, "%sAusnutzung %s (%s, cl%d, %s = %.3f):  %s╬\\o-o╬r = %.3f,  %s╬\\--o╬r = %.3f\n", PREFIX, sym->ct,
             code == 1 ? "EN 1993-1-1, Tab. 5.2" : "EN 1999-1-1, Tab. 6.2", 3 - level, SYM_EPS, eps, sym->ct,
             s.ct_internal, sym->ct, s.ct_outstand);
     else
-        out("%sAusnutzung %s (DIN 18800, Tab. %s, %s = %.3f):  %s╬\\o-o╬r = %.3f,  %s╬\\--o╬r = %.3f\n", PREFIX,
-            sym->ct, level == 0 ? "12-14" : level == 1 ? "15" : "18", SYM_EPS, eps, sym->ct, s.ct_internal, sym->ct,
-            s.ct_outstand);
+        out(s.text, "%sAusnutzung %s (DIN 18800, Tab. %s, %s = %.3f):  %s╬\\o-o╬r = %.3f,  %s╬\\--o╬r = %.3f\n", PREFIX,
+            sym->ct,
+            level == 0   ? "12-14"
+            : level == 1 ? "15"
+                         : "18",
+            SYM_EPS, eps, sym->ct, s.ct_internal, sym->ct, s.ct_outstand);
     s.result |= SECCHK_CLASSIFIED;
     if (s.context) {
         s.context->class_position = pos;
@@ -878,7 +887,7 @@ bool check_with_model(CheckRun &s, const double *placement, FILE *store)
     if (!s.three_d && (s.methods & SECMETH_INTERACTION))
         check_plate_interaction(s);
 
-    const bool want_lists = check_stream || Get_Keep_Plastic_Results();
+    const bool want_lists = s.text || Get_Keep_Plastic_Results();
     const TsvStrength strength{s.f_y_theta * 0.1, s.f_y_d * 0.1};
     if (s.methods & SECMETH_PLO)
         check_strain_iteration(s, want_lists);
@@ -925,7 +934,7 @@ void check_member_buckling(CheckRun &s, double gamma_m1)
     in.l_z = s.data->l_z;
     in.k_y_theta = s.data->k_y_theta;
     in.k_e_theta = s.data->k_e_theta;
-    s.result |= Check_Section_Buckling(&in, s.u_b, check_stream, PREFIX);
+    s.result |= Check_Section_Buckling_Text(&in, s.u_b, s.text, PREFIX);
 }
 
 } // namespace
@@ -947,6 +956,7 @@ int Check_Section(const int *options, double n, double v_y, double v_z, double t
     s.member_flags = member_flags;
     s.three_d = three_d;
     s.context = context;
+    s.text = data ? data->account : nullptr;
     double local_u_b = 0.0;
     s.u_b = u_b ? u_b : &local_u_b;
     begin_check(s);
@@ -954,7 +964,8 @@ int Check_Section(const int *options, double n, double v_y, double v_z, double t
 
     // Input that cannot be judged is not checked.
     if (!request || !data || !Check_Values_Finite({n, v_y, v_z, t_t, m_y, m_z, t_w, b, gamma_m}) || !(gamma_m > 0.0)) {
-        out("%s╬bFehler╬r: Schnittgrößen, Querschnitt oder Teilsicherheitsbeiwert nicht auswertbar !!!\n", PREFIX);
+        out(s.text, "%s╬bFehler╬r: Schnittgrößen, Querschnitt oder Teilsicherheitsbeiwert nicht auswertbar !!!\n",
+            PREFIX);
         s.result = SECCHK_REFUSED;
         return finish_check(s);
     }
@@ -963,8 +974,8 @@ int Check_Section(const int *options, double n, double v_y, double v_z, double t
     s.methods = Select_Section_Check_Methods(options, request, s.name, data, three_d);
     s.fallback = Get_Elastic_Fallback_Methods(s.code);
     if (accidental)
-        out("%saußergewöhnliche Kombination:  %s╬\\M╬r = %.2f\n", PREFIX, SYM_GAMMA, gamma_m);
-    print_forces(three_d, s.kn);
+        out(s.text, "%saußergewöhnliche Kombination:  %s╬\\M╬r = %.2f\n", PREFIX, SYM_GAMMA, gamma_m);
+    print_forces(s.text, three_d, s.kn);
     s.fire = s.methods & SECMETH_FIRE;
 
     const bool checked = request->kind < 0 ? check_without_model(s) : check_with_model(s, placement, store);

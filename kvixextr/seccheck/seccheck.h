@@ -10,8 +10,8 @@
 // Forces: N (kN, tension positive), V_y, V_z (kN), T_t (kNm), M_y, M_z (kNm),
 // T_w (kNm), B (kNm²), always in this order. Stresses of the outputs in
 // MN/m², stresses of the context in kN/cm², coordinates in cm. The account
-// of every step goes into the check print stream (none at start: the check
-// only computes).
+// of every step is appended to the text the check data names (none: the
+// check only computes), as the print list's lines.
 #pragma once
 #include "kvixextr/seccheck/secmethod.h"
 #include "kvixextr/seccheck/secstrain.h"
@@ -93,9 +93,6 @@ using SectionCheckResult = SectionCheckContext;
 // The context template: all 0 but the class position -1.
 void Init_Section_Check_Context(SectionCheckContext *context);
 
-// The check print stream (none: the checks only compute).
-FILE *Set_Section_Check_Print_Stream(FILE *file);
-FILE *Get_Section_Check_Print_Stream(void);
 // The axes η and ζ of the force lines ("Schnittkräfte: … V_η … V_ζ",
 // "Momente: … M_η … M_ζ") are named once in a print list, on the line after
 // the first "Momente:" line the list gets: "η = y, ζ = z (Achsen des
@@ -152,6 +149,6 @@ int Print_Check_Stream_V(FILE *stream, const char *format, va_list ap);
 // True when every value is a finite number.
 bool Check_Values_Finite(std::initializer_list<double> values);
 
-// Module state to its start (print stream none, DIN symbols, list heads
+// Module state to its start (DIN symbols, list heads
 // freed, the axes not yet named).
 void Reset_Section_Check_State(void);

@@ -5,6 +5,8 @@
 #pragma once
 #include "kvixextr/seccheck/secdef.h"
 
+#include <string>
+
 enum {
     SECCHK_PLATE_VALUES = 6, // values of the plate-part N-V-M interaction
     SECCHK_OPTION_VALUES = 4,
@@ -47,4 +49,7 @@ struct SectionCheckData {
     // the parts' thickness to the plate's, so that the classification, its
     // line and the overall utilisation are those of the plate itself.
     float ct_factor;
+    // Where the check appends the account of its steps, the print list's
+    // lines (none: the check only computes).
+    std::string *account;
 };

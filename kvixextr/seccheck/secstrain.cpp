@@ -1,6 +1,7 @@
 // Plastic limit state of the current thin-walled section by the strain
 // iteration of the general cross-section analysis.
 #include "kvixextr/seccheck/secstrain.h"
+#include "kvixextr/seccheck/sectext.h"
 
 #include <cmath>
 #include <cstdio>
@@ -742,66 +743,68 @@ int Calc_DWQB_OUTLINE_TRIANGULATION_LINE_NR_PLO_Result_MinMax(const DwqbTriangul
 static const char SYM_SIGMA[] = "\xCC", SYM_TAU[] = "\xD6", SYM_EPS[] = "\xBE", SYM_PERMILLE[] = "\x89",
                   SYM_ANGLE[] = "\xBA", SYM_TWIST[] = "\xCA", SYM_DELTA[] = "\xA3";
 
-int Print_DWQB_PLO_Result(FILE *file, int, const char *indent, const PloForces *forces, const PloResult *result,
-                          const PloPartList *parts)
+void Append_DWQB_PLO_Result(std::string *text, const char *indent, const PloForces *forces, const PloResult *result,
+                            const PloPartList *parts)
 {
-    if (!file || !result) return 0;
+    if (!text || !result)
+        return;
     const char *in = indent ? indent : "";
     const unsigned fl = result->flags;
     if (fl & PLO_RESULT_PRESENT) {
         if (!(fl & PLO_NO_NORMAL)) {
-            std::fprintf(file, "%sNulllinie der Grenzdehnungen (plast.):", in);
-            std::fprintf(file, "  y╬\\0╬r = %.2f cm, z╬\\0╬r = %.2f cm, %s = %.3f °\n", result->y0, result->z0,
-                         SYM_ANGLE, result->axis_angle * 57.29577951308232);
+            Append_Check_Text(text, "%sNulllinie der Grenzdehnungen (plast.):", in);
+            Append_Check_Text(text, "  y╬\\0╬r = %.2f cm, z╬\\0╬r = %.2f cm, %s = %.3f °\n", result->y0, result->z0,
+                              SYM_ANGLE, result->axis_angle * 57.29577951308232);
         }
         if (!(fl & PLO_NO_WARPING)) {
-            std::fprintf(file, "%sVerdrillungsableitung des Grenzzustands (plast.):", in);
-            std::fprintf(file, "  %s = %.3f %s/cm╬/2╬r\n", SYM_TWIST, result->plane[3] * 0.0001, SYM_PERMILLE);
+            Append_Check_Text(text, "%sVerdrillungsableitung des Grenzzustands (plast.):", in);
+            Append_Check_Text(text, "  %s = %.3f %s/cm╬/2╬r\n", SYM_TWIST, result->plane[3] * 0.0001, SYM_PERMILLE);
         }
     }
     if (parts) {
         DwqbTriangulation *tri = Build_DWQB_Triangulation(1, 0, 0, 0, 0, 2, 0, 0, nullptr);
         double mm[8];
         if (!Calc_DWQB_OUTLINE_TRIANGULATION_NODE_PLO_Result_MinMax(tri, result, parts, mm)) {
-            std::fprintf(file, "%sFehler in Calc_DWQB_OUTLINE_TRIANGULATION_NODE_PLO_Result_MinMax !!!\n", in);
+            Append_Check_Text(text, "%sFehler in Calc_DWQB_OUTLINE_TRIANGULATION_NODE_PLO_Result_MinMax !!!\n", in);
         } else {
             if (!(fl & PLO_NO_NORMAL)) {
-                std::fprintf(file, "%sGrenzdehnungen des Querschnitts (plast.):", in);
-                std::fprintf(file, "  %s╬\\min╬r = %.2f %s, %s╬\\max╬r = %.2f %s\n", SYM_EPS, mm[0], SYM_PERMILLE,
-                             SYM_EPS, mm[1], SYM_PERMILLE);
-                std::fprintf(file, "%sGrenznormalspannungen des Querschnitts (plast.):", in);
-                std::fprintf(file, "  %s╬\\min╬r = %.2f N/mm², %s╬\\max╬r = %.2f N/mm²\n", SYM_SIGMA,
-                             10.0 * mm[2], SYM_SIGMA, 10.0 * mm[3]);
+                Append_Check_Text(text, "%sGrenzdehnungen des Querschnitts (plast.):", in);
+                Append_Check_Text(text, "  %s╬\\min╬r = %.2f %s, %s╬\\max╬r = %.2f %s\n", SYM_EPS, mm[0], SYM_PERMILLE,
+                                  SYM_EPS, mm[1], SYM_PERMILLE);
+                Append_Check_Text(text, "%sGrenznormalspannungen des Querschnitts (plast.):", in);
+                Append_Check_Text(text, "  %s╬\\min╬r = %.2f N/mm², %s╬\\max╬r = %.2f N/mm²\n", SYM_SIGMA, 10.0 * mm[2],
+                                  SYM_SIGMA, 10.0 * mm[3]);
             }
             if (!(fl & PLO_NO_SHEAR)) {
-                std::fprintf(file, "%sGrenzschubspannungen des Querschnitts (plast.):", in);
-                std::fprintf(file, "  %s╬\\min╬r = %.2f N/mm², %s╬\\max╬r = %.2f N/mm²\n", SYM_TAU,
-                             10.0 * mm[4], SYM_TAU, 10.0 * mm[5]);
+                Append_Check_Text(text, "%sGrenzschubspannungen des Querschnitts (plast.):", in);
+                Append_Check_Text(text, "  %s╬\\min╬r = %.2f N/mm², %s╬\\max╬r = %.2f N/mm²\n", SYM_TAU, 10.0 * mm[4],
+                                  SYM_TAU, 10.0 * mm[5]);
             }
-            std::fprintf(file, "%sGrenzvergleichsspannungen des Querschnitts (plast.):", in);
-            std::fprintf(file, "  %s╬\\V,min╬r = %.2f N/mm², %s╬\\V,max╬r = %.2f N/mm²\n", SYM_SIGMA,
-                         10.0 * mm[6], SYM_SIGMA, 10.0 * mm[7]);
+            Append_Check_Text(text, "%sGrenzvergleichsspannungen des Querschnitts (plast.):", in);
+            Append_Check_Text(text, "  %s╬\\V,min╬r = %.2f N/mm², %s╬\\V,max╬r = %.2f N/mm²\n", SYM_SIGMA, 10.0 * mm[6],
+                              SYM_SIGMA, 10.0 * mm[7]);
         }
-        std::fprintf(file, "%sGrenzspannungen der Linien des Querschnitts (plast.) in N/mm²:\n", in);
+        Append_Check_Text(text, "%sGrenzspannungen der Linien des Querschnitts (plast.) in N/mm²:\n", in);
         for (int i = 0; i < parts->count; i++) {
             const PloPartResult *p = &parts->items[i];
             if (p->kind == 1) {
-                std::fprintf(file, "%s%3d:  ", in, p->id);
-                std::fprintf(file, "Schweissnaht:  %s = %.2f\n", SYM_TAU, 10.0 * result->f_tau_pl * p->leaf.tau);
+                Append_Check_Text(text, "%s%3d:  ", in, p->id);
+                Append_Check_Text(text, "Schweissnaht:  %s = %.2f\n", SYM_TAU, 10.0 * result->f_tau_pl * p->leaf.tau);
                 continue;
             }
             if (!Calc_DWQB_OUTLINE_TRIANGULATION_LINE_NR_PLO_Result_MinMax(tri, p->id, result, parts, mm)) {
-                std::fprintf(file, "%s%3d: Fehler in Calc_DWQB_OUTLINE_TRIANGULATION_LINE_NR_PLO_Result_MinMax !!!\n",
-                             in, p->id);
+                Append_Check_Text(text,
+                                  "%s%3d: Fehler in Calc_DWQB_OUTLINE_TRIANGULATION_LINE_NR_PLO_Result_MinMax !!!\n",
+                                  in, p->id);
                 continue;
             }
             const double tau = std::fabs(mm[4]) > std::fabs(mm[5]) ? mm[4] : mm[5];
-            std::fprintf(file, "%s%3d:  ", in, p->id);
-            std::fprintf(file, "%s╬\\min╬r = %.2f,  %s╬\\max╬r = %.2f", SYM_SIGMA, 10.0 * mm[2], SYM_SIGMA,
-                         10.0 * mm[3]);
-            std::fprintf(file, ",  %s = %.2f", SYM_TAU, 10.0 * tau);
-            std::fprintf(file, ",  %s╬\\V,min╬r = %.2f,  %s╬\\V,max╬r = %.2f\n", SYM_SIGMA, 10.0 * mm[6], SYM_SIGMA,
-                         10.0 * mm[7]);
+            Append_Check_Text(text, "%s%3d:  ", in, p->id);
+            Append_Check_Text(text, "%s╬\\min╬r = %.2f,  %s╬\\max╬r = %.2f", SYM_SIGMA, 10.0 * mm[2], SYM_SIGMA,
+                              10.0 * mm[3]);
+            Append_Check_Text(text, ",  %s = %.2f", SYM_TAU, 10.0 * tau);
+            Append_Check_Text(text, ",  %s╬\\V,min╬r = %.2f,  %s╬\\V,max╬r = %.2f\n", SYM_SIGMA, 10.0 * mm[6],
+                              SYM_SIGMA, 10.0 * mm[7]);
         }
         Free_DWQB_Triangulation(tri);
     }
@@ -809,35 +812,46 @@ int Print_DWQB_PLO_Result(FILE *file, int, const char *indent, const PloForces *
         const bool no_normal = fl & PLO_NO_NORMAL;
         if (!(fl & PLO_NO_SHEAR)) {
             if (no_normal) {
-                std::fprintf(file, "%smax. Lastfaktor der Schubspannungen (plast.): f╬\\%s,pl╬r = %.3f\n", in, SYM_TAU,
-                             result->f_tau_pl);
-                std::fprintf(file, "%sKeine Normalspannungen vorhanden.\n", in);
+                Append_Check_Text(text, "%smax. Lastfaktor der Schubspannungen (plast.): f╬\\%s,pl╬r = %.3f\n", in,
+                                  SYM_TAU, result->f_tau_pl);
+                Append_Check_Text(text, "%sKeine Normalspannungen vorhanden.\n", in);
             } else {
-                std::fprintf(file, "%sLastfaktor der Schubspannungen (plast.): f╬\\%s,pl╬r = %.3f\n", in, SYM_TAU,
-                             result->f_tau_pl);
-                std::fprintf(file, "%smax. Lastfaktor der Normalspannungen (plast.): f╬\\%s,pl╬r = %.3f\n", in,
-                             SYM_SIGMA, result->f_sigma_pl);
+                Append_Check_Text(text, "%sLastfaktor der Schubspannungen (plast.): f╬\\%s,pl╬r = %.3f\n", in, SYM_TAU,
+                                  result->f_tau_pl);
+                Append_Check_Text(text, "%smax. Lastfaktor der Normalspannungen (plast.): f╬\\%s,pl╬r = %.3f\n", in,
+                                  SYM_SIGMA, result->f_sigma_pl);
             }
         } else {
-            std::fprintf(file, "%sKeine Schubspannungen vorhanden.\n", in);
+            Append_Check_Text(text, "%sKeine Schubspannungen vorhanden.\n", in);
             if (no_normal)
-                std::fprintf(file, "%sKeine Normalspannungen vorhanden.\n", in);
+                Append_Check_Text(text, "%sKeine Normalspannungen vorhanden.\n", in);
             else
-                std::fprintf(file, "%smax. Lastfaktor der Normalspannungen (plast.): f╬\\%s,pl╬r = %.3f\n", in,
-                             SYM_SIGMA, result->f_sigma_pl);
+                Append_Check_Text(text, "%smax. Lastfaktor der Normalspannungen (plast.): f╬\\%s,pl╬r = %.3f\n", in,
+                                  SYM_SIGMA, result->f_sigma_pl);
         }
     }
     if (!(fl & PLO_NO_WARPING)) {
-        std::fprintf(file, "%sAusnutzung", in);
-        if (fl & PLO_COMBINED) std::fprintf(file, " (%s)", "ohne Iteration der Schubausnutzung");
+        Append_Check_Text(text, "%sAusnutzung", in);
+        if (fl & PLO_COMBINED)
+            Append_Check_Text(text, " (%s)", "ohne Iteration der Schubausnutzung");
     } else {
         const double b = forces ? forces->b : 0.0;
-        std::fprintf(file, "%sVerwölbungsungleichgewicht:  %sB = %.3f kNm╬/2╬r\n", in, SYM_DELTA,
-                     (b * result->f_sigma_pl - result->b) * 0.0001);
-        std::fprintf(file, "%sAusnutzung (%s", in, "ohne Verwölbungsgleichgewicht");
-        if (fl & PLO_COMBINED) std::fprintf(file, ", %s", "ohne Iteration der Schubausnutzung");
-        std::fprintf(file, ")");
+        Append_Check_Text(text, "%sVerwölbungsungleichgewicht:  %sB = %.3f kNm╬/2╬r\n", in, SYM_DELTA,
+                          (b * result->f_sigma_pl - result->b) * 0.0001);
+        Append_Check_Text(text, "%sAusnutzung (%s", in, "ohne Verwölbungsgleichgewicht");
+        if (fl & PLO_COMBINED)
+            Append_Check_Text(text, ", %s", "ohne Iteration der Schubausnutzung");
+        Append_Check_Text(text, ")");
     }
-    std::fprintf(file, ":  U╬\\%s,pl╬r = %.3f\n", SYM_SIGMA, result->u_pl);
-    return 1;
+    Append_Check_Text(text, ":  U╬\\%s,pl╬r = %.3f\n", SYM_SIGMA, result->u_pl);
+}
+
+int Print_DWQB_PLO_Result(FILE *file, int, const char *indent, const PloForces *forces, const PloResult *result,
+                          const PloPartList *parts)
+{
+    if (!file || !result)
+        return 0;
+    std::string text;
+    Append_DWQB_PLO_Result(&text, indent, forces, result, parts);
+    return Write_Check_Text(file, text);
 }

@@ -8,6 +8,7 @@
 #include "kvixextr/xmasque/xmqusolv.h"
 
 #include <cstdio>
+#include <string>
 
 struct XmasqueSection;
 struct XmasqueGroup;
@@ -108,6 +109,9 @@ void Release_PLO_Module(void);
 void Free_PLO_Part_List(PloPartList *parts);
 int Print_DWQB_PLO_Result(FILE *file, int unused, const char *indent, const PloForces *forces,
                           const PloResult *result, const PloPartList *parts);
+// The lines of Print_DWQB_PLO_Result appended to the text (nothing without text or result).
+void Append_DWQB_PLO_Result(std::string *text, const char *indent, const PloForces *forces,
+                            const PloResult *result, const PloPartList *parts);
 // stresses: sigma, tau, sigma_v (kN/cm²).
 int Calc_DWQB_OUTLINE_TRIANGULATION_NODE_PLO_Result_At_Line(const DwqbTriangulationNode *node,
                                                             XmasqueSection *section, XmasqueGroup *group,

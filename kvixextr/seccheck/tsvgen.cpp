@@ -2,6 +2,7 @@
 // what is handed to the evaluator of the solver's callback table, the list of
 // line rows it hands back, and the print texts of its results.
 #include "kvixextr/seccheck/tsvgen.h"
+#include "kvixextr/seccheck/sectext.h"
 
 #include <cmath>
 #include <cstring>
@@ -81,12 +82,12 @@ int qualifies(const SectionRequest *request, const char *name)
     return request->kind != 11 && request->kind != 12;
 }
 
-void print_label(FILE *file, const char *in, const TsvExLineRow *row)
+void print_label(std::string *text, const char *in, const TsvExLineRow *row)
 {
     if (row->letter >= 0)
-        std::fprintf(file, "%s%3d%c:  ", in, row->id, 'a' + row->letter);
+        Append_Check_Text(text, "%s%3d%c:  ", in, row->id, 'a' + row->letter);
     else
-        std::fprintf(file, "%s%3d:   ", in, row->id);
+        Append_Check_Text(text, "%s%3d:   ", in, row->id);
 }
 
 } // namespace
@@ -166,53 +167,63 @@ int Print_TSV_Ex_Section_Lines(FILE *file, int, const char *indent)
     return 1;
 }
 
-int Print_TSV_Ex_Result(FILE *file, int, const char *indent, const TsvForces *forces, const TsvExResult *result,
-                        const TsvExLines *lines)
+void Append_TSV_Ex_Result(std::string *text, const char *indent, const TsvForces *forces, const TsvExResult *result,
+                          const TsvExLines *lines)
 {
-    if (!file || !result) return 0;
+    if (!text || !result)
+        return;
     const char *in = indent ? indent : "";
     // An empty list gets only the heading of the utilisations.
     if ((result->state & TSV_EX_STATE_EVALUATED) && lines) {
         if (lines->count > 0) {
-            std::fprintf(file,
-                         "%sSchnittgrößen bzgl. yz-Richtung in kN, m:  My = %.2f,  Mz = %.2f,  Vy = %.2f,  Vz = %.2f\n",
-                         in, result->m_y * 0.01, result->m_z * 0.01, result->v_y, result->v_z);
-            std::fprintf(file, "%sTeilschnittgrößen der Linien des Querschnitts in kN, m:\n", in);
+            Append_Check_Text(
+                text, "%sSchnittgrößen bzgl. yz-Richtung in kN, m:  My = %.2f,  Mz = %.2f,  Vy = %.2f,  Vz = %.2f\n",
+                in, result->m_y * 0.01, result->m_z * 0.01, result->v_y, result->v_z);
+            Append_Check_Text(text, "%sTeilschnittgrößen der Linien des Querschnitts in kN, m:\n", in);
         }
         for (int i = 0; i < lines->count; i++) {
             const TsvExLineRow *r = &lines->rows[i];
-            print_label(file, in, r);
+            print_label(text, in, r);
             if (r->kind == 1)
-                std::fprintf(file, "Schweissnaht:");
+                Append_Check_Text(text, "Schweissnaht:");
             else
-                std::fprintf(file, "N = %.2f,  My = %.2f,  Mz = %.2f,", r->n, r->m_y * 0.01, r->m_z * 0.01);
-            std::fprintf(file, "  Vy = %.2f,  Vz = %.2f,  T = %.2f\n", r->v_y, r->v_z, r->t * 0.01);
+                Append_Check_Text(text, "N = %.2f,  My = %.2f,  Mz = %.2f,", r->n, r->m_y * 0.01, r->m_z * 0.01);
+            Append_Check_Text(text, "  Vy = %.2f,  Vz = %.2f,  T = %.2f\n", r->v_y, r->v_z, r->t * 0.01);
         }
-        std::fprintf(file, "%sAusnutzungen der Linien des Querschnitts\n", in);
+        Append_Check_Text(text, "%sAusnutzungen der Linien des Querschnitts\n", in);
         for (int i = 0; i < lines->count; i++) {
             const TsvExLineRow *r = &lines->rows[i];
-            print_label(file, in, r);
+            print_label(text, in, r);
             if (r->kind == 1)
-                std::fprintf(file, "Schweissnaht:  U╬\\%s╬r = U = %.3f\n", SYM_TAU, r->u);
+                Append_Check_Text(text, "Schweissnaht:  U╬\\%s╬r = U = %.3f\n", SYM_TAU, r->u);
             else
-                std::fprintf(file, "U╬\\%s╬r = %.3f,  U╬\\%s╬r = %.3f,  U = %.3f\n", SYM_SIGMA, r->u_sigma, SYM_TAU,
-                             r->u_tau, r->u);
+                Append_Check_Text(text, "U╬\\%s╬r = %.3f,  U╬\\%s╬r = %.3f,  U = %.3f\n", SYM_SIGMA, r->u_sigma,
+                                  SYM_TAU, r->u_tau, r->u);
         }
     }
     if (result->state & TSV_EX_STATE_VALID) {
-        std::fprintf(file, "%smax. Lastfaktor (plast.): f╬\\pl╬r = %.3f\n", in, result->f_pl);
+        Append_Check_Text(text, "%smax. Lastfaktor (plast.): f╬\\pl╬r = %.3f\n", in, result->f_pl);
         if (result->state & TSV_EX_STATE_WARPING) {
             const double b = forces ? forces->b : 0.0;
-            std::fprintf(file, "%sVerwölbungsungleichgewicht im Grenzzustand:  %sB = %.3f kNm╬/2╬r\n", in, SYM_DELTA,
-                         (b * result->f_pl - result->b) * 0.0001);
-            std::fprintf(file, "%sAusnutzung", in);
-            std::fprintf(file, " (ohne Verwölbungsgleichgewicht)");
+            Append_Check_Text(text, "%sVerwölbungsungleichgewicht im Grenzzustand:  %sB = %.3f kNm╬/2╬r\n", in,
+                              SYM_DELTA, (b * result->f_pl - result->b) * 0.0001);
+            Append_Check_Text(text, "%sAusnutzung", in);
+            Append_Check_Text(text, " (ohne Verwölbungsgleichgewicht)");
         } else {
-            std::fprintf(file, "%sAusnutzung", in);
+            Append_Check_Text(text, "%sAusnutzung", in);
         }
-        std::fprintf(file, ":  U╬\\pl╬r = %.3f\n", result->u_pl);
+        Append_Check_Text(text, ":  U╬\\pl╬r = %.3f\n", result->u_pl);
     }
-    return 1;
+}
+
+int Print_TSV_Ex_Result(FILE *file, int, const char *indent, const TsvForces *forces, const TsvExResult *result,
+                        const TsvExLines *lines)
+{
+    if (!file || !result)
+        return 0;
+    std::string text;
+    Append_TSV_Ex_Result(&text, indent, forces, result, lines);
+    return Write_Check_Text(file, text);
 }
 
 TsvExLines *Ensure_TSV_Ex_Lines(TsvExLines *lines, int count)

@@ -5,6 +5,7 @@
 #include "kvixextr/seccheck/tsvplas.h"
 
 #include <cstdio>
+#include <string>
 
 // Section record handed to the evaluator.
 struct TsvExSection {
@@ -61,6 +62,9 @@ int Calc_TSV_Ex_Section(const TsvForces *forces, const TsvStrength *strength, co
 int Print_TSV_Ex_Section_Lines(FILE *file, int level, const char *indent);
 int Print_TSV_Ex_Result(FILE *file, int level, const char *indent, const TsvForces *forces,
                         const TsvExResult *result, const TsvExLines *lines);
+// The lines of Print_TSV_Ex_Result appended to the text (nothing without text or result).
+void Append_TSV_Ex_Result(std::string *text, const char *indent, const TsvForces *forces,
+                          const TsvExResult *result, const TsvExLines *lines);
 TsvExLines *Ensure_TSV_Ex_Lines(TsvExLines *lines, int count);
 void Free_TSV_Ex_Lines(TsvExLines *lines);
 TsvExLineRow *Find_TSV_Ex_Line(TsvExLines *lines, int id);

@@ -9,16 +9,15 @@
 #include "itools/ioli/ioliwrt.h"
 #include "itools/ioli/ioliwrthd.h"
 #include "itools/ioli/ioliwrtpic.h"
-#include "itools/ubro/ubro.h"
 #include "itools/ioli/verdict.h"
+#include "itools/ubro/ubro.h"
 #include "material/stprof/stprofval.h"
 #include "stahl_ec3/gelenkanschl/gelbasic.h"
 #include "stahl_ec3/gelenkanschl/gelcalc.h"
 #include "stahl_ec3/gelenkanschl/gelenklast.h"
 #include "stahl_ec3/gelenkanschl/gelforce.h"
-#include "stahl_ec3/sketch/plotcol.h"
 #include "stahl_ec3/profile/profelast.h"
-#include "stahl_ec3/profile/profsect.h"
+#include "stahl_ec3/sketch/plotcol.h"
 #include "stahl_ec3/sketch/profsketch.h"
 
 #include <algorithm>
@@ -47,14 +46,22 @@ bool values_ok(SteelProfile *p)
 
 // The stress check of one section: the profile's stress check, elastic or,
 // with plastic, by the plastic method of the section check (partial internal
-// forces). Forces in N and Nmm; u_ct may be none. Answer: the flag word of
-// the profile's stress check.
-int check_section_stress(const SteelProfile *p, double gamma_M0, int check, int plastic, const NotchForces &f,
-                         double *u, double *u_ct, FILE *file, int level)
+// forces), with its print-list section when there is a file. Forces in N and
+// Nmm; report_ct: the c/t utilisations are reported (the full section's).
+ProfileStressResult check_section_stress(const SteelProfile *p, double gamma_M0, int check, int plastic,
+                                         const NotchForces &f, bool report_ct, FILE *file, int level)
 {
-    const double N = f.N * 0.001, My = f.My * 1e-6, Mz = f.Mz * 1e-6, Vy = f.Vy * 0.001, Vz = f.Vz * 0.001;
-    return Check_Profile_Elastic_Stress(p, gamma_M0, 0, 0, check, plastic ? 1 : 0, N, My, Mz, Vy, Vz, 0.0, 0.0, 0.0,
-                                        nullptr, u, u_ct, nullptr, nullptr, nullptr, nullptr, nullptr, file, level);
+    ProfileStressInput in{};
+    in.profile = p;
+    in.gamma = gamma_M0;
+    in.check = check;
+    in.method = plastic ? 1 : 0;
+    const double forces[8] = {f.N * 0.001, f.My * 1e-6, f.Mz * 1e-6, f.Vy * 0.001, f.Vz * 0.001, 0.0, 0.0, 0.0};
+    for (int i = 0; i < 8; i++)
+        in.forces[i] = forces[i];
+    in.report_u_sigma = 1;
+    in.report_u_ct = report_ct ? 1 : 0;
+    return Check_Profile_Elastic_Stress(in, file, level);
 }
 
 // The profile of a section drawn beside the text.
@@ -371,18 +378,18 @@ struct SectionWork {
 };
 
 // Section kind k of the side, where it lies and the forces moved to it
-// (N, Nmm); false when the side's notches give no such section. Without
-// print the sections come built, their webs reduced.
+// (N, Nmm); false when the side's notches give no such section. The
+// sections come built, their webs reduced by the holes.
 bool locate_section(const SideOfCheck &c, int k, SectionWork *w)
 {
     const int notch_only = c.record.nt_section_notch_only;
     w->kind = k;
     w->valid = 0;
-    if (!(c.file ? Build_Notch_Section(&c.m, c.s, k, notch_only, &w->sec, &w->valid)
-                 : notch_section(c.m, c.s, k, notch_only, c.net, &w->sec, &w->valid)))
+    if (!notch_section(c.m, c.s, k, notch_only, c.net, &w->sec, &w->valid))
         return false;
     const NotchForces &ed = c.ed;
-    w->t_w_reinforced = w->sec.profile.t_w;
+    // the web as built, before the holes took their share
+    w->t_w_reinforced = c.m.side[c.s].nt_profile.t_w + w->sec.reinforcement;
     w->dx = w->sec.l + c.m.side[c.s].s + c.m.ht_profile.t_w / 2.0;
     w->f = NotchForces{ed.N, ed.My + w->dx * ed.Vz - ed.N * w->sec.dz, ed.Mz + w->dx * ed.Vy, ed.Vy, ed.Vz};
     return true;
@@ -395,14 +402,11 @@ void print_reinforcement(const SideOfCheck &c, const SectionWork &w)
                        OLI_Line_Prefix, w.t_w_reinforced);
 }
 
-// The loaded section as its stress check takes it: the web reduced by the
-// holes, the forces of a mirrored section turned; for the print, a cut
-// section's values without root fillets.
+// The loaded section as its stress check takes it: the forces of a mirrored
+// section turned; for the print, a cut section's values without root fillets.
 void prepare_section(const SideOfCheck &c, SectionWork *w)
 {
-    SteelProfile &p = w->sec.profile;
-    if (c.net && w->valid && c.file)
-        w->valid = reduce_web(&p, c.m.side[c.s]);
+    const SteelProfile &p = w->sec.profile;
     const NotchForces &f = w->f;
     w->checked = w->sec.mirrored ? NotchForces{f.N, -f.My, -f.Mz, -f.Vy, -f.Vz} : f;
     w->cut = c.file && w->kind != NOTCH_SECTION_FULL && w->valid && as_checked(p, &w->plain);
@@ -446,31 +450,28 @@ void print_section_head(const SideOfCheck &c, const SectionWork &w)
         Print_OLI_Text(file, "%sProfilquerschnitt an der y-Achse gespiegelt  ê\n", P);
 }
 
-// The stress check of the section (which prints its own lines) and, for the
-// print, the c/t of the tee's stem: asked without print, so that the list
-// keeps its lines. The c/t utilisation of the beam is the full section's.
+// The stress check of the section, with its lines in the print list, and
+// the c/t of a tee's stem that the print gives as information. The c/t
+// utilisation of the beam is the full section's.
 void check_section(const SideOfCheck &c, SectionWork *w)
 {
     const SteelProfile &p = w->sec.profile;
     const double gamma_M0 = c.m.partial_factors.gamma_M0;
     const int verified = c.record.loads_verified, plastic = c.record.nt_section_plastic;
-    double u = 0.0, u_ct = 0.0;
-    w->flags = w->valid ? check_section_stress(&p, gamma_M0, verified, plastic, w->checked, &u,
-                                               w->kind == NOTCH_SECTION_FULL ? &u_ct : nullptr, c.file, c.level)
-                        : 0;
-    w->u = Round_Utilisation(u);
-    w->u_ct = Round_Utilisation(u_ct);
-    double u_tee = 0.0;
+    ProfileStressResult r{};
+    if (w->valid)
+        r = check_section_stress(&p, gamma_M0, verified, plastic, w->checked, w->kind == NOTCH_SECTION_FULL, c.file,
+                                 c.level);
+    w->flags = r.answer;
+    w->u = Round_Utilisation(r.u_sigma);
+    w->u_ct = Round_Utilisation(r.u_ct);
     w->u_ct_tee = 0.0;
     w->tee_ct = c.file && c.level > 0 && w->kind == NOTCH_SECTION_ONE && p.type == PROFILE_T &&
-                (w->flags & ELASTIC_CHECK_MADE) &&
-                (check_section_stress(&p, gamma_M0, verified, plastic, w->checked, &u_tee, &w->u_ct_tee, nullptr,
-                                      c.level) &
-                 ELASTIC_CHECK_MADE) &&
-                w->u_ct_tee > TOL_PRESENT;
+                (w->flags & ELASTIC_CHECK_MADE) && r.u_ct_found > TOL_PRESENT;
     if (w->tee_ct) {
-        w->u_ct_tee = Round_Utilisation(w->u_ct_tee);
-        Get_Section_Stress_Ct_Eps(&w->eps, &w->eps_used);
+        w->u_ct_tee = Round_Utilisation(r.u_ct_found);
+        w->eps = r.ct_eps;
+        w->eps_used = r.ct_eps_used;
     }
 }
 

@@ -30,11 +30,18 @@ const char *verdict_of(double u)
     return u > 1.0 ? Get_OLI_Not_Ok() : Get_OLI_Ok();
 }
 
-void set_outs(double *const outs[8], const double values[8])
+// The eight values U, U_sigma, U_c/t, sigma_x,max, sigma_x,min, tau,
+// sigma_v, M_pl,N,Q into the result, U_sigma and U_c/t where reported.
+void set_values(const ProfileStressInput &in, ProfileStressResult *r, const double values[8])
 {
-    for (int i = 0; i < 8; i++)
-        if (outs[i])
-            *outs[i] = values[i];
+    r->u = values[0];
+    r->u_sigma = in.report_u_sigma ? values[1] : 0.0;
+    r->u_ct = in.report_u_ct ? values[2] : 0.0;
+    r->sigma_max = values[3];
+    r->sigma_min = values[4];
+    r->tau = values[5];
+    r->sigma_v = values[6];
+    r->m_pl = values[7];
 }
 
 // f_y of the grade table for the profile's material at thickness t; false
@@ -132,16 +139,17 @@ void print_closed_form_check(FILE *file, int level, int check, const ClosedForm 
 {
     const double tab = 8.0;
     Set_OLI_Tab_Stops(1, nullptr, &tab, 1);
+    // one comparison: the sign is the verdict's, the digits show it; the
+    // design value reads as in the comparison wherever it is printed
+    const OliRatioDigits d = Get_OLI_Ratio_Digits(c.sigma_v, c.sigma_rd, c.u_sigma, -1, 2, 9, false);
     if (level > 1 && check) {
         Print_OLI_Text(file, "%szul. ", OLI_Line_Prefix);
         Print_OLI_Text(file, "Vergleichsspannung: ");
-        Print_OLI_Text(file, "╠╬\\v,Rd╬r = %.1lf N/mm²\n", c.sigma_rd);
+        Print_OLI_Text(file, "╠╬\\v,Rd╬r = %.*lf N/mm²\n", d.b_decimals, d.b_printed);
     }
     Print_OLI_Text(file, "%s", OLI_Line_Prefix);
     if (level >= 1)
         Print_OLI_Text(file, "Nachweis: ╬t");
-    // one comparison: the sign is the verdict's, the digits show it
-    const OliRatioDigits d = Get_OLI_Ratio_Digits(c.sigma_v, c.sigma_rd, c.u_sigma, -1, 2, 9, false);
     Print_OLI_Text(file, "╠╬\\v╬r = %.*lf N/mm²  %s  ╠╬\\v,Rd╬r = %.*lf N/mm²  ê  U%s = %s\n", d.a_decimals,
                    c.sigma_v, Get_OLI_Verdict_Sign_Le(c.sigma_v, d, c.u_sigma), d.b_decimals, d.b_printed,
                    level > 1 ? "╬\\╠v╬r" : "", Get_OLI_Utilisation_Verdict(c.u_sigma).c_str());
@@ -162,9 +170,10 @@ void print_closed_form_check(FILE *file, int level, int check, const ClosedForm 
 }
 
 // Closed-form check of a flat bar (type 1) or a solid round bar (type 2).
-int closed_form_check(const SteelProfile &p, double gamma, int no_relief, int use_E, int check, const double f[8],
-                      double *const outs[8], FILE *file, int level)
+int closed_form_check(const ProfileStressInput &in, const double f[8], ProfileStressResult *r, FILE *file, int level)
 {
+    const SteelProfile &p = *in.profile;
+    const double gamma = in.gamma;
     ClosedForm c{};
     const bool round = p.type == PROFILE_ROUND;
     const double N = f[0], T_t = f[5];
@@ -198,16 +207,17 @@ int closed_form_check(const SteelProfile &p, double gamma, int no_relief, int us
     c.sigma_v = std::sqrt(s_x * s_x + 3.0 * c.tau * c.tau);
     if (file)
         print_closed_form_stresses(file, level, p, N, T_t, c);
-    if (outs[2])
-        (void)Calc_Section_Class(&p, -1000.0 * N, -1e6 * f[1], -1e6 * f[2], gamma, no_relief, use_E, nullptr,
+    if (in.report_u_ct)
+        (void)Calc_Section_Class(&p, -1000.0 * N, -1e6 * f[1], -1e6 * f[2], gamma, in.no_relief, in.use_E, nullptr,
                                  nullptr, nullptr, 3, &c.u_ct, file, level, "");
     c.u_sigma = Round_Utilisation(c.sigma_v / c.sigma_rd);
     c.u_ct = Round_Utilisation(c.u_ct);
     const double values[8] = {std::max(std::max(c.u_sigma, 0.0), c.u_ct), c.u_sigma, c.u_ct, c.sigma_1,
                               c.sigma_2, c.tau, c.sigma_v, 0.0};
-    set_outs(outs, values);
+    set_values(in, r, values);
+    r->u_ct_found = c.u_ct;
     if (file)
-        print_closed_form_check(file, level, check, c);
+        print_closed_form_check(file, level, in.check, c);
     return ELASTIC_CHECK_MADE;
 }
 
@@ -225,9 +235,10 @@ int section_mode(const SteelProfile &p, int method, const double f[8])
     return SECTION_FLAT_MODE_ELASTIC;
 }
 
-int general_way(const SteelProfile &p, int mode, double gamma, int check, int method, const double f[8],
-                double *const outs[8], FILE *file, int level)
+int general_way(const ProfileStressInput &in, int mode, const double f[8], ProfileStressResult *r, FILE *file,
+                int level)
 {
+    const SteelProfile &p = *in.profile;
     if (p.source != PROFILE_SOURCE_IMPORTED && (p.type <= PROFILE_DEFAULT || p.type > PROFILE_TRAPEZOID))
         return 0;  // no section of its own
     const SectionDefinition *definition = Calc_Profile_Section_Definition(&p, mode);
@@ -249,26 +260,49 @@ int general_way(const SteelProfile &p, int mode, double gamma, int check, int me
         }
         return ELASTIC_CHECK_GRADE_MISMATCH;
     }
-    const StressCheckContext context{method, 0, 0, 1, 0, 0, 0, 0, 1, 1};
-    return Check_Section_Stress(definition, &context, check, gamma, p.type == PROFILE_TUBE, f[0], f[1], f[2], f[3],
-                                f[4], f[5], f[6], f[7], outs[0], outs[1], outs[2], outs[3], outs[4], outs[5],
-                                outs[6], outs[7], file, level);
+    SectionStressInput sin{};
+    sin.definition = definition;
+    sin.method = in.method;
+    sin.ct_code = 1;
+    sin.check = in.check;
+    sin.gamma = in.gamma;
+    sin.tube = p.type == PROFILE_TUBE;
+    for (int i = 0; i < 8; i++)
+        sin.forces[i] = f[i];
+    sin.report_u_sigma = in.report_u_sigma;
+    sin.report_u_ct = in.report_u_ct;
+    sin.account = file && level >= 2;
+    const SectionStressResult res = Check_Section_Stress(sin);
+    if (res.answer) {
+        r->u = res.u;
+        r->u_sigma = res.u_sigma;
+        r->u_ct = res.u_ct;
+        r->sigma_max = res.sigma_max;
+        r->sigma_min = res.sigma_min;
+        r->tau = res.tau;
+        r->sigma_v = res.sigma_v;
+        r->m_pl = res.m_pl;
+        r->u_ct_found = res.u_ct_found;
+    }
+    r->ct_eps = res.ct_eps;
+    r->ct_eps_used = res.ct_eps_used;
+    Print_Section_Stress(file, level, sin, res);
+    return res.answer;
 }
 
 } // namespace
 
-int Check_Profile_Elastic_Stress(const SteelProfile *profile, double gamma, int no_relief, int use_E, int check,
-                                 int method, double N, double M_y, double M_z, double V_y, double V_z, double T_t,
-                                 double T_w, double B, double *out_u, double *out_u_sigma, double *out_u_ct,
-                                 double *out_sigma_max, double *out_sigma_min, double *out_tau, double *out_sigma_v,
-                                 double *out_m_pl, FILE *file, int level)
+ProfileStressResult Check_Profile_Elastic_Stress(const ProfileStressInput &in, FILE *file, int level)
 {
-    double *const outs[8] = {out_u, out_u_sigma, out_u_ct, out_sigma_max, out_sigma_min, out_tau, out_sigma_v,
-                             out_m_pl};
-    double f[8] = {N, M_y, M_z, V_y, V_z, T_t, T_w, B};
-    if (!profile)
-        return 0;
-    const SteelProfile &p = *profile;
+    ProfileStressResult r{};
+    double f[8];
+    for (int i = 0; i < 8; i++)
+        f[i] = in.forces[i];
+    if (!in.profile)
+        return r;
+    const SteelProfile &p = *in.profile;
+    const double gamma = in.gamma;
+    const int check = in.check, method = in.method;
     bool finite = std::isfinite(gamma);
     for (int i = 0; i < 8; i++) {
         finite = finite && std::isfinite(f[i]);
@@ -278,11 +312,12 @@ int Check_Profile_Elastic_Stress(const SteelProfile *profile, double gamma, int 
     // Input that cannot be judged never passes.
     if (!finite || (check && !(gamma > 0.0)) || (check && !(p.material.fy > 0.0))) {
         const double values[8] = {UTILISATION_UNJUDGED, UTILISATION_UNJUDGED, UTILISATION_UNJUDGED, 0, 0, 0, 0, 0};
-        set_outs(outs, values);
+        set_values(in, &r, values);
+        r.answer = ELASTIC_CHECK_MADE | ELASTIC_CHECK_NOT_VERIFIABLE;
         if (file)
             Print_OLI_Text(file, "%sSchnittgrößen, Teilsicherheitsbeiwert oder Festigkeit nicht auswertbar %s\n",
                            OLI_Line_Prefix, Get_OLI_Alert());
-        return ELASTIC_CHECK_MADE | ELASTIC_CHECK_NOT_VERIFIABLE;
+        return r;
     }
     if (check) {
         bool zero = true;
@@ -294,9 +329,8 @@ int Check_Profile_Elastic_Stress(const SteelProfile *profile, double gamma, int 
             if (file && level > 0)
                 Print_OLI_Text(file, "%sSchnittgrößen = 0: Nachweis nicht erforderlich %s\n", OLI_Line_Prefix,
                                Get_OLI_Alert_Blue());
-            const double values[8] = {};
-            set_outs(outs, values);
-            return ELASTIC_CHECK_MADE | (method >= 1 ? ELASTIC_CHECK_PLASTIC_RESULT : 0);
+            r.answer = ELASTIC_CHECK_MADE | (method >= 1 ? ELASTIC_CHECK_PLASTIC_RESULT : 0);
+            return r;
         }
     }
     const bool imported = p.source == PROFILE_SOURCE_IMPORTED;
@@ -306,25 +340,27 @@ int Check_Profile_Elastic_Stress(const SteelProfile *profile, double gamma, int 
                 if (file && level > 0)
                     Print_OLI_Text(file, "%s7K-VANO-Profil: Nachweis nicht möglich %s\n", OLI_Line_Prefix,
                                    Get_OLI_Alert());
-                return 0;
+                return r;
             }
         } else if (p.type == PROFILE_FLAT || p.type == PROFILE_ROUND ||
                    (method == 1 && Is_Profile_Type_Family(9, p.type))) {
             if (file && level > 0)
                 Print_OLI_Text(file, "%splastischer Nachweis für dieses Profil nicht möglich %s\n", OLI_Line_Prefix,
                                Get_OLI_Alert());
-            return 0;
+            return r;
         } else if (method >= 2) {
             warping_warning(p, &f[6], &f[7], file, level);
         }
     } else if (!imported) {
         warping_warning(p, &f[6], &f[7], file, level);
-        if (method == 0 && (p.type == PROFILE_ROUND ||
-                            (p.type == PROFILE_FLAT && p.t_w > 0.0 && p.h > 0.0 && p.h / p.t_w < 5.001 &&
-                             p.t_w / p.h < 5.001)))
-            return closed_form_check(p, gamma, no_relief, use_E, check, f, outs, file, level);
+        if (method == 0 && (p.type == PROFILE_ROUND || (p.type == PROFILE_FLAT && p.t_w > 0.0 && p.h > 0.0 &&
+                                                        p.h / p.t_w < 5.001 && p.t_w / p.h < 5.001))) {
+            r.answer = closed_form_check(in, f, &r, file, level);
+            return r;
+        }
     }
-    return general_way(p, section_mode(p, method, f), gamma, check, method, f, outs, file, level);
+    r.answer = general_way(in, section_mode(p, method, f), f, &r, file, level);
+    return r;
 }
 
 int Set_Stress_Suffix_Number(int n)

@@ -17,28 +17,44 @@ enum {
     ELASTIC_CHECK_GRADE_MISMATCH = 0x80000
 };
 
-// Checks the profile (gamma: partial factor of the resistance; no_relief and
-// use_E go to the section class; check 0: stresses only; method 0 elastic, 1
-// plastic, below 0 elastic, above 1 plastic) under N, M_y, M_z, V_y, V_z,
-// T_t, T_w, B. Outs (each may be none): U, U_sigma, U_c/t, sigma_x,max,
-// sigma_x,min, tau, sigma_v, M_pl,N,Q. Answer: 0 no check made (a profile
-// the method cannot handle, no section); with check set and every force below
-// its zero limit ("Schnittgrößen = 0"), a check made with every out 0
+// What the check of a profile is asked: gamma the partial factor of the
+// resistance; no_relief and use_E go to the section class; check 0: stresses
+// only; method 0 elastic, 1 plastic, below 0 elastic, above 1 plastic; the
+// forces N, M_y, M_z, V_y, V_z, T_t, T_w, B (kN, kNm, kNm²) in this order;
+// report_u_sigma and report_u_ct: U_sigma and U_c/t answered and printed
+// (else they read 0; the c/t of a flat or round bar is worked out only then).
+struct ProfileStressInput {
+    const SteelProfile *profile;
+    double gamma;
+    int no_relief, use_E, check, method;
+    double forces[8];
+    int report_u_sigma, report_u_ct;
+};
+
+// What it found. answer: 0 no check made (a profile the method cannot
+// handle, no section); with check set and every force below its zero limit
+// ("Schnittgrößen = 0"), a check made with every value 0
 // (ELASTIC_CHECK_MADE, with ELASTIC_CHECK_PLASTIC_RESULT for the plastic
-// method): such forces pass; ELASTIC_CHECK_MADE
-// with the further bits of the general check; ELASTIC_CHECK_GRADE_MISMATCH
-// alone when the grade table's f_y at the profile's largest thickness differs
-// from the material's by more than 1 N/mm² (the reason is printed with a
-// file at level above 0). Forces or a partial factor that are not finite
-// numbers, and a partial factor or strength that is not positive, cannot be
-// judged: ELASTIC_CHECK_MADE | ELASTIC_CHECK_NOT_VERIFIABLE, utilisations
-// UTILISATION_UNJUDGED, with a line that says so.
+// method): such forces pass; ELASTIC_CHECK_MADE with the further bits of the
+// general check; ELASTIC_CHECK_GRADE_MISMATCH alone when the grade table's
+// f_y at the profile's largest thickness differs from the material's by more
+// than 1 N/mm² (the reason is printed with a file at level above 0). Forces
+// or a partial factor that are not finite numbers, and a partial factor or
+// strength that is not positive, cannot be judged: ELASTIC_CHECK_MADE |
+// ELASTIC_CHECK_NOT_VERIFIABLE, utilisations UTILISATION_UNJUDGED, with a
+// line that says so. Values: U, U_sigma, U_c/t, sigma_x,max, sigma_x,min,
+// tau, sigma_v (N/mm²), M_pl,N,Q (kNm); the c/t utilisation found by the
+// general check whether reported or not, with the epsilons of its governing
+// part (profsect.h; 0 where the general check made no classification).
+struct ProfileStressResult {
+    int answer;
+    double u, u_sigma, u_ct, sigma_max, sigma_min, tau, sigma_v, m_pl;
+    double u_ct_found, ct_eps, ct_eps_used;
+};
+
+// Checks the profile; with a file its print-list section at the level.
 // The comparison stress of the closed form is sqrt(sigma_x² + 3·tau²).
-int Check_Profile_Elastic_Stress(const SteelProfile *profile, double gamma, int no_relief, int use_E, int check,
-                                 int method, double N, double M_y, double M_z, double V_y, double V_z, double T_t,
-                                 double T_w, double B, double *out_u, double *out_u_sigma, double *out_u_ct,
-                                 double *out_sigma_max, double *out_sigma_min, double *out_tau, double *out_sigma_v,
-                                 double *out_m_pl, FILE *file, int level);
+ProfileStressResult Check_Profile_Elastic_Stress(const ProfileStressInput &input, FILE *file, int level);
 
 // The suffix number of stress names: stores n and returns it.
 int Set_Stress_Suffix_Number(int n);

@@ -17,26 +17,9 @@
 
 namespace {
 
-// What the print and the outputs take from the section check: stresses in
-// N/mm², coordinates in mm, moments in kNm.
-struct StressAt {
-    double y, z, sigma, tau, sigma_v;
-};
-
-struct SectionStressResult {
-    int methods;       // method word after the run
-    int result;        // result word
-    int class_index;   // 0-based class of the section, -1 none
-    StressAt s_min, s_max, t_min, t_max, v_max;
-    double sx_rd, tau_rd, sv_rd;
-    double u_sx, u_tau, u_sv, u_sigma;
-    double u_ct_both, u_ct_one, u_stress, u_ct, u;
-    const TsvResult *tsv;
-};
-
-StressAt point_of(const SectionCheckStressPoint &p)
+SectionStressPoint point_of(const SectionCheckStressPoint &p)
 {
-    return StressAt{10.0 * p.y, 10.0 * p.z, 10.0 * p.sigma, 10.0 * p.tau, 10.0 * p.sigma_v};
+    return SectionStressPoint{10.0 * p.y, 10.0 * p.z, 10.0 * p.sigma, 10.0 * p.tau, 10.0 * p.sigma_v};
 }
 
 // The option value of both halves (DIN in the low, EN in the high 16 bits).
@@ -55,11 +38,11 @@ void set_tab(double cm)
     Set_OLI_Tab_Stops(1, nullptr, &cm, 1);
 }
 
-void print_heading(FILE *file, const StressCheckContext *context, int check, const double forces[8])
+void print_heading(FILE *file, int method, int check, const double forces[8])
 {
     set_tab(1.5);
     Print_OLI_Text(file, "%s", OLI_Line_Prefix);
-    Print_OLI_Text(file, "%s", context->method >= 1 ? "p" : "e");
+    Print_OLI_Text(file, "%s", method >= 1 ? "p" : "e");
     Print_OLI_Text(file, "lastische");
     Print_OLI_Text(file, "%s", check ? "r Spannungsnachweis" : " Spannungen");
     Print_OLI_Text(file, " für  ");
@@ -98,7 +81,7 @@ void print_heading(FILE *file, const StressCheckContext *context, int check, con
     Print_OLI_Text(file, "\n");
 }
 
-void print_point(FILE *file, const char *what, const StressAt &s, double tau)
+void print_point(FILE *file, const char *what, const SectionStressPoint &s, double tau)
 {
     Print_OLI_Text(file,
                    "%s%s ╬tbei y = %.1lf mm, z = %.1lf mm: ╬t╠╬\\x╬r = %.2lf N/mm², Í = %.2lf N/mm², ╠╬\\v╬r = "
@@ -127,6 +110,11 @@ void print_elastic_detail(FILE *file, int level, int with_points, const SectionS
     Set_OLI_Indent(indent);
     const double sx = std::max(std::fabs(r.s_min.sigma), std::fabs(r.s_max.sigma));
     const double tx = std::max(std::fabs(r.t_min.tau), std::fabs(r.t_max.tau));
+    // each relation with its verdict's sign and the digits that show it; a
+    // design value reads as in its relation wherever it is printed
+    const OliRatioDigits dx = Get_OLI_Ratio_Digits(sx, r.sx_rd, r.u_sx, -1, 2, 9, false);
+    const OliRatioDigits dt = Get_OLI_Ratio_Digits(tx, r.tau_rd, r.u_tau, -1, 2, 9, false);
+    const OliRatioDigits d = Get_OLI_Ratio_Digits(r.v_max.sigma_v, r.sv_rd, r.u_sv, -1, 2, 9, false);
     bool ab = false;
     if (level == 1) {
         set_tab(8.0);
@@ -139,36 +127,30 @@ void print_elastic_detail(FILE *file, int level, int with_points, const SectionS
             Print_OLI_Text(file, "Schub-, ");
         Print_OLI_Text(file, "Vergleichsspannung: ");
         if (r.u_sx > 0.001)
-            Print_OLI_Text(file, "╠╬\\x,Rd╬r = %.1lf N/mm²,  ", r.sx_rd);
+            Print_OLI_Text(file, "╠╬\\x,Rd╬r = %.*lf N/mm²,  ", dx.b_decimals, dx.b_printed);
         if (r.u_tau > 0.001)
-            Print_OLI_Text(file, "Í╬\\Rd╬r = %.1lf N/mm²,  ", r.tau_rd);
-        Print_OLI_Text(file, "╠╬\\v,Rd╬r = %.1lf N/mm²\n", r.sv_rd);
+            Print_OLI_Text(file, "Í╬\\Rd╬r = %.*lf N/mm²,  ", dt.b_decimals, dt.b_printed);
+        Print_OLI_Text(file, "╠╬\\v,Rd╬r = %.*lf N/mm²\n", d.b_decimals, d.b_printed);
         set_tab(8.0);
         Print_OLI_Text(file, "%sNachweis: ", OLI_Line_Prefix);
-        // each relation with its verdict's sign and the digits that show it
         if (r.u_sx > 0.001) {
-            const OliRatioDigits d = Get_OLI_Ratio_Digits(sx, r.sx_rd, r.u_sx, -1, 2, 9, false);
-            Print_OLI_Text(file,
-                           "╬tmax |╠╬\\x╬r| = %.*lf N/mm²  %s  ╠╬\\x,Rd╬r = %.*lf N/mm²  ê  U╬\\╠x╬r = %s\n",
-                           d.a_decimals, sx, Get_OLI_Verdict_Sign_Le(sx, d, r.u_sx), d.b_decimals, d.b_printed,
+            Print_OLI_Text(file, "╬tmax |╠╬\\x╬r| = %.*lf N/mm²  %s  ╠╬\\x,Rd╬r = %.*lf N/mm²  ê  U╬\\╠x╬r = %s\n",
+                           dx.a_decimals, sx, Get_OLI_Verdict_Sign_Le(sx, dx, r.u_sx), dx.b_decimals, dx.b_printed,
                            Get_OLI_Utilisation_Verdict(r.u_sx).c_str());
             ab = true;
         }
         if (r.u_tau > 0.001) {
-            const OliRatioDigits d = Get_OLI_Ratio_Digits(tx, r.tau_rd, r.u_tau, -1, 2, 9, false);
-            Print_OLI_Text(file,
-                           "╬tmax Í = %.*lf N/mm²  %s  Í╬\\Rd╬r = %.*lf N/mm²  ê  U╬\\Í╬r = %s\n", d.a_decimals,
-                           tx, Get_OLI_Verdict_Sign_Le(tx, d, r.u_tau), d.b_decimals, d.b_printed,
+            Print_OLI_Text(file, "╬tmax Í = %.*lf N/mm²  %s  Í╬\\Rd╬r = %.*lf N/mm²  ê  U╬\\Í╬r = %s\n", dt.a_decimals,
+                           tx, Get_OLI_Verdict_Sign_Le(tx, dt, r.u_tau), dt.b_decimals, dt.b_printed,
                            Get_OLI_Utilisation_Verdict(r.u_tau).c_str());
             ab = true;
         }
     }
-    const OliRatioDigits d = Get_OLI_Ratio_Digits(r.v_max.sigma_v, r.sv_rd, r.u_sv, -1, 2, 9, false);
     Print_OLI_Text(file, "╬t╠╬\\v╬r = %.*lf N/mm²  %s  ╠╬\\v,Rd╬r = %.*lf N/mm²  ê  U╬\\╠%s╬r = %s\n",
                    d.a_decimals, r.v_max.sigma_v, Get_OLI_Verdict_Sign_Le(r.v_max.sigma_v, d, r.u_sv), d.b_decimals,
                    d.b_printed, ab ? "v" : "", Get_OLI_Utilisation_Verdict(r.u_sv).c_str());
     if (ab)
-        Print_OLI_Text(file, "╬tGesamt: U╬\\╠╬r = %s\n", Get_OLI_Utilisation_Verdict(r.u_sigma).c_str());
+        Print_OLI_Text(file, "╬tGesamt: U╬\\╠╬r = %s\n", Get_OLI_Utilisation_Verdict(r.u_elastic).c_str());
     Clear_OLI_Tab_Stops();
 }
 
@@ -186,11 +168,11 @@ void print_stress_ratio(FILE *file, const SectionStressResult &r)
                   {r.u_sx, sx, r.sx_rd, "|╠╬\\x╬r|/╠╬\\x,Rd╬r"},
                   {r.u_tau, tx, r.tau_rd, "Í/Í╬\\Rd╬r"}};
     for (const auto &q : ratios)
-        if (q.u > 0.001 && std::fabs(q.u - r.u_stress) < 0.0005 && q.design > 0.001) {
+        if (q.u > 0.001 && std::fabs(q.u - r.u_sigma) < 0.0005 && q.design > 0.001) {
             // with the digits that give the printed U (at the decimals the
             // relation to 1 prints it) and show its side of 1
-            const OliRatioDigits d = Get_OLI_Ratio_Digits(q.stress, q.design, r.u_stress,
-                                                          Get_OLI_Utilisation_Decimals(r.u_stress), 2, 9, false);
+            const OliRatioDigits d = Get_OLI_Ratio_Digits(q.stress, q.design, r.u_sigma,
+                                                          Get_OLI_Utilisation_Decimals(r.u_sigma), 2, 9, false);
             Print_OLI_Text(file, "%s = %.*lf/%.*lf = ", q.text, d.a_decimals, q.stress, d.b_decimals, d.b_printed);
             return;
         }
@@ -271,7 +253,7 @@ void print_plate_block(FILE *file, const char *name, const char *ix, double V, d
 // The partial-internal-forces detail; main_only: only the main bending and the total.
 void print_partial_forces(FILE *file, const SectionStressResult &r, bool main_only)
 {
-    const TsvResult &t = *r.tsv;
+    const TsvResult &t = r.tsv;
     const double small = 0.001;
     set_tab(10.0);
     if (!main_only) {
@@ -319,25 +301,23 @@ void print_partial_forces(FILE *file, const SectionStressResult &r, bool main_on
     Clear_OLI_Tab_Stops();
 }
 
-// The section check's own account, written into a scratch stream and then
-// into the print list line by line.
-void replay_account(FILE *file, FILE *scratch)
+// The section check's account, line by line into the print list.
+void print_account(FILE *file, const std::string &account)
 {
-    std::fflush(scratch);
-    std::rewind(scratch);
-    char line[1024];
-    while (std::fgets(line, sizeof line, scratch)) {
-        const size_t n = std::strlen(line);
-        if (n && line[n - 1] == '\n')
-            line[n - 1] = 0;
-        Print_OLI_Text(file, "%s\n", line);
+    size_t pos = 0;
+    const size_t end = account.size();
+    while (pos < end) {
+        // a line as the list takes it: at most 1023 characters a piece
+        size_t stop = account.find('\n', pos);
+        size_t next = stop == std::string::npos ? end : stop + 1;
+        if (next - pos > 1023) {
+            stop = std::string::npos;
+            next = pos + 1023;
+        }
+        const size_t length = (stop == std::string::npos ? next : stop) - pos;
+        Print_OLI_Text(file, "%.*s\n", static_cast<int>(length), account.c_str() + pos);
+        pos = next;
     }
-}
-
-void set_out(double *p, double v)
-{
-    if (p)
-        *p = v;
 }
 
 double round_u(double u)
@@ -347,9 +327,9 @@ double round_u(double u)
 
 // Sets up the request and the check data of the definition and runs the
 // section check; the answer of the section check.
-int run_check(const SectionDefinition *definition, const StressCheckContext *context, double gamma,
-              const double forces[8], double r[9], SectionCheckContext *ctx, FILE *account)
+int run_check(const SectionStressInput &in, double r[9], SectionCheckContext *ctx, std::string *account)
 {
+    const SectionDefinition *definition = in.definition;
     SectionRequest request{};
     SectionCheckData data{};
     char name[SECTION_REQUEST_NAME_SIZE] = {};
@@ -357,50 +337,45 @@ int run_check(const SectionDefinition *definition, const StressCheckContext *con
     request.kind = -1;
     request.plate_kind = 4;
     if (Get_Section_Definition_Request(definition, 0.5, &request, &data.dims, name)) {
-        int plastic = context->method < 1 ? 2 : 3;
+        int plastic = in.method < 1 ? 2 : 3;
         if (plastic == 3) {
             const int code = Set_TSV_Section_Parts_Checked(1, &request, &data, name);
             if (code != 3)
                 plastic = code;
         }
         data.options[SECCHK_OPT_PLASTIC] = both_halves(plastic);
-        data.options[SECCHK_OPT_CT] = both_halves(context->check_code);
-        data.options[SECCHK_OPT_ELASTIC] = both_halves(4 + (context->option_a ? 1 : 0) + (context->option_b ? 2 : 0));
+        data.options[SECCHK_OPT_CT] = both_halves(in.ct_code);
+        data.options[SECCHK_OPT_ELASTIC] = both_halves(4 + (in.check_sigma ? 1 : 0) + (in.check_tau ? 2 : 0));
         data.options[SECCHK_OPT_ELEMENTS] = both_halves(4096);
         // A flat bar modelled as a hollow rectangle with two webs of half
         // its thickness is classified as the bar: c/t with its whole thickness.
         SectionShapeValues shape{}, shape_end{};
         (void)Get_Section_Definition_Shape(definition, &shape, &shape_end);
-        if (context->method < 1 && definition->type == 1 &&
+        if (in.method < 1 && definition->type == 1 &&
             (std::fabs(20.0 * shape.t_w - 10.0 * shape.b) < 0.001 ||
              std::fabs(20.0 * shape.t_w - 10.0 * shape.h) < 0.001))
             data.ct_factor = 0.5f;
         request.mode = 2;
     }
+    data.account = account;
     const int options[2] = {1, 0};
     double *outs[9];
     for (int i = 0; i < 9; i++) {
         r[i] = 0.0;
         outs[i] = &r[i];
     }
-    FILE *old = account ? Set_Section_Check_Print_Stream(account) : nullptr;
-    const int ret = Check_Section_With_Context(options, forces[0], forces[3], forces[4], forces[5], forces[1],
-                                               forces[2], forces[6], forces[7], &request, name, &data, gamma, outs, 0,
-                                               1, nullptr, nullptr, ctx);
-    if (account)
-        (void)Set_Section_Check_Print_Stream(old);
-    return ret;
+    const double *f = in.forces;
+    return Check_Section_With_Context(options, f[0], f[3], f[4], f[5], f[1], f[2], f[6], f[7], &request, name, &data,
+                                      in.gamma, outs, 0, 1, nullptr, nullptr, ctx);
 }
 
-// The context of the last section check.
-SectionCheckContext last_check;
+// The context of the section check: large, and one check runs at a time.
+SectionCheckContext work_context;
 
-// The results of the section check as the print and the outputs take them.
-void take_results(const SectionCheckContext &c, int ret, SectionStressResult *r)
+// The results of the section check as the print and the answer take them.
+void take_results(const SectionCheckContext &c, SectionStressResult *r)
 {
-    *r = SectionStressResult{};
     r->methods = c.method;
-    r->result = ret;
     r->class_index = c.class_position;
     r->s_min = point_of(c.points[SECCHK_POINT_SIGMA_MIN]);
     r->s_max = point_of(c.points[SECCHK_POINT_SIGMA_MAX]);
@@ -413,52 +388,37 @@ void take_results(const SectionCheckContext &c, int ret, SectionStressResult *r)
     r->u_sx = round_u(c.u_sigma);
     r->u_tau = round_u(c.u_tau);
     r->u_sv = round_u(c.u_sigma_v);
-    r->u_sigma = round_u(c.u_elastic);
+    r->u_elastic = round_u(c.u_elastic);
     r->u_ct_both = c.ct_internal;
     r->u_ct_one = c.ct_outstand;
-    r->u_stress = c.u;
+    r->u_sigma = c.u;
     r->u_ct = c.ct_max;
     r->u = c.u_overall;
-    r->tsv = &c.tsv;
+    r->tsv = c.tsv;
+    r->ct_eps = c.ct_eps;
+    r->ct_eps_used = c.ct_eps_used;
 }
 
 } // namespace
 
-int Check_Section_Stress(const SectionDefinition *definition, const StressCheckContext *context, int check,
-                         double gamma, int tube, double N, double M_y, double M_z, double V_y, double V_z,
-                         double T_t, double T_w, double B, double *out_u, double *out_u_sigma, double *out_u_ct,
-                         double *out_sigma_max, double *out_sigma_min, double *out_tau, double *out_sigma_v,
-                         double *out_m_pl, FILE *file, int level)
+SectionStressResult Check_Section_Stress(const SectionStressInput &in)
 {
-    const double forces[8] = {N, M_y, M_z, V_y, V_z, T_t, T_w, B};
-    if (file && level > 0 && context)
-        print_heading(file, context, check, forces);
-    if (!definition || !context) {
-        if (file)
-            Print_OLI_Text(file, "%sNachweis wurde nicht geführt\n", OLI_Line_Prefix);
-        return 0;
-    }
-    SectionCheckContext &ctx = last_check;  // large; one check at a time
-    ctx.ct_eps = ctx.ct_eps_used = 0.0;
+    SectionStressResult res{};
+    res.class_index = -1;
+    if (!in.definition)
+        return res;
+    SectionCheckContext &ctx = work_context;
     double r[9];
-    FILE *account = file && level >= 2 ? std::tmpfile() : nullptr;
-    const int ret = run_check(definition, context, gamma, forces, r, &ctx, account);
-    if (account) {
-        replay_account(file, account);
-        std::fclose(account);
-    }
-    if (!(ret & SECTION_CHECK_MADE)) {
-        if (file)
-            Print_OLI_Text(file, "%sNachweis wurde nicht geführt\n", OLI_Line_Prefix);
-        return 0;
-    }
-    SectionStressResult res;
-    take_results(ctx, ret, &res);
+    const int ret = run_check(in, r, &ctx, in.account ? &res.account : nullptr);
+    res.ran = true;
+    res.result = ret;
+    if (!(ret & SECTION_CHECK_MADE))
+        return res;
+    take_results(ctx, &res);
     const int flags = ctx.method;
-    const bool partial = flags & SECTION_CHECK_PARTIAL_FORCES;
-    if (partial) {
+    if (flags & SECTION_CHECK_PARTIAL_FORCES) {
         // The utilisations of the partial-internal-forces result, rounded where they pass 1 by a hair.
-        TsvResult &t = ctx.tsv;
+        TsvResult &t = res.tsv;
         for (double *u : {&t.u_tau_max, &t.u_tau_o, &t.u_tau_u, &t.u_tau_s, &t.u_ms, &t.u_ms_o, &t.u_ms_u, &t.u_n,
                           &t.u_my, &t.u})
             *u = round_u(*u);
@@ -466,98 +426,105 @@ int Check_Section_Stress(const SectionDefinition *definition, const StressCheckC
 
     // Box girders without outstands have none to classify.
     SectionShapeValues shape{}, shape_end{};
-    (void)Get_Section_Definition_Shape(definition, &shape, &shape_end);
-    if (definition->type == 9 && 10.0 * shape.t_w < 5.0 * shape.e_2 + 10.0 * shape.b_1 - 0.001)
+    (void)Get_Section_Definition_Shape(in.definition, &shape, &shape_end);
+    if (in.definition->type == 9 && 10.0 * shape.t_w < 5.0 * shape.e_2 + 10.0 * shape.b_1 - 0.001)
         res.u_ct_one = 0.0;
-    for (double *u : {&res.u_ct_both, &res.u_ct_one, &res.u_stress, &res.u_ct, &res.u})
+    for (double *u : {&res.u_ct_both, &res.u_ct_one, &res.u_sigma, &res.u_ct, &res.u})
         *u = round_u(*u);
+    res.u_ct_found = in.check ? res.u_ct : 0.0;
 
-    if (!out_u_sigma)
-        res.u_stress = 0.0;
-    if (!out_u_ct)
+    if (!in.report_u_sigma)
+        res.u_sigma = 0.0;
+    if (!in.report_u_ct)
         res.u_ct_both = res.u_ct_one = res.u_ct = 0.0;
     double r1 = r[SECCHK_OUT_SIGMA_O], r2 = r[SECCHK_OUT_SIGMA_U], r3 = r[SECCHK_OUT_TAU_MAX],
            r4 = r[SECCHK_OUT_SIGMA_V_MAX];
-    if (!check) {
-        res.u_ct = res.u_stress = res.u = 0.0;
+    if (!in.check) {
+        res.u_ct = res.u_sigma = res.u = 0.0;
         r1 = r2 = r3 = r4 = 0.0;
     }
-    set_out(out_u, res.u);
-    set_out(out_u_sigma, res.u_stress);
-    set_out(out_u_ct, res.u_ct);
-    set_out(out_sigma_max, std::max(r1, r2));
-    set_out(out_sigma_min, std::min(r1, r2));
-    set_out(out_tau, r3);
-    set_out(out_sigma_v, r4);
-    set_out(out_m_pl, r[SECCHK_OUT_M_GR]);
-    int answer = ret;
-    if (context->method > 0 && !(answer & SECTION_CHECK_PLASTIC_RESULT) && (flags & SECTION_CHECK_PLASTIC_FAILURE))
-        answer |= SECTION_CHECK_PLASTIC_RESULT;
+    res.edge_1 = r1;
+    res.edge_2 = r2;
+    res.tau_max = r3;
+    res.sigma_v_max = r4;
+    res.sigma_max = std::max(r1, r2);
+    res.sigma_min = std::min(r1, r2);
+    res.tau = r3;
+    res.sigma_v = r4;
+    res.m_pl = r[SECCHK_OUT_M_GR];
+    res.answer = ret;
+    if (in.method > 0 && !(ret & SECTION_CHECK_PLASTIC_RESULT) && (flags & SECTION_CHECK_PLASTIC_FAILURE))
+        res.answer |= SECTION_CHECK_PLASTIC_RESULT;
+    return res;
+}
 
+void Print_Section_Stress(FILE *file, int level, const SectionStressInput &in, const SectionStressResult &res)
+{
     if (!file)
-        return answer;
-    if (ret & SECTION_CHECK_NOT_VERIFIABLE) {
+        return;
+    if (level > 0)
+        print_heading(file, in.method, in.check, in.forces);
+    if (res.ran && level >= 2)
+        print_account(file, res.account);
+    if (!res.ran || !(res.result & SECTION_CHECK_MADE)) {
+        Print_OLI_Text(file, "%sNachweis wurde nicht geführt\n", OLI_Line_Prefix);
+        return;
+    }
+    const int flags = res.methods, answer = res.answer;
+    const bool partial = flags & SECTION_CHECK_PARTIAL_FORCES;
+    if (res.result & SECTION_CHECK_NOT_VERIFIABLE) {
         Print_OLI_Text(file, "%sDer Querschnitt kann nicht nachgewiesen werden %s\n", OLI_Line_Prefix,
                        Get_OLI_Alert());
-        return answer;
+        return;
     }
-    if (context->method != 0 && !(flags & SECTION_CHECK_PLASTIC_FOUND)) {
+    if (in.method != 0 && !(flags & SECTION_CHECK_PLASTIC_FOUND)) {
         Print_OLI_Text(file, "%sDer Querschnitt kann plastisch nicht nachgewiesen werden", OLI_Line_Prefix);
         const bool failure = flags & SECTION_CHECK_PLASTIC_FAILURE;
         if (failure)
             Print_OLI_Text(file, " %s", Get_OLI_Alert());
         Print_OLI_Text(file, "\n");
         if (!failure)
-            return answer;
+            return;
     }
-    if (!check) {
+    if (!in.check) {
         Print_OLI_Text(file, "%s", OLI_Line_Prefix);
         if (answer & SECTION_CHECK_PLASTIC_RESULT) {
             if (level > 0)
                 Print_OLI_Text(file, "plastisches Grenzmoment: ");
-            Print_OLI_Text(file, "M╬\\pl,N,Q╬r = %.2lf kNm\n", r[SECCHK_OUT_M_GR]);
+            Print_OLI_Text(file, "M╬\\pl,N,Q╬r = %.2lf kNm\n", res.m_pl);
         }
-        return answer;
+        return;
     }
     if (level > 0) {
         if (!(answer & SECTION_CHECK_PLASTIC_RESULT) && level != 1) {
             Print_OLI_Text(file, "%selastische Spannungen: ", OLI_Line_Prefix);
             Print_OLI_Text(file, "max |╠╬\\x╬r| = %.2lf N/mm²,  max Í = %.2lf N/mm²",
-                           std::max(std::fabs(r1), std::fabs(r2)), r3);
-            Print_OLI_Text(file, ",  max ╠╬\\v╬r = %.2lf N/mm²", r4);
+                           std::max(std::fabs(res.edge_1), std::fabs(res.edge_2)), res.tau_max);
+            Print_OLI_Text(file, ",  max ╠╬\\v╬r = %.2lf N/mm²", res.sigma_v_max);
             Print_OLI_Text(file, "\n");
             Clear_OLI_Tab_Stops();
         }
         if (partial) {
             print_partial_forces(file, res, level == 1);
         } else {
-            const int with_points = definition->type != 10 && definition->type != 1;
+            const int with_points = in.definition->type != 10 && in.definition->type != 1;
             print_elastic_detail(file, level, with_points, res);
         }
         if (res.u_ct_both > 0.01 || res.u_ct_one > 0.01)
-            print_ct_lines(file, level, tube, res);
-    } else if (res.u_stress > 0.001 || res.u_ct > 0.001) {
+            print_ct_lines(file, level, in.tube, res);
+    } else if (res.u_sigma > 0.001 || res.u_ct > 0.001) {
         Print_OLI_Text(file, "%s", OLI_Line_Prefix);
-        if (res.u_stress > 0.001) {
+        if (res.u_sigma > 0.001) {
             Print_OLI_Text(file, "U╬\\╠╬r = ");
             if (!partial && !(answer & SECTION_CHECK_PLASTIC_RESULT))
                 print_stress_ratio(file, res);
-            Print_OLI_Text(file, "%s╬r", Get_OLI_Utilisation_Verdict(res.u_stress).c_str());
+            Print_OLI_Text(file, "%s╬r", Get_OLI_Utilisation_Verdict(res.u_sigma).c_str());
         }
-        if (res.u_stress > 0.001 && res.u_ct > 0.001)
+        if (res.u_sigma > 0.001 && res.u_ct > 0.001)
             Print_OLI_Text(file, ",  ");
         if (res.u_ct > 0.001)
             Print_OLI_Text(file, "U╬\\c/t╬r = %s  %s╬r", Get_OLI_Relation_To_One(res.u_ct).c_str(),
                            verdict_of(res.u_ct));
         Print_OLI_Text(file, "\n");
     }
-    return answer;
-}
-
-void Get_Section_Stress_Ct_Eps(double *eps, double *eps_used)
-{
-    if (eps)
-        *eps = last_check.ct_eps;
-    if (eps_used)
-        *eps_used = last_check.ct_eps_used;
 }

@@ -14,6 +14,7 @@
 #include <filesystem>
 #include <fstream>
 #include <regex>
+#include <csignal>
 #include <set>
 #include <string>
 #include <sys/resource.h>
@@ -99,11 +100,12 @@ std::string sample_with_loads(int n)
 }
 
 // Runs args with the environment env in a child process whose address space
-// is limited to kb KB, in the folder dir (unless empty): its exit code, 128 +
+// (or, with resource RLIMIT_FSIZE, the files it writes: a full disk) is
+// limited to kb KB, in the folder dir (unless empty): its exit code, 128 +
 // the signal when one ended it; its standard error into the file err, its
 // standard output to /dev/null.
 int run_limited(std::vector<std::string> args, std::vector<std::string> env, const std::string &dir, long kb,
-                const std::string &err)
+                const std::string &err, int resource = RLIMIT_AS, long bytes = -1)
 {
     std::vector<char *> argv, envp;
     for (std::string &a : args)
@@ -119,8 +121,10 @@ int run_limited(std::vector<std::string> args, std::vector<std::string> env, con
         const int fd = open(err.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0600), null = open("/dev/null", O_WRONLY);
         if (fd < 0 || null < 0 || dup2(fd, 2) < 0 || dup2(null, 1) < 0 || (!dir.empty() && chdir(dir.c_str()) != 0))
             _exit(120);
-        const rlimit limit{(rlim_t)kb * 1024, (rlim_t)kb * 1024};
-        if (setrlimit(RLIMIT_AS, &limit) != 0)
+        const rlim_t most = bytes >= 0 ? (rlim_t)bytes : (rlim_t)kb * 1024;
+        const rlimit limit{most, most};
+        // a write beyond the file limit fails as on a full disk (not by the signal)
+        if (setrlimit(resource, &limit) != 0 || signal(SIGXFSZ, SIG_IGN) == SIG_ERR)
             _exit(121);
         execve(argv[0], argv.data(), envp.data());
         _exit(122);
@@ -312,6 +316,100 @@ TEST(Startup, TheRendererShortOfAddressSpaceLeavesNoPdfOfAnOlderList)
     }
     EXPECT_GT(refused, 0) << "no limit at which the renderer runs short";
     EXPECT_EQ(written, 1) << "no limit at which the PDF is made";
+}
+
+// A refresh that writes files of at most `bytes` bytes (a disk full from the
+// first byte on, or from the limit on): its exit code and standard error.
+int refresh_writing(const testutil::TempDir &project, long bytes, std::string *err)
+{
+    const std::string build = STAHL_BINARY_DIR, err_file = project.path + ".stderr";
+    const int rc = run_limited({build + "/stahl_ec3", "TYP1", "1", "1", "1", "-refresh"},
+                               {"EXEC=" + build, "DATA=" + build + "/data", "DRAM=" + project.path,
+                                "TEMP=" + project.path, "STAHL_EC3_PRIVATE=", "PATH=/usr/bin:/bin"},
+                               project.path, 0, err_file, RLIMIT_FSIZE, bytes);
+    *err = testutil::File_Text(err_file);
+    std::remove(err_file.c_str());
+    return rc;
+}
+
+// A print list that cannot be written ends as the README says (exit 4): on a
+// disk full from the first byte, from 4 KB, 64 KB, half the list and all but
+// its last 100 bytes, and where the new list cannot take the old one's place
+// (a folder of its name), no older list and no PDF of one stay beside the
+// input, and standard error says what was deleted (in UTF-8).
+TEST(Startup, ARefreshWhoseListCannotBeWrittenLeavesNoOlderListOrPdf)
+{
+    testutil::TempDir project("fullrefresh");
+    std::filesystem::copy_file(STAHL_SOURCE_DIR "/scripts/sample/TYP1_01.INP", project.File("TYP1_01.INP"));
+    std::filesystem::copy_file(STAHL_SOURCE_DIR "/scripts/sample/TYP1_01.TXT", project.File("TYP1_01.TXT"));
+    std::string err;
+    ASSERT_EQ(refresh_writing(project, 1l << 30, &err), 1) << err;
+    const long size = (long)std::filesystem::file_size(project.File("TYP1_01.OLI"));
+    ASSERT_GT(size, 64l << 10) << "a list too small for the limits";
+    const std::string old_list = "the print list of the run before\n", old_pdf = "%PDF-1.4 of the run before\n";
+    for (long bytes : {0l, 4l << 10, 64l << 10, size / 2, size - 100}) {
+        SCOPED_TRACE("files up to " + std::to_string(bytes) + " bytes");
+        std::ofstream(project.File("TYP1_01.OLI"), std::ios::binary) << old_list;
+        std::ofstream(project.File("TYP1_01.pdf"), std::ios::binary) << old_pdf;
+        EXPECT_EQ(refresh_writing(project, bytes, &err), 4) << err;
+        EXPECT_FALSE(std::filesystem::exists(project.File("TYP1_01.OLI"))) << err;
+        EXPECT_FALSE(std::filesystem::exists(project.File("TYP1_01.pdf"))) << err;
+        if (bytes > 0) { // (standard error goes to a file the limit holds too)
+            EXPECT_NE(err.find("Die Ausgabeliste TYP1_01.OLI kann nicht geschrieben werden. Eine \xc3\xa4ltere "
+                               "Ausgabeliste und ihr PDF sind gel\xc3\xb6scht."),
+                      std::string::npos)
+                << err;
+        }
+        for (const auto &f : std::filesystem::directory_iterator(project.path))
+            EXPECT_EQ(f.path().filename().string().find("TYP1_01.OLI."), std::string::npos) << "a temporary list is left";
+    }
+    // the rename over a folder of the list's name fails
+    std::filesystem::create_directory(project.File("TYP1_01.OLI"));
+    std::ofstream(project.File("TYP1_01.pdf"), std::ios::binary) << old_pdf;
+    EXPECT_EQ(refresh_writing(project, 1l << 30, &err), 4) << err;
+    EXPECT_FALSE(std::filesystem::exists(project.File("TYP1_01.pdf"))) << err;
+    EXPECT_NE(err.find("kann nicht geschrieben werden. Das PDF einer \xc3\xa4lteren Ausgabeliste ist gel\xc3\xb6scht."),
+              std::string::npos)
+        << err;
+}
+
+// The renderer that cannot write its PDF (a full disk) removes the PDF of an
+// older list beside the list, and keeps the one made from the list as it
+// stands, saying which; a file that holds no print list at all (the input
+// file given by mistake) is refused, and the list's PDF beside it stays.
+TEST(Startup, TheRendererKeepsThePdfOfItsOwnList)
+{
+    testutil::TempDir project("keeppdf");
+    std::filesystem::copy_file(STAHL_SOURCE_DIR "/scripts/sample/TYP1_01.INP", project.File("TYP1_01.INP"));
+    std::filesystem::copy_file(STAHL_SOURCE_DIR "/scripts/sample/TYP1_01.TXT", project.File("TYP1_01.TXT"));
+    std::string err;
+    ASSERT_EQ(refresh_writing(project, 1l << 30, &err), 1) << err;
+    const std::string list = project.File("TYP1_01.OLI"), pdf = project.File("TYP1_01.pdf");
+    const std::string err_file = project.path + ".stderr";
+    const auto render = [&](const std::string &what, long bytes) {
+        const int rc = run_limited({STAHL_BINARY_DIR "/olipdf", what}, {"PATH=/usr/bin:/bin", "HOME=" + project.path},
+                                   "", 0, err_file, RLIMIT_FSIZE, bytes);
+        err = testutil::File_Text(err_file);
+        std::remove(err_file.c_str());
+        return rc;
+    };
+    ASSERT_EQ(render(list, 1l << 30), 0) << err;
+    const std::string own_pdf = testutil::File_Text(pdf);
+    ASSERT_EQ(own_pdf.rfind("%PDF-", 0), 0u);
+    // a full disk: the PDF of this very list stays
+    EXPECT_EQ(render(list, 4096), 1) << err;
+    EXPECT_EQ(testutil::File_Text(pdf), own_pdf);
+    EXPECT_NE(err.find("das PDF dieser Druckliste bleibt"), std::string::npos) << err;
+    EXPECT_EQ(err.find("gel\xc3\xb6scht"), std::string::npos) << err;
+    // the input file given for the list: refused, nothing written or removed
+    EXPECT_EQ(render(project.File("TYP1_01.INP"), 1l << 30), 1) << err;
+    EXPECT_EQ(testutil::File_Text(pdf), own_pdf);
+    EXPECT_NE(err.find("keine Druckliste (die Datei enth\xc3\xa4lt keinen Block)"), std::string::npos) << err;
+    // the list changed: the PDF beside it is an older list's, and goes
+    std::ofstream(list, std::ios::app | std::ios::binary) << "#SHOWPARA\n";
+    EXPECT_EQ(render(list, 4096), 1) << err;
+    EXPECT_FALSE(std::filesystem::exists(pdf)) << err;
+    EXPECT_NE(err.find("das PDF einer \xc3\xa4lteren Druckliste ist gel\xc3\xb6scht"), std::string::npos) << err;
 }
 
 } // namespace

@@ -131,6 +131,57 @@ TEST(MemoryInput, ReadsAsTheFileWhateverTheReaders)
     }
 }
 
+// A reader that gives bytes back with ungetc, bytes other than those it read
+// among them: the window shows the bytes the stream gives next or nothing
+// (the reader then takes them a character at a time), never a place beyond
+// them. Each script against the file read by getc and against the hand's
+// words of "abc defghij" (11 bytes).
+TEST(MemoryInput, BytesGivenBackAreReadFirst)
+{
+    testutil::TempDir dir("memunget");
+    const std::string path = dir.File("input.txt");
+    std::FILE *w = std::fopen(path.c_str(), "wb");
+    ASSERT_NE(w, nullptr);
+    std::fputs("abc defghij", w);
+    std::fclose(w);
+    // g: getc, u<c>: ungetc of c, w: a word (by the window where it shows the
+    // bytes, else a character at a time)
+    const struct {
+        const char *script, *words;
+    } cases[] = {
+        {"g uX w w", "taken Xbc|taken defghij|"},
+        {"g ua w w", "taken abc|taken defghij|"},
+        {"g g uY uZ w", "taken ZYc|"},
+        {"uW w", "taken Wabc|"},
+        {"w g uQ w", "taken abc|taken Qdefghij|"},
+        {"w g g uX w", "taken abc|taken Xefghij|"},
+    };
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.script);
+        std::FILE *plain = std::fopen(path.c_str(), "rb");
+        std::FILE *memory = Host_Memory_Input(std::fopen(path.c_str(), "rb"));
+        ASSERT_TRUE(plain && memory);
+        std::string by_file, by_memory;
+        for (const char *op = c.script; *op; ++op) {
+            if (*op == 'g') {
+                EXPECT_EQ(std::fgetc(memory), std::fgetc(plain));
+            } else if (*op == 'u') {
+                ++op;
+                EXPECT_EQ(std::ungetc(*op, memory), std::ungetc(*op, plain));
+            } else if (*op == 'w') {
+                by_file += word_by_getc(plain, 20) + "|";
+                const std::string m = word_in_memory(memory, 20);
+                by_memory += (m == "not in memory" ? word_by_getc(memory, 20) : m) + "|";
+            }
+        }
+        EXPECT_EQ(by_file, c.words);
+        EXPECT_EQ(by_memory, c.words);
+        EXPECT_EQ(std::ftell(memory), std::ftell(plain));
+        std::fclose(plain);
+        std::fclose(memory);
+    }
+}
+
 // From the middle of a file, and for an empty one, the memory holds what is
 // left; beyond the memory inputs that can be open at once a file is read
 // from the file.

@@ -123,18 +123,15 @@ TEST(ResetAllState, EveryModuleIsBackAtItsStart)
         {"solver modes", [] { DWQB_Force_Outline = 1; }, [] { return DWQB_Force_Outline == 0; }},
         {"section check axes named",
          [] {
-             // a check in space into a print stream names its axes
+             // a check in space with an account names its axes
              SectionRequest request{};
              request.kind = -1;
              SectionCheckData data{};
+             std::string account;
+             data.account = &account;
              const int options[2] = {1, 0};
-             FILE *f = std::tmpfile();
-             (void)Set_Section_Check_Print_Stream(f);
              (void)Check_Section_No_Context(options, 0.0, 1.0, 1.0, 0.0, 1.0, 1.0, 0.0, 0.0, &request, "", &data, 1.1,
                                             nullptr, 0, 1, nullptr, nullptr);
-             (void)Set_Section_Check_Print_Stream(nullptr);
-             if (f)
-                 std::fclose(f);
          },
          [] { return Get_Section_Check_Axes_Named() == 0; }},
         {"cross-section mode", [] { Set_Xmasque_Mode(XMASQUE_MODE_INITIAL_STRAINS); },

@@ -24,6 +24,7 @@
 #include <clocale>
 #include <cmath>
 #include <cstring>
+#include <filesystem>
 #include <fstream>
 #include <map>
 #include <memory>
@@ -417,13 +418,17 @@ TEST_F(Pdf, DamagedListRendersUpToTheDamageAndMarksIt)
         EXPECT_NE(text.find("Vorher"), std::string::npos) << text;
         EXPECT_EQ(text.find(U(u8"beschädigt")) != std::string::npos, c.damaged) << text;
     }
-    // an empty print list is one empty page
-    std::string empty = dir.File("empty.oli");
-    write_file(empty, "");
-    OliPdfReport report;
-    EXPECT_EQ(Host_Render_OLI_PDF(empty.c_str(), (empty + ".pdf").c_str(), &report), WRITE_OK);
-    EXPECT_EQ(report.pages, 1);
-    EXPECT_EQ(report.damaged, 0);
+    // an empty file, like any other without a single block, holds no print
+    // list: refused, and no PDF is written
+    for (const char *text : {"", "1 2 3\n  \n", "#CONTENTS\nKopf\n#OLI_FLAGS 0x280\n"}) {
+        SCOPED_TRACE(text);
+        std::string empty = dir.File("empty.oli");
+        write_file(empty, text);
+        OliPdfReport report;
+        EXPECT_EQ(Host_Render_OLI_PDF(empty.c_str(), (empty + ".pdf").c_str(), &report), WRITE_FAILED);
+        EXPECT_EQ(report.not_a_list, 1);
+        EXPECT_FALSE(std::filesystem::exists(empty + ".pdf"));
+    }
 }
 
 TEST_F(Pdf, PrintWritesBesideTheListAndViewOpensTheConfiguredViewerWithAnArgumentVector)

@@ -82,8 +82,8 @@ TEST_F(Check, SectionWithoutModelByHand)
     data.dims.k[2] = -0.0005f; // W_o = 500 cm³ (sign ignored)
     data.dims.k[3] = 0.0005f;
     En(2, 0, 1, 0);
-    testutil::Capture cap;
-    (void)Set_Section_Check_Print_Stream(cap.f);
+    std::string account;
+    data.account = &account;
     EXPECT_EQ(Run(-100.0, 0.0, 50.0), 0x2900);
     // sigma_N = -20, M/W = 100 MN/m²; f_y,d = 235/1.1.
     EXPECT_NEAR(r[SECCHK_OUT_SIGMA_O], -120.0, 1e-3);
@@ -91,13 +91,13 @@ TEST_F(Check, SectionWithoutModelByHand)
     EXPECT_NEAR(r[SECCHK_OUT_GOVERNING], 120.0, 1e-3);
     EXPECT_NEAR(r[SECCHK_OUT_U], 120.0 / (235.0 / 1.1), 1e-5);
     EXPECT_EQ(r[SECCHK_OUT_TAU_MAX], 0.0);
-    EXPECT_EQ(cap.text(), "   Schnittgrößen:  N = -100.00 kN,  V = 0.00 kN,  M = 50.00 kNm\n"
+    EXPECT_EQ(account, "   Schnittgrößen:  N = -100.00 kN,  V = 0.00 kN,  M = 50.00 kNm\n"
                           "   Spannungen (elast.):  ╠╬\\o╬r = -120.00 N/mm²,  ╠╬\\u╬r = 80.00 N/mm²,  "
                           "╠/╠╬\\R,d╬r = 120.0/213.6 = 0.562\n");
     // A = 0 leaves the bending terms; without elastic bit only 0x100.
     data.dims.k[0] = 0.0f;
     En(2, 0, 0, 0);
-    (void)Set_Section_Check_Print_Stream(nullptr);
+    data.account = nullptr;
     EXPECT_EQ(Run(-100.0, 0.0, 50.0), 0x100);
     EXPECT_NEAR(r[SECCHK_OUT_SIGMA_O], -100.0, 1e-3);
     EXPECT_NEAR(r[SECCHK_OUT_SIGMA_U], 100.0, 1e-3);
@@ -137,10 +137,10 @@ TEST_F(Check, ForcesInSpaceArePrinted)
 {
     Ipe300();
     En(2, 0, 4, 0);
-    testutil::Capture cap;
-    (void)Set_Section_Check_Print_Stream(cap.f);
+    std::string account;
+    data.account = &account;
     EXPECT_EQ(Run(-10.0, 20.0, 30.0, 1, 1.0, 5.0, 4.0, 0.5, 0.25, 0.125) & 0x800, 0x800);
-    const std::string text = cap.text();
+    const std::string text = account;
     const std::string head = "   Schnittkräfte:  N = -10.00 kN,  V╬\\┴╬r = 5.00 kN,  V╬\\Ë╬r = 20.00 kN\n"
                              "   Momente:  T = 0.750 kNm,  M╬\\┴╬r = 30.00 kNm,  M╬\\Ë╬r = 4.00 kNm\n"
                              "   ┴ = y, Ë = z (Achsen des Querschnitts)\n"
@@ -151,7 +151,7 @@ TEST_F(Check, ForcesInSpaceArePrinted)
                                r[SECCHK_OUT_U])),
               std::string::npos)
         << text;
-    (void)Set_Section_Check_Print_Stream(nullptr);
+    data.account = nullptr;
 }
 
 // The axes η and ζ are named once in a print list, below its first force
@@ -169,27 +169,27 @@ TEST_F(Check, AxesAreNamedOncePerList)
             ++n;
         return n;
     };
-    (void)Run(0.0, 20.0, 30.0, 1, 1.0, 5.0, 4.0); // no print stream: nothing named
+    (void)Run(0.0, 20.0, 30.0, 1, 1.0, 5.0, 4.0); // no account: nothing named
     EXPECT_EQ(Get_Section_Check_Axes_Named(), 0);
-    testutil::Capture plane;
-    (void)Set_Section_Check_Print_Stream(plane.f);
+    std::string plane;
+    data.account = &plane;
     (void)Run(0.0, 20.0, 30.0); // a plane check has no η and ζ
-    EXPECT_EQ(count(plane.text()), 0);
+    EXPECT_EQ(count(plane), 0);
     EXPECT_EQ(Get_Section_Check_Axes_Named(), 0);
     for (int list = 0; list < 2; ++list) {
         SCOPED_TRACE(list);
         Begin_Section_Check_Print_List();
-        testutil::Capture cap;
-        (void)Set_Section_Check_Print_Stream(cap.f);
+        std::string account;
+        data.account = &account;
         for (int check = 0; check < 3; ++check)
             (void)Run(0.0, 20.0, 30.0 + check, 1, 1.0, 5.0, 4.0);
-        const std::string text = cap.text();
+        const std::string text = account;
         EXPECT_EQ(count(text), 1) << text;
         const size_t moments = text.find("   Momente:");
         ASSERT_NE(moments, std::string::npos);
         EXPECT_EQ(text.find(axes), text.find('\n', moments) + 1) << text;
     }
-    (void)Set_Section_Check_Print_Stream(nullptr);
+    data.account = nullptr;
 }
 
 // A stress at f_y,d: the ratio's two stresses take the digits that give the
@@ -204,11 +204,11 @@ TEST_F(Check, StressRatioAtTheStrengthPrintsTheDigitsOfItsSide)
     ASSERT_GT(sigma_100, 100.0);
     const std::string lead = "╠╬\\v╬r/╠╬\\vR,d╬r = ";
     for (double sigma : {235.0003, 234.9996, 235.0, 117.5}) {
-        testutil::Capture cap;
-        (void)Set_Section_Check_Print_Stream(cap.f);
+        std::string account;
+        data.account = &account;
         (void)Run(0.0, 0.0, 100.0 * sigma / sigma_100, 0, 1.0);
-        (void)Set_Section_Check_Print_Stream(nullptr);
-        const std::string text = cap.text();
+        data.account = nullptr;
+        const std::string text = account;
         const size_t at = text.find(lead);
         ASSERT_NE(at, std::string::npos) << text;
         char a_text[32], b_text[32], u_text[32];
@@ -261,8 +261,8 @@ TEST_F(Check, InputThatCannotBeJudgedIsNotChecked)
     Ipe300();
     En(2, 0, 7, 0);
     const double nan = std::numeric_limits<double>::quiet_NaN();
-    testutil::Capture cap;
-    (void)Set_Section_Check_Print_Stream(cap.f);
+    std::string account;
+    data.account = &account;
     EXPECT_EQ(Run(nan, 0.0, 10.0), SECCHK_REFUSED);
     EXPECT_EQ(Run(0.0, 0.0, INFINITY), SECCHK_REFUSED);
     EXPECT_EQ(Run(0.0, 0.0, 10.0, 0, 0.0), SECCHK_REFUSED);
@@ -270,7 +270,7 @@ TEST_F(Check, InputThatCannotBeJudgedIsNotChecked)
     for (double v : r)
         EXPECT_EQ(v, 0.0);
     EXPECT_EQ(context.result, SECCHK_REFUSED);
-    EXPECT_NE(cap.text().find("nicht auswertbar !!!"), std::string::npos);
+    EXPECT_NE(account.find("nicht auswertbar !!!"), std::string::npos);
     // A profile the library lacks: no section values, nothing else done.
     std::snprintf(name, sizeof name, "    %-35s", "XYZ999");
     request.record_number = 0;
@@ -287,8 +287,8 @@ TEST_F(Check, FailedPlasticMethodsFallBackToTheElasticCheck)
     data.part_code = PART_CODE_GIVEN;
     for (int method : {4, 5}) {
         En(method, 0, 4, 0);
-        testutil::Capture cap;
-        (void)Set_Section_Check_Print_Stream(cap.f);
+        std::string account;
+        data.account = &account;
         const int result = Run(0.0, 0.0, 100.0);
         EXPECT_EQ(result & static_cast<int>(SECCHK_FALLBACK), static_cast<int>(SECCHK_FALLBACK)) << method;
         EXPECT_EQ(result & 0x800, 0x800);
@@ -296,10 +296,10 @@ TEST_F(Check, FailedPlasticMethodsFallBackToTheElasticCheck)
         EXPECT_EQ(context.method & 0x1500001, 0) << method;
         EXPECT_EQ(context.method & 0x10, 0x10) << method;
         EXPECT_NEAR(r[SECCHK_OUT_U], r[SECCHK_OUT_SIGMA_V_MAX] / (235.0 / 1.1), 1e-9);
-        EXPECT_NE(cap.text().find(method == 4 ? "Unbekannter Fehler╬r im Verfahren der Dehnungsiteration !!!\n"
+        EXPECT_NE(account.find(method == 4 ? "Unbekannter Fehler╬r im Verfahren der Dehnungsiteration !!!\n"
                                               : "Unbekannter Fehler╬r im Teilschnittgrößen-Verfahren !!!\n"),
                   std::string::npos)
-            << cap.text();
+            << account;
     }
 }
 
@@ -317,8 +317,8 @@ TEST_F(Check, CallOfTheSteelProfilesForARolledI)
     data.options[SECCHK_OPT_CT] = both(1);
     data.options[SECCHK_OPT_ELASTIC] = both(4);
     data.options[SECCHK_OPT_ELEMENTS] = both(4096);
-    testutil::Capture cap;
-    (void)Set_Section_Check_Print_Stream(cap.f);
+    std::string account;
+    data.account = &account;
     const int result = Check_Section_With_Context(options, 0.0, 0.0, 0.0, 0.0, 100.0, 0.0, 0.0, 0.0, &request, name,
                                                   &data, 1.0, outs, 0, 1, nullptr, nullptr, &context);
     EXPECT_EQ(result, 0x700 | 0x4800 | 0x1000);
@@ -334,7 +334,7 @@ TEST_F(Check, CallOfTheSteelProfilesForARolledI)
     EXPECT_GT(r[SECCHK_OUT_CT_INTERNAL] + r[SECCHK_OUT_CT_OUTSTAND], 0.0);
     EXPECT_NEAR(context.u_overall,
                 std::max(r[SECCHK_OUT_U], std::max(r[SECCHK_OUT_CT_INTERNAL], r[SECCHK_OUT_CT_OUTSTAND])), 0.0);
-    const std::string text = cap.text();
+    const std::string text = account;
     EXPECT_NE(text.find("Ausnutzung aus Laststeigerung der Teilschnittgrößen"), std::string::npos) << text;
     EXPECT_NE(text.find("   Ausnutzung c/t (EN 1993-1-1, Tab. 5.2, cl3, ¥ = "), std::string::npos) << text;
 

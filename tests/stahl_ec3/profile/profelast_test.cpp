@@ -43,11 +43,28 @@ struct Outs {
     double &U = v[0], &U_s = v[1], &U_ct = v[2], &s_max = v[3], &s_min = v[4], &tau = v[5], &s_v = v[6], &m_pl = v[7];
 };
 
+ProfileStressInput input(const SteelProfile &p, double gamma, int method, const double forces[8])
+{
+    ProfileStressInput in{};
+    in.profile = &p;
+    in.gamma = gamma;
+    in.check = 1;
+    in.method = method;
+    for (int i = 0; i < 8; i++)
+        in.forces[i] = forces[i];
+    in.report_u_sigma = in.report_u_ct = 1;
+    return in;
+}
+
 int check(const SteelProfile &p, int method, double N, double My, double Mz, double Vy, double Vz, double Tt,
           Outs &o, FILE *file = nullptr, int level = 0, double Tw = 0, double B = 0)
 {
-    return Check_Profile_Elastic_Stress(&p, 1.0, 0, 0, 1, method, N, My, Mz, Vy, Vz, Tt, Tw, B, &o.v[0], &o.v[1],
-                                        &o.v[2], &o.v[3], &o.v[4], &o.v[5], &o.v[6], &o.v[7], file, level);
+    const double forces[8] = {N, My, Mz, Vy, Vz, Tt, Tw, B};
+    const ProfileStressResult r = Check_Profile_Elastic_Stress(input(p, 1.0, method, forces), file, level);
+    const double values[8] = {r.u, r.u_sigma, r.u_ct, r.sigma_max, r.sigma_min, r.tau, r.sigma_v, r.m_pl};
+    for (int i = 0; i < 8; i++)
+        o.v[i] = values[i];
+    return r.answer;
 }
 
 TEST(ElasticStress, FlatBarClosedFormByHand)
@@ -103,7 +120,7 @@ TEST(ElasticStress, PrintOfPassingAndFailingCheck)
                     "max ╠╬\\v╬r = 246.22 N/mm²");
     EXPECT_EQ(l[4], "Q-Klasse 1 für ║ = 0.367,  c/t = 4.00 (beidseitig gestützt, Druck+Biegung (Ê = -1.73)) < "
                     "98.18╬/.╬r¥ = 98.18");
-    EXPECT_EQ(l[7], "zul. Vergleichsspannung: ╠╬\\v,Rd╬r = 235.0 N/mm²");
+    EXPECT_EQ(l[7], "zul. Vergleichsspannung: ╠╬\\v,Rd╬r = 235.00 N/mm²"); // as in the comparison below
     EXPECT_EQ(l[8], std::string("Nachweis: ╬t╠╬\\v╬r = 246.22 N/mm²  >  ╠╬\\v,Rd╬r = 235.00 N/mm²  ê  "
                                 "U╬\\╠v╬r = 1.048  >  1  ") + Get_OLI_Not_Ok());
     EXPECT_EQ(l[9], std::string("Ausnutzungen: Tragfähigkeit U╬\\╠╬r = 1.048  >  1  ") + Get_OLI_Not_Ok() +
@@ -158,10 +175,10 @@ TEST(ElasticStress, ZeroForcesRefusalsAndBadInput)
     EXPECT_EQ(check(p, 0, NAN, 0, 0, 0, 0, 0, o), 0x100 | 0x8000);
     EXPECT_EQ(o.U, UTILISATION_UNJUDGED);
     EXPECT_EQ(check(p, 0, 0, INFINITY, 0, 0, 0, 0, o), 0x100 | 0x8000);
-    EXPECT_EQ(Check_Profile_Elastic_Stress(&p, 0.0, 0, 0, 1, 0, 10, 0, 0, 0, 0, 0, 0, 0, &o.v[0], nullptr, nullptr,
-                                           nullptr, nullptr, nullptr, nullptr, nullptr, nullptr, 0),
-              0x100 | 0x8000);
-    EXPECT_EQ(o.U, UTILISATION_UNJUDGED);
+    const double tension[8] = {10, 0, 0, 0, 0, 0, 0, 0};
+    const ProfileStressResult zero_gamma = Check_Profile_Elastic_Stress(input(p, 0.0, 0, tension), nullptr, 0);
+    EXPECT_EQ(zero_gamma.answer, 0x100 | 0x8000);
+    EXPECT_EQ(zero_gamma.u, UTILISATION_UNJUDGED);
 }
 
 TEST(ElasticStress, GeneralWayForARolledI)
@@ -213,7 +230,7 @@ TEST(ElasticStress, GradeOfTheProfileMustFitTheTable)
     Outs o;
     testutil::Capture out;
     EXPECT_EQ(check(p, 0, 0, 100, 0, 0, 0, 0, o, out.f, 1), 0x80000);
-    EXPECT_EQ(o.U, -7);
+    EXPECT_EQ(o.U, 0.0); // no utilisation for a grade the table does not give
     auto l = Para_Lines(out);
     ASSERT_EQ(l.size(), 1u);
     EXPECT_NE(l[0].find("weicht von der Stahlgütetabelle ab"), std::string::npos);
