@@ -58,6 +58,15 @@ void Calc_Point_Group_Inertia(int n, const double y[], const double z[], const d
 
 namespace {
 
+// The moment m (Nmm) in kNm as it is printed with the decimals: a value
+// just below a tie of the decimals (13.70249999 for the exact 13.7025 of its
+// terms) is the tie, rounded away from zero as a reader rounds it.
+double shown_moment(double m, int decimals)
+{
+    const double scale = pow(10.0, (double)decimals), v = m * 1e-6;
+    return copysign(floor(fabs(v) * scale + 0.5 + 1e-7) / scale, v);
+}
+
 // The digits of the terms of a lever moment: M_Ed in kNm, the forces in kN,
 // the levers' coordinates in mm.
 struct LeverDigits {
@@ -68,9 +77,12 @@ struct LeverDigits {
 double printed_lever_moment(const LeverDigits &d, double mx, double vy, double vz, double yl, double zl, double yr,
                             double zr, bool with_m, bool with_z, bool with_y)
 {
+    // the number as its text reads ("%.4lf" of -0.05805 is -0.0580, where
+    // rounding half away from zero would give -0.0581)
     auto at = [](double v, int digits) {
-        const double scale = pow(10.0, (double)digits);
-        return round(v * scale) / scale;
+        char text[64];
+        snprintf(text, sizeof text, "%.*lf", digits, v);
+        return atof(text);
     };
     double m = with_m ? at(mx * 1e-6, d.m) : 0.0;
     if (with_z)
@@ -88,7 +100,7 @@ LeverDigits lever_digits(double m, int decimals, double mx, double vy, double vz
                          double zr, bool with_m, bool with_z, bool with_y)
 {
     char shown[64], got[64];
-    snprintf(shown, sizeof shown, "%.*lf", decimals, m * 1e-6);
+    snprintf(shown, sizeof shown, "%.*lf", decimals, shown_moment(m, decimals));
     const int forces = std::max(with_z ? Get_OLI_Value_Decimals(vz * 0.001, 2, 3) : 2,
                                 with_y ? Get_OLI_Value_Decimals(vy * 0.001, 2, 3) : 2);
     for (int extra = 0; extra <= 8; ++extra)
@@ -97,8 +109,10 @@ LeverDigits lever_digits(double m, int decimals, double mx, double vy, double vz
                 const LeverDigits d = {2 + extra - l - f, forces + f, 2 + l};
                 if (d.m > 6)
                     continue;
-                snprintf(got, sizeof got, "%.*lf", decimals,
-                         printed_lever_moment(d, mx, vy, vz, yl, zl, yr, zr, with_m, with_z, with_y));
+                // the terms' moment as a reader rounds it, a tie away from
+                // zero (13.7025 reads 13.703)
+                const double v = printed_lever_moment(d, mx, vy, vz, yl, zl, yr, zr, with_m, with_z, with_y);
+                snprintf(got, sizeof got, "%.*lf", decimals, shown_moment(v * 1e6, decimals));
                 if (strcmp(got, shown) == 0 || (atof(got) == 0.0 && atof(shown) == 0.0))
                     return d;
             }
@@ -149,7 +163,7 @@ void Print_Lever_Moment(FILE *file, double mx, double vy, double vz, double yl, 
                            d.l, zl, d.l, zr);
         Print_OLI_Text(file, " = ");
     }
-    Print_OLI_Text(file, "%.*lf kNm", decimals, m * 1e-6);
+    Print_OLI_Text(file, "%.*lf kNm", decimals, shown_moment(m, decimals));
     if (with_z || with_y)
         Print_OLI_Text(file, "  (F: Lastangriffspunkt)");
 }

@@ -2,6 +2,7 @@
 #include "material/comp/tstub.h"
 
 #include "host/hostmsg.h"
+#include "itools/ioli/iolicmp.h"
 #include "itools/ioli/ioliwrt.h"
 #include "itools/ioli/verdict.h"
 
@@ -76,12 +77,15 @@ double Calc_TStub_M(int kind, double b_f, double t_w, double w_s, double e, doub
         m = 0.0;
     if (file && level > 0) {
         Print_OLI_Text(file, "%sAbstand der Schraubenachse vom Stummelsteg m = ", P);
+        // as it is, up to four decimals, as the T-stub's own lines print it
+        // (37.7333 mm, never 37.7 here and 37.7333 there)
+        const int d = Get_OLI_Value_Decimals(m, 1, 4);
         if (level == 1) {
-            Print_OLI_Text(file, "%.1lf mm", m);
+            Print_OLI_Text(file, "%.*lf mm", d, m);
             Print_OLI_Text(file, "\n");
         } else {
             Print_OLI_Text(file, "0.5%s(b╬\\f╬r-t╬\\w╬r)-w╬\\s╬r-e = ", OLI_Mult_Dot);
-            Print_OLI_Text(file, "%.1lf mm", m);
+            Print_OLI_Text(file, "%.*lf mm", d, m);
             Print_OLI_Text(file, ",  e = %.1lf mm,  w╬\\s╬r = %.1lf mm", e, w_s);
             Print_OLI_Text(file, "\n");
             if (m < 0.001)

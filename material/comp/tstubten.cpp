@@ -18,6 +18,9 @@
 #include <algorithm>
 #include <cmath>
 #include <cstdarg>
+#include <cstdio>
+#include <cstdlib>
+#include <cstring>
 
 namespace {
 
@@ -47,6 +50,9 @@ struct TensionState {
     double L_b, L_b_star; // elongation length of the bolt and its prying limit
     double omega_F, omega_S, lambda_Fi, lambda_Fa;
     double e_w, e_prime;
+    // the decimals the terms of the modes print with: lengths m, n (mm),
+    // eccentricities e_w, e' (mm), moments (kNm) and the bolts' sum (kN)
+    int d_len, d_ecc, d_mom, d_sum;
 };
 
 // Indent of a sub-block above level 1.
@@ -63,7 +69,7 @@ const char *Strength_Symbol(int rupture)
 
 // One or two moment lines in the pattern of the plastic moments.
 void Print_Moments(FILE *file, int level, const char *M, const char *t_sym, const char *f_sym, int rupture, double m1,
-                   double m2, double l1, double l2, double t, double f, double gamma)
+                   double m2, double l1, double l2, double t, double f, double gamma, int d)
 {
     const char *P = OLI_Line_Prefix, *D = OLI_Mult_Dot;
     const char *g = rupture ? "M2" : "M0";
@@ -71,20 +77,24 @@ void Print_Moments(FILE *file, int level, const char *M, const char *t_sym, cons
     if (level > 1)
         snprintf(suffix, sizeof suffix, ",  t╬\\%s╬r = %.1lf mm,  f╬\\%s╬r = %.1lf N/mm²,  └╬\\%s╬r = %.2lf", t_sym, t,
                  f_sym, f, g, gamma);
-    if (std::fabs(l1 - l2) >= 0.1) {
+    // one line where both moments print alike
+    char text_1[64], text_2[64];
+    snprintf(text_1, sizeof text_1, "%.*lf", d, m1 * 1e-6);
+    snprintf(text_2, sizeof text_2, "%.*lf", d, m2 * 1e-6);
+    if (std::fabs(l1 - l2) >= 0.1 || std::strcmp(text_1, text_2) != 0) {
         Print_OLI_Text(file,
                        "%sfür Modus 1:  M╬\\%s,1,Rd╬r = (0.25%s▓l╬\\eff,1╬r%st╬\\%s╬r╬/2╬r%sf╬\\%s╬r) / └╬\\%s╬r = "
-                       "%.2lf kNm%s\n",
-                       P, M, D, D, t_sym, D, f_sym, g, m1 * 1e-6, suffix);
+                       "%.*lf kNm%s\n",
+                       P, M, D, D, t_sym, D, f_sym, g, d, m1 * 1e-6, suffix);
         Print_OLI_Text(file,
                        "%sfür Modus 2:  M╬\\%s,2,Rd╬r = (0.25%s▓l╬\\eff,2╬r%st╬\\%s╬r╬/2╬r%sf╬\\%s╬r) / └╬\\%s╬r = "
-                       "%.2lf kNm\n",
-                       P, M, D, D, t_sym, D, f_sym, g, m2 * 1e-6);
+                       "%.*lf kNm\n",
+                       P, M, D, D, t_sym, D, f_sym, g, d, m2 * 1e-6);
     } else {
         Print_OLI_Text(file,
                        "%sfür Modus 1+2:  M╬\\%s,Rd╬r = (0.25%s▓l╬\\eff╬r%st╬\\%s╬r╬/2╬r%sf╬\\%s╬r) / └╬\\%s╬r = "
-                       "%.2lf kNm%s\n",
-                       P, M, D, D, t_sym, D, f_sym, g, m1 * 1e-6, suffix);
+                       "%.*lf kNm%s\n",
+                       P, M, D, D, t_sym, D, f_sym, g, d, m1 * 1e-6, suffix);
     }
 }
 
@@ -304,6 +314,9 @@ void init_tension_state(TensionState *s, const TStub *t, FILE *file, int level, 
     s->method2 = t->alternative_method != 0;
     s->m = t->m_calc;
     s->e_min = t->e_min;
+    s->d_len = 1;
+    s->d_ecc = s->dissertation && s->method2 ? 1 : 2;
+    s->d_mom = s->d_sum = 2;
 }
 
 void print_tension_heading(const TensionState &s)
@@ -329,29 +342,35 @@ void calc_distances_n(TensionState &s, const TStub *t)
     if (!s.four || s.extended) {
         s.n = std::min(e_min, 1.25 * m);
         if (pl)
-            Print_OLI_Text(file, "%sn = min(e╬\\min╬r,1.25%sm) = %.1lf mm,  e╬\\min╬r = %.1lf mm,  m = %.1lf mm\n", P,
-                           D, s.n, e_min, m);
+            Print_OLI_Text(file, "%sn = min(e╬\\min╬r,1.25%sm) = %.*lf mm,  e╬\\min╬r = %.*lf mm,  m = %.*lf mm\n", P,
+                           D, Get_OLI_Value_Decimals(s.n, 1, s.d_len), s.n, Get_OLI_Value_Decimals(e_min, 1, s.d_len),
+                           e_min, Get_OLI_Value_Decimals(m, 1, s.d_len), m);
     } else if (s.dissertation) {
         s.n = 1.25 * m;
         if (pl)
-            Print_OLI_Text(file, "%sn = 1.25%sm = %.1lf mm,  m = %.1lf mm\n", P, D, s.n, m);
+            Print_OLI_Text(file, "%sn = 1.25%sm = %.*lf mm,  m = %.*lf mm\n", P, D,
+                           Get_OLI_Value_Decimals(s.n, 1, s.d_len), s.n, Get_OLI_Value_Decimals(m, 1, s.d_len), m);
         if (t->m_2 > 0.001) {
             s.m_s = t->m_2;
             s.n_s = 1.25 * s.m_s;
             if (pl)
-                Print_OLI_Text(file, "%sn╬\\s╬r = 1.25%sm╬\\s╬r = %.1lf mm,  m╬\\s╬r = m╬\\2╬r = %.1lf mm\n", P, D,
-                               s.n_s, s.m_s);
+                Print_OLI_Text(file, "%sn╬\\s╬r = 1.25%sm╬\\s╬r = %.*lf mm,  m╬\\s╬r = m╬\\2╬r = %.*lf mm\n", P, D,
+                               Get_OLI_Value_Decimals(s.n_s, 1, s.d_len), s.n_s,
+                               Get_OLI_Value_Decimals(s.m_s, 1, s.d_len), s.m_s);
         }
     } else {
         s.n_1 = t->w;
         s.n = std::min(1.25 * m, e_min + t->w);
         s.n_2 = std::min(e_min, 1.25 * m + s.n_1);
         if (pl) {
-            Print_OLI_Text(file, "%sm = %.1lf mm,  n = min(w+e╬\\min╬r,1.25%sm) = %.1lf mm\n", P, m, D, s.n);
+            Print_OLI_Text(file, "%sm = %.*lf mm,  n = min(w+e╬\\min╬r,1.25%sm) = %.*lf mm\n", P,
+                           Get_OLI_Value_Decimals(m, 1, s.d_len), m, D, Get_OLI_Value_Decimals(s.n, 1, s.d_len), s.n);
             Print_OLI_Text(file,
-                           "%sn╬\\1╬r = w = %.1lf mm,  n╬\\2╬r = min(e╬\\min╬r,1.25%sm+n╬\\1╬r) = %.1lf mm,  "
-                           "e╬\\min╬r = %.1lf mm\n",
-                           P, s.n_1, D, s.n_2, e_min);
+                           "%sn╬\\1╬r = w = %.*lf mm,  n╬\\2╬r = min(e╬\\min╬r,1.25%sm+n╬\\1╬r) = %.*lf mm,  "
+                           "e╬\\min╬r = %.*lf mm\n",
+                           P, Get_OLI_Value_Decimals(s.n_1, 1, s.d_len), s.n_1, D,
+                           Get_OLI_Value_Decimals(s.n_2, 1, s.d_len), s.n_2, Get_OLI_Value_Decimals(e_min, 1, s.d_len),
+                           e_min);
         }
     }
 }
@@ -381,19 +400,19 @@ void print_plastic_moments(const TensionState &s, const TStub *t, double f, doub
         Set_OLI_Indent(s.B + 0.3);
     }
     const char *fs = Strength_Symbol(t->rupture);
-    Print_Moments(file, s.level, "pl", "f", fs, t->rupture, s.M_pl_1, s.M_pl_2, l1, l2, s.t_f, f, gamma);
+    Print_Moments(file, s.level, "pl", "f", fs, t->rupture, s.M_pl_1, s.M_pl_2, l1, l2, s.t_f, f, gamma, s.d_mom);
     if (s.with_st) {
         char fst[8];
         snprintf(fst, sizeof fst, "%s,st", fs);
         double f_st = t->rupture ? t->stiffener.mat.fu : t->stiffener.mat.fy;
         Print_Moments(file, s.level, "pl,st", "st", fst, t->rupture, s.M_st_1, s.M_st_2, l1, l2, t->stiffener.t, f_st,
-                      gamma);
+                      gamma, s.d_mom);
     }
     if (s.backing) {
         Print_OLI_Text(file,
                        "%sFlanschverstärkung:  M╬\\bp,Rd╬r = (0.25%s▓l╬\\eff,1╬r%st╬\\bp╬r╬/2╬r%sf╬\\%s╬r) / "
-                       "└╬\\%s╬r = %.2lf kNm",
-                       P, D, D, D, fs, t->rupture ? "M2" : "M0", s.M_bp * 1e-6);
+                       "└╬\\%s╬r = %.*lf kNm",
+                       P, D, D, D, fs, t->rupture ? "M2" : "M0", s.d_mom, s.M_bp * 1e-6);
         if (s.level > 1)
             Print_OLI_Text(file, ",  f╬\\%s╬r = %.1lf N/mm²,  └╬\\%s╬r = %.2lf", fs, f, t->rupture ? "M2" : "M0",
                            gamma);
@@ -440,8 +459,8 @@ void calc_bolt_tension(TensionState &s, TStub *t)
     s.sum_F_t = n_sr * n_b * s.F_t;
     if (pr) {
         Print_OLI_Text(file, "\n");
-        Print_OLI_Text(file, "%sfür Modus 3:  ▓F╬\\t,Rd╬r = %d%sn╬\\b╬r%sF╬\\t,Rd╬r = %.2lf kN", P, n_sr, D, D,
-                       s.sum_F_t * 0.001);
+        Print_OLI_Text(file, "%sfür Modus 3:  ▓F╬\\t,Rd╬r = %d%sn╬\\b╬r%sF╬\\t,Rd╬r = %.*lf kN", P, n_sr, D, D,
+                       Get_OLI_Value_Decimals(s.sum_F_t * 0.001, 2, s.d_sum), s.sum_F_t * 0.001);
         if (s.level > 1)
             Print_OLI_Text(file, ",  n╬\\b╬r = %d", n_b);
         Print_OLI_Text(file, "\n");
@@ -549,17 +568,18 @@ void calc_eccentricities(TensionState &s, const TStub *t)
         double d0 = Calc_Fastener_Hole_Diameter(&t->bolt);
         s.e_prime = d0 / 4.0 + (t->bolt.s + t->bolt.e) / 8.0;
         if (file && s.level > 1)
-            Print_OLI_Text(file, "%sExzentrizität e' = d╬\\0╬r/4 + (d╬\\s╬r+d╬\\e╬r)/8 = %.1lf mm\n", P, s.e_prime);
+            Print_OLI_Text(file, "%sExzentrizität e' = d╬\\0╬r/4 + (d╬\\s╬r+d╬\\e╬r)/8 = %.*lf mm\n", P,
+                           Get_OLI_Value_Decimals(s.e_prime, 1, s.d_ecc), s.e_prime);
     } else if (s.method2) {
         double d_w = s.four ? t->bolt.e : Get_TStub_Washer_Diameter(t);
         s.e_w = d_w / 4.0;
         if (file && s.level > 1)
             Print_OLI_Text(file,
                            s.four ? "%smaßgebender Durchmesser der Schraube d╬\\w╬r = d╬\\e╬r = %.2lf mm  ê  "
-                                    "e╬\\w╬r = d╬\\w╬r/4 = %.2lf mm\n"
+                                    "e╬\\w╬r = d╬\\w╬r/4 = %.*lf mm\n"
                                   : "%smaßgebender Durchmesser der Schraube d╬\\w╬r = d╬\\p╬r = %.2lf mm  ê  "
-                                    "e╬\\w╬r = d╬\\w╬r/4 = %.2lf mm\n",
-                           P, d_w, s.e_w);
+                                    "e╬\\w╬r = d╬\\w╬r/4 = %.*lf mm\n",
+                           P, d_w, Get_OLI_Value_Decimals(s.e_w, 2, s.d_ecc), s.e_w);
     }
 }
 
@@ -768,7 +788,8 @@ double calc_mode_3(const TensionState &s, int pr, double *F4)
         char factor[16] = "";
         if (reduced)
             snprintf(factor, sizeof factor, "0.9%s", D);
-        Print_OLI_Text(file, "%sF╬\\T,3,Rd╬r = %s▓F╬\\t,Rd╬r = %.2lf kN", P, factor, F3 * 0.001);
+        Print_OLI_Text(file, "%sF╬\\T,3,Rd╬r = %s▓F╬\\t,Rd╬r = %.*lf kN", P, factor,
+                       reduced ? 2 : Get_OLI_Value_Decimals(F3 * 0.001, 2, s.d_sum), F3 * 0.001);
     }
     if (s.textbook) {
         if (!s.extended) {
@@ -894,7 +915,8 @@ double calc_without_prying(const TensionState &s, TStub *t)
                            "Schraubenversagen");
         Print_OLI_Text(file, "%sF╬\\T,1-2,Rd╬r = (2%sM╬\\pl,1,Rd╬r) / m = %.2lf kN\n", P, D, F12 * 0.001);
         print_mode_heading(s, 1, "Modus 3: Schraubenversagen");
-        Print_OLI_Text(file, "%sF╬\\T,3,Rd╬r = ▓F╬\\t,Rd╬r = %.2lf kN\n", P, F3 * 0.001);
+        Print_OLI_Text(file, "%sF╬\\T,3,Rd╬r = ▓F╬\\t,Rd╬r = %.*lf kN\n", P,
+                       Get_OLI_Value_Decimals(F3 * 0.001, 2, s.d_sum), F3 * 0.001);
     }
     return std::min(F12, F3);
 }
@@ -1136,6 +1158,103 @@ void print_tension_verdict(const TStub *t, FILE *file, int level)
     Print_OLI_EC3_Condition_Note(file);
 }
 
+// The terms of the modes as the list prints them: lengths with len
+// decimals, eccentricities with ecc, moments (kNm) with mom, the bolts' sum
+// (kN) with sum, the weighting factors with three.
+// The number v as its text with d decimals reads.
+double as_printed(double v, int d)
+{
+    char text[64];
+    snprintf(text, sizeof text, "%.*lf", d, v);
+    return std::atof(text);
+}
+
+TensionState printed_terms(const TensionState &q, int len, int ecc, int mom, int sum)
+{
+    TensionState r = q;
+    auto mm = [len](double v) { return as_printed(v, len); };
+    auto knm = [mom](double v) { return as_printed(v * 1e-6, mom) * 1e6; };
+    r.m = mm(q.m), r.n = mm(q.n), r.n_1 = mm(q.n_1), r.n_2 = mm(q.n_2), r.m_s = mm(q.m_s), r.n_s = mm(q.n_s);
+    r.e_w = as_printed(q.e_w, ecc), r.e_prime = as_printed(q.e_prime, ecc);
+    r.M_pl_1 = knm(q.M_pl_1), r.M_pl_2 = knm(q.M_pl_2), r.M_st_1 = knm(q.M_st_1), r.M_st_2 = knm(q.M_st_2);
+    r.M_bp = knm(q.M_bp);
+    r.sum_F_t = as_printed(q.sum_F_t * 0.001, sum) * 1000.0;
+    r.omega_F = as_printed(q.omega_F, 3), r.omega_S = as_printed(q.omega_S, 3);
+    r.lambda_Fi = as_printed(q.lambda_Fi, 3), r.lambda_Fa = as_printed(q.lambda_Fa, 3);
+    return r;
+}
+
+// A resistance (N) worked out from printed terms reads as the value (N)
+// printed with two decimals in kN, clear of a tie that a reader would round
+// the other way.
+bool reads_as_printed(double from_terms, double value)
+{
+    char shown[64];
+    snprintf(shown, sizeof shown, "%.2lf", value * 0.001);
+    return std::fabs(from_terms * 0.001 - std::atof(shown)) < 0.005 * (1.0 - 1e-6);
+}
+
+// The printed resistances of the modes that the terms of s give: with
+// prying forces modes 1 to 3 (and the textbook method's additional
+// condition), without them modes 1-2 and 3.
+struct ModeValues {
+    double F[4];
+};
+
+ModeValues mode_values(const TensionState &s, bool prying)
+{
+    ModeValues v = {};
+    if (prying) {
+        v.F[0] = calc_mode_1(s, 0);
+        v.F[1] = calc_mode_2(s, 0);
+        v.F[2] = calc_mode_3(s, 0, &v.F[3]);
+    } else {
+        v.F[0] = s.m > 0.001 ? 2.0 * s.M_pl_1 / s.m : 0.0;
+        v.F[2] = s.sum_F_t;
+    }
+    return v;
+}
+
+// The decimals of the terms of the modes of two bolts a row at the detailed
+// level (the four-bolt methods weigh their parts with factors of three
+// decimals and keep the plain ones): the lengths m, n and e_min, e_w (d_w/4)
+// and the bolts' sum ΣF_t,Rd as they are, up to four decimals (39.5733 mm,
+// 30.0 mm, 8.2375 mm, 231.0545 kN), so that each reads the same in every
+// T-stub of a list; the plastic moments in kNm with the fewest, from two up
+// to seven, with which every mode's result follows from the printed terms
+// as a reader works it out again (a moment of some 1.4 kNm with two decimals
+// is up to 0.4 % off, its mode some 0.5 kN); the lengths and the sum with
+// five where none does. The step's values are worked out quietly first.
+void choose_term_decimals(TensionState &s, TStub *t)
+{
+    if (s.four)
+        return;
+    TensionState q = s;
+    q.file = nullptr;
+    q.level = 0;
+    calc_distances_n(q, t);
+    if (!(q.m > 0.001) || !(q.n > 0.001) || !(t->sum_leff_1 > 0.001) || !(t->sum_leff_2 > 0.001))
+        return;
+    calc_plastic_moments(q, t);
+    calc_bolt_tension(q, t);
+    const bool prying = calc_prying(q, t) != 0;
+    calc_eccentricities(q, t);
+    const ModeValues exact = mode_values(q, prying);
+    s.d_ecc += 2;
+    for (int len = 4; len <= 5; ++len)
+        for (int mom = 2; mom <= 7; ++mom) {
+            const ModeValues v = mode_values(printed_terms(q, len, s.d_ecc, mom, len), prying);
+            bool all = true;
+            for (int i = 0; i < 4 && all; ++i)
+                all = reads_as_printed(v.F[i], exact.F[i]);
+            if (all) {
+                s.d_len = s.d_sum = len, s.d_mom = mom;
+                return;
+            }
+        }
+    s.d_len = s.d_sum = 5, s.d_mom = 7;
+}
+
 } // namespace
 
 int Calc_TStub_Tension(TStub *t, FILE *file, int level, int component, const char *label)
@@ -1163,6 +1282,8 @@ int Calc_TStub_Tension(TStub *t, FILE *file, int level, int component, const cha
             print_tension_heading(s);
             headed = 1;
         }
+        if (file && level > 1)
+            choose_term_decimals(s, t);
         calc_distances_n(s, t);
         error = check_resistance_lengths(t, s);
     }

@@ -5,6 +5,7 @@
 
 #include "host/hostmsg.h"
 #include "host/hosttext.h"
+#include "itools/ioli/iolicmp.h"
 #include "itools/ioli/ioliwrt.h"
 #include "itools/ioli/verdict.h"
 #include "material/bolt/fasttab.h"
@@ -580,7 +581,9 @@ void check_weld_thickness(const GelenkanschlModel &m, const GelenkanschlSide &s,
         return;
     WeldRecord w;
     Init_Weld_Defaults(&w);
-    w.a = s.a_w;
+    // a throat the calculation works out is checked and printed as every
+    // line prints it, rounded up ("a = 3.93 mm" beside "erf a = 3.93 mm")
+    w.a = m.required_thickness_mode ? Get_OLI_Requirement(s.a_w, 1, 2) : s.a_w;
     result |= Check_Weld_Thickness(&w, t1, t2, sw, 0, out.file, out.interactive, out.label, out.level > 1);
 }
 

@@ -106,11 +106,12 @@ static const char *eccentricity_rule(const GelenkanschlModel &m, int s)
 }
 
 // The decimals of e_sx in a moment line: those that print it as it is (t_w/2
-// of 6.7 mm is 3.35 mm), and more where V·e of the printed e would not give
-// the printed moment.
+// of 6.7 mm is 3.35 mm, of 3.872 mm 1.936 mm), the same in every
+// combination of the list, and more only where V·e of the printed e would
+// not give the printed moment (an e of more than four decimals).
 static int eccentricity_decimals(double v, double e_x, int moment_decimals)
 {
-    int d = Get_OLI_Value_Decimals(e_x, 1, 2);
+    int d = Get_OLI_Value_Decimals(e_x, 1, 4);
     const double scale = std::pow(10.0, d);
     const double printed = std::round(e_x * scale) / scale;
     if (Get_OLI_Printed_Relation(v * printed * 1e-6, moment_decimals, v * e_x * 1e-6, moment_decimals) != '=')
@@ -558,14 +559,18 @@ static void print_prying_formula(FILE *file, const GelenkanschlTension &t)
 {
     const char *P = OLI_Line_Prefix, *D = OLI_Mult_Dot, *V = OLI_Value_Dot;
     const double m = t.prying_m, n = t.prying_n, e = t.prying_e;
+    // m, n and e_w as the T-stub's lines print them, as they are up to four
+    // decimals (39.5733, 30.0, 7.50)
+    const int dm = Get_OLI_Value_Decimals(m, 1, 4), dn = Get_OLI_Value_Decimals(n, 1, 4),
+              de = Get_OLI_Value_Decimals(e, 2, 4);
     Print_OLI_Text(file, "%s╬tk╬\\Q╬r = ", P);
     switch (t.prying_form) {
     case TSTUB_RATIO_MODE1_METHOD2:
-        Print_OLI_Text(file, "2%s(m + 2%sn)/(4%sn - e╬\\w╬r) = 2%s(%.2lf + 2%s%.2lf)/(4%s%.2lf - %.2lf)", D, D, D, D, m,
-                       V, n, V, n, e);
+        Print_OLI_Text(file, "2%s(m + 2%sn)/(4%sn - e╬\\w╬r) = 2%s(%.*lf + 2%s%.*lf)/(4%s%.*lf - %.*lf)", D, D, D, D,
+                       dm, m, V, dn, n, V, dn, n, de, e);
         break;
     case TSTUB_RATIO_MODE1_METHOD1:
-        Print_OLI_Text(file, "(m + 2%sn)/(2%sn) = (%.2lf + 2%s%.2lf)/(2%s%.2lf)", D, D, m, V, n, V, n);
+        Print_OLI_Text(file, "(m + 2%sn)/(2%sn) = (%.*lf + 2%s%.*lf)/(2%s%.*lf)", D, D, dm, m, V, dn, n, V, dn, n);
         break;
     case TSTUB_RATIO_MODE1_OTHER:
         Print_OLI_Text(file, "(F╬\\T,1,Rd╬r + 2%sM╬\\pl,1,Rd╬r/n) / F╬\\T,1,Rd╬r", D);

@@ -464,6 +464,9 @@ void Plot_Section_AA_Of_Record(const GelenkanschlRecord *record, FILE *file, int
     if (!record || !file || !(x >= 0.001) || !std::isfinite(x) || !Gelenkanschl_Plot_Style.cut_line_a ||
         !Check_Gelenkanschl_Sketch_Data(record))
         return;
+    const std::unique_ptr<GelenkanschlRecord> shown = Get_Gelenkanschl_Shown_Record(record);
+    if (shown)
+        record = shown.get();
     Set_Gelenkanschl_Plot_Colours();
     const GelenkanschlModel &md = record->model;
     const SteelProfile &ht = md.ht_profile;

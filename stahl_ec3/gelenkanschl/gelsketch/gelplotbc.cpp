@@ -477,6 +477,9 @@ void Plot_Sections_BB_CC_Of_Record(const GelenkanschlRecord *record, FILE *file,
     if (!record || !file || !(x >= 0.001) || !std::isfinite(x) || !st.cut_lines_bc ||
         !Check_Gelenkanschl_Sketch_Data(record))
         return;
+    const std::unique_ptr<GelenkanschlRecord> shown = Get_Gelenkanschl_Shown_Record(record);
+    if (shown)
+        record = shown.get();
     Set_Gelenkanschl_Plot_Colours();
     double P = 18.0, page_height = 24.0;
     Get_Plot_Page_Size(0, &P, &page_height);

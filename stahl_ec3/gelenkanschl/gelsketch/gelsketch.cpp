@@ -7,6 +7,7 @@
 
 #include "host/consts.h"
 #include "host/hostoli.h"
+#include "itools/ioli/iolicmp.h"
 #include "itools/ioli/iolipldim.h"
 #include "itools/ioli/ioliplot.h"
 #include "itools/ioli/iolipltext.h"
@@ -27,6 +28,7 @@
 #include <cmath>
 #include <cstdio>
 #include <cstring>
+#include <type_traits>
 
 GelenkanschlPlotStyle Gelenkanschl_Plot_Style;
 PositionPlotFileNames Position_Plot_File_Names;
@@ -422,6 +424,18 @@ void note_not_drawn(FILE *file)
 
 using namespace gelsketch;
 
+std::unique_ptr<GelenkanschlRecord> Get_Gelenkanschl_Shown_Record(const GelenkanschlRecord *record)
+{
+    static_assert(std::is_trivially_copyable_v<GelenkanschlRecord>, "the copy shares the record's arrays");
+    if (!record || !record->model.required_thickness_mode)
+        return nullptr;
+    auto shown = std::make_unique<GelenkanschlRecord>(*record);
+    for (GelenkanschlSide &s : shown->model.side)
+        if (s.a_w > 0.0 && std::isfinite(s.a_w))
+            s.a_w = Get_OLI_Requirement(s.a_w, 1, 2);
+    return shown;
+}
+
 int Check_Gelenkanschl_Sketch_Data(const GelenkanschlRecord *record)
 {
     if (!record || !(record->model.ht_profile.h >= 1.0) || !std::isfinite(record->model.ht_profile.h))
@@ -494,6 +508,9 @@ double Plot_Gelenkanschl_Sketch(const GelenkanschlRecord *record, FILE *file, in
 {
     if (!file)
         return 0.0;
+    const std::unique_ptr<GelenkanschlRecord> shown = Get_Gelenkanschl_Shown_Record(record);
+    if (shown)
+        record = shown.get();
     GelenkanschlPlotStyle &st = Gelenkanschl_Plot_Style;
     (void)End_OLI_Para(file); // a paragraph that fails to close shows in the print list itself
     OLI_storeYPosition(file, 2);

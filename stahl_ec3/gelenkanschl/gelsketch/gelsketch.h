@@ -11,6 +11,7 @@
 #include "stahl_ec3/gelenkanschl/gelenkanschl.h"
 
 #include <cstdio>
+#include <memory>
 
 // Cap heights in cm of the sketches' texts as the print-list renderer reads
 // them (record 13): the labels (text size 9) and the legend (text size 7).
@@ -61,6 +62,13 @@ void Set_Position_Plot_File_Names(const char *prefix, int position);
 // GELENKANSCHL_MAX_PITCHES + 1, bolts across 0 to 4). The sketch and the
 // section plots refuse a record that fails it; the sketch says so.
 [[nodiscard]] int Check_Gelenkanschl_Sketch_Data(const GelenkanschlRecord *record);
+
+// The record as the drawings show it: where the calculation works out the
+// weld throat (required_thickness_mode), a copy whose sides' a_w stand as the
+// list prints them, rounded up at hundredths (the mark "a3.93" beside "a_w =
+// 3.93 mm", never the "a3.92" of 3.9249 mm); else none, and the record is
+// drawn as it is.
+std::unique_ptr<GelenkanschlRecord> Get_Gelenkanschl_Shown_Record(const GelenkanschlRecord *record);
 
 // Draws the sketch of the record into the print list (a "#SHOWGRAFIC"
 // block) and, with plot_files set, into the sketch's plot file, at the print

@@ -16,6 +16,9 @@
 
 #include <gtest/gtest.h>
 #include <cmath>
+#include <regex>
+#include <string>
+#include <vector>
 
 // The test programs are compiled a folder at a time: this file's names stay its own.
 namespace tstub_test { namespace {
@@ -705,6 +708,85 @@ TEST_F(TStubTest, MethodCombinationsByHand)
         char sum[120];
         snprintf(sum, sizeof sum, "= %.2f kN", c.F * 0.001);
         EXPECT_TRUE(Has_Text(l, sum));
+    }
+}
+
+// The lines without their mark-up (a byte 0xCE and the letter after it).
+std::vector<std::string> plain_lines(const std::vector<std::string> &lines)
+{
+    std::vector<std::string> out;
+    for (const std::string &raw : lines) {
+        std::string l;
+        for (size_t i = 0; i < raw.size(); ++i) {
+            if ((unsigned char)raw[i] == 0xCE)
+                ++i;
+            else
+                l += raw[i];
+        }
+        out.push_back(l);
+    }
+    return out;
+}
+
+// At the detailed level the modes of two bolts a row follow from the terms
+// printed before them as a reader works them out again with EN 1993-1-8
+// Table 6.2: F_T,1,Rd = 4 M_pl,1,Rd / m (method 1) or (8n - 2e_w) M_pl,1,Rd
+// / (2mn - e_w(m + n)) (method 2), F_T,2,Rd = (2 M_pl,2,Rd + n ΣF_t,Rd) /
+// (m + n), F_T,3,Rd = ΣF_t,Rd, each to its printed last digit. The cases'
+// plastic moments and distances are such that two decimals of the moment
+// in kNm and one of the lengths in mm would not give them (l_eff 187.3 mm,
+// t_f 11 mm: M_pl = 0.25·187.3·121·235 Nmm = 1.33145 kNm, printed 1.33).
+TEST_F(TStubTest, TheModesFollowFromTheirPrintedTerms)
+{
+    const std::string num = "([0-9]+\\.[0-9]+)";
+    const std::regex n_line("^n = [^=]*= " + num + " mm,  emin = " + num + " mm,  m = " + num + " mm");
+    const std::regex e_line("ew = dw/4 = " + num + " mm");
+    const std::regex moment("Mpl,Rd = \\(0\\.25[^=]*= " + num + " kNm");
+    const std::regex sum("für Modus 3:  ▓Ft,Rd = [^=]*= " + num + " kN");
+    const std::regex mode("^FT,([123]),Rd = ([^=]+) = " + num + " kN");
+    const struct {
+        double m, leff, t_f;
+        int method2;
+    } cases[] = {{37.275, 187.3, 11.0, 0}, {37.275, 187.3, 11.0, 1}, {41.84, 163.9, 12.5, 1}, {33.35, 251.7, 9.0, 0}};
+    for (const auto &c : cases) {
+        SCOPED_TRACE(testing::Message() << "m " << c.m << ", l_eff " << c.leff << ", method " << 1 + c.method2);
+        Flange_TStub(&t, c.t_f);
+        t.m = t.m_calc = c.m;
+        t.sum_leff_1 = t.sum_leff_2 = c.leff;
+        t.alternative_method = c.method2;
+        t.bolt.preloaded = 1; // prying forces in every case
+        (void)Para_Lines(out);
+        EXPECT_EQ(Calc_TStub_Tension(&t, out.f, 2, 0), 0);
+        double n = -1.0, m = -1.0, e_w = c.method2 ? -1.0 : 0.0, M = -1.0, S = -1.0;
+        int modes = 0;
+        std::smatch x;
+        for (const std::string &l : plain_lines(Para_Lines(out))) {
+            if (std::regex_search(l, x, n_line))
+                n = std::stod(x[1]), m = std::stod(x[3]);
+            if (std::regex_search(l, x, e_line))
+                e_w = std::stod(x[1]);
+            if (std::regex_search(l, x, moment))
+                M = std::stod(x[1]) * 1000.0; // kN.mm
+            if (std::regex_search(l, x, sum))
+                S = std::stod(x[1]);
+            if (!std::regex_search(l, x, mode))
+                continue;
+            ASSERT_TRUE(n > 0.0 && m > 0.0 && e_w >= 0.0 && M > 0.0 && S > 0.0) << l;
+            double F = S; // mode 3
+            if (x[1] == "1" && c.method2)
+                F = (8.0 * n - 2.0 * e_w) * M / (2.0 * m * n - e_w * (m + n));
+            else if (x[1] == "1")
+                F = 4.0 * M / m;
+            else if (x[1] == "2")
+                F = (2.0 * M + n * S) / (m + n);
+            EXPECT_NEAR(F, std::stod(x[3]), 0.005) << l;
+            ++modes;
+        }
+        EXPECT_EQ(modes, 3);
+        // the moment with two decimals and the distances with one would not do
+        const double M_2 = std::round(0.25 * c.leff * c.t_f * c.t_f * 235.0 * 1e-4) * 10.0;
+        const double m_1 = std::round(c.m * 10.0) / 10.0;
+        EXPECT_GT(std::fabs(4.0 * M_2 / m_1 - 4.0 * 0.25 * c.leff * c.t_f * c.t_f * 235.0 * 1e-3 / c.m), 0.005);
     }
 }
 

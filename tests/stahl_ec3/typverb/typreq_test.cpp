@@ -77,7 +77,8 @@ protected:
 // terms, recomputed and rounded up at the same digits, give it. IS 123 in
 // S235 by hand: a = β_w/√2·f_y/f_u·γM2/γM0·t_w = 0.8/√2·235/360·1.25·8.5 =
 // 3.9235 mm "3.93" (3.92 before), t_u = V_j,Rd/(4·F_b,Rd/t) =
-// 207586/(4·2.5·0.77564·360·24/1.25) = 3.8721 mm "3.88" (3.87 before).
+// 207586/(4·2.5·0.77564·360·24/1.25) = 3.8721 mm "3.88" (3.87 before); the
+// sketches' weld marks read the throat as the text does.
 TEST_F(TypedRequirements, EveryRequirementIsRoundedUpAndItsDerivationGivesIt)
 {
     const struct {
@@ -127,6 +128,13 @@ TEST_F(TypedRequirements, EveryRequirementIsRoundedUpAndItsDerivationGivesIt)
             EXPECT_NE(list.find("erf a ╬t= " + std::string(c.a) + " mm"), std::string::npos);
             EXPECT_EQ(find(list, "erf a╬\\\\w╬r = [^\n]* = ([0-9.]+) mm")[1].str(), c.a);
             EXPECT_EQ(find(list, "Dicke je Schweißnaht: a╬\\\\w╬r = ([0-9.]+) mm")[1].str(), c.a);
+            // and every weld mark of the sketches ("a3.93", never the
+            // "a3.92" of 3.9235 mm)
+            const std::regex mark("«a([0-9.]+)»");
+            int marks = 0;
+            for (std::sregex_iterator it(list.begin(), list.end(), mark), end; it != end; ++it, ++marks)
+                EXPECT_EQ((*it)[1].str(), c.a);
+            EXPECT_GE(marks, 2);
         }
         if (c.a_hand > 0.0) {
             EXPECT_GE(number(c.a), c.a_hand);

@@ -70,7 +70,7 @@ TEST_F(TypedResistance, EndPlateInTensionAndTying)
     const double m = 41.31, e_n = 50, e_w = 11, M = 0.25 * 180 * 10 * 10 * 235 / 1.0;
     const double n2 = (8 * e_n - 2 * e_w) * M / (2 * m * e_n - e_w * (m + e_n));
     EXPECT_NEAR(value_after(text, "Normalkrafttragfähigkeit gesamt:  N╬\\Rd,2╬r"), n2 * 0.001, 0.1) << text;
-    EXPECT_NE(text.find("Abstand der Schraubenachse vom Stummelsteg m = 41.3 mm"), std::string::npos) << text;
+    EXPECT_NE(text.find("Abstand der Schraubenachse vom Stummelsteg m = 41.3111 mm"), std::string::npos) << text;
     EXPECT_NE(text.find("für Modus 1:  ▓l╬\\eff,1╬r = min(▓l╬\\eff,nc╬r, ▓l╬\\eff,cp╬r) = 180.0 mm"),
               std::string::npos)
         << text;

@@ -9,7 +9,12 @@
 // last digit; the least quotient "V_Ed / min (V_Ed/U) = a/b = U" against
 // its U and the min (V_Ed/U) printed before it; and every shear resistance
 // from an area "V_Rd = (A_v·f_y) / (3^1/2·γ_M0) = … kN  mit A_v = … cm², …,
-// f_y = …, γ_M0 = …" from the area, strength and factor its line prints.
+// f_y = …, γ_M0 = …" from the area, strength and factor its line prints;
+// the modes of a T-stub, "F_T,1,Rd", "F_T,2,Rd", "F_T,3,Rd" and "F_T,1-2,Rd"
+// (EN 1993-1-8 Table 6.2), from the n, m, e_w, M_pl,Rd and ΣF_t,Rd printed
+// before them; and on the main beam's side the contact area and its
+// pressure, the totals as products of their printed factors and the roots
+// of the bolts' parts printed with their forces.
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -82,7 +87,46 @@ bool sum_of(const std::string &text, double *sum)
 
 // What the scanner read of a list: the lines of each kind it worked out again.
 struct Read {
-    int bearing = 0, sums = 0, roots = 0, doubles = 0, moments = 0, quotients = 0, areas = 0;
+    int bearing = 0, sums = 0, roots = 0, doubles = 0, moments = 0, quotients = 0, areas = 0, modes = 0, contacts = 0,
+        products = 0;
+};
+
+// c as printed is v rounded half away from zero, as a reader rounds: a tie
+// (13.7025 at three decimals) reads 13.703, never 13.702.
+bool agrees_strictly(double v, const std::string &c)
+{
+    const double scale = std::pow(10.0, (double)decimals(c));
+    const double r = std::copysign(std::floor(std::fabs(v) * scale + 0.5 + 1e-9) / scale, v);
+    return std::fabs(r - std::stod(c)) < 0.5 / scale;
+}
+
+// The product "a . b . c" of printed numbers; false when the text is no
+// such product.
+bool product_of(const std::string &text, double *product)
+{
+    static const std::regex factor("-?[0-9]+(?:\\.[0-9]+)?");
+    double p = 1.0;
+    int factors = 0;
+    size_t at = 0;
+    while (at <= text.size()) {
+        const size_t end = text.find(" . ", at);
+        const std::string f = text.substr(at, end == std::string::npos ? std::string::npos : end - at);
+        if (!std::regex_match(f, factor))
+            return false;
+        p *= std::stod(f);
+        ++factors;
+        if (end == std::string::npos)
+            break;
+        at = end + 3;
+    }
+    *product = p;
+    return factors >= 2;
+}
+
+// The terms of a T-stub's modes as its lines print them before the modes:
+// m, n and e_w in mm, the plastic moments in kNm, the bolts' sum in kN.
+struct TStubTerms {
+    double m = -1.0, n = -1.0, e_w = -1.0, m_1 = -1.0, m_2 = -1.0, sum = -1.0;
 };
 
 // The moment "M_Ed + F·(a - b) - ..." (kNm, kN and mm) as its printed terms
@@ -135,7 +179,15 @@ Read expect_lines_agree(const std::string &list)
     static const std::regex area_terms("= " + num + " kN  mit Av(?:,net)? = .*= " + num +
                                        " cm\xFD,  (?:.* mm,  )?f[yu] = " + num + " N/mm\xFD,  \xC0M[02] = " + num +
                                        "$");
+    // a T-stub's terms and its modes (EN 1993-1-8 Table 6.2, two bolts a row)
+    static const std::regex ts_n("^ +n = [^=]*= " + num + " mm");
+    static const std::regex ts_m("(?:^ +|,  )m = " + num + " mm");
+    static const std::regex ts_e("ew = dw/4 = " + num + " mm");
+    static const std::regex ts_moment("Mpl,(1,|2,)?Rd = \\(0\\.25[^=]*= " + num + " kNm");
+    static const std::regex ts_sum("für Modus 3:  ▓Ft,Rd = [^=]*= " + num + " kN");
+    static const std::regex ts_mode("FT,(1|2|3|1-2),Rd = ([^=]+) = " + num + " kN");
     Read read;
+    TStubTerms ts;
     double g = 0.0, a = -1.0, k = -1.0, ka = -1.0, nu = -1.0;
     std::string nu_text, least;
     std::vector<std::pair<std::string, std::string>> quotients; // text, line of this combination
@@ -232,8 +284,100 @@ Read expect_lines_agree(const std::string &list)
         }
         if (std::regex_search(line, m, lever)) {
             const double v = lever_moment_of(m[1]);
-            EXPECT_TRUE(agrees(v, m[2])) << v << " from the printed terms: " << line;
+            EXPECT_TRUE(agrees_strictly(v, m[2])) << v << " from the printed terms: " << line;
             ++read.moments;
+        }
+        if (std::regex_search(line, m, ts_n))
+            ts.n = std::stod(m[1]);
+        if (std::regex_search(line, m, ts_m))
+            ts.m = std::stod(m[1]);
+        if (std::regex_search(line, m, ts_e))
+            ts.e_w = std::stod(m[1]);
+        if (std::regex_search(line, m, ts_moment)) {
+            if (m[1] != "2,")
+                ts.m_1 = std::stod(m[2]) * 1000.0;
+            if (m[1] != "1,")
+                ts.m_2 = std::stod(m[2]) * 1000.0;
+        }
+        if (std::regex_search(line, m, ts_sum))
+            ts.sum = std::stod(m[1]);
+        if (std::regex_search(line, m, ts_mode)) {
+            const std::string mode = m[1], formula = m[2];
+            const double n = ts.n, mm = ts.m, e = ts.e_w, m_1 = ts.m_1, m_2 = ts.m_2;
+            double f = -1.0;
+            if (mode == "1" && formula == "((8.n-2.ew).Mpl,1,Rd) / (2.m.n-ew.(m+n))" && e >= 0.0)
+                f = (8.0 * n - 2.0 * e) * m_1 / (2.0 * mm * n - e * (mm + n));
+            else if (mode == "1" && formula == "(4.Mpl,1,Rd) / m")
+                f = 4.0 * m_1 / mm;
+            else if (mode == "1-2" && formula == "(2.Mpl,1,Rd) / m")
+                f = 2.0 * m_1 / mm;
+            else if (mode == "2" && formula == "(2.Mpl,2,Rd + n.▓Ft,Rd) / (m+n)")
+                f = (2.0 * m_2 + n * ts.sum) / (mm + n);
+            else if (mode == "3" && formula == "▓Ft,Rd")
+                f = ts.sum;
+            if (f >= 0.0 && n > 0.0 && mm > 0.0 && m_1 > 0.0 && m_2 > 0.0 && ts.sum > 0.0) {
+                EXPECT_TRUE(agrees(f, m[3])) << f << " from the printed n, m, e_w, M_pl,Rd and sum F_t,Rd: " << line;
+                ++read.modes;
+            }
+        }
+    }
+    return read;
+}
+
+// The lines of the main beam's side that combine printed numbers: the
+// contact area "b_D = …, h_D = …, A_D = b_D.h_D = …" and its pressure "D /
+// (A_D.f_yd) = … / (… . …) = …" with the area printed before; every total
+// as the product of its printed factors ("0.8 . 8 . 86.86 = 555.8 kN",
+// rounded down where it is a resistance in kN); and the root "Gesamt: max
+// U_i" of the bolts' parts printed with their forces ("vertikal: U_z,1 =
+// T_z,1 / (2.F_b,Rd) = …, T_z,1 = … kN").
+Read expect_side_lines_agree(const std::string &list)
+{
+    static const std::regex contact_area("bD = " + num + " mm, hD = " + num + " mm,  AD = bD\\.hD = " + num +
+                                         " cm\xFD");
+    static const std::regex contact_ratio("D / \\(AD\\.fyd\\) = " + num + " / \\(" + num + " \\. " + num +
+                                          "\\) = " + num);
+    static const std::regex product("= (-?[0-9.]+(?: \\. -?[0-9.]+)+) = " + num + "( kN)?");
+    static const std::regex u_part(
+        "(vertikal|horizontal): U[zy],([0-9]+) = T[zy],[0-9]+ / \\((?:[0-9]\\.)?Fb,Rd\\) = " + num);
+    static const std::regex u_root("Gesamt: max Ui = max \\(Uy,i\xFD \\+ Uz,i\xFD\\)1/2 = " + num);
+    Read read;
+    double area = -1.0;
+    std::map<int, std::pair<double, double>> parts; // bolt: printed U_z, U_y
+    std::smatch m;
+    for (const std::string &line : typsession::Page_Lines(list)) {
+        if (std::regex_search(line, m, contact_area)) {
+            const double v = std::stod(m[1]) * std::stod(m[2]) * 0.01;
+            EXPECT_TRUE(agrees(v, m[3])) << v << " from the printed b_D and h_D: " << line;
+            area = std::stod(m[3]);
+            ++read.contacts;
+        }
+        if (std::regex_search(line, m, contact_ratio)) {
+            const double u = std::stod(m[1]) / (std::stod(m[2]) * std::stod(m[3]));
+            EXPECT_TRUE(agrees(u, m[4])) << u << " from the printed terms: " << line;
+            EXPECT_TRUE(area < 0.0 || std::stod(m[2]) == area) << "A_D printed before as " << area << ": " << line;
+            ++read.contacts;
+        }
+        for (auto it = std::sregex_iterator(line.begin(), line.end(), product); it != std::sregex_iterator(); ++it) {
+            double p = 0.0;
+            if (!product_of((*it)[1], &p))
+                continue;
+            EXPECT_TRUE(agrees_or_down(p, (*it)[2])) << p << " as the product of the printed factors: " << line;
+            ++read.products;
+        }
+        if (std::regex_search(line, m, u_part)) {
+            auto &p = parts[std::stoi(m[2])];
+            (m[1] == "vertikal" ? p.first : p.second) = std::stod(m[3]);
+        }
+        if (std::regex_search(line, m, u_root)) {
+            double most = 0.0;
+            for (const auto &[bolt, p] : parts)
+                most = std::fmax(most, std::hypot(p.first, p.second));
+            if (!parts.empty()) {
+                EXPECT_TRUE(agrees(most, m[1])) << most << " from the printed U_z, U_y: " << line;
+                ++read.roots;
+            }
+            parts.clear();
         }
     }
     return read;
@@ -281,16 +425,18 @@ int expect_one_way(const std::string &list)
     static const std::regex governing("min ([VN])Rd,p = [^=]*= " + num + " kN");
     static const std::regex at_v0("min NRd = " + num + " kN \\(bei V = 0\\)");
     static const std::regex capacity("Vj,Rd = " + num + " kN");
+    // the eccentricity of a side's hinge in its moment lines
+    static const std::regex eccentricity("e([0-9])x = [^=]*= " + num + " mm");
     OneWay one;
     std::smatch m;
     for (const std::string &line : typsession::Page_Lines(list)) {
         if (std::regex_search(line, m, divisor)) {
-            ++one.read;
             const std::string b = m[4];
             const double two = std::floor(std::stod(b) * 100.0 + 1e-6) / 100.0;
             const std::string u = line.substr((size_t)(m.position(0) + m.length(0)));
             const size_t end = u.find(' ');
             EXPECT_GE(decimals(b), 2) << "a resistance with fewer decimals than its own line: " << line;
+            one.take("min " + m[2].str() + "Rd /", b, line);
             if (decimals(b) > 2 && end != std::string::npos) {
                 EXPECT_FALSE(agrees(std::stod(m[3]) / two, u.substr(0, end)))
                     << "min " << m[2] << "Rd printed " << b << " where " << two << " gives the ratio: " << line;
@@ -302,6 +448,8 @@ int expect_one_way(const std::string &list)
             one.take("min NRd (bei V = 0)", m[1], line);
         for (auto it = std::sregex_iterator(line.begin(), line.end(), capacity); it != std::sregex_iterator(); ++it)
             one.take("Vj,Rd", (*it)[1], line);
+        if (std::regex_search(line, m, eccentricity))
+            one.take("e" + m[1].str() + "x", m[2], line);
     }
     return one.read;
 }
@@ -311,6 +459,10 @@ int expect_one_way(const std::string &list)
 TEST(DetailedListScanner, FindsEachDisagreement)
 {
     const std::string bearing_head = " Beanspruchbarkeit auf Lochleibung \xC0M2 = 1.25\n";
+    const std::string tstub_terms = " n = min(emin,1.25.m) = 45.2 mm,  emin = 50.0 mm,  m = 36.2 mm\n"
+                                    " für Modus 1+2:  Mpl,Rd = (0.25.▓leff.tf2.fy) / └M0 = 1.36 kNm\n"
+                                    " für Modus 3:  ▓Ft,Rd = 2.nb.Ft,Rd = 231.05 kN,  nb = 1\n"
+                                    " maßgebender Durchmesser der Schraube dw = dp = 44.00 mm  ê  ew = dw/4 = 11.00 mm\n";
     const struct {
         std::string list;
         size_t failures;
@@ -383,10 +535,56 @@ TEST(DetailedListScanner, FindsEachDisagreement)
         {" VRd = (Av,net.fu) / (31/2.\xC0M2) = 212.83 kN  mit Av,net = hnet.t = 12.80 cm\xFD,  hnet = 128.0 mm,  fu = "
          "360.0 N/mm\xFD,  \xC0M2 = 1.25\n",
          0},
+        // a tie of the moment's terms (60.00 kN . 228.375 mm = 13.7025 kNm) reads 13.703
+        {" Mx' = Vz'.(yF - ys') = 60.00 kN.(228.375 - 0.00) mm = 13.702 kNm  (F: Lastangriffspunkt)\n", 1},
+        {" Mx' = Vz'.(yF - ys') = 60.00 kN.(228.375 - 0.00) mm = 13.703 kNm  (F: Lastangriffspunkt)\n", 0},
+        // a T-stub's modes from its printed terms: (8.45.2 - 2.11.0).1360 /
+        // (2.36.2.45.2 - 11.0.81.4) = 194.30 kN (printed 194.90), (2.1360 +
+        // 45.2.231.05) / 81.4 = 161.71 kN (printed 161.86), 231.05 kN
+        {tstub_terms + " FT,1,Rd = ((8.n-2.ew).Mpl,1,Rd) / (2.m.n-ew.(m+n)) = 194.90 kN\n"
+                       " FT,2,Rd = (2.Mpl,2,Rd + n.▓Ft,Rd) / (m+n) = 161.86 kN\n FT,3,Rd = ▓Ft,Rd = 231.05 kN\n",
+         2},
+        {tstub_terms + " FT,1,Rd = ((8.n-2.ew).Mpl,1,Rd) / (2.m.n-ew.(m+n)) = 194.30 kN\n"
+                       " FT,2,Rd = (2.Mpl,2,Rd + n.▓Ft,Rd) / (m+n) = 161.71 kN\n FT,3,Rd = ▓Ft,Rd = 231.06 kN\n",
+         1},
+        // method 1: 4.1360/36.2 = 150.28 kN
+        {tstub_terms + " FT,1,Rd = (4.Mpl,1,Rd) / m = 150.28 kN\n", 0},
+        {tstub_terms + " FT,1,Rd = (4.Mpl,1,Rd) / m = 150.33 kN\n", 1},
+        // the contact area and its pressure: 10.85 . 6.4 = 69.44 mm\xFD, and
+        // 18.93 / (0.694099 . 27.5) = 0.9917
+        {" Abmessungen der Kontaktfläche bD = 10.85 mm, hD = 6.4 mm,  AD = bD.hD = 0.694099 cm\xFD\n"
+         " Kontrolle: D / (AD.fyd) = 18.93 / (0.694099 . 27.5) = 0.991  <  1  ok\n",
+         2},
+        {" Abmessungen der Kontaktfläche bD = 10.85 mm, hD = 6.4 mm,  AD = bD.hD = 0.6944 cm\xFD\n"
+         " Kontrolle: D / (AD.fyd) = 18.93 / (0.6944 . 27.5) = 0.991  <  1  ok\n",
+         0},
+        // the ratio's area is the one printed before
+        {" Abmessungen der Kontaktfläche bD = 10.85 mm, hD = 6.4 mm,  AD = bD.hD = 0.694 cm\xFD\n"
+         " Kontrolle: D / (AD.fyd) = 18.93 / (0.6944 . 27.5) = 0.991  <  1  ok\n",
+         1},
+        // a root of the parts of a bolt printed with their forces: (0.476\xFD
+        // + 0.357\xFD)1/2 = 0.595
+        {" vertikal: Uz,1 = Tz,1 / (2.Fb,Rd) = 0.476,  Tz,1 = 60.00 kN\n"
+         " horizontal: Uy,1 = Ty,1 / (2.Fb,Rd) = 0.357,  Ty,1 = 45.00 kN\n"
+         " Gesamt: max Ui = max (Uy,i\xFD + Uz,i\xFD)1/2 = 0.594\n",
+         1},
+        {" vertikal: Uz,1 = Tz,1 / (Fb,Rd) = 0.476,  Tz,1 = 60.00 kN\n"
+         " horizontal: Uy,1 = Ty,1 / (Fb,Rd) = 0.357,  Ty,1 = 45.00 kN\n"
+         " Gesamt: max Ui = max (Uy,i\xFD + Uz,i\xFD)1/2 = 0.595\n",
+         0},
+        // a total below the product of its printed factors (555.904 kN),
+        // and one rounded down from it
+        {" Querkrafttragf\x84higkeit gesamt:  VRd,1 = 0.8.n.Fv,Rd = 0.8 . 8 . 86.86 = 555.8 kN\n", 1},
+        {" Querkrafttragf\x84higkeit gesamt:  VRd,1 = 0.8.n.Fv,Rd = 0.8 . 8 . 86.85 = 555.8 kN\n", 0},
+        {" Zugtragf\x84higkeit gesamt:  NRd,1 = n.Ft,Rd = 10 . 115.53 = 1155.2 kN\n", 1},
     };
     for (const auto &c : cases) {
         SCOPED_TRACE(c.list);
-        EXPECT_EQ(testutil::Failures_Of([&] { (void)expect_lines_agree("#SHOWPARA\n-1\n" + c.list); }), c.failures);
+        EXPECT_EQ(testutil::Failures_Of([&] {
+                      (void)expect_lines_agree("#SHOWPARA\n-1\n" + c.list);
+                      (void)expect_side_lines_agree("#SHOWPARA\n-1\n" + c.list);
+                  }),
+                  c.failures);
     }
 }
 
@@ -399,11 +597,25 @@ TEST(DetailedListScanner, FindsOneValuePrintedTwoWays)
         std::string list;
         size_t failures;
     } cases[] = {
-        // the sample's three combinations before: 207.5, 207.58, 207.5
+        // the sample's three combinations before: 207.5, 207.58, 207.5 (each
+        // 207.5 with too few decimals, and each divisor beside the other)
         {sample + " VEd = 40.0 kN: VEd / min VRd = 40.0/207.5 = 0.193  <  1  ok\n"
                   " VEd = 80.0 kN: VEd / min VRd = 80.0/207.58 = 0.385  <  1  ok\n"
                   " VEd = 120.0 kN: VEd / min VRd = 120.0/207.5 = 0.578  <  1  ok\n",
+         4},
+        // one divisor with two texts in one list (and 90.3047 where 90.30
+        // gives the ratio)
+        {" VEd = 60.0 kN: VEd / min VRd = 60.0/90.30 = 0.664  <  1  ok\n"
+         " VEd = 80.0 kN: VEd / min VRd = 80.0/90.3047 = 0.886  <  1  ok\n",
          2},
+        // a hinge's eccentricity printed -1.94 in one combination and -1.936 in the next
+        {" M1,Ed = V1,Ed.e1x = -0.08 kNm,  e1x = -tw,HT/2 = -1.94 mm\n"
+         " M1,Ed = V1,Ed.e1x = -0.15 kNm,  e1x = -tw,HT/2 = -1.936 mm\n",
+         1},
+        {" M1,Ed = V1,Ed.e1x = -0.08 kNm,  e1x = -tw,HT/2 = -1.936 mm\n"
+         " M1,Ed = V1,Ed.e1x = -0.15 kNm,  e1x = -tw,HT/2 = -1.936 mm\n"
+         " M2,Ed = V2,Ed.e2x = -0.15 kNm,  e2x = -tw,HT/2 = -1.94 mm\n",
+         0},
         {sample + " VEd = 40.0 kN: VEd / min VRd = 40.0/207.58 = 0.193  <  1  ok\n"
                   " VEd = 80.0 kN: VEd / min VRd = 80.0/207.58 = 0.385  <  1  ok\n",
          0},
@@ -436,7 +648,7 @@ protected:
     }
 };
 
-// Entries of the four kinds (IS 4, 38, 48, 63 and 123, IW 150, 176, 218 and 227,
+// Entries of the four kinds (IS 4, 38, 48, 50, 63 and 123, IW 150, 176, 218 and 227,
 // IG 242 and 277, IK 302) in S235, S275, S355 and S460 N/NL with V, with N
 // and V and as capacity searches, at the detailed level with the
 // intermediate results.
@@ -448,6 +660,7 @@ TEST_F(DetailedLists, EveryCombinedLineAgreesWithItsPrintedTerms)
         std::vector<std::pair<double, double>> loads; // (N, V_z) in kN
     } runs[] = {
         {4, S235, {{0.0, 40.0}}},
+        {50, S235, {}}, // its T-stubs' modes printed 124.60 where the printed terms gave 124.63
         {38, S355, {{20.0, 120.0}}},
         {63, S235, {}}, // its rows' shares 109.47 + 43.43 gave 152.9 beside N_Rd,2 = 152.8 kN
         {48, S275, {}},
@@ -476,6 +689,7 @@ TEST_F(DetailedLists, EveryCombinedLineAgreesWithItsPrintedTerms)
         all.moments += read.moments;
         all.quotients += read.quotients;
         all.areas += read.areas;
+        all.modes += read.modes;
     }
     // each kind of line is there to be read
     EXPECT_GT(all.bearing, 40);
@@ -485,11 +699,12 @@ TEST_F(DetailedLists, EveryCombinedLineAgreesWithItsPrintedTerms)
     EXPECT_GT(all.moments, 10);
     EXPECT_GT(all.quotients, 5);
     EXPECT_GT(all.areas, 10);
+    EXPECT_GT(all.modes, 10);
     EXPECT_GT(all_one_way, 20);
 }
 
 // The sample project's list (three combinations of the default entry) and
-// the notched beam's, as the golden files hold them, read by both scanners;
+// the notched beam's, as the golden files hold them, read by the scanners;
 // with STAHL_SCAN_LISTS=<folder> every print list (*.OLI) under the folder,
 // e.g. those that bench/refresh_process.sh --lists keeps:
 // STAHL_SCAN_LISTS=/tmp/lists build/test_stahl_ec3 --gtest_filter='PrintLists.*'.
@@ -511,11 +726,15 @@ TEST(PrintLists, AgreeWithTheirPrintedTermsAndPrintEachValueOneWay)
         SCOPED_TRACE(path);
         const std::string list = testutil::File_Text(path);
         ASSERT_FALSE(list.empty());
-        const Read read = expect_lines_agree(list);
+        const Read read = expect_lines_agree(list), side = expect_side_lines_agree(list);
         one_way += expect_one_way(list);
         all.sums += read.sums;
         all.areas += read.areas;
         all.quotients += read.quotients;
+        all.modes += read.modes;
+        all.contacts += side.contacts;
+        all.products += side.products;
+        all.roots += read.roots + side.roots;
     }
     EXPECT_GT(one_way, 3);
     EXPECT_GT(all.sums + all.areas + all.quotients, 3);

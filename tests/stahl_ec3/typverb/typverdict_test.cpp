@@ -132,8 +132,9 @@ double end_plate_bolts(int bolts, double m, double n_kn, double v_kn)
 }
 
 // Entry 72: HE 500 B, 3 rows of 2 M16 10.9, plate 300 x 160 x 10, w = 100 mm,
-// e_x = 30 mm; m = 35.18 mm (k_Q = 1.692, by method 1 it would be 1.481 and
-// pass at 0.973). Entry 30: IPE 600, 5 rows of 2 M16 10.9, m = 37.73 mm.
+// e_x = 30 mm; m = 35.18 mm (printed as it is, 35.1778, as the T-stub's lines
+// print it; k_Q = 1.692, by method 1 it would be 1.481 and pass at 0.973).
+// Entry 30: IPE 600, 5 rows of 2 M16 10.9, m = 37.73 mm.
 TEST_F(TypedVerdict, EndPlateBoltsInShearWithTensionProbeTheMethodsPrying)
 {
     const struct {
@@ -144,7 +145,7 @@ TEST_F(TypedVerdict, EndPlateBoltsInShearWithTensionProbeTheMethodsPrying)
     } cases[] = {
         {72, 6, 35.18, 240, 347, true,
          "k╬\\Q╬r = 2╬/.╬r(m + 2╬/.╬rn)/(4╬/.╬rn - e╬\\w╬r) = "
-         "2╬/.╬r(35.18 + 2 ╬/.╬r 30.00)/(4 ╬/.╬r 30.00 - 7.50) = 1.692  (Modus 1, alternatives Verfahren)"},
+         "2╬/.╬r(35.1778 + 2 ╬/.╬r 30.0)/(4 ╬/.╬r 30.0 - 7.50) = 1.692  (Modus 1, alternatives Verfahren)"},
         {72, 6, 35.18, 150, 300, false, "= 1.692  (Modus 1, alternatives Verfahren)"},
         {30, 10, 37.73, 376, 615, true, "= 1.737  (Modus 1, alternatives Verfahren)"},
     };
