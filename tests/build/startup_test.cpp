@@ -170,6 +170,15 @@ int refresh_limited(const std::string &project, long kb, const std::string &err)
                        project, kb, err);
 }
 
+// Whether standard error holds the dynamic loader's words for a program it
+// could not start: a library it could not map, or no room for the thread's
+// local storage (where the limit falls depends on the program's size).
+bool loader_failed(const std::string &err)
+{
+    return err.find("error while loading shared libraries") != std::string::npos ||
+           err.find("cannot allocate TLS data structures for initial thread") != std::string::npos;
+}
+
 // What one refresh under a limit left in the project folder.
 enum Outcome { NOT_STARTED, NO_LIST, LIST_WITHOUT_PDF, LIST_WITH_PDF };
 
@@ -194,7 +203,7 @@ Outcome refresh_and_check(const testutil::TempDir &project, long kb, const std::
     const std::string list = testutil::File_Text(project.File("TYP1_01.OLI"));
     const std::string pdf = testutil::File_Text(project.File("TYP1_01.pdf"));
     if (list == old_list && pdf == old_pdf && (rc == 127 || rc > 128)) {
-        EXPECT_TRUE(rc > 128 || err.find("error while loading shared libraries") != std::string::npos) << err;
+        EXPECT_TRUE(rc > 128 || loader_failed(err)) << err;
         return NOT_STARTED;
     }
     EXPECT_EQ(codes.count(rc), 1u) << "exit code " << rc << "\n" << err;
@@ -295,7 +304,7 @@ TEST(Startup, TheRendererShortOfAddressSpaceLeavesNoPdfOfAnOlderList)
         const int rc = olipdf_limited(list, kb, err_file);
         const std::string err = testutil::File_Text(err_file), now = testutil::File_Text(pdf);
         if (now == old_pdf && (rc == 127 || rc > 128)) { // the dynamic loader's failure, or a signal at the start
-            EXPECT_TRUE(rc > 128 || err.find("error while loading shared libraries") != std::string::npos) << err;
+            EXPECT_TRUE(rc > 128 || loader_failed(err)) << err;
             continue;
         }
         ASSERT_TRUE(rc == 0 || rc == 1 || rc == 2) << "exit code " << rc << "\n" << err;
