@@ -553,6 +553,67 @@ static void print_section_forces(FILE *file, const TypverbRecord &rec)
     OLI_setFlags(file, 896);
 }
 
+// The height (cm) of a paragraph line of the print list's body (9 pt, 1.2
+// times its size) and of a table line (8.5 pt, 1.25 times), as the renderer
+// sets them, each taken a little larger.
+static const double BODY_LINE_CM = 0.39, TABLE_LINE_CM = 0.38;
+
+// The height (cm) the head's section forces take (print_section_forces): a
+// lead line and up to four combinations of one line each, two with the
+// name above; more in a table of two head rows with the sketch of the
+// forces beside it (3.5 cm) and the legend below.
+static double section_forces_height(const TypverbRecord &rec)
+{
+    const GelenklastenTable &t = rec.loads;
+    const GelenklastenRow *rows = active_rows(t);
+    if (rec.loads.mode == GELENKLASTEN_MODE_NO_LOADS || !rows || t.count < 1 ||
+        (t.count == 1 && !Check_Gelenklasten_Row(&t, 0)))
+        return 0.0;
+    if (t.count > 4) {
+        const double table = (t.count + 2) * TABLE_LINE_CM + 0.3;
+        return BODY_LINE_CM + std::max(table, 3.5 + 0.5) + 0.1 + BODY_LINE_CM;
+    }
+    int lines = 1;
+    char name[48];
+    for (int i = 0; i < t.count; ++i) {
+        row_name(rows[i], name);
+        lines += rec.props.results_mode != OLI_RESULTS_TABULAR && name[0] ? 2 : 1;
+    }
+    return lines * BODY_LINE_CM;
+}
+
+// The height (cm) of the head's lines beyond those of a capacity list of a
+// catalogue entry: the line on the mirrored connection, the section forces
+// and the preface ("Vorbemerkungen", its lines at about 80 characters each
+// and the room below them).
+static double head_extra_height(const TypverbRecord &rec)
+{
+    double h = rec.mirrored ? BODY_LINE_CM : 0.0;
+    h += section_forces_height(rec);
+    const char *text = rec.props.preface;
+    if (text && *text) {
+        int lines = 1; // the heading
+        for (const char *p = text; *p;) {
+            const char *end = std::strchr(p, '\n');
+            const size_t n = end ? (size_t)(end - p) : std::strlen(p);
+            lines += n > 80 ? (int)((n + 79) / 80) : 1;
+            p += n + (end ? 1 : 0);
+        }
+        h += lines * BODY_LINE_CM + 0.3 + 0.1;
+    }
+    return h;
+}
+
+// The limit of the elevation's frame in a list whose head holds more than a
+// capacity list's: what page 1 leaves below the head; where that is little,
+// the elevation goes whole to the next page, and it keeps to what a page
+// leaves below the heading of the input echo.
+static double sketch_room(const TypverbRecord &rec, double page_one)
+{
+    const double left = page_one - head_extra_height(rec);
+    return left >= 10.0 ? left : 24.0;
+}
+
 // The steel grade's name as the grade table spells it ("S460 N/NL", as the
 // sketch's legend gives it), without the blanks that pad it at its end.
 static void steel_name(int grade, char out[32])
@@ -1172,6 +1233,7 @@ void Calc_Typverb(TypverbRecord *record, FILE *file)
             print_conversion_failure(file, converted, calc_record);
         return;
     }
+    calc_record.sketch_max_height = sketch_room(rec, calc_record.sketch_max_height);
     if (rec.loads.mode != GELENKLASTEN_MODE_NO_LOADS)
         calc_with_loads(rec, file, profiles);
     else

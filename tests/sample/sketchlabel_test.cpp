@@ -1335,8 +1335,9 @@ TEST(SketchPage, TheTallElevationTakesTheScaleThatKeepsItOnPageOne)
 }
 
 // The page (from 1) on which the print-list renderer places the list's first
-// drawing; 0 where it places none.
-int first_drawing_page(const std::string &list)
+// drawing (with scaled set: the first that states its scale, the
+// elevation); 0 where it places none.
+int first_drawing_page(const std::string &list, bool scaled = false)
 {
     oli_pdf::Fonts fonts;
     oli_pdf::Layout layout;
@@ -1348,7 +1349,10 @@ int first_drawing_page(const std::string &list)
     fclose(in);
     for (size_t p = 0; read && p < layout.pages.size(); ++p)
         for (const oli_pdf::Item &item : layout.pages[p].items)
-            if (item.kind == oli_pdf::Item::GRAPHIC)
+            if (item.kind == oli_pdf::Item::GRAPHIC &&
+                (!scaled || std::any_of(layout.graphics[(size_t)item.graphic].records.begin(),
+                                        layout.graphics[(size_t)item.graphic].records.end(),
+                                        [](const std::string &r) { return r.find("stab 1:") != std::string::npos; })))
                 return (int)p + 1;
     return 0;
 }
@@ -1369,6 +1373,57 @@ TEST(SketchPage, TheTallestElevationsOfEveryKindStandOnPageOne)
         const std::string list = refreshed_list(project, input);
         ASSERT_FALSE(list.empty());
         EXPECT_EQ(first_drawing_page(list), 1);
+    }
+}
+
+// The input of catalogue entry k (its lines as typinp writes them) with n
+// load combinations at the hinge named "Lastfall i" (V = 40 kN times i) and
+// the results mode given; empty when it could not be made.
+std::string loaded_entry_input(const testutil::TempDir &dir, int k, int n, int mode)
+{
+    std::ifstream in(catalogue_entry_input(k));
+    const std::string path = dir.File("E" + std::to_string(k) + "-" + std::to_string(n) + ".INP");
+    std::ofstream out(path);
+    std::string line;
+    for (int i = 1; i <= 7 && std::getline(in, line); ++i)
+        out << line << "\n";
+    out << " 1\n 1 " << n << " 0\n";
+    const std::string name = "Lastfall~";
+    for (int array = 0; array < 2; ++array)
+        for (int i = 1; i <= n; ++i) {
+            const std::string text = array ? name + std::to_string(i) : "";
+            out << " " << text << std::string(40 - text.size(), '~') << "\n " << std::fixed << 0.0 << " "
+                << (array ? 40000.0 * i : 0.0) << " 0.000000 0.000000 0.000000 0.000000\n";
+        }
+    out << " 7\n 1 0 1 1 " << mode << " 7.000000 0 1 1 0 1 1 0 0 0.000000\n 0\n 1 0\n";
+    return in && out ? path : std::string();
+}
+
+// The tall cleats of entry 133 with the three loads of the sample in the
+// head (each with its name on a line of its own in the standard results),
+// and the tallest end plate and notched beam with four loads, six loads in
+// a table with a sketch of the forces beside it: page 1 holds the head with
+// its loads and the elevation below them, drawn at the scale that keeps it
+// there. Thirty loads leave too little room: the elevation moves whole to
+// page 2.
+TEST(SketchPage, TheElevationStandsBelowAHeadWithLoads)
+{
+    if (const char *missing = Host_Cairo_Missing())
+        GTEST_SKIP() << missing;
+    testutil::TempDir dir{"page1loads"};
+    ASSERT_FALSE(dir.path.empty());
+    const struct {
+        int entry, loads, mode, page;
+    } cases[] = {{133, 3, 1, 1}, {133, 3, 4, 1}, {32, 4, 1, 1}, {315, 4, 2, 1}, {133, 6, 1, 1}, {133, 30, 1, 2}};
+    for (const auto &c : cases) {
+        SCOPED_TRACE(std::to_string(c.entry) + " with " + std::to_string(c.loads) + " loads, mode " +
+                     std::to_string(c.mode));
+        const std::string input = loaded_entry_input(dir, c.entry, c.loads, c.mode);
+        ASSERT_FALSE(input.empty());
+        testutil::TempDir project{"page1load"};
+        const std::string list = refreshed_list(project, input);
+        ASSERT_FALSE(list.empty());
+        EXPECT_EQ(first_drawing_page(list, true), c.page);
     }
 }
 } } // namespace sketchlabel_test
