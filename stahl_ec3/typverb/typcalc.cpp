@@ -189,7 +189,55 @@ static double known_util(const SkipSearch &k, long n)
     return -1.0;
 }
 
+// The band 0.9999 to 1 spans a part of the force: from 1000 kN up, 0.1 kN
+// or more, and a force that lands in it may lie that much below the force
+// where 1 is crossed (0.4 kN at 4000 kN). There the search goes on from the
+// force in the band as the stepping search goes on after an overshoot: in
+// steps of 0.1 kN while the utilisation stays at 1 or below, then of
+// 0.01 kN, up to the 10 N step that goes above 1. The capacity is then the
+// force where 1 is crossed, rounded down to 10 N. A trial that fails there
+// ends it at the force found so far (made again, so that the caller keeps
+// that trial's working state).
+static TypverbSearch close_in(TypverbSearch s, TypverbTrialFct trial, void *user)
+{
+    if (s.outcome != TYPVERB_SEARCH_IN_BAND || s.force * TOL_GOVERNING < TYPVERB_SEARCH_CLOSE_IN)
+        return s;
+    for (double step : {100.0, 10.0}) {
+        for (;;) {
+            const double t = s.force + step;
+            double u = 0.0;
+            bool fails = t > TYPVERB_SEARCH_MAX_FORCE;
+            if (!fails) {
+                ++s.trials;
+                s.last = t;
+                fails = trial(t, user, &u) != 0 || !std::isfinite(u) || u <= -0.1;
+            }
+            if (fails) {
+                if (s.last != s.force) {
+                    ++s.trials;
+                    s.last = s.force;
+                    (void)trial(s.force, user, &u);
+                }
+                return s;
+            }
+            if (u > 1.0)
+                break;
+            s.force = t;
+        }
+    }
+    s.outcome = TYPVERB_SEARCH_STEP_LIMIT;
+    return s;
+}
+
+static TypverbSearch search_band(TypverbTrialFct trial, void *user);
+
 TypverbSearch Search_Typverb_Capacity(TypverbTrialFct trial, void *user)
+{
+    return close_in(search_band(trial, user), trial, user);
+}
+
+// The search up to the band.
+static TypverbSearch search_band(TypverbTrialFct trial, void *user)
 {
     TypverbSearch s{0.0, 0, TYPVERB_SEARCH_CALC_ERROR};
     if (!trial)
