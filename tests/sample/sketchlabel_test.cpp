@@ -1426,4 +1426,49 @@ TEST(SketchPage, TheElevationStandsBelowAHeadWithLoads)
         EXPECT_EQ(first_drawing_page(list, true), c.page);
     }
 }
+
+// The detailed list of the cleats of entry 185 with four loads: each bolt's
+// bearing at the main beam is derived line by line (its distances, alpha_d,
+// alpha_b, k_1, F_b,Rd), for every bolt and load. As the renderer lays the
+// list out, no page begins inside such a derivation: a page break stands
+// before a bolt's or a direction's first line, never before its lines of
+// alpha, k_1 or F_b,Rd.
+TEST(ListPages, NoPageBeginsInsideABoltsDerivation)
+{
+    if (const char *missing = Host_Cairo_Missing())
+        GTEST_SKIP() << missing;
+    testutil::TempDir dir{"derivation"};
+    ASSERT_FALSE(dir.path.empty());
+    const std::string input = loaded_entry_input(dir, 185, 4, 2);
+    ASSERT_FALSE(input.empty());
+    testutil::TempDir project{"derivationrun"};
+    const std::string list = refreshed_list(project, input);
+    ASSERT_FALSE(list.empty());
+    oli_pdf::Fonts fonts;
+    oli_pdf::Layout layout;
+    layout.fonts = &fonts;
+    FILE *in = fopen(list.c_str(), "rb");
+    ASSERT_NE(in, nullptr);
+    const bool read = oli_pdf::lay_out(layout, in);
+    fclose(in);
+    ASSERT_TRUE(read);
+    ASSERT_GT(layout.pages.size(), 10u);
+    int derivations = 0;
+    for (size_t p = 0; p < layout.pages.size(); ++p) {
+        const oli_pdf::Page &page = layout.pages[p];
+        derivations += (int)(page.text.find("Kraftrichtung") != std::string::npos);
+        // the first word of the body (below the header's rule)
+        const oli_pdf::Word *first = nullptr;
+        for (const oli_pdf::Word &w : page.words)
+            if (w.y > oli_pdf::BODY_TOP &&
+                (!first || w.y < first->y - 1e-6 || (std::fabs(w.y - first->y) < 1e-6 && w.x < first->x)))
+                first = &w;
+        if (!first)
+            continue;
+        const std::string word = page.text.substr(first->start, first->length);
+        for (const char *inner : {"in", "quer", "\xE2\x87\x92", "Lochleibungstragf\xC3\xA4higkeit:"}) // UTF-8
+            EXPECT_NE(word, inner) << "page " << p + 1;
+    }
+    EXPECT_GT(derivations, 3);
+}
 } } // namespace sketchlabel_test
