@@ -711,6 +711,46 @@ TEST(SketchLabels, OnTheSketchTextsAndHingesLeaveTheOtherPartsClear)
     }
 }
 
+// The sketches of cleats (the sample's bolted cleats of both kinds, the tall
+// ones of entry 133, the long-legged ones of entry 282, the narrow ones of entries 76 and 78, those whose hinge
+// mark stands off the axis): the cleat's name ("L100X10-480"), which beside
+// the cleat would stand on the secondary beam's hatched web, is a row of the
+// legend, below every part drawn; no other text but a bolt's number stands
+// on a hatching.
+TEST(SketchLabels, OnCleatsSketchesNoNameStandsOnAHatching)
+{
+    const std::string samples = STAHL_SOURCE_DIR "/scripts/sample/entries/", typed = STAHL_FIXTURES "/typed/";
+    for (const std::string &input : {samples + "IW-155.INP", samples + "IG-242.INP", catalogue_entry_input(133),
+                                     catalogue_entry_input(282), typed + "IW-76.INP", typed + "IW-78.INP",
+                                     typed + "IG-250.INP"}) {
+        SCOPED_TRACE(input);
+        ASSERT_FALSE(input.empty());
+        const std::vector<OliGraphic> &blocks = sample_graphics(input);
+        ASSERT_FALSE(blocks.empty());
+        for (const std::string &fault :
+             label_faults(blocks[0], 0.01, true, [](const Label &l) { return !bolt_number(l); }))
+            if (fault.find("stands on a hatching") != std::string::npos)
+                ADD_FAILURE() << "the sketch: " << fault;
+        int names = 0;
+        record_graphic(blocks[0], [&](const Recorder &r) {
+            double parts = 0.0; // the lowest edge of a hatched part
+            for (const Area &a : r.areas)
+                for (const Point &p : a.outline)
+                    if (a.hatched)
+                        parts = std::max(parts, p.y);
+            for (const Label &l : r.labels) {
+                if (l.text.size() < 4 || (l.text[0] != 'L' && l.text[0] != 'l') ||
+                    l.text.find_first_of("Xx") == std::string::npos || l.text.find('-') == std::string::npos)
+                    continue;
+                ++names;
+                for (const Point &p : l.corner)
+                    EXPECT_GT(p.y, parts) << "\"" << l.text << "\" stands among the parts";
+            }
+        });
+        EXPECT_EQ(names, 1);
+    }
+}
+
 // The short cleats on an HE800A leave a number no room straight beside,
 // below or above its washer: both numbers stand in a corner beside their
 // washers, on the cleat 0.05 cm clear of its edges and of the washers,

@@ -306,7 +306,10 @@ int bottom_chain_rows(const GelenkanschlModel &md)
 }
 
 // True when a side's cleat label, 0.2 cm beyond the cleat (and its weld),
-// would run past the secondary beam's end into the dimension chains.
+// would stand on the hatching of the secondary beam's web (every beam that
+// is not hollow: its web is hatched from the cleat to its end) or run past
+// the beam's end into the dimension chains: the name is then a row of the
+// legend band.
 bool cleat_label_overruns(Sk &k)
 {
     const GelenkanschlModel &md = *k.md;
@@ -317,17 +320,12 @@ bool cleat_label_overruns(Sk &k)
         char text[PROFILE_NAME_SIZE + 16];
         if (!s.present || !cleat_label(s, text, sizeof text))
             continue;
+        if (!is_hollow(s))
+            return true;
         k.select(i);
         double start = k.F() + s.cleat_profile.h + k.cm(0.2) +
                        (md.kind == GELENKANSCHL_CLEATS_WELDED ? s.a_w * SQRT2 : 0.0);
         if (start + k.cm(label_width(text)) > k.E() + k.cm(0.3))
-            return true;
-        // hanging from the cleat's lower end, it would cross the bottom
-        // flange's fillet line (or the flange) of a beam that is not hollow
-        double top = 0.0, bottom = 0.0;
-        Get_Profile_Fillets(&s.nt_profile, &top, &bottom, nullptr);
-        double line = k.yb() - s.nt_profile.t_fu - (bottom > 0.01 ? bottom : 0.0);
-        if (!is_hollow(s) && k.yp() + s.b_a + k.cm(0.35) > line)
             return true;
     }
     return false;
