@@ -1441,11 +1441,11 @@ std::string loaded_entry_input(const testutil::TempDir &dir, int k, int n, int m
 
 // The tall cleats of entry 133 with the three loads of the sample in the
 // head (each with its name on a line of its own in the standard results),
-// and the tallest end plate and notched beam with four loads, six loads in
-// a table with a sketch of the forces beside it: page 1 holds the head with
-// its loads and the elevation below them, drawn at the scale that keeps it
-// there. Thirty loads leave too little room: the elevation moves whole to
-// page 2.
+// and the tallest end plate and notched beam with four loads: page 1 holds
+// the head with its loads and the elevation below them, drawn at the scale
+// that keeps it there. Six loads in a table with a sketch of the forces
+// beside it would leave room for 1:12.4 only (the scale shrinks to 1:10.5
+// at most), thirty loads less still: the elevation moves whole to page 2.
 TEST(SketchPage, TheElevationStandsBelowAHeadWithLoads)
 {
     if (const char *missing = Host_Cairo_Missing())
@@ -1454,7 +1454,7 @@ TEST(SketchPage, TheElevationStandsBelowAHeadWithLoads)
     ASSERT_FALSE(dir.path.empty());
     const struct {
         int entry, loads, mode, page;
-    } cases[] = {{133, 3, 1, 1}, {133, 3, 4, 1}, {32, 4, 1, 1}, {315, 4, 2, 1}, {133, 6, 1, 1}, {133, 30, 1, 2}};
+    } cases[] = {{133, 3, 1, 1}, {133, 3, 4, 1}, {32, 4, 1, 1}, {315, 4, 2, 1}, {133, 6, 1, 2}, {133, 30, 1, 2}};
     for (const auto &c : cases) {
         SCOPED_TRACE(std::to_string(c.entry) + " with " + std::to_string(c.loads) + " loads, mode " +
                      std::to_string(c.mode));
