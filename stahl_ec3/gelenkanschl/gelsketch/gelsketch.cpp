@@ -467,15 +467,16 @@ double lay_out(Sk &k, double scale_n, double top, double *bottom)
 // A fixed scale whose frame is taller than limit cm gives way to the next
 // smaller one in steps of 1:0.1 whose frame keeps to it (the margins and
 // the legend band do not shrink with the drawing: where they alone take the
-// limit, the scale stays). It shrinks to 1.5 times the fixed scale's number
-// at most (1:10.5 for 1:7): below that the rows of bolts stand too close
-// for their numbers, and the drawing keeps its scale and goes whole to the
-// next page.
+// limit, the scale stays). It shrinks to 1:10.5 at most: below that the
+// rows of bolts stand too close for their numbers (the 8-row end plate's
+// R7 on the cut line A-A at 1:11.2), and the drawing keeps its scale and
+// goes whole to the next page; a fixed scale already smaller does not
+// shrink.
 void fit_height(Sk &k, double scale_n, double top, double limit, double *bottom)
 {
     const double f0 = k.f;
     double n = k.u * 0.1, bottom0 = *bottom;
-    const double n_max = 1.5 * n + 1e-9;
+    const double n_max = std::max(10.5, n) + 1e-9;
     for (int i = 0; i < 50; ++i) {
         const double room = limit - k.tm - *bottom;
         if (!(room > 0.0))
