@@ -6,6 +6,7 @@
 #include "itools/ioli/iolicmp.h"
 #include "itools/ioli/ioliwrt.h"
 #include "itools/ioli/ioliwrthd.h"
+#include "itools/ioli/ioliwrtlay.h"
 #include "itools/ioli/ioliwrtpic.h"
 #include "itools/ioli/verdict.h"
 #include "itools/ubro/ubrosafe.h"
@@ -53,6 +54,9 @@ double row_pitch(const HtCheck *c, int r)
     return std::fmin(p[r - 1], p[r]);
 }
 
+// The lines of one direction's bearing derivation at most.
+constexpr double BEARING_LINES = 9.0;
+
 // The distances of one bolt in bearing: {e_1, p_1, e_2, p_2} vertically.
 struct Distances {
     double e1, p1, e2, p2;
@@ -66,6 +70,10 @@ void print_bearing_direction(FILE *file, const char *direction, char axis, int b
 {
     if (!file)
         return;
+    // the derivation (up to 9 lines: this head, alpha_d of the edge and the
+    // inner bolt, alpha_b, k_1 twice, k_1, and F_b,Rd, which breaks in
+    // two) stands on one page with its resistance
+    Reserve_OLI_Lines(file, BEARING_LINES);
     Print_OLI_Text(file, "%s╬_%s╬r (T╬\\%c,%d╬r)", OLI_Line_Prefix, direction, axis, bolt);
     const struct {
         const char *name;
@@ -166,6 +174,9 @@ double bearing_bolt_by_bolt(HtCheck *c, const PlateRecord *plate, bool main_beam
             v.p2 = c->part == HT_PART_TSTUB && c->four ? c->sd->ht_p_x : 0.0;
         }
         if (out && (c->inter || c->level > 1)) {
+            // the bolt's line goes with its first derivation
+            if (c->level > 1)
+                Reserve_OLI_Lines(out, BEARING_LINES + 1.0);
             Print_OLI_Text(out, "%sSchraube %d: ╬t", P, i + 1);
             if (c->level > 1)
                 Print_OLI_Text(out, "\n");

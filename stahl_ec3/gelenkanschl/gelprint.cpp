@@ -40,20 +40,31 @@ const char *const P = OLI_Line_Prefix;
 // --- geometry of a side ------------------------------------------------------
 
 // The items of a bolt line after n_z and e_z,0: item k stands after a line
-// break when k is 3 or k - 3 a multiple of 5, else after ", ". The first
-// break raises the indent by 0.3 cm for the rest of the line group: the
-// raised indent opens a paragraph of its own, which ends the line, so the
-// continuation begins there with the prefix alone (a "\n" of its own would
-// leave an empty line first).
+// break when k is 3 or k - 3 a multiple of 5, else after ", ". A line that
+// names the bolts' beam ("Schrauben am Hauptträger (HT): ") takes the room
+// of an item more: its breaks stand before item 2 and every fourth after
+// it, so that the renderer breaks none of its lines again (a break of its
+// own would go on at another indent). The first break raises the indent by
+// 0.3 cm for the rest of the line group: the raised indent opens a
+// paragraph of its own, which ends the line, so the continuation begins
+// there with the prefix alone (a "\n" of its own would leave an empty line
+// first).
 struct BoltLine {
     FILE *file;
+    bool named_beam = false;
     int item = 0;
     bool indented = false;
 
+    bool breaks_before(int k) const
+    {
+        if (named_beam)
+            return k >= 2 && (k - 2) % 4 == 0;
+        return k == 3 || (k > 3 && (k - 3) % 5 == 0);
+    }
     void next()
     {
         const int k = item++;
-        if (k == 3 || (k > 3 && (k - 3) % 5 == 0)) {
+        if (breaks_before(k)) {
             if (!indented) {
                 Set_OLI_Indent(Get_OLI_Indent() + 0.3);
                 indented = true;
@@ -102,7 +113,7 @@ void print_bolt_rows(BoltLine &line, const char *where, int n_z, double e_z0, co
 
 void print_ht_bolts(const GelenkanschlSide *s, int kind, int common_fastener, FILE *file, int extra_info)
 {
-    BoltLine line{file};
+    BoltLine line{file, kind == GELENKANSCHL_CLEATS_BOLTED};
     print_bolt_rows(line, kind == GELENKANSCHL_CLEATS_BOLTED ? " am Hauptträger (HT)" : "", s->ht_n_z, s->ht_e_z0,
                     s->ht_p_z);
     if (s->ht_n_x == 4)
@@ -117,7 +128,7 @@ void print_ht_bolts(const GelenkanschlSide *s, int kind, int common_fastener, FI
 
 void print_nt_bolts(const GelenkanschlSide *s, int kind, int common_fastener, FILE *file, int extra_info)
 {
-    BoltLine line{file};
+    BoltLine line{file, kind == GELENKANSCHL_CLEATS_BOLTED};
     print_bolt_rows(line, kind == GELENKANSCHL_CLEATS_BOLTED ? " am Nebenträger (NT)" : "", s->nt_n_z, s->nt_e_z0,
                     s->nt_p_z);
     Print_OLI_Text(file, "n╬\\x╬r = %d, e╬\\x,0╬r = %.1lf mm", s->nt_n_x, s->nt_e_x0);

@@ -189,7 +189,55 @@ static double known_util(const SkipSearch &k, long n)
     return -1.0;
 }
 
+// The band 0.9999 to 1 spans a part of the force: from 1000 kN up, 0.1 kN
+// or more, and a force that lands in it may lie that much below the force
+// where 1 is crossed (0.4 kN at 4000 kN). There the search goes on from the
+// force in the band as the stepping search goes on after an overshoot: in
+// steps of 0.1 kN while the utilisation stays at 1 or below, then of
+// 0.01 kN, up to the 10 N step that goes above 1. The capacity is then the
+// force where 1 is crossed, rounded down to 10 N. A trial that fails there
+// ends it at the force found so far (made again, so that the caller keeps
+// that trial's working state).
+static TypverbSearch close_in(TypverbSearch s, TypverbTrialFct trial, void *user)
+{
+    if (s.outcome != TYPVERB_SEARCH_IN_BAND || s.force * TOL_GOVERNING < TYPVERB_SEARCH_CLOSE_IN)
+        return s;
+    for (double step : {100.0, 10.0}) {
+        for (;;) {
+            const double t = s.force + step;
+            double u = 0.0;
+            bool fails = t > TYPVERB_SEARCH_MAX_FORCE;
+            if (!fails) {
+                ++s.trials;
+                s.last = t;
+                fails = trial(t, user, &u) != 0 || !std::isfinite(u) || u <= -0.1;
+            }
+            if (fails) {
+                if (s.last != s.force) {
+                    ++s.trials;
+                    s.last = s.force;
+                    (void)trial(s.force, user, &u);
+                }
+                return s;
+            }
+            if (u > 1.0)
+                break;
+            s.force = t;
+        }
+    }
+    s.outcome = TYPVERB_SEARCH_STEP_LIMIT;
+    return s;
+}
+
+static TypverbSearch search_band(TypverbTrialFct trial, void *user);
+
 TypverbSearch Search_Typverb_Capacity(TypverbTrialFct trial, void *user)
+{
+    return close_in(search_band(trial, user), trial, user);
+}
+
+// The search up to the band.
+static TypverbSearch search_band(TypverbTrialFct trial, void *user)
 {
     TypverbSearch s{0.0, 0, TYPVERB_SEARCH_CALC_ERROR};
     if (!trial)
@@ -551,6 +599,67 @@ static void print_section_forces(FILE *file, const TypverbRecord &rec)
         End_OLI_Para(file);
     }
     OLI_setFlags(file, 896);
+}
+
+// The height (cm) of a paragraph line of the print list's body (9 pt, 1.2
+// times its size) and of a table line (8.5 pt, 1.25 times), as the renderer
+// sets them, each taken a little larger.
+static const double BODY_LINE_CM = 0.39, TABLE_LINE_CM = 0.38;
+
+// The height (cm) the head's section forces take (print_section_forces): a
+// lead line and up to four combinations of one line each, two with the
+// name above; more in a table of two head rows with the sketch of the
+// forces beside it (3.5 cm) and the legend below.
+static double section_forces_height(const TypverbRecord &rec)
+{
+    const GelenklastenTable &t = rec.loads;
+    const GelenklastenRow *rows = active_rows(t);
+    if (rec.loads.mode == GELENKLASTEN_MODE_NO_LOADS || !rows || t.count < 1 ||
+        (t.count == 1 && !Check_Gelenklasten_Row(&t, 0)))
+        return 0.0;
+    if (t.count > 4) {
+        const double table = (t.count + 2) * TABLE_LINE_CM + 0.3;
+        return BODY_LINE_CM + std::max(table, 3.5 + 0.5) + 0.1 + BODY_LINE_CM;
+    }
+    int lines = 1;
+    char name[48];
+    for (int i = 0; i < t.count; ++i) {
+        row_name(rows[i], name);
+        lines += rec.props.results_mode != OLI_RESULTS_TABULAR && name[0] ? 2 : 1;
+    }
+    return lines * BODY_LINE_CM;
+}
+
+// The height (cm) of the head's lines beyond those of a capacity list of a
+// catalogue entry: the line on the mirrored connection, the section forces
+// and the preface ("Vorbemerkungen", its lines at about 80 characters each
+// and the room below them).
+static double head_extra_height(const TypverbRecord &rec)
+{
+    double h = rec.mirrored ? BODY_LINE_CM : 0.0;
+    h += section_forces_height(rec);
+    const char *text = rec.props.preface;
+    if (text && *text) {
+        int lines = 1; // the heading
+        for (const char *p = text; *p;) {
+            const char *end = std::strchr(p, '\n');
+            const size_t n = end ? (size_t)(end - p) : std::strlen(p);
+            lines += n > 80 ? (int)((n + 79) / 80) : 1;
+            p += n + (end ? 1 : 0);
+        }
+        h += lines * BODY_LINE_CM + 0.3 + 0.1;
+    }
+    return h;
+}
+
+// The limit of the elevation's frame in a list whose head holds more than a
+// capacity list's: what page 1 leaves below the head; where that is little,
+// the elevation goes whole to the next page, and it keeps to what a page
+// leaves below the heading of the input echo.
+static double sketch_room(const TypverbRecord &rec, double page_one)
+{
+    const double left = page_one - head_extra_height(rec);
+    return left >= 10.0 ? left : 24.0;
 }
 
 // The steel grade's name as the grade table spells it ("S460 N/NL", as the
@@ -1172,6 +1281,7 @@ void Calc_Typverb(TypverbRecord *record, FILE *file)
             print_conversion_failure(file, converted, calc_record);
         return;
     }
+    calc_record.sketch_max_height = sketch_room(rec, calc_record.sketch_max_height);
     if (rec.loads.mode != GELENKLASTEN_MODE_NO_LOADS)
         calc_with_loads(rec, file, profiles);
     else

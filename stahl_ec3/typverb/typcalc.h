@@ -75,6 +75,9 @@ enum {
 };
 
 constexpr double TYPVERB_SEARCH_MAX_FORCE = 1.0e7; // N: no trial beyond 10 000 kN
+// N: a force in the band 0.9999 to 1 ends the search while the band spans
+// less of the force than this (below 1000 kN)
+constexpr double TYPVERB_SEARCH_CLOSE_IN = 100.0;
 
 // One trial of a search: computes the utilisation for the shear force (N)
 // into *util; 0 when computed, nonzero when the calculation failed. The
@@ -86,7 +89,8 @@ typedef int (*TypverbTrialFct)(double force, void *user, double *util);
 struct TypverbSearch {
     // The capacity force (N): the force of the trial that landed in the band
     // (IN_BAND); else the last accepted trial force, whose utilisation stayed
-    // below 0.9999 (STEP_LIMIT: 10 N below the overshoot); 0 when none.
+    // below 0.9999, or at 1 or below where the search closed in on 1
+    // (STEP_LIMIT: 10 N below the overshoot); 0 when none.
     double force;
     int trials;    // trials made
     int outcome;   // TYPVERB_SEARCH_*
@@ -100,6 +104,12 @@ struct TypverbSearch {
 // utilisation stayed below 0.9999, until a trial lands within 0.9999 to 1,
 // a 10 N step overshoots, the calculation fails or answers -0.1 or less, or
 // the next trial would exceed TYPVERB_SEARCH_MAX_FORCE.
+// Where the band spans 0.1 kN of the force or more (from 1000 kN:
+// TYPVERB_SEARCH_CLOSE_IN), a force in it does not end the search: it is
+// accepted, and the search goes on from it in steps of 0.1 kN and 0.01 kN
+// while the utilisation stays at 1 or below, and ends where a 10 N step
+// overshoots (STEP_LIMIT), so that the capacity is the force where 1 is
+// crossed to 10 N (a trial that fails there ends it in the band).
 // The capacity it states is verified at its own force: the band ends at 1,
 // not at 1.0001 (a trial above 1 overshoots, so that the capacity never has
 // a utilisation above 1), and a trial that lands in the band gives its own

@@ -155,23 +155,13 @@ static int convert_cleats(GelenkanschlModel &m, const TypverbEntry &e, int type,
     return 0;
 }
 
-int Convert_Typverb_To_Gelenkanschl(TypverbRecord *typed, GelenkanschlRecord *hinged, TypverbProfiles *profiles)
+// The hinged calculation's settings for a typed connection of the type:
+// the kind of connection, what it checks (the notched beam only its
+// section at the notch, the others the connection and not the welds) and
+// the typed form of the calculation under the steel annex's factors.
+static void set_design_rules(GelenkanschlRecord &r, int type)
 {
-    if (!hinged)
-        return TYPVERB_CONVERT_NO_CONNECTION;
-    if (!profiles) {
-        TypverbProfiles own;
-        return Convert_Typverb_To_Gelenkanschl(typed, hinged, &own);
-    }
-    Init_Gelenkanschl(hinged);
-    if (!typed || typed->type < TYPVERB_IS || typed->type > TYPVERB_IK)
-        return TYPVERB_CONVERT_NO_CONNECTION;
-    (void)Calc_Typverb_Gauge(typed, profiles); // a gauge that disagrees with the catalogue: the derived one stands
-    const TypverbEntry &e = typed->entry;
-    const int type = typed->type;
-    GelenkanschlRecord &r = *hinged;
     GelenkanschlModel &m = r.model;
-
     static const int kinds[] = {GELENKANSCHL_END_PLATE, GELENKANSCHL_CLEATS_BOLTED, GELENKANSCHL_CLEATS_BOLTED,
                                 GELENKANSCHL_SEATED};
     r.design_code = GELENKANSCHL_DESIGN_EC3;
@@ -189,18 +179,23 @@ int Convert_Typverb_To_Gelenkanschl(TypverbRecord *typed, GelenkanschlRecord *hi
     m.partial_factors.from_annex = 1;
     m.partial_factors.set_kind = PSF_SET_STEEL;
     Refresh_Partial_Factors(&m.partial_factors);
+}
 
+// One steel grade and one bolt for the whole connection (the notched beam
+// has no bolts), and the typed connection's fixed options.
+static void set_material_and_bolts(GelenkanschlModel &m, const TypverbRecord &typed)
+{
     m.common_material_flag = 1;
     Init_Material(&m.common_material);
-    m.common_material.grade = typed->steel_grade;
+    m.common_material.grade = typed.steel_grade;
     (void)Check_Material(&m.common_material, 0.0, nullptr, 0, nullptr); // the data check judges the grade
 
     m.common_fastener_flag = 1;
     (void)Init_Fastener(&m.common_fastener);
-    if (type != TYPVERB_IK) {
+    if (typed.type != TYPVERB_IK) {
         m.common_fastener.kind = 0;
-        m.common_fastener.size = Get_Typverb_Bolt_Size_Index(e.bolt_size);
-        m.common_fastener.bolt_class = typed->bolt_class;
+        m.common_fastener.size = Get_Typverb_Bolt_Size_Index(typed.entry.bolt_size);
+        m.common_fastener.bolt_class = typed.bolt_class;
     }
     (void)Check_Fastener(&m.common_fastener, nullptr, 0); // judged again by the data check
 
@@ -210,30 +205,78 @@ int Convert_Typverb_To_Gelenkanschl(TypverbRecord *typed, GelenkanschlRecord *hi
     m.weld_method = 0;
     m.ht_support = GELENKANSCHL_HT_WEB;
     m.side[1].present = 0;
-    GelenkanschlSide &s = m.side[0];
-    s.present = 1;
+    m.side[0].present = 1;
+}
 
+// The catalogue's beam as the secondary beam and a main beam made up from
+// it, then the connecting parts of the type; 1 when a profile is not in the
+// library.
+static int convert_parts(GelenkanschlModel &m, const TypverbRecord &typed, TypverbProfiles &profiles)
+{
+    const TypverbEntry &e = typed.entry;
+    const int type = typed.type;
+    GelenkanschlSide &s = m.side[0];
     char name[PROFILE_NAME_SIZE];
     std::snprintf(name, sizeof name, "%s", e.profile);
     Normalize_Profile_Name(name);
-    if (load_library_profile(*profiles, &s.nt_profile, name))
-        return TYPVERB_CONVERT_NO_PROFILE;
+    if (load_library_profile(profiles, &s.nt_profile, name))
+        return 1;
     Copy_Profile(&s.nt_profile, &m.ht_profile);
     m.ht_profile.source = PROFILE_SOURCE_PARAMETRIC;
 
     if (type == TYPVERB_IK) {
         convert_notched(m, e);
-    } else {
-        m.ht_profile.t_w = 3.0;
-        if (type == TYPVERB_IG)
-            m.ht_profile.b_fo = m.ht_profile.b_fu = 2.0 * e.gap - 17.0;
-        else
-            m.ht_profile.h = 1.5 * s.nt_profile.h;
-        if (type == TYPVERB_IS)
-            convert_end_plate(m, e);
-        else if (convert_cleats(m, e, type, *profiles))
-            return TYPVERB_CONVERT_NO_PROFILE;
+        return 0;
     }
+    m.ht_profile.t_w = 3.0;
+    if (type == TYPVERB_IG)
+        m.ht_profile.b_fo = m.ht_profile.b_fu = 2.0 * e.gap - 17.0;
+    else
+        m.ht_profile.h = 1.5 * s.nt_profile.h;
+    if (type == TYPVERB_IS) {
+        convert_end_plate(m, e);
+        return 0;
+    }
+    return convert_cleats(m, e, type, profiles);
+}
+
+// What page 1 leaves the elevation below the head of a capacity list of
+// the type, cm: the elevation stands there below the head of its kind and
+// the entry's lines. The list cannot know it: how many lines the head takes
+// is the renderer's (an end plate's entry line with p_z breaks in two, one
+// without it fits on one, by the widths of the renderer's font). Measured
+// by laying out the lists of every entry of both catalogues with the
+// renderer: the frame begins 9.30 cm down the page below an end plate's
+// head (8.92 cm where its entry line fits on one), 8.92 cm below the
+// cleats' and the fin plates' and 8.54 cm below the notched beam's, and the
+// body ends at 27.6 cm, which leaves 18.30, 18.68, 18.68 and 19.06 cm. The
+// limits stay under these (the notched beam's by 0.34 cm). What else the
+// head holds (the section forces of a run with loads, the preface) the
+// calculation takes off.
+double Typverb_Page_One_Sketch_Room(int type)
+{
+    static const double page_one[4] = {18.2, 18.66, 18.68, 18.72}; // IS, IW, IG, IK
+    return type >= TYPVERB_IS && type <= TYPVERB_IK ? page_one[type - TYPVERB_IS] : 0.0;
+}
+
+int Convert_Typverb_To_Gelenkanschl(TypverbRecord *typed, GelenkanschlRecord *hinged, TypverbProfiles *profiles)
+{
+    if (!hinged)
+        return TYPVERB_CONVERT_NO_CONNECTION;
+    if (!profiles) {
+        TypverbProfiles own;
+        return Convert_Typverb_To_Gelenkanschl(typed, hinged, &own);
+    }
+    Init_Gelenkanschl(hinged);
+    if (!typed || typed->type < TYPVERB_IS || typed->type > TYPVERB_IK)
+        return TYPVERB_CONVERT_NO_CONNECTION;
+    (void)Calc_Typverb_Gauge(typed, profiles); // a gauge that disagrees with the catalogue: the derived one stands
+    GelenkanschlRecord &r = *hinged;
+    GelenkanschlModel &m = r.model;
+    set_design_rules(r, typed->type);
+    set_material_and_bolts(m, *typed);
+    if (convert_parts(m, *typed, *profiles))
+        return TYPVERB_CONVERT_NO_PROFILE;
 
     (void)Copy_Common_Material_And_Bolts(&m);
     int result = Check_Gelenkanschl_Data(r.design_code, &m, nullptr, 0, 0);
@@ -242,18 +285,6 @@ int Convert_Typverb_To_Gelenkanschl(TypverbRecord *typed, GelenkanschlRecord *hi
         result = Check_Gelenkanschl_Data(r.design_code, &m, nullptr, 0, 0);
     }
     Copy_Oliprops(&typed->props, &r.print_options);
-    // the elevation stands on the list's first page below the head of its
-    // kind and the entry's lines: what that page leaves, cm. The list cannot
-    // know it: how many lines the head takes is the renderer's (an end
-    // plate's entry line with p_z breaks in two, one without it fits on one,
-    // by the widths of the renderer's font). Measured by laying out the
-    // lists of every entry of both catalogues with the renderer: the frame
-    // begins 9.30 cm down the page below an end plate's head (8.92 cm where
-    // its entry line fits on one), 8.92 cm below the cleats' and the fin
-    // plates' and 8.54 cm below the notched beam's, and the body ends at
-    // 27.6 cm, which leaves 18.30, 18.68, 18.68 and 19.06 cm. The limits
-    // stay under these (the notched beam's by 0.34 cm).
-    static const double page_one[4] = {18.2, 18.66, 18.68, 18.72}; // IS, IW, IG, IK
-    r.sketch_max_height = page_one[typed->type - TYPVERB_IS];
+    r.sketch_max_height = Typverb_Page_One_Sketch_Room(typed->type);
     return result == CHECK_PASSED ? TYPVERB_CONVERT_OK : TYPVERB_CONVERT_DATA_ERROR;
 }

@@ -39,6 +39,13 @@ enum {
 [[nodiscard]] int Convert_Typverb_To_Gelenkanschl(TypverbRecord *typed, GelenkanschlRecord *hinged,
                                                   TypverbProfiles *profiles = nullptr);
 
+// The height (cm) of the frame that page 1 of a capacity list leaves the
+// elevation of a connection of the type (TYPVERB_IS to _IK; 0 for another):
+// the sketch's limit that the conversion sets. It holds below the head of a
+// capacity list of a catalogue entry, detailed; what a head holds beyond
+// that (section forces, the preface) takes room off it.
+double Typverb_Page_One_Sketch_Room(int type);
+
 // The size index of the fastener tables for a bolt size "M12" ... "M30" (4
 // to 10) in either case (Typverb_Bolt_Size), -1 for any other text.
 int Get_Typverb_Bolt_Size_Index(const char *bolt_size);

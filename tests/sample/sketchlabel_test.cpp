@@ -711,6 +711,46 @@ TEST(SketchLabels, OnTheSketchTextsAndHingesLeaveTheOtherPartsClear)
     }
 }
 
+// The sketches of cleats (the sample's bolted cleats of both kinds, the tall
+// ones of entry 133, the long-legged ones of entry 282, the narrow ones of entries 76 and 78, those whose hinge
+// mark stands off the axis): the cleat's name ("L100X10-480"), which beside
+// the cleat would stand on the secondary beam's hatched web, is a row of the
+// legend, below every part drawn; no other text but a bolt's number stands
+// on a hatching.
+TEST(SketchLabels, OnCleatsSketchesNoNameStandsOnAHatching)
+{
+    const std::string samples = STAHL_SOURCE_DIR "/scripts/sample/entries/", typed = STAHL_FIXTURES "/typed/";
+    for (const std::string &input : {samples + "IW-155.INP", samples + "IG-242.INP", catalogue_entry_input(133),
+                                     catalogue_entry_input(282), typed + "IW-76.INP", typed + "IW-78.INP",
+                                     typed + "IG-250.INP"}) {
+        SCOPED_TRACE(input);
+        ASSERT_FALSE(input.empty());
+        const std::vector<OliGraphic> &blocks = sample_graphics(input);
+        ASSERT_FALSE(blocks.empty());
+        for (const std::string &fault :
+             label_faults(blocks[0], 0.01, true, [](const Label &l) { return !bolt_number(l); }))
+            if (fault.find("stands on a hatching") != std::string::npos)
+                ADD_FAILURE() << "the sketch: " << fault;
+        int names = 0;
+        record_graphic(blocks[0], [&](const Recorder &r) {
+            double parts = 0.0; // the lowest edge of a hatched part
+            for (const Area &a : r.areas)
+                for (const Point &p : a.outline)
+                    if (a.hatched)
+                        parts = std::max(parts, p.y);
+            for (const Label &l : r.labels) {
+                if (l.text.size() < 4 || (l.text[0] != 'L' && l.text[0] != 'l') ||
+                    l.text.find_first_of("Xx") == std::string::npos || l.text.find('-') == std::string::npos)
+                    continue;
+                ++names;
+                for (const Point &p : l.corner)
+                    EXPECT_GT(p.y, parts) << "\"" << l.text << "\" stands among the parts";
+            }
+        });
+        EXPECT_EQ(names, 1);
+    }
+}
+
 // The short cleats on an HE800A leave a number no room straight beside,
 // below or above its washer: both numbers stand in a corner beside their
 // washers, on the cleat 0.05 cm clear of its edges and of the washers,
@@ -1335,8 +1375,9 @@ TEST(SketchPage, TheTallElevationTakesTheScaleThatKeepsItOnPageOne)
 }
 
 // The page (from 1) on which the print-list renderer places the list's first
-// drawing; 0 where it places none.
-int first_drawing_page(const std::string &list)
+// drawing (with scaled set: the first that states its scale, the
+// elevation); 0 where it places none.
+int first_drawing_page(const std::string &list, bool scaled = false)
 {
     oli_pdf::Fonts fonts;
     oli_pdf::Layout layout;
@@ -1348,7 +1389,10 @@ int first_drawing_page(const std::string &list)
     fclose(in);
     for (size_t p = 0; read && p < layout.pages.size(); ++p)
         for (const oli_pdf::Item &item : layout.pages[p].items)
-            if (item.kind == oli_pdf::Item::GRAPHIC)
+            if (item.kind == oli_pdf::Item::GRAPHIC &&
+                (!scaled || std::any_of(layout.graphics[(size_t)item.graphic].records.begin(),
+                                        layout.graphics[(size_t)item.graphic].records.end(),
+                                        [](const std::string &r) { return r.find("stab 1:") != std::string::npos; })))
                 return (int)p + 1;
     return 0;
 }
@@ -1370,5 +1414,101 @@ TEST(SketchPage, TheTallestElevationsOfEveryKindStandOnPageOne)
         ASSERT_FALSE(list.empty());
         EXPECT_EQ(first_drawing_page(list), 1);
     }
+}
+
+// The input of catalogue entry k (its lines as typinp writes them) with n
+// load combinations at the hinge named "Lastfall i" (V = 40 kN times i) and
+// the results mode given; empty when it could not be made.
+std::string loaded_entry_input(const testutil::TempDir &dir, int k, int n, int mode)
+{
+    std::ifstream in(catalogue_entry_input(k));
+    const std::string path = dir.File("E" + std::to_string(k) + "-" + std::to_string(n) + ".INP");
+    std::ofstream out(path);
+    std::string line;
+    for (int i = 1; i <= 7 && std::getline(in, line); ++i)
+        out << line << "\n";
+    out << " 1\n 1 " << n << " 0\n";
+    const std::string name = "Lastfall~";
+    for (int array = 0; array < 2; ++array)
+        for (int i = 1; i <= n; ++i) {
+            const std::string text = array ? name + std::to_string(i) : "";
+            out << " " << text << std::string(40 - text.size(), '~') << "\n " << std::fixed << 0.0 << " "
+                << (array ? 40000.0 * i : 0.0) << " 0.000000 0.000000 0.000000 0.000000\n";
+        }
+    out << " 7\n 1 0 1 1 " << mode << " 7.000000 0 1 1 0 1 1 0 0 0.000000\n 0\n 1 0\n";
+    return in && out ? path : std::string();
+}
+
+// The tall cleats of entry 133 with the three loads of the sample in the
+// head (each with its name on a line of its own in the standard results),
+// and the tallest end plate and notched beam with four loads: page 1 holds
+// the head with its loads and the elevation below them, drawn at the scale
+// that keeps it there. Six loads in a table with a sketch of the forces
+// beside it would leave room for 1:12.4 only (the scale shrinks to 1:10.5
+// at most), thirty loads less still: the elevation moves whole to page 2.
+TEST(SketchPage, TheElevationStandsBelowAHeadWithLoads)
+{
+    if (const char *missing = Host_Cairo_Missing())
+        GTEST_SKIP() << missing;
+    testutil::TempDir dir{"page1loads"};
+    ASSERT_FALSE(dir.path.empty());
+    const struct {
+        int entry, loads, mode, page;
+    } cases[] = {{133, 3, 1, 1}, {133, 3, 4, 1}, {32, 4, 1, 1}, {315, 4, 2, 1}, {133, 6, 1, 2}, {133, 30, 1, 2}};
+    for (const auto &c : cases) {
+        SCOPED_TRACE(std::to_string(c.entry) + " with " + std::to_string(c.loads) + " loads, mode " +
+                     std::to_string(c.mode));
+        const std::string input = loaded_entry_input(dir, c.entry, c.loads, c.mode);
+        ASSERT_FALSE(input.empty());
+        testutil::TempDir project{"page1load"};
+        const std::string list = refreshed_list(project, input);
+        ASSERT_FALSE(list.empty());
+        EXPECT_EQ(first_drawing_page(list, true), c.page);
+    }
+}
+
+// The detailed list of the cleats of entry 185 with four loads: each bolt's
+// bearing at the main beam is derived line by line (its distances, alpha_d,
+// alpha_b, k_1, F_b,Rd), for every bolt and load. As the renderer lays the
+// list out, no page begins inside such a derivation: a page break stands
+// before a bolt's or a direction's first line, never before its lines of
+// alpha, k_1 or F_b,Rd.
+TEST(ListPages, NoPageBeginsInsideABoltsDerivation)
+{
+    if (const char *missing = Host_Cairo_Missing())
+        GTEST_SKIP() << missing;
+    testutil::TempDir dir{"derivation"};
+    ASSERT_FALSE(dir.path.empty());
+    const std::string input = loaded_entry_input(dir, 185, 4, 2);
+    ASSERT_FALSE(input.empty());
+    testutil::TempDir project{"derivationrun"};
+    const std::string list = refreshed_list(project, input);
+    ASSERT_FALSE(list.empty());
+    oli_pdf::Fonts fonts;
+    oli_pdf::Layout layout;
+    layout.fonts = &fonts;
+    FILE *in = fopen(list.c_str(), "rb");
+    ASSERT_NE(in, nullptr);
+    const bool read = oli_pdf::lay_out(layout, in);
+    fclose(in);
+    ASSERT_TRUE(read);
+    ASSERT_GT(layout.pages.size(), 10u);
+    int derivations = 0;
+    for (size_t p = 0; p < layout.pages.size(); ++p) {
+        const oli_pdf::Page &page = layout.pages[p];
+        derivations += (int)(page.text.find("Kraftrichtung") != std::string::npos);
+        // the first word of the body (below the header's rule)
+        const oli_pdf::Word *first = nullptr;
+        for (const oli_pdf::Word &w : page.words)
+            if (w.y > oli_pdf::BODY_TOP &&
+                (!first || w.y < first->y - 1e-6 || (std::fabs(w.y - first->y) < 1e-6 && w.x < first->x)))
+                first = &w;
+        if (!first)
+            continue;
+        const std::string word = page.text.substr(first->start, first->length);
+        for (const char *inner : {"in", "quer", "\xE2\x87\x92", "Lochleibungstragf\xC3\xA4higkeit:"}) // UTF-8
+            EXPECT_NE(word, inner) << "page " << p + 1;
+    }
+    EXPECT_GT(derivations, 3);
 }
 } } // namespace sketchlabel_test

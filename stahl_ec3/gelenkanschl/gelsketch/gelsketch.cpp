@@ -308,7 +308,10 @@ int bottom_chain_rows(const GelenkanschlModel &md)
 }
 
 // True when a side's cleat label, 0.2 cm beyond the cleat (and its weld),
-// would run past the secondary beam's end into the dimension chains.
+// would stand on the hatching of the secondary beam's web (every beam that
+// is not hollow: its web is hatched from the cleat to its end) or run past
+// the beam's end into the dimension chains: the name is then a row of the
+// legend band.
 bool cleat_label_overruns(Sk &k)
 {
     const GelenkanschlModel &md = *k.md;
@@ -319,17 +322,12 @@ bool cleat_label_overruns(Sk &k)
         char text[PROFILE_NAME_SIZE + 16];
         if (!s.present || !cleat_label(s, text, sizeof text))
             continue;
+        if (!is_hollow(s))
+            return true;
         k.select(i);
         double start = k.F() + s.cleat_profile.h + k.cm(0.2) +
                        (md.kind == GELENKANSCHL_CLEATS_WELDED ? s.a_w * SQRT2 : 0.0);
         if (start + k.cm(label_width(text)) > k.E() + k.cm(0.3))
-            return true;
-        // hanging from the cleat's lower end, it would cross the bottom
-        // flange's fillet line (or the flange) of a beam that is not hollow
-        double top = 0.0, bottom = 0.0;
-        Get_Profile_Fillets(&s.nt_profile, &top, &bottom, nullptr);
-        double line = k.yb() - s.nt_profile.t_fu - (bottom > 0.01 ? bottom : 0.0);
-        if (!is_hollow(s) && k.yp() + s.b_a + k.cm(0.35) > line)
             return true;
     }
     return false;
@@ -483,16 +481,23 @@ double lay_out(Sk &k, double scale_n, double top, double *bottom)
 // A fixed scale whose frame is taller than limit cm gives way to the next
 // smaller one in steps of 1:0.1 whose frame keeps to it (the margins and
 // the legend band do not shrink with the drawing: where they alone take the
-// limit, the scale stays).
+// limit, the scale stays). It shrinks to 1:10.5 at most: below that the
+// rows of bolts stand too close for their numbers (the 8-row end plate's
+// R7 on the cut line A-A at 1:11.2), and the drawing keeps its scale and
+// goes whole to the next page; a fixed scale already smaller does not
+// shrink.
 void fit_height(Sk &k, double scale_n, double top, double limit, double *bottom)
 {
     const double f0 = k.f;
     double n = k.u * 0.1, bottom0 = *bottom;
+    const double n_max = std::max(10.5, n) + 1e-9;
     for (int i = 0; i < 50; ++i) {
         const double room = limit - k.tm - *bottom;
         if (!(room > 0.0))
             break;
         n = std::ceil(10.0 * std::max(n + 0.1, 0.1 * k.depth / room) - 1e-9) / 10.0;
+        if (n > n_max)
+            break;
         k.f = 0.1 / n;
         if (lay_out(k, scale_n, top, bottom) <= limit)
             return;

@@ -113,6 +113,33 @@ TEST(GelPrint, LongBoltLinesWrapBeforeTheFourthItemAndEveryFifthAfter)
     EXPECT_EQ(std::count(lines.begin(), lines.end(), std::string()), 0);
 }
 
+// A bolt line that names its beam (cleats bolted at both beams) is longer
+// by the name: it breaks before the third item and every fourth after, one
+// break for four rows, at one raised indent.
+TEST(GelPrint, BoltLinesThatNameTheirBeamWrapBeforeTheThirdItemAndEveryFourthAfter)
+{
+    PrintRecord p;
+    GelenkanschlModel &m = p.m();
+    m.kind = GELENKANSCHL_CLEATS_BOLTED;
+    GelenkanschlSide &s = m.side[0];
+    s.ht_n_z = 4;
+    s.nt_n_z = 7;
+    for (int i = 0; i < 6; ++i)
+        s.ht_p_z[i] = s.nt_p_z[i] = 50 + 10 * i;
+    s.nt_n_x = 1;
+    const auto lines = Para_Lines(Side_Geometry(p));
+    for (const char *line :
+         {"Schrauben am Hauptträger (HT): n\xCE\\z\xCEr = 4, e\xCE\\z,0\xCEr = 40.0 mm, p\xCE\\z,1-2\xCEr = 50.0 mm, "
+          "p\xCE\\z,2-3\xCEr = 60.0 mm",
+          "p\xCE\\z,3-4\xCEr = 70.0 mm, e\xCE\\x,0\xCEr = 40.0 mm",
+          "Schrauben am Nebenträger (NT): n\xCE\\z\xCEr = 7, e\xCE\\z,0\xCEr = 40.0 mm, p\xCE\\z,1-2\xCEr = 50.0 mm, "
+          "p\xCE\\z,2-3\xCEr = 60.0 mm",
+          "p\xCE\\z,3-4\xCEr = 70.0 mm, p\xCE\\z,4-5\xCEr = 80.0 mm, p\xCE\\z,5-6\xCEr = 90.0 mm, "
+          "p\xCE\\z,6-7\xCEr = 100.0 mm",
+          "n\xCE\\x\xCEr = 1, e\xCE\\x,0\xCEr = 40.0 mm"})
+        EXPECT_NE(std::find(lines.begin(), lines.end(), std::string(line)), lines.end()) << line;
+}
+
 TEST(GelPrint, SideGeometryPrintsNothingForAnAbsentSideOrWithoutAFile)
 {
     PrintRecord p;

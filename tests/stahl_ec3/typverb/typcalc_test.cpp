@@ -48,9 +48,10 @@ int trial(double force, void *user, double *util)
 
 // The search as the stepping rule states it, every trial in turn: 10 kN steps
 // and, after an overshoot, 1 kN, 0.1 kN and 0.01 kN from the last force below
-// 0.9999; the end at a trial within 0.9999 to 1 (its force is the result),
-// at an overshoot of a 10 N step, at a failure, at -0.1 or less, or at
-// 10 000 kN.
+// 0.9999; the end at a trial within 0.9999 to 1 (its force is the result)
+// below 1000 kN, where that band spans less than 0.1 kN (from 1000 kN on a
+// trial at 1 or below is accepted), at an overshoot of a 10 N step, at a
+// failure, at -0.1 or less, or at 10 000 kN.
 TypverbSearch stepping_rule(Curve &c)
 {
     TypverbSearch s{0.0, 0, TYPVERB_SEARCH_CALC_ERROR};
@@ -72,7 +73,7 @@ TypverbSearch stepping_rule(Curve &c)
                 s.outcome = TYPVERB_SEARCH_NO_RESULT;
                 return s;
             }
-            if (u >= 0.9999 && u <= 1.0) {
+            if (u >= 0.9999 && u <= 1.0 && t < 1.0e6) {
                 s.force = t;
                 s.outcome = TYPVERB_SEARCH_IN_BAND;
                 return s;
@@ -98,7 +99,9 @@ TEST(CapacitySearch, FindsTheForceOfTheSteppingRuleWithFewTrials)
     } cases[] = {
         {"proportional, 1 at 234.567 kN", {[](double f) { return f / 234567.0; }, 0.0, {}}, 6},
         {"proportional, 1 at 3.21 kN (below the first step)", {[](double f) { return f / 3210.0; }, 0.0, {}}, 6},
-        {"proportional, 1 at 9 876.54 kN", {[](double f) { return f / 9876540.0; }, 0.0, {}}, 8},
+        // closes in on 1 beyond the band (about 1 kN wide there) in 0.1 kN
+        // and 0.01 kN steps
+        {"proportional, 1 at 9 876.54 kN", {[](double f) { return f / 9876540.0; }, 0.0, {}}, 28},
         {"with an offset", {[](double f) { return 0.35 + f / 412345.0; }, 0.0, {}}, 8},
         {"quadratic", {[](double f) { return f * f / (155555.0 * 155555.0); }, 0.0, {}}, 9},
         {"square root", {[](double f) { return std::sqrt(f / 876543.0); }, 0.0, {}}, 16},
@@ -178,6 +181,17 @@ TEST(CapacitySearch, HandWorkedEnds)
     EXPECT_EQ(s.force, 20440.0);
     EXPECT_EQ(s.last, 20450.0);
     EXPECT_EQ(close.forces.back(), 20450.0);
+    // 1 at 2 345.678 kN, where the band spans 0.23 kN: 2 345.5 kN lands in
+    // it (0.99992) but does not end the search; 2 345.6 kN (0.99997) is
+    // accepted, 2 345.7 kN overshoots, and so does 2 345.68 kN after
+    // 2 345.61 ... 2 345.67 kN: the capacity is 2 345.67 kN, 10 N below the
+    // force where 1 is crossed, not 0.18 kN.
+    Curve large{[](double f) { return f / 2345678.0; }, 0.0, {}};
+    s = Search_Typverb_Capacity(trial, &large);
+    EXPECT_EQ(s.outcome, TYPVERB_SEARCH_STEP_LIMIT);
+    EXPECT_EQ(s.force, 2345670.0);
+    EXPECT_EQ(s.last, 2345680.0);
+    EXPECT_EQ(large.forces.back(), 2345680.0);
     // Nothing reaches 1 up to 10 000 kN: the last trial is at 10 000 kN.
     Curve never{[](double) { return 0.0; }, 0.0, {}};
     s = Search_Typverb_Capacity(trial, &never);

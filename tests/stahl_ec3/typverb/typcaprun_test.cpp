@@ -207,6 +207,33 @@ TEST_F(CapacityRunBack, EveryPrintedCapacityCarries)
         }
 }
 
+// The notched HE 1000 M (a = 75 mm, h_a = 933 mm, bored) in S355 takes
+// some 2 900 kN, where the band 0.9999 to 1 of the search spans 0.29 kN:
+// the capacity is the force where 1 is crossed to its last printed digit.
+// Its final result's V_j,Rd passes run back as the load, and 0.1 kN more
+// fails, as does the capacity itself plus 0.1 kN.
+TEST_F(CapacityRunBack, ALargeCapacityIsExactToItsLastDigit)
+{
+    const std::string catalogue = dir.File("EC3_TypVIS.dat");
+    std::FILE *f = std::fopen(catalogue.c_str(), "w");
+    ASSERT_NE(f, nullptr);
+    std::fputs("1\n   1 HE1000M  1 -   -     0   75.0  933.0 IK 0 0\n", f);
+    ASSERT_EQ(std::fclose(f), 0);
+    struct SampleAgain { // the other tests read the sample catalogue
+        ~SampleAgain() { (void)Read_Typverb_Catalog_File(STAHL_SOURCE_DIR "/data/EC3_TypVIS.dat"); }
+    } sample_again;
+    ASSERT_EQ(Read_Typverb_Catalog_File(catalogue.c_str()), 0) << Get_Typverb_Catalog_Error();
+    Use(1, 2);
+    ASSERT_EQ(rec.type, TYPVERB_IK);
+    const double c = Capacity();
+    ASSERT_GT(c, 2200.0);
+    const std::vector<double> printed = Values_After(Print(), "V╬\\j,Rd╬r ╬t= ");
+    ASSERT_EQ(printed.size(), 1u);
+    EXPECT_LE(Run_Back(0.0, printed[0]), 1.0) << printed[0];
+    EXPECT_GT(Run_Back(0.0, printed[0] + 0.1), 1.0) << printed[0];
+    EXPECT_GT(Run_Back(0.0, c + 0.1), 1.0) << c;
+}
+
 // IW 227 (HE 400 B, two angles, M16 10.9), S235: its capacity is 75.0 kN.
 // At 37.5 kN the main-beam leg's contact block is smaller than at 75 kN
 // (h_D 5.9 against 12.7 mm), so the bolt group turns about a point further
