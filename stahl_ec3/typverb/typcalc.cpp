@@ -231,7 +231,10 @@ static TypverbSearch close_in(TypverbSearch s, TypverbTrialFct trial, void *user
 
 static TypverbSearch search_band(TypverbTrialFct trial, void *user);
 
-TypverbSearch Search_Typverb_Capacity(TypverbTrialFct trial, void *user)
+// Kept a function of its own in the program (not folded into its one caller
+// in this file): it is where a reader, and the build's test of what the
+// program reaches, finds the search.
+[[gnu::noinline]] TypverbSearch Search_Typverb_Capacity(TypverbTrialFct trial, void *user)
 {
     return close_in(search_band(trial, user), trial, user);
 }
