@@ -111,6 +111,11 @@ int run_limited(std::vector<std::string> args, std::vector<std::string> env, con
     for (std::string &a : args)
         argv.push_back(a.data());
     argv.push_back(nullptr);
+    // a sanitized program keeps the options of the run (the leak checker's
+    // list of system libraries' leaks to ignore)
+    for (const char *name : {"ASAN_OPTIONS", "LSAN_OPTIONS", "UBSAN_OPTIONS"})
+        if (const char *value = std::getenv(name))
+            env.push_back(std::string(name) + "=" + value);
     for (std::string &e : env)
         envp.push_back(e.data());
     envp.push_back(nullptr);
