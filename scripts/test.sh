@@ -25,9 +25,10 @@ cmake --build "$build" -j "$jobs"
 # when its memory runs out) cannot run it sanitized: the sanitizers' run time
 # reserves more address space than any limit leaves. They run the program and
 # the renderer of an unsanitized build beside it (STAHL_PLAIN_BUILD), built
-# without debug information, since nothing else of it is run.
+# as plainly as the compiler can (no optimisation, no debug information: the
+# build type "Plain" adds no flags), since nothing else of it is run.
 plain="${PLAIN_BUILD_DIR:-$build-plain}"
-cmake -S "$here" -B "$plain" -DCMAKE_BUILD_TYPE=Release -DSTAHL_TESTS=OFF -DSTAHL_BENCH=OFF >/dev/null
+cmake -S "$here" -B "$plain" -DCMAKE_BUILD_TYPE=Plain -DSTAHL_TESTS=OFF -DSTAHL_BENCH=OFF >/dev/null
 cmake --build "$plain" -j "$jobs" --target stahl_ec3 olipdf profildata
 export STAHL_PLAIN_BUILD="$plain"
 JOBS="$jobs" exec bash "$here/scripts/run-tests.sh" "$build"
