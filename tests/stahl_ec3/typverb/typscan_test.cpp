@@ -679,7 +679,7 @@ protected:
     }
 };
 
-// Entries of the four kinds (IS 4, 38, 48, 50, 63 and 123, IW 150, 176, 218 and 227,
+// Entries of the four kinds (IS 4, 22, 38, 48, 50, 63 and 123, IW 98, 150, 176, 218 and 227,
 // IG 242 and 277, IK 302) in S235, S275, S355 and S460 N/NL with V, with N
 // and V and as capacity searches, at the detailed level with the
 // intermediate results.
@@ -704,6 +704,9 @@ TEST_F(DetailedLists, EveryCombinedLineAgreesWithItsPrintedTerms)
         {242, S460NL, {{3.0, 25.0}}},
         {277, S275, {}},
         {302, S235, {{5.0, 40.0}}},
+        // its contact area printed 0.694099 cm² beside b_D·h_D = 0.6944
+        {98, S275, {{15.25, 93.125}}},
+        {22, S355, {{0.0, 40.0}}}, // its n.F_b,Rd printed 8 . 145.19 = 1161.4 kN
     };
     Read all;
     int all_one_way = 0;
@@ -711,7 +714,7 @@ TEST_F(DetailedLists, EveryCombinedLineAgreesWithItsPrintedTerms)
         SCOPED_TRACE(testing::Message() << "entry " << r.entry << ", grade " << r.steel);
         const std::string list = Refresh_Entry(r.entry, r.steel, r.loads, OLI_RESULTS_DETAILED, 1, 100.0);
         ASSERT_FALSE(list.empty()) << err;
-        const Read read = expect_lines_agree(list);
+        const Read read = expect_lines_agree(list), side = expect_side_lines_agree(list);
         all_one_way += expect_one_way(list);
         all.bearing += read.bearing;
         all.sums += read.sums;
@@ -722,6 +725,9 @@ TEST_F(DetailedLists, EveryCombinedLineAgreesWithItsPrintedTerms)
         all.areas += read.areas;
         all.modes += read.modes;
         all.totals += read.totals;
+        all.contacts += side.contacts;
+        all.products += side.products;
+        all.roots += side.roots;
     }
     // each kind of line is there to be read
     EXPECT_GT(all.bearing, 40);
@@ -733,6 +739,8 @@ TEST_F(DetailedLists, EveryCombinedLineAgreesWithItsPrintedTerms)
     EXPECT_GT(all.areas, 10);
     EXPECT_GT(all.modes, 10);
     EXPECT_GT(all.totals, 10);
+    EXPECT_GT(all.contacts, 1);
+    EXPECT_GT(all.products, 5);
     EXPECT_GT(all_one_way, 20);
 }
 
