@@ -207,6 +207,32 @@ int Get_OLI_Numerator_Decimals(double a, double b_printed, double u, int u_decim
     return most;
 }
 
+int Get_OLI_Divisor_Decimals(double a_printed, double u, double r_printed, int r_decimals, int least, int most)
+{
+    least = clamp_decimals(least);
+    most = std::max(least, clamp_decimals(most));
+    if (!std::isfinite(a_printed) || !std::isfinite(r_printed) || !(u > 0.0) || !std::isfinite(u))
+        return least;
+    const double unit = std::pow(10.0, -(double)clamp_decimals(r_decimals));
+    for (int d = least; d < most; ++d) {
+        const double pu = printed_value(u, d);
+        if (pu > 0.0 && std::fabs(Round_Down_To_Decimals(a_printed / pu, r_decimals) - r_printed) < 0.5 * unit)
+            return d;
+    }
+    return most;
+}
+
+std::string Format_OLI_Quotient_Terms(double a, int a_decimals, double u, double r_printed, int r_decimals)
+{
+    if (!(u > 0.0) || !std::isfinite(u) || !std::isfinite(a))
+        return std::string();
+    const int da = clamp_decimals(a_decimals);
+    const int du = Get_OLI_Divisor_Decimals(printed_value(a, da), u, r_printed, r_decimals, 4, 9);
+    char text[96];
+    std::snprintf(text, sizeof text, "%.*f / %.*f", da, a, du, u);
+    return text;
+}
+
 const char *Get_OLI_Verdict_Sign_Le(double a, const OliRatioDigits &digits, double u)
 {
     if (u > 1.0)

@@ -88,6 +88,17 @@ OliRatioDigits Get_OLI_Load_Ratio_Digits(double a, int a_least, double b, double
 // u printed with u_decimals (10.04 / 86.86 = 0.116, where 10.0 would give
 // 0.115). most when none does; least for values that are not numbers.
 int Get_OLI_Numerator_Decimals(double a, double b_printed, double u, int u_decimals, int least, int most);
+// The decimals, from least up to most, with which a divisor u is printed in
+// "a / u = r", where a stands printed as a_printed and r is printed rounded
+// down with r_decimals as r_printed: the fewest whose printed u gives r
+// (5.50 / 0.0091183 = 603.1, where 0.009118 gives 603.2), so that the
+// dividend keeps the digits it has. most when none does; least for values
+// that are not numbers.
+int Get_OLI_Divisor_Decimals(double a_printed, double u, double r_printed, int r_decimals, int least, int most);
+// "a / u" of a result r worked out as a over u: a with a_decimals, u with
+// the Get_OLI_Divisor_Decimals (least 4, most 9) that give r as it is
+// printed (r_printed, rounded down with r_decimals). Empty for u not above 0.
+std::string Format_OLI_Quotient_Terms(double a, int a_decimals, double u, double r_printed, int r_decimals);
 // The sign of a check a <= b printed with those digits, as its verdict u
 // judges it: ">" when u exceeds 1 (the check fails), else "<" where the
 // printed a is below the printed b, otherwise the print font's less-or-equal

@@ -16,6 +16,7 @@
 #include "material/comp/compbshear.h"
 #include "stahl_ec3/gelenkanschl/gelbasic.h"
 #include "stahl_ec3/gelenkanschl/gelenkanschl.h"
+#include "stahl_ec3/gelenkanschl/gelenklast.h"
 #include "stahl_ec3/gelenkanschl/gelhtctx.h"
 #include "stahl_ec3/numeric.h"
 
@@ -904,8 +905,14 @@ void print_bolt_total(const HtCheck *c, const BoltsInShear &r, int k)
     // a quotient V_Ed/U with the digits of every line of the combination
     const double v_ed = c->result ? c->result->vz_ed[c->side] : c->V_Ed;
     const int d = r.quotient ? Gelenkanschl_Quotient_Decimals(v_ed, r.v_rd) : 1;
-    Print_Gelenkanschl_Quotient(out, c->V_Ed, r.u, d); // nothing where u is no positive number
-    Print_OLI_Text(out, " = %.*lf kN\n", d, Round_Down_To_Decimals(r.v_rd * 0.001, d));
+    const double shown = Round_Down_To_Decimals(r.v_rd * 0.001, d);
+    // the force with the decimals it has, U with those that give the total
+    // (nothing where u is no positive number)
+    const double a = std::fabs(c->V_Ed) * 0.001;
+    const std::string terms = Format_OLI_Quotient_Terms(a, Gelenkanschl_Load_Decimals(a, 2), r.u, shown, d);
+    if (!terms.empty())
+        Print_OLI_Text(out, " = %s", terms.c_str());
+    Print_OLI_Text(out, " = %.*lf kN\n", d, shown);
 }
 
 // V_Rd,1: the bolts in shear, worked out into a BoltsInShear and printed

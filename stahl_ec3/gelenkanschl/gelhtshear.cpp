@@ -17,6 +17,7 @@
 #include "stahl_ec3/gelenkanschl/gelbasic.h"
 #include "stahl_ec3/gelenkanschl/geldemand.h"
 #include "stahl_ec3/gelenkanschl/gelenkanschl.h"
+#include "stahl_ec3/gelenkanschl/gelenklast.h"
 #include "stahl_ec3/gelenkanschl/gelht.h"
 #include "stahl_ec3/gelenkanschl/gelhtctx.h"
 
@@ -291,8 +292,13 @@ double finish_bolt_by_bolt(HtCheck *c, double max_u)
     // The rule with its two numbers at every level.
     Print_OLI_Text(c->out, " = V╬\\%d,Ed╬r / max U╬\\i╬r", c->digit);
     const int d = q ? Gelenkanschl_Quotient_Decimals(c->result ? c->result->vz_ed[c->side] : c->V_Ed, v) : 1;
-    Print_Gelenkanschl_Quotient(c->out, c->V_Ed, max_u, d);
-    Print_OLI_Text(c->out, " = %.*lf kN\n", d, Round_Down_To_Decimals(v * 0.001, d));
+    const double shown = Round_Down_To_Decimals(v * 0.001, d);
+    // the force with the decimals it has, max U_i with those that give the total
+    const double a = std::fabs(c->V_Ed) * 0.001;
+    const std::string terms = Format_OLI_Quotient_Terms(a, Gelenkanschl_Load_Decimals(a, 2), max_u, shown, d);
+    if (!terms.empty())
+        Print_OLI_Text(c->out, " = %s", terms.c_str());
+    Print_OLI_Text(c->out, " = %.*lf kN\n", d, shown);
     return v;
 }
 
@@ -335,9 +341,18 @@ int bearing_all_bolts(HtCheck *c, const PlateRecord *plate, double e1, double p1
     int k = Add_HT_Shear_Resistance(c, *v);
     Print_OLI_Text(c->out, "%sQuerkrafttragfähigkeit gesamt:  V╬\\Rd,%d╬r = n%sF╬\\b,Rd╬r", OLI_Line_Prefix, k,
                    OLI_Mult_Dot);
-    if (*v > 0.001) // its inputs: the number of bolts and F_b,Rd of one
-        Print_OLI_Text(c->out, " = %d%s%.2lf", c->n_z * c->n_x, OLI_Value_Dot, fb * 0.001);
-    Print_OLI_Text(c->out, " = %.1lf kN\n", Gelenkanschl_Capacity_kN(*v));
+    const double shown = Gelenkanschl_Capacity_kN(*v);
+    if (*v > 0.001) {
+        // its inputs: the number of bolts and F_b,Rd of one, with the digits
+        // (two at least) whose product, rounded down, is the printed total
+        // (8·145.1855 = 1161.4, where 8·145.19 gives 1161.5)
+        const int n = c->n_z * c->n_x;
+        int d = 2;
+        while (d < 6 && std::fabs(Gelenkanschl_Capacity_kN(n * Round_To_Decimals(fb * 0.001, d) * 1000.0) - shown) > 0.05)
+            ++d;
+        Print_OLI_Text(c->out, " = %d%s%.*lf", n, OLI_Value_Dot, d, fb * 0.001);
+    }
+    Print_OLI_Text(c->out, " = %.1lf kN\n", shown);
     if (c->part == HT_PART_END_PLATE && Has_HT_Transverse_Force(c))
         bearing_with_transverse(c, plate, e1, p1, e2, p2, *v, k);
     return k;

@@ -6,6 +6,7 @@
 // share, the bolt pattern and the forces on its bolts.
 #include "stahl_ec3/gelenkanschl/ntbolt/ntbolted.h"
 
+#include "itools/ioli/iolicmp.h"
 #include "itools/ioli/ioliwrt.h"
 #include "itools/ioli/ioliwrthd.h"
 #include "itools/ioli/ioliwrtpic.h"
@@ -15,6 +16,7 @@
 #include "stahl_ec3/gelenkanschl/gelbasic.h"
 #include "stahl_ec3/gelenkanschl/gelcalc.h"
 #include "stahl_ec3/gelenkanschl/gelenkanschl.h"
+#include "stahl_ec3/gelenkanschl/gelenklast.h"
 #include "stahl_ec3/gelenkanschl/modelsafe.h"
 #include "stahl_ec3/gelenkanschl/ntbolt/ntboltctx.h"
 #include "stahl_ec3/numeric.h"
@@ -118,8 +120,13 @@ void print_bolt_total(const NtCheck &c, bool normal, int k, const BoltResistance
     Print_OLI_Text(c.file, " = %s╬\\%d,Ed╬r / max U╬\\i╬r", sym, c.digit);
     // a quotient V_Ed/U with the digits of every line of the combination
     const int d = c.quotient && !normal ? Gelenkanschl_Quotient_Decimals(c.result->vz_ed[c.side], r.value) : 1;
-    Print_Gelenkanschl_Quotient(c.file, load, u_max, d);
-    Print_OLI_Text(c.file, " = %.*lf kN", d, Round_Down_To_Decimals(r.value * 0.001, d));
+    const double shown = Round_Down_To_Decimals(r.value * 0.001, d);
+    // the force with the decimals it has, max U_i with those that give the total
+    const double a = std::fabs(load) * 0.001;
+    const std::string terms = Format_OLI_Quotient_Terms(a, Gelenkanschl_Load_Decimals(a, 2), u_max, shown, d);
+    if (!terms.empty())
+        Print_OLI_Text(c.file, " = %s", terms.c_str());
+    Print_OLI_Text(c.file, " = %.*lf kN", d, shown);
     if (c.eccs && !normal) {
         // Without a horizontal force the horizontal part is not limited.
         char h[16], v[16];

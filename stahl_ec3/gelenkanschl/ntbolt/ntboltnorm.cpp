@@ -6,6 +6,7 @@
 #include "stahl_ec3/gelenkanschl/ntbolt/ntboltctx.h"
 
 #include "host/consts.h"
+#include "itools/ioli/iolicmp.h"
 #include "itools/ioli/ioliwrt.h"
 #include "itools/ioli/ioliwrthd.h"
 #include "itools/ioli/ioliwrtpic.h"
@@ -14,6 +15,7 @@
 #include "material/comp/compplate.h"
 #include "stahl_ec3/gelenkanschl/gelbasic.h"
 #include "stahl_ec3/gelenkanschl/gelenkanschl.h"
+#include "stahl_ec3/gelenkanschl/gelenklast.h"
 
 #include <algorithm>
 #include <cmath>
@@ -183,7 +185,9 @@ bool bolts_under_normal(NtCheck &c, const ShearList &S, const GroupLoad &g, Norm
         print_total(c, true, kk,
                     !c.head   ? ""
                     : u > 0.0 ? Format_Static_Text("N╬\\%d,Ed╬r / max U╬\\i╬r = %s", c.digit,
-                                                 Format_Gelenkanschl_Quotient(NA, u))
+                                                 Format_OLI_Quotient_Terms(
+                                                     std::fabs(NA) * 0.001, Gelenkanschl_Load_Decimals(std::fabs(NA) * 0.001, 2),
+                                                     u, Gelenkanschl_Capacity_kN(n1), 1).c_str())
                             : Format_Static_Text("N╬\\%d,Ed╬r / max U╬\\i╬r", c.digit),
                     n1);
     } else {

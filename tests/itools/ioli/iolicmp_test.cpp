@@ -425,6 +425,34 @@ TEST(PrintedRelations, NumeratorDecimalsGiveThePrintedRatio)
     EXPECT_EQ(Get_OLI_Numerator_Decimals(NAN, 86.86, 0.1, 3, 1, 5), 1);
 }
 
+// The divisor of "a / u = r" takes the fewest decimals (four at least) whose
+// printed u gives the printed r, rounded down, while a keeps its own: 5.5 /
+// 0.009118 reads 603.20 and 5.5 / 0.0091183 reads 603.18, so a total of
+// 603.1 takes seven; 60 / 0.7794 reads 76.982, 60 / 0.77943 76.9793.
+TEST(PrintedRelations, DivisorDecimalsGiveThePrintedQuotient)
+{
+    const struct {
+        double a;
+        int a_decimals;
+        double u, r;
+        int r_decimals;
+        const char *terms;
+    } cases[] = {
+        {5.5, 2, 5.5 / 603.18, 603.1, 1, "5.50 / 0.0091183"},
+        {40.0, 2, 40.0 / 109.25, 109.2, 1, "40.00 / 0.3661"},
+        {60.0, 2, 60.0 / 76.9795, 76.979, 3, "60.00 / 0.77943"},
+        {93.125, 3, 93.125 / 603.15, 603.1, 1, "93.125 / 0.1544"},
+        // no digits give a total the terms do not carry: the most
+        {5.5, 2, 5.5 / 603.18, 700.0, 1, "5.50 / 0.009118339"},
+        {5.5, 2, 0.0, 603.1, 1, ""},
+        {5.5, 2, NAN, 603.1, 1, ""},
+    };
+    for (const auto &c : cases)
+        EXPECT_EQ(Format_OLI_Quotient_Terms(c.a, c.a_decimals, c.u, c.r, c.r_decimals), c.terms) << c.terms;
+    EXPECT_EQ(Get_OLI_Divisor_Decimals(5.5, 5.5 / 603.18, 603.1, 1, 4, 9), 7);
+    EXPECT_EQ(Get_OLI_Divisor_Decimals(5.5, 5.5 / 603.18, 603.1, 1, 4, 6), 6); // none up to most
+}
+
 TEST(PrintedRelations, ValueDecimalsKeepTheHundredths)
 {
     EXPECT_EQ(Get_OLI_Value_Decimals(3.92, 1, 2), 2);

@@ -88,7 +88,7 @@ bool sum_of(const std::string &text, double *sum)
 // What the scanner read of a list: the lines of each kind it worked out again.
 struct Read {
     int bearing = 0, sums = 0, roots = 0, doubles = 0, moments = 0, quotients = 0, areas = 0, modes = 0, contacts = 0,
-        products = 0;
+        products = 0, totals = 0;
 };
 
 // c as printed is v rounded half away from zero, as a reader rounds: a tie
@@ -185,6 +185,10 @@ Read expect_lines_agree(const std::string &list)
     static const std::regex ts_e("ew = dw/4 = " + num + " mm");
     static const std::regex ts_moment("Mpl,(1,|2,)?Rd = \\(0\\.25[^=]*= " + num + " kNm");
     static const std::regex ts_sum("für Modus 3:  ▓Ft,Rd = [^=]*= " + num + " kN");
+    // a total worked out as the force over a utilisation: "V_1,Ed / max
+    // U_i = 40.00 / 0.3661 = 109.2 kN"
+    static const std::regex total_q("[VN][0-9]+,Ed / (?:max Ui|mid Ui|\\(U[0-9]+ / kb\\)) = " + num + " / " + num +
+                                    " = " + num + " kN");
     static const std::regex ts_mode("FT,(1|2|3|1-2),Rd = ([^=]+) = " + num + " kN");
     Read read;
     TStubTerms ts;
@@ -286,6 +290,25 @@ Read expect_lines_agree(const std::string &list)
             const double v = lever_moment_of(m[1]);
             EXPECT_TRUE(agrees_strictly(v, m[2])) << v << " from the printed terms: " << line;
             ++read.moments;
+        }
+        if (std::regex_search(line, m, total_q)) {
+            // its terms give it rounded down; the force keeps the digits it
+            // has (40.00, never 40.0000), and the utilisation the fewest, four
+            // at least, that give the total
+            const std::string a = m[1], u = m[2], r = m[3];
+            const double scale = std::pow(10.0, (double)decimals(r));
+            auto gives = [&](double pu) {
+                return std::fabs(std::floor(std::stod(a) / pu * scale + 1e-6) / scale - std::stod(r)) < 0.5 / scale;
+            };
+            EXPECT_TRUE(gives(std::stod(u))) << std::stod(a) / std::stod(u) << " from the printed terms: " << line;
+            EXPECT_FALSE(decimals(a) > 2 && a.back() == '0') << "a force with zeros it does not have: " << line;
+            // (a last 5 may stand for either of its neighbours one place up)
+            if (decimals(u) > 4 && u.back() != '5') {
+                const double shorter = std::pow(10.0, (double)(decimals(u) - 1));
+                EXPECT_FALSE(gives(std::round(std::stod(u) * shorter) / shorter))
+                    << "a utilisation with more digits than the total needs: " << line;
+            }
+            ++read.totals;
         }
         if (std::regex_search(line, m, ts_n))
             ts.n = std::stod(m[1]);
@@ -572,6 +595,14 @@ TEST(DetailedListScanner, FindsEachDisagreement)
          " horizontal: Uy,1 = Ty,1 / (Fb,Rd) = 0.357,  Ty,1 = 45.00 kN\n"
          " Gesamt: max Ui = max (Uy,i\xFD + Uz,i\xFD)1/2 = 0.595\n",
          0},
+        // a total over a utilisation: 5.5 / 0.0091183 = 603.18, with zeros
+        // the force does not have, with a digit the total does not need
+        // (0.009118 gives 603.20), and one its terms do not give (603.07)
+        {" Normalkrafttragf\x84higkeit gesamt:  NRd,1 = N1,Ed / max Ui = 5.50 / 0.0091183 = 603.1 kN\n", 0},
+        {" Normalkrafttragf\x84higkeit gesamt:  NRd,1 = N1,Ed / max Ui = 5.50000 / 0.0091183 = 603.1 kN\n", 1},
+        {" Querkrafttragf\x84higkeit gesamt:  VRd,1 = V1,Ed / mid Ui = 5.50 / 0.00911834 = 603.1 kN\n", 1},
+        {" Querkraft durch Ausnutzung bei dieser Last:  (VEd/U)1 = V1,Ed / (U1 / kb) = 5.50 / 0.00912 = 603.1 kN\n",
+         1},
         // a total below the product of its printed factors (555.904 kN),
         // and one rounded down from it
         {" Querkrafttragf\x84higkeit gesamt:  VRd,1 = 0.8.n.Fv,Rd = 0.8 . 8 . 86.86 = 555.8 kN\n", 1},
@@ -648,7 +679,7 @@ protected:
     }
 };
 
-// Entries of the four kinds (IS 4, 38, 48, 50, 63 and 123, IW 150, 176, 218 and 227,
+// Entries of the four kinds (IS 4, 22, 38, 48, 50, 63 and 123, IW 98, 150, 176, 218 and 227,
 // IG 242 and 277, IK 302) in S235, S275, S355 and S460 N/NL with V, with N
 // and V and as capacity searches, at the detailed level with the
 // intermediate results.
@@ -673,6 +704,9 @@ TEST_F(DetailedLists, EveryCombinedLineAgreesWithItsPrintedTerms)
         {242, S460NL, {{3.0, 25.0}}},
         {277, S275, {}},
         {302, S235, {{5.0, 40.0}}},
+        // its contact area printed 0.694099 cm² beside b_D·h_D = 0.6944
+        {98, S275, {{15.25, 93.125}}},
+        {22, S355, {{0.0, 40.0}}}, // its n.F_b,Rd printed 8 . 145.19 = 1161.4 kN
     };
     Read all;
     int all_one_way = 0;
@@ -680,7 +714,7 @@ TEST_F(DetailedLists, EveryCombinedLineAgreesWithItsPrintedTerms)
         SCOPED_TRACE(testing::Message() << "entry " << r.entry << ", grade " << r.steel);
         const std::string list = Refresh_Entry(r.entry, r.steel, r.loads, OLI_RESULTS_DETAILED, 1, 100.0);
         ASSERT_FALSE(list.empty()) << err;
-        const Read read = expect_lines_agree(list);
+        const Read read = expect_lines_agree(list), side = expect_side_lines_agree(list);
         all_one_way += expect_one_way(list);
         all.bearing += read.bearing;
         all.sums += read.sums;
@@ -690,6 +724,10 @@ TEST_F(DetailedLists, EveryCombinedLineAgreesWithItsPrintedTerms)
         all.quotients += read.quotients;
         all.areas += read.areas;
         all.modes += read.modes;
+        all.totals += read.totals;
+        all.contacts += side.contacts;
+        all.products += side.products;
+        all.roots += side.roots;
     }
     // each kind of line is there to be read
     EXPECT_GT(all.bearing, 40);
@@ -700,6 +738,9 @@ TEST_F(DetailedLists, EveryCombinedLineAgreesWithItsPrintedTerms)
     EXPECT_GT(all.quotients, 5);
     EXPECT_GT(all.areas, 10);
     EXPECT_GT(all.modes, 10);
+    EXPECT_GT(all.totals, 10);
+    EXPECT_GT(all.contacts, 1);
+    EXPECT_GT(all.products, 5);
     EXPECT_GT(all_one_way, 20);
 }
 
@@ -732,6 +773,7 @@ TEST(PrintLists, AgreeWithTheirPrintedTermsAndPrintEachValueOneWay)
         all.areas += read.areas;
         all.quotients += read.quotients;
         all.modes += read.modes;
+        all.totals += read.totals;
         all.contacts += side.contacts;
         all.products += side.products;
         all.roots += read.roots + side.roots;
