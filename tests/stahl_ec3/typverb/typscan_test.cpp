@@ -146,6 +146,29 @@ double lever_moment_of(const std::string &text)
     return m;
 }
 
+// The root "Gesamt: max U_i" (a line that root finds) of the bolts' parts
+// U_z,i and U_y,i printed before it (lines that part finds: the direction,
+// the bolt and the part), which it takes in parts and clears.
+void expect_root_of_parts(const std::string &line, const std::regex &part, const std::regex &root,
+                          std::map<int, std::pair<double, double>> &parts, int &roots)
+{
+    std::smatch m;
+    if (std::regex_search(line, m, part)) {
+        auto &p = parts[std::stoi(m[2])];
+        (m[1] == "vertikal" ? p.first : p.second) = std::stod(m[3]);
+    }
+    if (std::regex_search(line, m, root)) {
+        double most = 0.0;
+        for (const auto &[bolt, p] : parts)
+            most = std::fmax(most, std::hypot(p.first, p.second));
+        if (!parts.empty()) {
+            EXPECT_TRUE(agrees(most, m[1])) << most << " from the printed U_z, U_y: " << line;
+            ++roots;
+        }
+        parts.clear();
+    }
+}
+
 // Every line of the list that combines printed numbers against its printed
 // result (a failure names the line).
 Read expect_lines_agree(const std::string &list)
@@ -221,20 +244,7 @@ Read expect_lines_agree(const std::string &list)
             EXPECT_TRUE(kn ? agrees_or_down(s, (*it)[2]) : agrees(s, (*it)[2])) << s << " from the printed terms: " << line;
             ++read.sums;
         }
-        if (std::regex_search(line, m, u_part)) {
-            auto &p = parts[std::stoi(m[2])];
-            (m[1] == "vertikal" ? p.first : p.second) = std::stod(m[3]);
-        }
-        if (std::regex_search(line, m, u_root)) {
-            double most = 0.0;
-            for (const auto &[bolt, p] : parts)
-                most = std::fmax(most, std::hypot(p.first, p.second));
-            if (!parts.empty()) {
-                EXPECT_TRUE(agrees(most, m[1])) << most << " from the printed U_z, U_y: " << line;
-                ++read.roots;
-            }
-            parts.clear();
-        }
+        expect_root_of_parts(line, u_part, u_root, parts, read.roots);
         if (std::regex_search(line, m, n_u))
             nu = std::stod(m[1]), nu_text = m[1];
         if (std::regex_search(line, m, n_2) && nu > 0.0) {
@@ -388,20 +398,7 @@ Read expect_side_lines_agree(const std::string &list)
             EXPECT_TRUE(agrees_or_down(p, (*it)[2])) << p << " as the product of the printed factors: " << line;
             ++read.products;
         }
-        if (std::regex_search(line, m, u_part)) {
-            auto &p = parts[std::stoi(m[2])];
-            (m[1] == "vertikal" ? p.first : p.second) = std::stod(m[3]);
-        }
-        if (std::regex_search(line, m, u_root)) {
-            double most = 0.0;
-            for (const auto &[bolt, p] : parts)
-                most = std::fmax(most, std::hypot(p.first, p.second));
-            if (!parts.empty()) {
-                EXPECT_TRUE(agrees(most, m[1])) << most << " from the printed U_z, U_y: " << line;
-                ++read.roots;
-            }
-            parts.clear();
-        }
+        expect_root_of_parts(line, u_part, u_root, parts, read.roots);
     }
     return read;
 }
