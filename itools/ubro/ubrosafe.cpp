@@ -29,3 +29,14 @@ double Round_Up_To_Decimals(double x, int n)
 {
     return round_at(x, n, true);
 }
+
+int Get_Total_Factor_Decimals(double m, double f)
+{
+    if (!(m > 0.0) || !std::isfinite(f))
+        return 2;
+    const double total = Round_Down_To_Decimals(m * f, 1);
+    for (int d = 2; d < 6; ++d)
+        if (Round_Down_To_Decimals(m * Round_Down_To_Decimals(f, d), 1) == total)
+            return d;
+    return 6;
+}

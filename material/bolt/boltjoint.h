@@ -103,6 +103,8 @@ struct BoltedJointRecord {
     PartialFactorRecord *partial_factors;   // owned by the caller
     int rupture;                   // 1: tension resistance with k2 = 1
     int result_flags;              // JointResultFlags
+    double total_multiplier;       // > 0: the caller prints m·F_v,Rd or m·F_t,Rd, whose F the lines
+                                   // print rounded down at Get_Total_Factor_Decimals; not stored
     BoltedJointResults results;
 };
 

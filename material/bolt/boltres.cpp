@@ -7,6 +7,7 @@
 #include "itools/ioli/ioliwrt.h"
 #include "itools/ioli/ioliwrtpic.h"
 #include "itools/ioli/verdict.h"
+#include "itools/ubro/ubrosafe.h"
 #include "material/bolt/fasttab.h"
 #include "material/inputchk.h"
 #include "material/bolt/preload.h"
@@ -209,7 +210,11 @@ int Calc_Joint_Shear_Resistance(BoltedJointRecord *j, FILE *file, int level)
             Print_OLI_Text(file, "%sAbschertragfähigkeit je Scherfuge%s F╬\\v,Rd╬r = ", OLI_Line_Prefix, Colon(level));
             if (beta < 0.99)
                 Print_OLI_Text(file, "╗╬\\Lf╬r%s", dot);
-            Print_OLI_Text(file, "║╬\\v╬r%sf╬\\ub╬r%sA / └╬\\M2╬r = %.2lf kN", dot, dot, F * 0.001);
+            // as a total that uses it prints it (rounded down), or at 2 decimals
+            const double m = j->total_multiplier;
+            const int d = m > 0.0 ? Get_Total_Factor_Decimals(m, F * 0.001) : 2;
+            Print_OLI_Text(file, "║╬\\v╬r%sf╬\\ub╬r%sA / └╬\\M2╬r = %.*lf kN", dot, dot, d,
+                           m > 0.0 ? Round_Down_To_Decimals(F * 0.001, d) : F * 0.001);
             if (level == 1) {
                 Print_OLI_Text(file, ",  ║╬\\v╬r = %.2lf", alpha);
                 if (beta < 0.99)
@@ -614,7 +619,7 @@ int Calc_Joint_Tension_Resistance(BoltedJointRecord *j, FILE *file, int level)
                                                              "Zugtragfähigkeit einer Schraube%s ",
                            Colon(level));
     }
-    const double F = Calc_Fastener_Tension_Resistance(f, j->rupture, gM2, gM7, file, level);
+    const double F = Calc_Fastener_Tension_Resistance(f, j->rupture, gM2, gM7, file, level, j->total_multiplier);
     if (file)
         Print_OLI_Text(file, "\n");
     return Store(file, &j->results.Ft_Rd, F);

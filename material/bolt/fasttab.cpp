@@ -5,6 +5,7 @@
 #include "host/hostnum.h"
 #include "itools/ioli/ioliwrt.h"
 #include "itools/ioli/verdict.h"
+#include "itools/ubro/ubrosafe.h"
 #include "material/gammam.h"
 #include "material/bolt/preload.h"
 
@@ -416,7 +417,7 @@ int Is_Preload_Capped_Bolt(const FastenerRecord *f)
 }
 
 double Calc_Fastener_Tension_Resistance(const FastenerRecord *f, int rupture, double gamma_M2, double gamma_M7,
-                                        FILE *file, int level)
+                                        FILE *file, int level, double total_multiplier)
 {
     if (!f)
         return 0.0;
@@ -457,26 +458,29 @@ double Calc_Fastener_Tension_Resistance(const FastenerRecord *f, int rupture, do
         }
         return result;
     }
+    // F in kN as a total that uses it prints it (rounded down), or at 2 decimals
+    const int d = total_multiplier > 0.0 ? Get_Total_Factor_Decimals(total_multiplier, F * 0.001) : 2;
+    const double kN = total_multiplier > 0.0 ? Round_Down_To_Decimals(F * 0.001, d) : F * 0.001;
     const bool unit = std::fabs(gamma_M2 - 1.0) < 0.001;
     Print_OLI_Text(file, unit ? "F╬\\t,Rk╬r = " : "F╬\\t,Rd╬r = ");
     if (level <= 0) {
-        Print_OLI_Text(file, "%.2lf kN", F * 0.001);
+        Print_OLI_Text(file, "%.*lf kN", d, kN);
         return result;
     }
     if (rivet) {
-        Print_OLI_Text(file, unit ? "0.6%sf╬\\ur╬r%sA╬\\0╬r = %.2lf kN" : "(0.6%sf╬\\ur╬r%sA╬\\0╬r) / └╬\\M2╬r = %.2lf kN",
-                       dot, dot, F * 0.001);
+        Print_OLI_Text(file, unit ? "0.6%sf╬\\ur╬r%sA╬\\0╬r = %.*lf kN" : "(0.6%sf╬\\ur╬r%sA╬\\0╬r) / └╬\\M2╬r = %.*lf kN",
+                       dot, dot, d, kN);
         if (level > 1)
             Print_OLI_Text(file, ",  f╬\\ur╬r = %.1lf N/mm²,  A╬\\0╬r = %.1lf mm²", f->mat.fu, A0);
     } else if (rupture) {
-        Print_OLI_Text(file, unit ? "f╬\\ub╬r%sA╬\\s╬r = %.2lf kN" : "(f╬\\ub╬r%sA╬\\s╬r) / └╬\\M2╬r = %.2lf kN", dot,
-                       F * 0.001);
+        Print_OLI_Text(file, unit ? "f╬\\ub╬r%sA╬\\s╬r = %.*lf kN" : "(f╬\\ub╬r%sA╬\\s╬r) / └╬\\M2╬r = %.*lf kN", dot,
+                       d, kN);
         if (level > 1)
             Print_OLI_Text(file, " (Bruchversagen),  f╬\\ub╬r = %.1lf N/mm²", f->fub);
     } else {
         Print_OLI_Text(file,
-                       unit ? "k╬\\2╬r%sf╬\\ub╬r%sA╬\\s╬r = %.2lf kN" : "(k╬\\2╬r%sf╬\\ub╬r%sA╬\\s╬r) / └╬\\M2╬r = %.2lf kN",
-                       dot, dot, F * 0.001);
+                       unit ? "k╬\\2╬r%sf╬\\ub╬r%sA╬\\s╬r = %.*lf kN" : "(k╬\\2╬r%sf╬\\ub╬r%sA╬\\s╬r) / └╬\\M2╬r = %.*lf kN",
+                       dot, dot, d, kN);
         Print_OLI_Text(file, ",  k╬\\2╬r = %.2lf", k2);
         if (level > 1) {
             if (f->countersunk)

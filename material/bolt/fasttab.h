@@ -139,8 +139,10 @@ double Calc_Min_Spacing_P2(const FastenerRecord *f);
 // caller ends the line. Contract: 0 (no resistance, printed as 0) when
 // gamma_M2 is no usable partial factor (NaN, infinite, 0.001 or less), when
 // the preload caps the bolt and gamma_M7 is none, and when a strength, area,
-// hole or given preload it uses is NaN, infinite or negative.
+// hole or given preload it uses is NaN, infinite or negative. With a
+// total_multiplier m > 0 (the caller prints the total m·F_t,Rd) the line
+// prints F_t,Rd rounded down at Get_Total_Factor_Decimals, as the total does.
 double Calc_Fastener_Tension_Resistance(const FastenerRecord *f, int rupture, double gamma_M2, double gamma_M7,
-                                        FILE *file, int level);
+                                        FILE *file, int level, double total_multiplier = 0.0);
 // L_b of EN 1993-1-8 Table 6.2 for the grip length t_ges.
 double Calc_Bolt_Elongation_Length(const FastenerRecord *f, double t_ges, FILE *file, int level);

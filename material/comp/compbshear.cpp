@@ -3,6 +3,7 @@
 
 #include "itools/ioli/ioliwrt.h"
 #include "itools/ioli/verdict.h"
+#include "itools/ubro/ubrosafe.h"
 #include "material/bolt/boltjoint.h"
 #include "material/bolt/boltres.h"
 #include "material/comp/compbase.h"
@@ -41,7 +42,10 @@ void print_group(const BoltsShearComponent *c, FILE *file, int level, double gro
 {
     const char *P = OLI_Line_Prefix, *D = OLI_Mult_Dot;
     if (level <= 0) {
-        Print_OLI_Text(file, "%sF╬\\v,Rd╬r = %.2lf kN\n", P, group * 0.001);
+        const double m = c->total_multiplier;
+        const int d = m > 0.0 ? Get_Total_Factor_Decimals(m, group * 0.001) : 2;
+        Print_OLI_Text(file, "%sF╬\\v,Rd╬r = %.*lf kN\n", P, d,
+                       m > 0.0 ? Round_Down_To_Decimals(group * 0.001, d) : group * 0.001);
         return;
     }
     if (c->n >= 2)
@@ -101,6 +105,7 @@ CheckResult Calc_Bolts_Shear(BoltsShearComponent *c, FILE *file, int level)
     j.packing = c->t_p > 0.001 ? 1 : 0;
     j.t_packing = c->t_p;
     j.L_j = c->L_j;
+    j.total_multiplier = c->total_multiplier;
     int routine;   // the single-bolt routine: 1 failed
     double per_bolt, group;
     if (Is_Component_Slip_Bolt(&c->bolt)) {
@@ -154,6 +159,7 @@ void Init_Bolts_Shear(BoltsShearComponent *c)
     c->n = 1;
     c->gamma_M2 = c->gamma_M3 = 0.0;
     c->slip_class = 0;
+    c->total_multiplier = 0.0;
     c->t_p = 0.0;
     Init_Fastener(&c->bolt);
     c->tension = 0;

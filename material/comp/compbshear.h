@@ -27,6 +27,9 @@ struct BoltsShearComponent {
     double L_j;                // length of a long joint; 0 for none
     double shear_result;       // F_v,Rd or F_s,Rd of the group
     double tension_result;     // F_t,Rd of the group
+    double total_multiplier;   // > 0: the caller prints m·F_v,Rd of one bolt (n = 1, one shear
+                               // plane), whose F the lines print rounded down at the decimals of
+                               // Get_Total_Factor_Decimals; not in the file
 };
 
 // 1 when a resistance failed or is not positive. A resistance per bolt below

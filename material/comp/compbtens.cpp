@@ -3,6 +3,7 @@
 
 #include "itools/ioli/ioliwrt.h"
 #include "itools/ioli/verdict.h"
+#include "itools/ubro/ubrosafe.h"
 #include "material/bolt/boltres.h"
 #include "material/comp/compbase.h"
 #include "material/matfile.h"
@@ -36,13 +37,15 @@ void print_result(const BoltsTensionComponent *c, FILE *file, int level)
     const char *P = OLI_Line_Prefix, *D = OLI_Mult_Dot;
     const double kN = c->result * 0.001;
     const bool both = c->tension && c->punching;
+    const int d = c->total_multiplier > 0.0 ? Get_Total_Factor_Decimals(c->total_multiplier, kN) : 2;
     if (level <= 0) {
         if (both)
             Print_OLI_Text(file, "%sZug-/Durchstanztragfähigkeit F╬\\tp,Rd╬r = %.2lf kN\n", P, kN);
         else if (c->punching)
             Print_OLI_Text(file, "%sDurchstanztragfähigkeit B╬\\p,Rd╬r = %.2lf kN\n", P, kN);
         else
-            Print_OLI_Text(file, "%sZugtragfähigkeit F╬\\t,Rd╬r = %.2lf kN\n", P, kN);
+            Print_OLI_Text(file, "%sZugtragfähigkeit F╬\\t,Rd╬r = %.*lf kN\n", P, d,
+                           c->total_multiplier > 0.0 ? Round_Down_To_Decimals(kN, d) : kN);
     } else if (c->n < 2) {
         if (both)
             Print_OLI_Text(file, "%sZug-/Durchstanztragfähigkeit:  F╬\\tp,Rd╬r = min(F╬\\t,Rd╬r, B╬\\p,Rd╬r) = %.2lf kN\n",
@@ -78,6 +81,7 @@ CheckResult Calc_Bolts_Tension(BoltsTensionComponent *c, FILE *file, int level)
     Copy_Plate(&c->plate, &j.plate1);
     Copy_Plate(&c->plate, &j.plate2);
     j.rupture = c->rupture;
+    j.total_multiplier = c->total_multiplier;
     Set_Component_Tension_Category(&j, file, level);
     int failed = 0;
     if (c->tension && Calc_Joint_Tension_Resistance(&j, file, level))
@@ -118,6 +122,7 @@ void Init_Bolts_Tension(BoltsTensionComponent *c)
     c->n = 1;
     Init_Plate(&c->plate);
     c->rupture = 0;
+    c->total_multiplier = 0.0;
     c->tension = c->punching = 1;
     Clear_Bolts_Tension_Results(c);
 }

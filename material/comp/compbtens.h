@@ -22,6 +22,9 @@ struct BoltsTensionComponent {
     int tension;               // F_t,Rd counts
     int punching;              // B_p,Rd counts
     double result;             // tension resistance of all n bolts
+    double total_multiplier;   // > 0: the caller prints m·F_t,Rd of one bolt (n = 1), whose F the
+                               // lines print rounded down at the decimals of
+                               // Get_Total_Factor_Decimals; not in the file
 };
 
 // 1 when a single-bolt resistance failed or the result is not positive.

@@ -66,15 +66,9 @@ double Round_HT_Utilisation(double u)
     return Round_Utilisation(u);
 }
 
-int Get_HT_Total_Factor_Decimals(double m, double f, double total)
+double Get_HT_Plate_Form_Multiplier(const HtCheck *c)
 {
-    for (int d = 2; d < 6; ++d) {
-        char text[64];
-        std::snprintf(text, sizeof text, "%.*f", d, f);
-        if (Round_Down_To_Decimals(m * std::strtod(text, nullptr), 1) == total)
-            return d;
-    }
-    return 6;
+    return (c->eccs ? c->k_b : 1.0) * (c->n_z * c->n_x);
 }
 
 bool Has_HT_Transverse_Force(const HtCheck *c)
@@ -640,11 +634,12 @@ void print_shear_formula_line(const HtCheck *c)
         Print_OLI_Text(c->out, ",  %s = min %s\n", all, each);
 }
 
-// F_v,Rd of one bolt in single shear into *f_v; CHECK_FAILED when the
+// F_v,Rd of one bolt in single shear into *f_v (printed with the digits of
+// the plate form's total where plate_form); CHECK_FAILED when the
 // component refuses the bolt or cannot work it out. Without a print-list file
 // and while keeping is on, a result is taken over when the bolt record
 // (byte for byte), the threads option and gamma_M2 are those of a kept one.
-CheckResult bolt_shear_resistance(const HtCheck *c, double *f_v)
+CheckResult bolt_shear_resistance(const HtCheck *c, bool plate_form, double *f_v)
 {
     const FastenerRecord &bolt = c->sd->ht_fastener;
     const int threads = (c->sd->ht_bolt_option & 1) ? 1 : 0;
@@ -666,6 +661,8 @@ CheckResult bolt_shear_resistance(const HtCheck *c, double *f_v)
     b.options = threads ? BOLTS_SHEAR_THREADS : 0;
     b.shear_planes = 1;
     b.n = 1;
+    // F_v,Rd with the digits of the total k_b·n·F_v,Rd that follows
+    b.total_multiplier = plate_form ? Get_HT_Plate_Form_Multiplier(c) : 0.0;
     const CheckResult outcome =
         (Check_Bolts_Shear(&b, c->file, c->inter ? c->level : 0, 0) || Calc_Bolts_Shear(&b, c->out, c->level))
             ? CHECK_FAILED
@@ -703,11 +700,11 @@ struct BoltsInShear {
 
 // F_v,Rd of one bolt into c->F_v (and the side); a refused bolt fails the
 // check with the red data-check line.
-void find_bolt_shear(HtCheck *c)
+void find_bolt_shear(HtCheck *c, bool plate_form)
 {
     c->F_v = 0.0;
     double f_v = 0.0;
-    if (bolt_shear_resistance(c, &f_v) != CHECK_PASSED) {
+    if (bolt_shear_resistance(c, plate_form, &f_v) != CHECK_PASSED) {
         (void)Print_OLI_Datacheck_Error(c->file, "");
         c->failed = 1;
     } else if (std::isfinite(f_v) && f_v >= 0.001) {
@@ -752,9 +749,9 @@ void print_plate_form(const HtCheck *c, const BoltsInShear &r, int k)
         Print_OLI_Text(out, " = ");
         if (c->eccs)
             Print_OLI_Text(out, "%.1lf%s", c->k_b, OLI_Value_Dot);
-        const int n = c->n_z * c->n_x;
-        const int d = Get_HT_Total_Factor_Decimals((c->eccs ? c->k_b : 1.0) * n, c->F_v * 0.001, total);
-        Print_OLI_Text(out, "%d%s%.*lf", n, OLI_Value_Dot, d, c->F_v * 0.001);
+        const double f = c->F_v * 0.001;
+        const int d = Get_Total_Factor_Decimals(Get_HT_Plate_Form_Multiplier(c), f);
+        Print_OLI_Text(out, "%d%s%.*lf", c->n_z * c->n_x, OLI_Value_Dot, d, Round_Down_To_Decimals(f, d));
     }
     Print_OLI_Text(out, " = %.1lf kN\n", total);
 }
@@ -922,7 +919,7 @@ void calc_bolts_in_shear(HtCheck *c)
     const bool plate_form = c->part == HT_PART_END_PLATE || !c->result;
     if (c->level == 1 && c->inter && c->result && !plate_form)
         print_shear_formula_line(c);
-    find_bolt_shear(c);
+    find_bolt_shear(c, plate_form);
 
     BoltsInShear r;
     if (plate_form) {

@@ -94,11 +94,10 @@ bool Has_HT_Transverse_Force(const HtCheck *c);
 void Update_HT_Utilisation(double *s, double u);
 // Rounds a utilisation (1 between 1 and 1.001).
 double Round_HT_Utilisation(double u);
-// The decimals (2 to 6) of a factor f (kN) in a total "m·f = total" printed
-// rounded down at one decimal (total as printed), so that m times the printed
-// factor, rounded down, reads as the printed total (0.8·8·86.859 = 555.8,
-// where 86.86 gives 555.9).
-int Get_HT_Total_Factor_Decimals(double m, double f, double total);
+// The multiplier m of the bolts' total V_Rd = k_b·n·F_v,Rd of an end plate
+// or a capacity run (k_b under the ECCS rules only); F_v,Rd prints at the
+// digits Get_Total_Factor_Decimals gives for it, in its own line and the total.
+double Get_HT_Plate_Form_Multiplier(const HtCheck *c);
 // The end of a bolt-by-bolt total "Querkrafttragfähigkeit gesamt:  V_Rd,k"
 // without a shear force: its resistance V_Ed / max U_i is not formed, and is
 // never printed as 0.0 kN.

@@ -7,6 +7,7 @@
 #include "itools/ioli/ioliwrt.h"
 #include "itools/ioli/ioliwrthd.h"
 #include "itools/ioli/verdict.h"
+#include "itools/ubro/ubrosafe.h"
 #include "material/comp/compbtens.h"
 #include "material/comp/compflange.h"
 #include "material/comp/compplate.h"
@@ -107,6 +108,7 @@ void bolts_in_tension(HtCheck *c, Normal *r)
     b.tension = 1;
     b.punching = 0;
     b.rupture = 0; // k_2 = 0.9: the tying rule changes only the partial factor
+    b.total_multiplier = c->n_z * c->n_x; // F_t,Rd with the digits of the total n·F_t,Rd
     Init_Plate(&b.plate);
     if (ht.t_w * ht.material.fu <= c->t * c->fu) {
         Copy_Material(&ht.material, &b.plate.mat);
@@ -130,8 +132,8 @@ void bolts_in_tension(HtCheck *c, Normal *r)
     const double total = Gelenkanschl_Capacity_kN(n);
     if (n > 0.001) { // its inputs: the number of bolts and F_t,Rd of one
         const int bolts = c->n_z * c->n_x;
-        Print_OLI_Text(out, " = %d%s%.*lf", bolts, OLI_Value_Dot,
-                       Get_HT_Total_Factor_Decimals(bolts, b.result * 0.001, total), b.result * 0.001);
+        const int d = Get_Total_Factor_Decimals(bolts, b.result * 0.001);
+        Print_OLI_Text(out, " = %d%s%.*lf", bolts, OLI_Value_Dot, d, Round_Down_To_Decimals(b.result * 0.001, d));
     }
     Print_OLI_Text(out, " = %.1lf kN\n", total);
     // Cleats under N with V: their bolts take N with the prying of the legs

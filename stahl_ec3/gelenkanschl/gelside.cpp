@@ -144,11 +144,19 @@ double min_n_rd_at_v0(const GelenkanschlModel *m, const GelenkanschlResult *r, i
     return n > 0.001 && std::isfinite(n) ? n : -1.0;
 }
 
-// The decimals of the terms of erf t = V·t/(n·F_b) (kN, mm): V rounded down
-// as a resistance, t and F_b to the nearest, the fewest whose quotient,
-// rounded up at the requirement's decimals d, is the printed requirement.
+// The digits of the terms of erf t = V·t/(n·F_b) (kN, mm): V rounded down
+// as a resistance, t to the nearest, F_b to the nearest or, where no digits of
+// the nearest give it, rounded down (a resistance, on the requirement's safe
+// side); the fewest whose quotient, rounded up at the requirement's decimals
+// d, is the printed requirement (a quotient a hair above 4.34 reads 4.35,
+// which its terms must give, not 4.3400).
 struct RequirementTerms {
     int dv = 1, dt = 1, df = 2;
+    bool fb_down = false;
+    double fb(double fb_kn) const
+    {
+        return fb_down ? Round_Down_To_Decimals(fb_kn, df) : Round_To_Decimals(fb_kn, df);
+    }
 };
 
 RequirementTerms requirement_terms(double v_kn, double t, int n, double fb_kn, double shown, int d)
@@ -156,17 +164,24 @@ RequirementTerms requirement_terms(double v_kn, double t, int n, double fb_kn, d
     RequirementTerms k;
     k.dt = Get_OLI_Value_Decimals(t, 1, 3);
     const double tp = Round_To_Decimals(t, k.dt);
-    for (int dv = 1; dv <= 3; ++dv)
-        for (int df = 2; df <= 4; ++df) {
-            const double q = Round_Down_To_Decimals(v_kn, dv) * tp / (n * Round_To_Decimals(fb_kn, df));
-            if (std::isfinite(q) && Get_OLI_Printed_Relation(Round_Up_To_Decimals(q, d), d, shown, d) == '=') {
+    // F_b to the nearest at up to 4 and then 6 decimals, then rounded down
+    const struct {
+        bool down;
+        int most;
+    } tries[] = {{false, 4}, {false, 6}, {true, 6}};
+    for (const auto &w : tries)
+        for (int dv = 1; dv <= w.most - 1; ++dv)
+            for (int df = 2; df <= w.most; ++df) {
                 k.dv = dv;
                 k.df = df;
-                return k;
+                k.fb_down = w.down;
+                const double q = Round_Down_To_Decimals(v_kn, dv) * tp / (n * k.fb(fb_kn));
+                if (std::isfinite(q) && Get_OLI_Printed_Relation(Round_Up_To_Decimals(q, d), d, shown, d) == '=')
+                    return k;
             }
-        }
-    k.dv = 3;
-    k.df = 4;
+    k.dv = 6;
+    k.df = 6;
+    k.fb_down = false;
     return k;
 }
 
@@ -228,7 +243,7 @@ void Calc_Required_Bearing_Thickness(GelenkanschlModel *model, int side, double 
     const RequirementTerms k = requirement_terms(v * 0.001, plate.t, n, fb * 0.001, shown, d);
     Print_OLI_Text(out, "%serf t╬\\%s╬r = min V╬\\Rd,p╬r%st/(%d%sF╬\\b,Rd╬r) = %.*lf%s%.*lf/(%d%s%.*lf) = %.*lf mm", P,
                    sub, D, n, D, k.dv, Round_Down_To_Decimals(v * 0.001, k.dv), D, k.dt, plate.t, n, D, k.df,
-                   fb * 0.001, d, shown);
+                   k.fb(fb * 0.001), d, shown);
     if (t_calc > 0.001 && Get_OLI_Printed_Relation(shown, d, 3.0, 1) == '<')
         Print_OLI_Text(out, "  < 3.0 mm  ê  erf t╬\\%s╬r = 3.0 mm", sub);
     Print_OLI_Text(out, "\n");

@@ -80,4 +80,22 @@ TEST(UbroSafe, RoundUpKeepsThePrintedNumberAtOrAboveTheValue)
     EXPECT_DOUBLE_EQ(Round_Up_To_Decimals(1.23456, 14), 1.23456);
 }
 
+// The factor of a total "m·f" takes the fewest decimals (from 2) at which m
+// times f rounded down, rounded down at one decimal, is m·f rounded down.
+TEST(UbroSafe, TotalFactorTakesTheDecimalsThatGiveTheTotal)
+{
+    const struct {
+        double m, f;
+        int decimals;
+    } cases[] = {
+        {6.4, 86.85875, 2},  // 555.896 → 555.8; 86.85 gives 555.84
+        {12, 86.85875, 4},   // 1042.305 → 1042.3; 86.85 gives 1042.2, 86.858 gives 1042.296
+        {20, 100.0199, 3},   // 2000.398 → 2000.3; 100.01 gives 2000.2, 100.019 gives 2000.38
+        {12, 115.527273, 3}, // 1386.327 → 1386.3; 115.52 gives 1386.24
+        {0, 86.85875, 2},    // no total
+    };
+    for (const auto &c : cases)
+        EXPECT_EQ(Get_Total_Factor_Decimals(c.m, c.f), c.decimals) << c.m << " * " << c.f;
+}
+
 } } // namespace ubrosafe_test

@@ -9,6 +9,7 @@
 #include "tests/stahl_ec3/gelenkanschl/gelfix.h"
 
 #include <algorithm>
+#include <cctype>
 #include <cmath>
 #include <cstdio>
 #include <cstdlib>
@@ -831,18 +832,36 @@ TEST_F(HtFixture, ContactBlockFollowsFromItsPrintedNumbers)
     EXPECT_GE(checked, 8);
 }
 
+// Every number in the lines that starts with the given digits reads as
+// the expected text: a value printed one way only.
+void Expect_One_Way(const std::vector<std::string> &lines, const std::string &start, const std::string &expected)
+{
+    int seen = 0;
+    for (const std::string &l : lines)
+        for (size_t at = l.find(start); at != std::string::npos; at = l.find(start, at + 1)) {
+            if (at > 0 && std::isdigit(static_cast<unsigned char>(l[at - 1])))
+                continue; // inside another number
+            const size_t end = l.find_first_not_of("0123456789.", at);
+            EXPECT_EQ(l.substr(at, end - at), expected) << l;
+            ++seen;
+        }
+    EXPECT_GE(seen, 2); // the bolt's own line and the total
+}
+
 TEST_F(HtFixture, BoltTotalOfAnEndPlateFollowsFromItsPrintedFactor)
 {
-    // M24 4.6 with the shank in the shear plane: F_v,Rd = 0.6 · 400 · (π·24²/4) / 1.25 = 86.8587 kN.
-    // Totals are printed rounded down: 0.8 · 8 · 86.8587 = 555.896 → 555.8, where 86.86 would give 555.9.
+    // M24 4.6 with the shank in the shear plane: F_v,Rd = 0.6 · 400 · (π·24²/4) / 1.25 = 86.85875 kN,
+    // printed rounded down, in its own line as in the total. Totals are rounded down as well:
+    // 12 · 86.85875 = 1042.305 → 1042.3, where 86.85 gives 1042.2 and 86.858 gives 1042.296.
     const struct {
         int rows;
         bool eccs;
-        const char *line;
+        const char *factor, *line;
     } cases[] = {
-        {4, true, "= 0.8 \xCE/.\xCEr 8 \xCE/.\xCEr 86.859 = 555.8 kN"},
-        {5, false, "= 10 \xCE/.\xCEr 86.859 = 868.5 kN"}, // 10 · 86.86 = 868.6
-        {2, false, "= 4 \xCE/.\xCEr 86.86 = 347.4 kN"},   // 4 · 86.86 = 347.44: two digits suffice
+        {4, true, "86.85", "= 0.8 \xCE/.\xCEr 8 \xCE/.\xCEr 86.85 = 555.8 kN"}, // 555.896; 555.84
+        {5, false, "86.85", "= 10 \xCE/.\xCEr 86.85 = 868.5 kN"},                  // 868.5875; 868.5
+        {2, false, "86.85", "= 4 \xCE/.\xCEr 86.85 = 347.4 kN"},                   // 347.435; 347.4
+        {6, false, "86.8587", "= 12 \xCE/.\xCEr 86.8587 = 1042.3 kN"},             // 1042.3044
     };
     for (const auto &c : cases) {
         SCOPED_TRACE(c.rows);
@@ -859,25 +878,40 @@ TEST_F(HtFixture, BoltTotalOfAnEndPlateFollowsFromItsPrintedFactor)
         (void)Calc_HT_Bolted_Resistance(&m, &r, 0, 0, out.f, 1, 0, 0);
         const std::vector<std::string> lines = Lines();
         EXPECT_TRUE(Has(lines, c.line)) << Joined(lines);
+        EXPECT_TRUE(Has(lines, std::string(" = ") + c.factor + " kN")) << Joined(lines);
+        Expect_One_Way(lines, "86.8", c.factor);
     }
 }
 
 TEST_F(HtFixture, BoltTensionTotalFollowsFromItsPrintedFactor)
 {
     // M24 4.6 with the thread in the shear plane under the ECCS tying rule (γ_Mu = 1.10): F_t,Rd =
-    // 0.9 · 400 · 353 / 1.10 = 115.527 kN; ten bolts 1155.27 → 1155.2 kN, where 115.53 would give 1155.3.
-    GelenkanschlSide &s = m.side[0];
-    Set_Bolt_Size(&s.ht_fastener, BoltSize::M24);
-    ASSERT_EQ(Check_Fastener(&s.ht_fastener, nullptr, 0), CHECK_PASSED);
-    s.ht_bolt_option = 1;
-    s.ht_n_z = 5;
-    for (int i = 0; i < 4; ++i)
-        s.ht_p_z[i] = 70;
-    s.end_plate.l = 80 + 70 * 4;
-    m.eccs_design = 1;
-    (void)Calc_HT_Bolted_Resistance(&m, nullptr, 1, 0, out.f, 1, 0, 0);
-    const std::vector<std::string> lines = Lines();
-    EXPECT_TRUE(Has(lines, "= 10 \xCE/.\xCEr 115.527 = 1155.2 kN")) << Joined(lines);
+    // 0.9 · 400 · 353 / 1.10 = 115.52727 kN, rounded down in its own line as in the total:
+    // ten bolts 1155.27 → 1155.2 (115.52 gives it); twelve 1386.33 → 1386.3, where 115.52 gives 1386.2.
+    const struct {
+        int rows;
+        const char *factor, *line;
+    } cases[] = {
+        {5, "115.52", "= 10 \xCE/.\xCEr 115.52 = 1155.2 kN"},
+        {6, "115.527", "= 12 \xCE/.\xCEr 115.527 = 1386.3 kN"},
+    };
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.rows);
+        GelenkanschlSide &s = m.side[0];
+        Set_Bolt_Size(&s.ht_fastener, BoltSize::M24);
+        ASSERT_EQ(Check_Fastener(&s.ht_fastener, nullptr, 0), CHECK_PASSED);
+        s.ht_bolt_option = 1;
+        s.ht_n_z = c.rows;
+        for (int i = 0; i < c.rows - 1; ++i)
+            s.ht_p_z[i] = 70;
+        s.end_plate.l = 80 + 70 * (c.rows - 1);
+        m.eccs_design = 1;
+        (void)Calc_HT_Bolted_Resistance(&m, nullptr, 1, 0, out.f, 1, 0, 0);
+        const std::vector<std::string> lines = Lines();
+        EXPECT_TRUE(Has(lines, c.line)) << Joined(lines);
+        EXPECT_TRUE(Has(lines, std::string(" = ") + c.factor + " kN")) << Joined(lines);
+        Expect_One_Way(lines, "115.5", c.factor);
+    }
 }
 
 TEST_F(HtFixture, SingleBoltUnderNormalForceHasNoMean)

@@ -144,6 +144,38 @@ TEST_F(SideFixture, RequiredThicknessFromBearing)
     EXPECT_TRUE(Has(Lines(), "Fehler bei der Berechnung der erforderlichen Blechdicke"));
 }
 
+TEST_F(SideFixture, RequiredThicknessAHairAboveAStepFollowsFromItsTerms)
+{
+    // A web of 5.5 mm: F_b,Rd = 2.5·(60/66 - 0.25)·360·20·5.5/1.25 = 52.2 kN. V chosen so that
+    // V·5.5/(6·52.2) lies a hair above 3.52: the requirement reads 3.53, and its printed terms,
+    // worked out and rounded up at two decimals, must give 3.53 again (V rounded down at three
+    // decimals gives 3.5200, which reads 3.52).
+    m.ht_profile.t_w = 5.5;
+    const double hairs[] = {3e-5, 3e-6, 1e-6};
+    for (const double hair : hairs) {
+        SCOPED_TRACE(hair);
+        const double v = (3.52 + hair) * 6 * 52200 / 5.5;
+        Calc_Required_Bearing_Thickness(&m, 0, v, out.f, 1);
+        const std::vector<std::string> lines = Lines();
+        const std::string head = "F\xCE\\b,Rd\xCEr) = ";
+        int checked = 0;
+        for (const std::string &l : lines) {
+            const size_t at = l.find(head);
+            if (at == std::string::npos || l.find("erf t") == std::string::npos)
+                continue;
+            const std::string terms = l.substr(at + head.size());
+            const std::string format = "%lf" + std::string(OLI_Mult_Dot) + "%lf/(6" + OLI_Mult_Dot + "%lf) = %lf mm";
+            double vp = 0, tp = 0, fp = 0, shown = 0;
+            ASSERT_EQ(std::sscanf(terms.c_str(), format.c_str(), &vp, &tp, &fp, &shown), 4) << l;
+            EXPECT_DOUBLE_EQ(shown, 3.53) << l;
+            EXPECT_LE(vp, v * 0.001) << l; // V rounded down
+            EXPECT_NEAR(std::ceil(vp * tp / (6 * fp) * 100 - 1e-9) / 100, 3.53, 1e-12) << l;
+            ++checked;
+        }
+        EXPECT_EQ(checked, 1) << Joined(lines);
+    }
+}
+
 TEST_F(SideFixture, RequiredThicknessInTheSideCheck)
 {
     m.required_thickness_mode = 1;
