@@ -402,18 +402,6 @@ int write_small_buttons(const std::string &dir)
     triangle(u.cr, 4, 11, 8, 16, 12, 11);
     cairo_fill(u.cr);
     ok &= save_canvas(u, dir + "/updown_but.bmp");
-    // Browse button of the file-name sheet: 18 x 18 on white (its transparent
-    // colour), a folder with three dots.
-    Canvas e = make_canvas(18, 18, WHITE);
-    box(e.cr, 1, 3, 7, 3, GOLD);
-    box(e.cr, 1, 5, 16, 11, GOLD);
-    colour(e.cr, DARK);
-    cairo_set_line_width(e.cr, 1);
-    cairo_rectangle(e.cr, 1.5, 5.5, 15, 10);
-    cairo_stroke(e.cr);
-    for (int i = 0; i < 3; i++)
-        box(e.cr, 5 + 3 * i, 10, 2, 2, DARK);
-    ok &= save_canvas(e, dir + "/expl_but.bmp");
     return ok;
 }
 

@@ -37,7 +37,7 @@ TEST(Bitmaps, ShippedFilesAreWhatTheGeneratorDraws)
     } files[] = {
         {"Buttons.bmp", 437, 202},         // banner 552 x 48, sprites up to x 391 + 45, y 165 + 37
         {"act_but.bmp", 14, 14},           {"work_but.bmp", 14, 14},
-        {"updown_but.bmp", 16, 18},        {"expl_but.bmp", 18, 18},        {"Anima2.bmp", 1 + 85 * 11 + 84, 85},
+        {"updown_but.bmp", 16, 18},        {"Anima2.bmp", 1 + 85 * 11 + 84, 85},
         {"Anima1.bmp", 63 * 18, 63},       {"animsandclock.bmp", 31 * 11 + 32, 62},
         {"SniGrImportButton.bmp", 204, 112}, {"Glory3.bmp", 144, 108},
         {"NAD/Buttons.bmp", 4 * 42, 598 + 41}, // sprites at 435, 458, 577, 587, 598, at most 42 wide
