@@ -38,22 +38,42 @@ double Get_HT_Min_Pitch(const GelenkanschlSide *side)
     return p;
 }
 
+HtVerdict Judge_HT_Resistance_Quietly(HtCheck *c, double v)
+{
+    HtVerdict verdict;
+    if (std::isfinite(v) && v > 0.001)
+        return verdict;
+    verdict.due = !c->failed;
+    verdict.v = v;
+    c->failed = 1;
+    return verdict;
+}
+
+void Print_HT_Verdict(const HtCheck *c, const HtVerdict &verdict)
+{
+    if (verdict.due)
+        (void)Check_Component_Resistance(c->file, verdict.v);
+}
+
 void Judge_HT_Resistance(HtCheck *c, double v)
 {
-    if (std::isfinite(v) && v > 0.001)
-        return;
-    if (!c->failed)
-        (void)Check_Component_Resistance(c->file, v);
-    c->failed = 1;
+    Print_HT_Verdict(c, Judge_HT_Resistance_Quietly(c, v));
+}
+
+int Add_HT_Shear_Resistance(HtCheck *c, double v, bool judge, HtVerdict *verdict)
+{
+    *verdict = judge ? Judge_HT_Resistance_Quietly(c, v) : HtVerdict{};
+    if (c->n_V < HT_MAX_RESISTANCES)
+        c->V_Rd[c->n_V++] = v;
+    return c->n_V;
 }
 
 int Add_HT_Shear_Resistance(HtCheck *c, double v, bool judge)
 {
-    if (judge)
-        Judge_HT_Resistance(c, v);
-    if (c->n_V < HT_MAX_RESISTANCES)
-        c->V_Rd[c->n_V++] = v;
-    return c->n_V;
+    HtVerdict verdict;
+    const int k = Add_HT_Shear_Resistance(c, v, judge, &verdict);
+    Print_HT_Verdict(c, verdict);
+    return k;
 }
 
 bool Is_HT_Quotient(const HtCheck *c)
@@ -193,12 +213,30 @@ CheckResult Calc_Gelenkanschl_Bolt_Bearing(const FastenerRecord *bolt, const Pla
     return outcome;
 }
 
-CheckResult Calc_HT_Bolt_Bearing(const HtCheck *c, const PlateRecord *plate, double e1, double p1, double e2,
-                                 double p2, FILE *file, int level, double *fb)
+namespace {
+
+int shear_planes(const HtCheck *c)
 {
-    const int planes = (c->model->side[0].present ? 1 : 0) + (c->model->side[1].present ? 1 : 0);
-    return Calc_Gelenkanschl_Bolt_Bearing(&c->sd->ht_fastener, plate, c->gM2, planes, e1, p1, e2, p2, file, file,
-                                          level, fb, nullptr);
+    return (c->model->side[0].present ? 1 : 0) + (c->model->side[1].present ? 1 : 0);
+}
+
+} // namespace
+
+CheckResult Calc_HT_Bolt_Bearing(const HtCheck *c, const PlateRecord *plate, double e1, double p1, double e2,
+                                 double p2, double *fb)
+{
+    return Calc_Gelenkanschl_Bolt_Bearing(&c->sd->ht_fastener, plate, c->gM2, shear_planes(c), e1, p1, e2, p2,
+                                          nullptr, nullptr, 0, fb, nullptr);
+}
+
+void Print_HT_Bolt_Bearing(FILE *file, int level, const HtCheck *c, const PlateRecord *plate, double e1, double p1,
+                           double e2, double p2)
+{
+    if (!file)
+        return;
+    double fb = 0.0;
+    (void)Calc_Gelenkanschl_Bolt_Bearing(&c->sd->ht_fastener, plate, c->gM2, shear_planes(c), e1, p1, e2, p2, file,
+                                         file, level, &fb, nullptr);
 }
 
 void Print_HT_Governing(const HtCheck *c, const char *what, const char *symbol, int k, double value)
@@ -952,8 +990,6 @@ void calc_bolts_in_shear(HtCheck *c)
             c->tr->traces[k] = r.mean;
         }
     }
-    if (c->tr)
-        c->tr->pending = GelenkanschlBoltTrace{};
     print_bolt_total(c, r, k);
 }
 

@@ -16,11 +16,9 @@ struct GelenkanschlSide;
 enum { HT_PART_END_PLATE = 1, HT_PART_TSTUB = 2, HT_PART_CLEATS = 3 };
 enum { HT_MAX_RESISTANCES = 12 };
 
-// The governing bolt of the bolt-by-bolt check under way, and those of the
-// checks made by their numbers V_Rd,k (for the governing line): kept for the
-// print alone.
+// The governing bolts of the checks made by their numbers V_Rd,k (for the
+// governing line): kept for the print alone.
 struct HtTraces {
-    GelenkanschlBoltTrace pending;
     GelenkanschlBoltTrace traces[HT_MAX_RESISTANCES + 1];
 };
 
@@ -73,9 +71,21 @@ struct HtCheck {
 // with the verdict line "Widerstand = 0" (or "< 0", "nicht ermittelbar")
 // unless a failure of the call has been reported already.
 void Judge_HT_Resistance(HtCheck *c, double v);
+// That verdict as a record holds it: due where the resistance v fails the
+// call and no failure of the call was reported before.
+struct HtVerdict {
+    bool due = false;
+    double v = 0.0;
+};
+// Judge_HT_Resistance without its line: the call fails all the same.
+HtVerdict Judge_HT_Resistance_Quietly(HtCheck *c, double v);
+// The verdict line where it is due, into the print-list file at every level.
+void Print_HT_Verdict(const HtCheck *c, const HtVerdict &verdict);
 // The number the next shear resistance gets; judged unless told otherwise
 // (a bolt-by-bolt resistance without bolt forces is 0 by rule).
 int Add_HT_Shear_Resistance(HtCheck *c, double v, bool judge = true);
+// The same with the verdict into *verdict instead of the print list.
+int Add_HT_Shear_Resistance(HtCheck *c, double v, bool judge, HtVerdict *verdict);
 // The bolt-by-bolt checks' V_Ed/U is V_Ed/U at this load only, no
 // resistance: the bolts turn about the contact point, whose height h_D grows
 // with V, so that U grows faster than V.
@@ -84,10 +94,14 @@ bool Is_HT_Quotient(const HtCheck *c);
 // contact pressure, else about the centroid of the group.
 double Calc_HT_Bolt_Force(const HtCheck *c, int i, double vy, double vz, double *ty, double *tz);
 // One bolt in bearing on a plate with the given distances: F_b,Rd into *fb.
-// A refused input prints the red data-check line; both failures answer
-// CHECK_FAILED with *fb 0.
+// A refused input and a failed calculation both answer CHECK_FAILED with
+// *fb 0.
 [[nodiscard]] CheckResult Calc_HT_Bolt_Bearing(const HtCheck *c, const PlateRecord *plate, double e1, double p1,
-                                               double e2, double p2, FILE *file, int level, double *fb);
+                                               double e2, double p2, double *fb);
+// Its lines: the red data-check line of a refused input, the derivation at
+// level (the bearing component prints as it works the numbers out again).
+void Print_HT_Bolt_Bearing(FILE *file, int level, const HtCheck *c, const PlateRecord *plate, double e1, double p1,
+                           double e2, double p2);
 // A transverse force V_y,Ed acts on the side (with a result).
 bool Has_HT_Transverse_Force(const HtCheck *c);
 // S takes U when U < 0, or when S > -0.1 and U > S.

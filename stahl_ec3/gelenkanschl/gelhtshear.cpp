@@ -23,6 +23,8 @@
 
 #include <algorithm>
 #include <cmath>
+#include <memory>
+#include <string>
 
 namespace {
 
@@ -126,15 +128,39 @@ void print_bolt_bearing_line(const HtCheck *c, int i, double f_z, double f_y, do
     }
 }
 
-// The bolt-by-bolt bearing on a plate under V_z and V_y; max U, or -1 when a
-// bolt's bearing could not be determined. With store the main beam's
-// per-bolt utilisations go into the side (c->sd).
-double bearing_bolt_by_bolt(HtCheck *c, const PlateRecord *plate, bool main_beam, bool store)
+// One bolt of a bolt-by-bolt bearing check: its forces, the distances it is
+// worked out with, its resistances in the two directions and its
+// utilisations (a direction's U -1, and the bolt's, where its resistance
+// could not be determined).
+struct BearingBolt {
+    int number = 0; // from 0
+    double ty = 0.0, tz = 0.0;
+    Distances v{};
+    double f_z = 0.0, f_y = 0.0, u_z = 0.0, u_y = 0.0, u = 0.0;
+};
+
+// What the bolt-by-bolt bearing on one plate under V_z and V_y came to: the
+// bolts that carry a force, max U (-1 when a bolt's bearing could not be
+// determined), the governing bolt, and the total V_Rd,k = V_Ed / max U.
+struct BoltByBoltBearing {
+    PlateRecord plate{};
+    int n = 0;
+    BearingBolt bolts[BOLT_GROUP_SIZE];
+    double max_u = 0.0;
+    GelenkanschlBoltTrace governing; // the bolt of the largest U
+    // the total
+    double v = 0.0;
+    int k = 0;
+    bool quotient = false;
+    HtVerdict verdict;
+};
+
+// The bolt-by-bolt bearing on a plate under V_z and V_y into r (max U -1
+// when a bolt's bearing could not be determined). With store the main
+// beam's per-bolt utilisations go into the side (c->sd).
+void work_out_bearing_bolts(HtCheck *c, const PlateRecord *plate, bool main_beam, bool store, BoltByBoltBearing *r)
 {
-    const char *P = OLI_Line_Prefix;
-    FILE *out = c->out;
-    const int bolt_level = c->level > 1 ? c->level : 0;
-    FILE *bolt_file = c->level > 1 ? c->file : nullptr;
+    r->plate = *plate;
     const double ht_e2 = [&] {
         if (!main_beam || c->model->ht_support != GELENKANSCHL_HT_FLANGE)
             return 0.0;
@@ -148,16 +174,19 @@ double bearing_bolt_by_bolt(HtCheck *c, const PlateRecord *plate, bool main_beam
             c->sd->bolt_bearing_y[i] = c->sd->bolt_bearing_z[i] = 0.0;
     double max_u = 0.0;
     bool undetermined = false;
-    for (int i = 0; i < c->n; ++i) {
-        const int r = i / c->per_row, j = i % c->per_row;
-        double ty = 0.0, tz = 0.0;
-        double t = Calc_HT_Bolt_Force(c, i, c->V_y, c->V_z, &ty, &tz);
+    for (int i = 0; i < c->n && r->n < BOLT_GROUP_SIZE; ++i) {
+        const int row = i / c->per_row, j = i % c->per_row;
+        BearingBolt &b = r->bolts[r->n];
+        b = BearingBolt{};
+        b.number = i;
+        double t = Calc_HT_Bolt_Force(c, i, c->V_y, c->V_z, &b.ty, &b.tz);
         if (t < 0.001)
             continue;
-        Distances v;
+        ++r->n;
+        Distances &v = b.v;
         if (main_beam) {
             v.e1 = 0.0;
-            v.p1 = row_pitch(c, r);
+            v.p1 = row_pitch(c, row);
             v.e2 = j == 0 ? ht_e2 : 0.0;
             if (c->per_row == 1)
                 v.p2 = two_w;
@@ -168,12 +197,73 @@ double bearing_bolt_by_bolt(HtCheck *c, const PlateRecord *plate, bool main_beam
                 v.e1 = end_distance(c);
                 v.p1 = 0.0;
             } else {
-                v.e1 = r == 0 ? c->sd->ht_e_z0 : r == c->n_z - 1 ? c->e_zu : 0.0;
-                v.p1 = row_pitch(c, r);
+                v.e1 = row == 0 ? c->sd->ht_e_z0 : row == c->n_z - 1 ? c->e_zu : 0.0;
+                v.p1 = row_pitch(c, row);
             }
             v.e2 = j == 0 ? c->sd->ht_e_x0 : 0.0;
             v.p2 = c->part == HT_PART_TSTUB && c->four ? c->sd->ht_p_x : 0.0;
         }
+        bool bad = false;
+        if (fabs(b.tz) > 0.001) {
+            if (Calc_HT_Bolt_Bearing(c, plate, v.e1, v.p1, v.e2, v.p2, &b.f_z) || b.f_z < 0.001)
+                bad = true;
+            else
+                b.u_z = Round_HT_Utilisation(fabs(b.tz) / b.f_z);
+        }
+        if (fabs(b.ty) > 0.001) {
+            // across the rows: the distances of the bolt swap their roles
+            if (Calc_HT_Bolt_Bearing(c, plate, v.e2, v.p2, v.e1, v.p1, &b.f_y) || b.f_y < 0.001)
+                bad = true;
+            else
+                b.u_y = Round_HT_Utilisation(fabs(b.ty) / b.f_y);
+        }
+        b.u = c->eccs ? std::sqrt(b.u_z * b.u_z + b.u_y * b.u_y) : std::fmax(b.u_z, b.u_y);
+        if (bad) {
+            c->failed = 1;
+            undetermined = true;
+            b.u = -1.0;
+            if (fabs(b.tz) > 0.001 && b.f_z < 0.001)
+                b.u_z = -1.0;
+            if (fabs(b.ty) > 0.001 && b.f_y < 0.001)
+                b.u_y = -1.0;
+        }
+        if (store && i < GELENKANSCHL_BEARING_BOLTS) {
+            c->sd->bolt_bearing_z[i] = b.u_z;
+            c->sd->bolt_bearing_y[i] = b.u_y;
+        }
+        if (b.u > max_u) {
+            max_u = b.u;
+            GelenkanschlBoltTrace &p = r->governing;
+            p = GelenkanschlBoltTrace{};
+            p.bolt = i;
+            p.root = c->eccs != 0;
+            p.shown = c->inter != 0;
+            p.ty = b.ty;
+            p.tz = b.tz;
+            p.fb_y = b.f_y;
+            p.fb_z = b.f_z;
+            p.u = Round_HT_Utilisation(b.u);
+            p.uy = b.u_y;
+            p.uz = b.u_z;
+            p.quotient = Is_HT_Quotient(c);
+        }
+    }
+    r->max_u = undetermined ? -1.0 : Round_HT_Utilisation(max_u);
+}
+
+// The bolts' lines of a bolt-by-bolt bearing check: each bolt with the
+// derivations of its resistances above level 1, its line with the
+// intermediate results, and the total U.
+void print_bearing_bolts(const HtCheck *c, const BoltByBoltBearing &r)
+{
+    const char *P = OLI_Line_Prefix;
+    FILE *out = c->out;
+    const int bolt_level = c->level > 1 ? c->level : 0;
+    FILE *bolt_file = c->level > 1 ? c->file : nullptr;
+    for (int n = 0; n < r.n; ++n) {
+        const BearingBolt &b = r.bolts[n];
+        const int i = b.number;
+        const Distances &v = b.v;
         if (out && (c->inter || c->level > 1)) {
             // the bolt's line goes with its first derivation
             if (c->level > 1)
@@ -182,69 +272,27 @@ double bearing_bolt_by_bolt(HtCheck *c, const PlateRecord *plate, bool main_beam
             if (c->level > 1)
                 Print_OLI_Text(out, "\n");
         }
-        double u_z = 0.0, u_y = 0.0, f_z = 0.0, f_y = 0.0;
-        bool bad = false;
-        if (fabs(tz) > 0.001) {
+        if (fabs(b.tz) > 0.001) {
             print_bearing_direction(bolt_file, "vertikal", 'z', i + 1, v.e1, v.p1, v.e2, v.p2);
-            if (Calc_HT_Bolt_Bearing(c, plate, v.e1, v.p1, v.e2, v.p2, bolt_file, bolt_level, &f_z) || f_z < 0.001)
-                bad = true;
-            else
-                u_z = Round_HT_Utilisation(fabs(tz) / f_z);
+            Print_HT_Bolt_Bearing(bolt_file, bolt_level, c, &r.plate, v.e1, v.p1, v.e2, v.p2);
         }
-        if (fabs(ty) > 0.001) {
-            // across the rows: the distances of the bolt swap their roles
+        if (fabs(b.ty) > 0.001) {
             print_bearing_direction(bolt_file, "horizontal", 'y', i + 1, v.e2, v.p2, v.e1, v.p1);
-            if (Calc_HT_Bolt_Bearing(c, plate, v.e2, v.p2, v.e1, v.p1, bolt_file, bolt_level, &f_y) || f_y < 0.001)
-                bad = true;
-            else
-                u_y = Round_HT_Utilisation(fabs(ty) / f_y);
-        }
-        double u = c->eccs ? std::sqrt(u_z * u_z + u_y * u_y) : std::fmax(u_z, u_y);
-        if (bad) {
-            c->failed = 1;
-            undetermined = true;
-            u = -1.0;
-            if (fabs(tz) > 0.001 && f_z < 0.001)
-                u_z = -1.0;
-            if (fabs(ty) > 0.001 && f_y < 0.001)
-                u_y = -1.0;
-        }
-        if (store && i < GELENKANSCHL_BEARING_BOLTS) {
-            c->sd->bolt_bearing_z[i] = u_z;
-            c->sd->bolt_bearing_y[i] = u_y;
+            Print_HT_Bolt_Bearing(bolt_file, bolt_level, c, &r.plate, v.e2, v.p2, v.e1, v.p1);
         }
         if (out && c->inter)
-            print_bolt_bearing_line(c, i, f_z, f_y, u_z, u_y, u);
-        const bool governs = u > max_u;
-        if (governs)
-            max_u = u;
-        if (governs && c->tr) {
-            GelenkanschlBoltTrace &p = c->tr->pending;
-            p = GelenkanschlBoltTrace{};
-            p.bolt = i;
-            p.root = c->eccs != 0;
-            p.shown = c->inter != 0;
-            p.ty = ty;
-            p.tz = tz;
-            p.fb_y = f_y;
-            p.fb_z = f_z;
-            p.u = Round_HT_Utilisation(u);
-            p.uy = u_y;
-            p.uz = u_z;
-            p.quotient = Is_HT_Quotient(c);
-        }
+            print_bolt_bearing_line(c, i, b.f_z, b.f_y, b.u_z, b.u_y, b.u);
     }
-    if (undetermined)
-        return -1.0;
-    max_u = Round_HT_Utilisation(max_u);
+    if (r.max_u < 0.0)
+        return;
     if (out && c->level > 1 && c->inter) {
-        const int ud = Get_OLI_Utilisation_Decimals(max_u);
+        const int ud = Get_OLI_Utilisation_Decimals(r.max_u);
         if (c->eccs)
-            Print_OLI_Text(out, "%sGesamt: ╬tmax U╬\\i╬r = max (U╬\\y,i╬r² + U╬\\z,i╬r²)╬/1/2╬r = %.*lf\n", P, ud, max_u);
+            Print_OLI_Text(out, "%sGesamt: ╬tmax U╬\\i╬r = max (U╬\\y,i╬r² + U╬\\z,i╬r²)╬/1/2╬r = %.*lf\n", P, ud,
+                           r.max_u);
         else
-            Print_OLI_Text(out, "%sGesamt: ╬tmax U╬\\i╬r = %.*lf\n", P, ud, max_u);
+            Print_OLI_Text(out, "%sGesamt: ╬tmax U╬\\i╬r = %.*lf\n", P, ud, r.max_u);
     }
-    return max_u;
 }
 
 void print_bearing_explanation(const HtCheck *c)
@@ -265,29 +313,36 @@ void print_bearing_explanation(const HtCheck *c)
     Print_OLI_Text(c->out, "\n");
 }
 
-// The total line of a bolt-by-bolt check; V_Ed / max U (0 for max U 0).
-double finish_bolt_by_bolt(HtCheck *c, double max_u)
+// The total of a bolt-by-bolt check, V_Ed / max U (0 for max U 0), into r.
+void total_bearing_bolts(HtCheck *c, BoltByBoltBearing *r)
 {
-    double v = 0.0;
+    const double max_u = r->max_u;
+    r->v = 0.0;
     if (max_u > 0.0) {
-        v = c->V_Ed / max_u;
+        r->v = c->V_Ed / max_u;
         Update_HT_Utilisation(&c->result->u_shear[c->side], max_u);
     } else if (max_u < 0.0) {
         Update_HT_Utilisation(&c->result->u_shear[c->side], -1.0);
     }
-    int k = Add_HT_Shear_Resistance(c, v, c->V_Ed > 0.01);
-    const bool q = Is_HT_Quotient(c);
-    if (k >= 1 && k <= HT_MAX_RESISTANCES) {
+    r->k = Add_HT_Shear_Resistance(c, r->v, c->V_Ed > 0.01, &r->verdict);
+    r->quotient = Is_HT_Quotient(c);
+    if (r->k >= 1 && r->k <= HT_MAX_RESISTANCES) {
         if (c->tr)
-            c->tr->traces[k] = c->tr->pending;
-        c->V_quotient[k - 1] = q;
+            c->tr->traces[r->k] = r->governing;
+        c->V_quotient[r->k - 1] = r->quotient;
     }
-    if (c->tr)
-        c->tr->pending = GelenkanschlBoltTrace{};
-    Print_OLI_Text(c->out, "%s%s:  %s", OLI_Line_Prefix, Gelenkanschl_V_Total_Label(q), Gelenkanschl_V_Symbol(q, k));
+}
+
+// The total line of a bolt-by-bolt check.
+void print_bearing_total(const HtCheck *c, const BoltByBoltBearing &r)
+{
+    Print_HT_Verdict(c, r.verdict);
+    const bool q = r.quotient;
+    const double v = r.v, max_u = r.max_u;
+    Print_OLI_Text(c->out, "%s%s:  %s", OLI_Line_Prefix, Gelenkanschl_V_Total_Label(q), Gelenkanschl_V_Symbol(q, r.k));
     if (!(c->V_Ed > 0.01) && !(v > 0.0)) {
         Print_OLI_Text(c->out, "%s", HT_NO_SHEAR_RESISTANCE_TEXT);
-        return v;
+        return;
     }
     // The rule with its two numbers at every level.
     Print_OLI_Text(c->out, " = V╬\\%d,Ed╬r / max U╬\\i╬r", c->digit);
@@ -299,31 +354,52 @@ double finish_bolt_by_bolt(HtCheck *c, double max_u)
     if (!terms.empty())
         Print_OLI_Text(c->out, " = %s", terms.c_str());
     Print_OLI_Text(c->out, " = %.*lf kN\n", d, shown);
-    return v;
 }
+
+// What the bearing of all bolts with the distances of one came to:
+// V_Rd,k = n·F_b,Rd and, at an end plate under a transverse V_y, the
+// horizontal resistance n·F_b,y,Rd and the combined U_b.
+struct AllBoltsBearing {
+    PlateRecord plate{};
+    Distances v{};
+    double fb = 0.0;
+    int bolts = 0;                   // n
+    double v_rd = 0.0;
+    int k = 0;
+    HtVerdict verdict;
+    bool transverse = false;
+    double v_y = 0.0, u = -1.0;      // n·F_b,y,Rd and U_b
+};
 
 // The bolts of an end plate in bearing under V_z and a transverse V_y: the
 // horizontal resistance n·F_b,y,Rd with the distances exchanged, and
 // U_b = (U_z² + U_y²)^1/2 under the ECCS rules, else max(U_z, U_y), which
 // raises u_shear.
-void bearing_with_transverse(HtCheck *c, const PlateRecord *plate, double e1, double p1, double e2, double p2,
-                             double v_z, int k)
+void bearing_with_transverse(HtCheck *c, AllBoltsBearing *r)
 {
-    const char *P = OLI_Line_Prefix, *D = OLI_Mult_Dot;
+    const Distances &d = r->v;
     double fb = 0.0;
-    if (Calc_HT_Bolt_Bearing(c, plate, e2, p2, e1, p1, nullptr, 0, &fb))
+    if (Calc_HT_Bolt_Bearing(c, &r->plate, d.e2, d.p2, d.e1, d.p1, &fb))
         c->failed = 1;
-    const double v_y = c->n_z * c->n_x * fb;
+    r->transverse = true;
+    r->v_y = c->n_z * c->n_x * fb;
     const double vz = fabs(c->result->vz_ed[c->side]), vy = fabs(c->result->vy_ed[c->side]);
-    double u = -1.0;
-    if (v_z > 0.001 && v_y > 0.001) {
-        const double u_z = vz / v_z, u_y = vy / v_y;
-        u = Round_HT_Utilisation(c->eccs ? std::hypot(u_z, u_y) : std::fmax(u_z, u_y));
+    r->u = -1.0;
+    if (r->v_rd > 0.001 && r->v_y > 0.001) {
+        const double u_z = vz / r->v_rd, u_y = vy / r->v_y;
+        r->u = Round_HT_Utilisation(c->eccs ? std::hypot(u_z, u_y) : std::fmax(u_z, u_y));
     } else {
         c->failed = 1;
     }
-    Update_HT_Utilisation(&c->result->u_shear[c->side], u);
-    Print_OLI_Text(c->out, "%smit V╬\\y,Ed╬r:  n%sF╬\\b,y,Rd╬r = %.1lf kN,  U╬\\b╬r = ", P, D, v_y * 0.001);
+    Update_HT_Utilisation(&c->result->u_shear[c->side], r->u);
+}
+
+void print_bearing_with_transverse(const HtCheck *c, const AllBoltsBearing &r)
+{
+    const char *P = OLI_Line_Prefix, *D = OLI_Mult_Dot;
+    const double u = r.u;
+    const int k = r.k;
+    Print_OLI_Text(c->out, "%smit V╬\\y,Ed╬r:  n%sF╬\\b,y,Rd╬r = %.1lf kN,  U╬\\b╬r = ", P, D, r.v_y * 0.001);
     if (c->eccs)
         Print_OLI_Text(c->out, "((V╬\\z,Ed╬r/V╬\\Rd,%d╬r)² + (V╬\\y,Ed╬r/(n%sF╬\\b,y,Rd╬r))²)╬/1/2╬r", k, D);
     else
@@ -331,31 +407,46 @@ void bearing_with_transverse(HtCheck *c, const PlateRecord *plate, double e1, do
     Print_OLI_Text(c->out, " = %s\n", Get_OLI_Utilisation_Verdict(u, u < -0.1).c_str());
 }
 
-// n·F_b,Rd of one bolt with the given distances for all bolts; its number.
-int bearing_all_bolts(HtCheck *c, const PlateRecord *plate, double e1, double p1, double e2, double p2, double *v)
+// n·F_b,Rd of one bolt with the given distances for all bolts into r.
+void work_out_all_bolts_bearing(HtCheck *c, const PlateRecord *plate, const Distances &d, AllBoltsBearing *r)
 {
-    double fb = 0.0;
-    if (Calc_HT_Bolt_Bearing(c, plate, e1, p1, e2, p2, c->out, c->level, &fb))
+    r->plate = *plate;
+    r->v = d;
+    r->fb = 0.0;
+    if (Calc_HT_Bolt_Bearing(c, plate, d.e1, d.p1, d.e2, d.p2, &r->fb))
         c->failed = 1;
-    *v = c->n_z * c->n_x * fb;
-    int k = Add_HT_Shear_Resistance(c, *v);
-    Print_OLI_Text(c->out, "%sQuerkrafttragfähigkeit gesamt:  V╬\\Rd,%d╬r = n%sF╬\\b,Rd╬r", OLI_Line_Prefix, k,
-                   OLI_Mult_Dot);
-    const double shown = Gelenkanschl_Capacity_kN(*v);
-    if (*v > 0.001) {
-        // its inputs: the number of bolts and F_b,Rd of one, with the digits
-        // (two at least) whose product, rounded down, is the printed total
-        // (8·145.1855 = 1161.4, where 8·145.19 gives 1161.5)
-        const int n = c->n_z * c->n_x;
-        int d = 2;
-        while (d < 6 && std::fabs(Gelenkanschl_Capacity_kN(n * Round_To_Decimals(fb * 0.001, d) * 1000.0) - shown) > 0.05)
-            ++d;
-        Print_OLI_Text(c->out, " = %d%s%.*lf", n, OLI_Value_Dot, d, fb * 0.001);
-    }
-    Print_OLI_Text(c->out, " = %.1lf kN\n", shown);
+    r->bolts = c->n_z * c->n_x;
+    r->v_rd = r->bolts * r->fb;
+    r->k = Add_HT_Shear_Resistance(c, r->v_rd, true, &r->verdict);
     if (c->part == HT_PART_END_PLATE && Has_HT_Transverse_Force(c))
-        bearing_with_transverse(c, plate, e1, p1, e2, p2, *v, k);
-    return k;
+        bearing_with_transverse(c, r);
+}
+
+// The digits (two at least) of F_b,Rd of one bolt in "n·F_b,Rd" whose
+// product, rounded down, is the printed total (8·145.1855 = 1161.4, where
+// 8·145.19 gives 1161.5).
+int bearing_factor_decimals(int n, double fb, double shown)
+{
+    int d = 2;
+    while (d < 6 && std::fabs(Gelenkanschl_Capacity_kN(n * Round_To_Decimals(fb * 0.001, d) * 1000.0) - shown) > 0.05)
+        ++d;
+    return d;
+}
+
+void print_all_bolts_bearing(const HtCheck *c, const AllBoltsBearing &r)
+{
+    const Distances &d = r.v;
+    Print_HT_Bolt_Bearing(c->out, c->level, c, &r.plate, d.e1, d.p1, d.e2, d.p2);
+    Print_HT_Verdict(c, r.verdict);
+    Print_OLI_Text(c->out, "%sQuerkrafttragfähigkeit gesamt:  V╬\\Rd,%d╬r = n%sF╬\\b,Rd╬r", OLI_Line_Prefix, r.k,
+                   OLI_Mult_Dot);
+    const double shown = Gelenkanschl_Capacity_kN(r.v_rd);
+    if (r.v_rd > 0.001) // its inputs: the number of bolts and F_b,Rd of one
+        Print_OLI_Text(c->out, " = %d%s%.*lf", r.bolts, OLI_Value_Dot, bearing_factor_decimals(r.bolts, r.fb, shown),
+                       r.fb * 0.001);
+    Print_OLI_Text(c->out, " = %.1lf kN\n", shown);
+    if (r.transverse)
+        print_bearing_with_transverse(c, r);
 }
 
 bool bolt_by_bolt(const HtCheck *c)
@@ -385,30 +476,38 @@ void main_beam_plate(const HtCheck *c, PlateRecord *plate)
         plate->t = ht.t_w;
 }
 
+// What the bearing of one plate came to: bolt by bolt (a tee or angle legs
+// under load) or all bolts with the distances of one.
+struct PlateBearing {
+    bool by_bolts = false;
+    BoltByBoltBearing bolts;
+    AllBoltsBearing all;
+};
+
 // V_Rd,2: bearing of the connecting part.
-void bearing_of_part(HtCheck *c)
+void work_out_bearing_of_part(HtCheck *c, PlateBearing *r)
 {
-    Write_OLI_Heading(c->out, 0, "%s mit Lochleibung", c->name);
     PlateRecord plate;
     connecting_part_plate(c, &plate);
-    if (bolt_by_bolt(c)) {
-        print_bearing_explanation(c);
-        finish_bolt_by_bolt(c, bearing_bolt_by_bolt(c, &plate, false, false));
+    r->by_bolts = bolt_by_bolt(c);
+    if (r->by_bolts) {
+        work_out_bearing_bolts(c, &plate, false, false, &r->bolts);
+        total_bearing_bolts(c, &r->bolts);
         return;
     }
-    double v;
-    (void)bearing_all_bolts(c, &plate, end_distance(c), Get_HT_Min_Pitch(c->sd), c->sd->ht_e_x0, 2.0 * c->w_i, &v);
+    work_out_all_bolts_bearing(
+        c, &plate, Distances{end_distance(c), Get_HT_Min_Pitch(c->sd), c->sd->ht_e_x0, 2.0 * c->w_i}, &r->all);
 }
 
 // V_Rd,3: bearing of the main beam's web, column flange or plate.
-void bearing_of_main_beam(HtCheck *c)
+void work_out_bearing_of_main_beam(HtCheck *c, PlateBearing *r)
 {
-    Write_OLI_Heading(c->out, 0, "%s (HT) mit Lochleibung", support_name(c->model->ht_support));
     PlateRecord plate;
     main_beam_plate(c, &plate);
-    if (bolt_by_bolt(c)) {
-        print_bearing_explanation(c);
-        finish_bolt_by_bolt(c, bearing_bolt_by_bolt(c, &plate, true, true));
+    r->by_bolts = bolt_by_bolt(c);
+    if (r->by_bolts) {
+        work_out_bearing_bolts(c, &plate, true, true, &r->bolts);
+        total_bearing_bolts(c, &r->bolts);
         return;
     }
     double e2 = 0.0;
@@ -416,46 +515,91 @@ void bearing_of_main_beam(HtCheck *c)
         const SteelProfile &ht = c->model->ht_profile;
         e2 = (c->side == 0 ? ht.b_fu : ht.b_fo) / 2.0 - c->w;
     }
-    double v;
-    int k = bearing_all_bolts(c, &plate, 0.0, Get_HT_Min_Pitch(c->sd), e2, 2.0 * c->w_i, &v);
-    c->sd->side_extra_results[3] = v;
-    c->sd->ht_bearing_number = k;
+    work_out_all_bolts_bearing(c, &plate, Distances{0.0, Get_HT_Min_Pitch(c->sd), e2, 2.0 * c->w_i}, &r->all);
+    c->sd->side_extra_results[3] = r->all.v_rd;
+    c->sd->ht_bearing_number = r->all.k;
 }
 
-// Gross (and with ECCS net) shear of the connecting part.
-void shear_of_part(HtCheck *c)
+// The lines of a plate's bearing under its heading.
+void print_plate_bearing(const HtCheck *c, const PlateBearing &r)
+{
+    if (r.by_bolts) {
+        print_bearing_explanation(c);
+        print_bearing_bolts(c, r.bolts);
+        print_bearing_total(c, r.bolts);
+    } else {
+        print_all_bolts_bearing(c, r.all);
+    }
+}
+
+// What the shear of the connecting part came to: gross, 2·V_pl,Rd/k_V, and
+// under the ECCS rules net, 2·V_u,Rd over the length less the holes.
+struct PartShear {
+    double v = 0.0;
+    int k = 0;
+    HtVerdict verdict;
+    bool net = false;
+    double l_net = 0.0;              // l_p - n_z·d_0
+    double v_net = 0.0;
+    int k_net = 0;
+    HtVerdict verdict_net;
+};
+
+void work_out_shear_of_part(HtCheck *c, PartShear *r)
+{
+    const double v_pl = Calc_Plate_Shear_Resistance(c->fy, c->fu, c->t, c->l_p, 0.0, c->gM0, 0.0, nullptr, c->level,
+                                                    nullptr);
+    r->v = 2.0 * v_pl / c->k_V;
+    r->k = Add_HT_Shear_Resistance(c, r->v, true, &r->verdict);
+    if (!c->eccs)
+        return;
+    r->net = true;
+    r->l_net = c->l_p - c->n_z * Calc_Fastener_Hole_Diameter(&c->sd->ht_fastener);
+    const double v_u =
+        Calc_Plate_Shear_Resistance(c->fy, c->fu, c->t, 0.0, r->l_net, 0.0, c->gM2, nullptr, c->level, nullptr);
+    r->v_net = 2.0 * v_u;
+    r->k_net = Add_HT_Shear_Resistance(c, r->v_net, true, &r->verdict_net);
+}
+
+// The plate shear's lines: the component prints its derivation as it works
+// the resistance out again.
+void print_shear_of_part(const HtCheck *c, const PartShear &r)
 {
     const char *P = OLI_Line_Prefix, *D = OLI_Mult_Dot;
     FILE *out = c->out;
     Write_OLI_Heading(out, 0, "%s mit Schub%s", c->name, c->eccs ? " (Brutto)" : "");
-    double v_pl = Calc_Plate_Shear_Resistance(c->fy, c->fu, c->t, c->l_p, 0.0, c->gM0, 0.0, out, c->level, nullptr);
-    double v = 2.0 * v_pl / c->k_V;
-    int k = Add_HT_Shear_Resistance(c, v);
-    Print_OLI_Text(out, "%sQuerkrafttragfähigkeit gesamt:  V╬\\Rd,%d╬r = 2%sV╬\\Rd╬r", P, k, D);
+    if (out)
+        (void)Calc_Plate_Shear_Resistance(c->fy, c->fu, c->t, c->l_p, 0.0, c->gM0, 0.0, out, c->level, nullptr);
+    Print_HT_Verdict(c, r.verdict);
+    Print_OLI_Text(out, "%sQuerkrafttragfähigkeit gesamt:  V╬\\Rd,%d╬r = 2%sV╬\\Rd╬r", P, r.k, D);
     if (fabs(c->k_V - 1.0) > 0.001)
         Print_OLI_Text(out, "/%.2lf", c->k_V);
-    Print_OLI_Text(out, " = %.1lf kN\n", Gelenkanschl_Capacity_kN(v));
+    Print_OLI_Text(out, " = %.1lf kN\n", Gelenkanschl_Capacity_kN(r.v));
     if (fabs(c->k_V - 1.0) > 0.001)
         Print_OLI_Text(out, "%s╬s%.2lf: Abminderung der Schubtragfähigkeit des Bruttoquerschnitts nach ECCS╬r\n", P,
                        c->k_V);
-    if (!c->eccs)
+    if (!r.net)
         return;
     Write_OLI_Heading(out, 0, "%s mit Schub (Netto)", c->name);
-    const double d0 = Calc_Fastener_Hole_Diameter(&c->sd->ht_fastener);
-    double v_u = Calc_Plate_Shear_Resistance(c->fy, c->fu, c->t, 0.0, c->l_p - c->n_z * d0, 0.0, c->gM2, out, c->level,
-                                             nullptr);
-    v = 2.0 * v_u;
-    k = Add_HT_Shear_Resistance(c, v);
-    Print_OLI_Text(out, "%sQuerkrafttragfähigkeit gesamt:  V╬\\Rd,%d╬r = 2%sV╬\\Rd╬r = %.1lf kN\n", P, k, D, Gelenkanschl_Capacity_kN(v));
+    if (out)
+        (void)Calc_Plate_Shear_Resistance(c->fy, c->fu, c->t, 0.0, r.l_net, 0.0, c->gM2, out, c->level, nullptr);
+    Print_HT_Verdict(c, r.verdict_net);
+    Print_OLI_Text(out, "%sQuerkrafttragfähigkeit gesamt:  V╬\\Rd,%d╬r = 2%sV╬\\Rd╬r = %.1lf kN\n", P, r.k_net, D,
+                   Gelenkanschl_Capacity_kN(r.v_net));
 }
 
-// p_22 = 2w + (n_x/2 - 1)·p_x; the ECCS condition line on l_p against 1.36·p_22
-// ("und n_z ..." only for block tearing). True when l_p < 1.36·p_22.
-bool eccs_condition(const HtCheck *c, double p22, bool with_rows)
+// The ECCS condition on l_p against 1.36·p_22 (p_22 = 2w + (n_x/2 - 1)·p_x):
+// true when l_p < 1.36·p_22.
+bool eccs_condition_holds(const HtCheck *c, double p22)
+{
+    return c->l_p < 1.36 * p22 - 0.001;
+}
+
+// Its line ("und n_z ..." only for block tearing).
+void print_eccs_condition(const HtCheck *c, double p22, bool with_rows)
 {
     const char *P = OLI_Line_Prefix, *D = OLI_Mult_Dot;
     const double lim = 1.36 * p22 - 0.001;
-    const bool below = c->l_p < lim;
     if (c->out) {
         Print_OLI_Text(c->out, "%sl╬\\p╬r = %.1lf mm %s 1.36%sp╬\\22╬r = %.1lf mm", P, c->l_p,
                        Get_Sign_Ge_Plain((float)c->l_p, (float)lim), D, 1.36 * p22);
@@ -465,160 +609,299 @@ bool eccs_condition(const HtCheck *c, double p22, bool with_rows)
             Print_OLI_Text(c->out, "  und  n╬\\z╬r = %d %s 1", c->n_z, Get_Sign_Le_Plain((float)c->n_z, 1.0f));
         Print_OLI_Text(c->out, ":\n");
     }
-    return below;
 }
 
-// Block tearing of an end plate.
-void block_tearing(HtCheck *c)
+// What block tearing of an end plate came to: one block on each side of the
+// web, each with its own tension area t_p·b_net and shear area t_p·h_net,
+// centric unless the ECCS condition makes it eccentric.
+struct BlockTearing {
+    double b_net = 0.0, h_net = 0.0, a_nt = 0.0, a_nv = 0.0;
+    double p22 = 0.0;                // under the ECCS rules
+    bool centric = true;
+    bool formed = false;             // both net lengths above 0
+    double v = 0.0;                  // 2·V_eff,Rd
+    int k = 0;
+    HtVerdict verdict;
+};
+
+void work_out_block_tearing(HtCheck *c, BlockTearing *r)
+{
+    const GelenkanschlSide *sd = c->sd;
+    const double d0 = Calc_Fastener_Hole_Diameter(&sd->ht_fastener);
+    const int m = c->n_x / 2 - 1;
+    r->b_net = sd->ht_e_x0 - d0 / 2.0 + m * (sd->ht_p_x - d0);
+    r->h_net = c->l_p - sd->ht_e_z0 - (c->n_z - 0.5) * d0;
+    r->a_nt = c->t * r->b_net;
+    r->a_nv = c->t * r->h_net;
+    if (c->eccs) {
+        r->p22 = 2.0 * c->w_i + m * sd->ht_p_x;
+        r->centric = !(eccs_condition_holds(c, r->p22) && c->n_z != 1);
+    }
+    double v_eff = 0.0;
+    r->formed = r->b_net > 0.0 && r->h_net > 0.0;
+    if (r->formed)
+        v_eff = Calc_Block_Tearing_Resistance(r->centric ? 1 : 0, 1.0, r->a_nt, r->a_nv, c->fy, c->fu, c->gM0, c->gM2,
+                                              nullptr, c->level);
+    r->v = 2.0 * v_eff;
+    r->k = Add_HT_Shear_Resistance(c, r->v, true, &r->verdict);
+}
+
+void print_block_tearing(const HtCheck *c, const BlockTearing &r)
 {
     const char *P = OLI_Line_Prefix, *D = OLI_Mult_Dot;
     FILE *out = c->out;
-    const GelenkanschlSide *sd = c->sd;
     Write_OLI_Heading(out, 0, "%s mit Zug und Schub (Blockversagen)", c->name);
-    const double d0 = Calc_Fastener_Hole_Diameter(&sd->ht_fastener);
-    const int m = c->n_x / 2 - 1;
-    const double b_net = sd->ht_e_x0 - d0 / 2.0 + m * (sd->ht_p_x - d0);
-    const double h_net = c->l_p - sd->ht_e_z0 - (c->n_z - 0.5) * d0;
-    // One block on each side of the web, each with its own tension area.
-    const double a_nt = c->t * b_net, a_nv = c->t * h_net;
     if (out && c->level > 1) {
-        Print_OLI_Text(out, "%sZug: A╬\\nt╬r = t╬\\p╬r%sb╬\\net╬r = %.2lf cm²,  ", P, D, a_nt * 0.01);
+        Print_OLI_Text(out, "%sZug: A╬\\nt╬r = t╬\\p╬r%sb╬\\net╬r = %.2lf cm²,  ", P, D, r.a_nt * 0.01);
         if (c->four)
-            Print_OLI_Text(out, "b╬\\net╬r = e╬\\x,0╬r + p╬\\x╬r - 3%sd╬\\0╬r/2 = %.1lf mm\n", D, b_net);
+            Print_OLI_Text(out, "b╬\\net╬r = e╬\\x,0╬r + p╬\\x╬r - 3%sd╬\\0╬r/2 = %.1lf mm\n", D, r.b_net);
         else
-            Print_OLI_Text(out, "b╬\\net╬r = e╬\\x,0╬r - d╬\\0╬r/2 = %.1lf mm\n", b_net);
+            Print_OLI_Text(out, "b╬\\net╬r = e╬\\x,0╬r - d╬\\0╬r/2 = %.1lf mm\n", r.b_net);
         Print_OLI_Text(out,
                        "%sSchub: A╬\\nv╬r = t╬\\p╬r%sh╬\\net╬r = %.2lf cm²,  h╬\\net╬r = l╬\\p╬r - e╬\\z,0╬r - (n╬\\z╬r - "
                        "0.5)%sd╬\\0╬r = %.1lf mm,  e╬\\z,0╬r = %.1lf mm\n",
-                       P, D, a_nv * 0.01, D, h_net, sd->ht_e_z0);
+                       P, D, r.a_nv * 0.01, D, r.h_net, c->sd->ht_e_z0);
     }
-    bool centric = true;
-    if (c->eccs) {
-        const double p22 = 2.0 * c->w_i + m * sd->ht_p_x;
-        centric = !(eccs_condition(c, p22, true) && c->n_z != 1);
-    }
-    double v_eff = 0.0;
-    if (b_net > 0.0 && h_net > 0.0)
-        v_eff = Calc_Block_Tearing_Resistance(centric ? 1 : 0, 1.0, a_nt, a_nv, c->fy, c->fu, c->gM0, c->gM2, out,
-                                              c->level);
-    const double v = 2.0 * v_eff;
-    int k = Add_HT_Shear_Resistance(c, v);
-    Print_OLI_Text(out, "%sQuerkrafttragfähigkeit gesamt:  V╬\\Rd,%d╬r = 2%sV╬\\eff,Rd╬r = %.1lf kN\n", P, k, D,
-                   Gelenkanschl_Capacity_kN(v));
+    if (c->eccs)
+        print_eccs_condition(c, r.p22, true);
+    if (r.formed && out)
+        (void)Calc_Block_Tearing_Resistance(r.centric ? 1 : 0, 1.0, r.a_nt, r.a_nv, c->fy, c->fu, c->gM0, c->gM2, out,
+                                            c->level);
+    Print_HT_Verdict(c, r.verdict);
+    Print_OLI_Text(out, "%sQuerkrafttragfähigkeit gesamt:  V╬\\Rd,%d╬r = 2%sV╬\\eff,Rd╬r = %.1lf kN\n", P, r.k, D,
+                   Gelenkanschl_Capacity_kN(r.v));
 }
 
-// Bending of the connecting part with shear.
-void bending_with_shear(HtCheck *c)
+// What bending of the connecting part with shear came to: under the ECCS
+// rules 2·V_Rd from the elastic bending at the arm b' where the condition on
+// l_p holds (unlimited where it does not), else 2·min(V_Rd,σ, V_Rd,τ).
+struct BendingWithShear {
+    double p22 = 0.0, b_arm = 0.0, w_el = 0.0, a_v = 0.0;
+    bool unlimited = false;          // ECCS: l_p ≥ 1.36·p_22
+    double vb = 0.0;                 // ECCS: V_Rd of one side
+    double v_s = 0.0, v_t = 0.0;     // else: of bending and of shear
+    double v = 0.0;
+    int k = 0;
+    HtVerdict verdict;
+};
+
+void work_out_bending_with_shear(HtCheck *c, BendingWithShear *r)
+{
+    const GelenkanschlSide *sd = c->sd;
+    r->p22 = 2.0 * c->w_i + (c->n_x / 2 - 1) * sd->ht_p_x;
+    r->b_arm = (r->p22 - sd->nt_profile.t_w) / 2.0;
+    r->w_el = c->t * c->l_p * c->l_p / 6.0;
+    if (c->eccs) {
+        if (!eccs_condition_holds(c, r->p22)) {
+            r->unlimited = true;
+            r->v = HT_UNLIMITED;
+            r->k = Add_HT_Shear_Resistance(c, r->v, true, &r->verdict);
+            return;
+        }
+        if (r->b_arm > 0.001 && c->gM0 > 0.001)
+            r->vb = Calc_Plate_Bending_Resistance(nullptr, c->level, r->w_el, r->b_arm, c->fy, c->gM0);
+        r->v = 2.0 * r->vb;
+        r->k = Add_HT_Shear_Resistance(c, r->v, true, &r->verdict);
+        return;
+    }
+    r->a_v = 2.0 / 3.0 * c->l_p * c->t;
+    r->v_s = Calc_Eccentric_Shear_Resistance(nullptr, c->level, 0, r->w_el, r->b_arm, 0.0, 0.0, 0.0, c->fy, c->gM0,
+                                             ",╠");
+    r->v_t = Calc_Eccentric_Shear_Resistance(nullptr, c->level, 0, 0.0, 0.0, r->a_v, 0.0, 0.0, c->fy, c->gM0, ",Í");
+    const bool tau = r->v_t > 0.001 && r->v_t < r->v_s;
+    r->v = 2.0 * (tau ? r->v_t : r->v_s);
+    r->k = Add_HT_Shear_Resistance(c, r->v, true, &r->verdict);
+}
+
+void print_bending_with_shear(const HtCheck *c, const BendingWithShear &r)
 {
     const char *P = OLI_Line_Prefix, *D = OLI_Mult_Dot;
     FILE *out = c->out;
-    const GelenkanschlSide *sd = c->sd;
     Write_OLI_Heading(out, 0, "%s mit Biegung und Schub", c->name);
-    const double p22 = 2.0 * c->w_i + (c->n_x / 2 - 1) * sd->ht_p_x;
-    const double b_arm = (p22 - sd->nt_profile.t_w) / 2.0;
-    const double w_el = c->t * c->l_p * c->l_p / 6.0;
-    double v = 0.0;
-    int k;
     if (c->eccs) {
-        if (!eccs_condition(c, p22, false)) {
-            k = Add_HT_Shear_Resistance(c, HT_UNLIMITED);
-            Print_OLI_Text(out, "%sQuerkrafttragfähigkeit gesamt:  V╬\\Rd,%d╬r = ý\n", P, k);
+        print_eccs_condition(c, r.p22, false);
+        if (r.unlimited) {
+            Print_OLI_Text(out, "%sQuerkrafttragfähigkeit gesamt:  V╬\\Rd,%d╬r = ý\n", P, r.k);
             return;
         }
-        double vb = 0.0;
-        if (b_arm > 0.001 && c->gM0 > 0.001)
-            vb = Calc_Plate_Bending_Resistance(
-                out, c->level, w_el, b_arm, c->fy, c->gM0,
-                Format_Static_Text("(p╬\\2╬r - t╬\\w╬r)/2 = (%.1lf - %.1lf)/2", p22,
-                                   sd->nt_profile.t_w));
-        v = 2.0 * vb;
-        k = Add_HT_Shear_Resistance(c, v);
+        if (out && r.b_arm > 0.001 && c->gM0 > 0.001)
+            (void)Calc_Plate_Bending_Resistance(out, c->level, r.w_el, r.b_arm, c->fy, c->gM0,
+                                                Format_Static_Text("(p╬\\2╬r - t╬\\w╬r)/2 = (%.1lf - %.1lf)/2", r.p22,
+                                                                   c->sd->nt_profile.t_w));
+        Print_HT_Verdict(c, r.verdict);
         // The factor with the digits that make the printed product agree.
-        Print_OLI_Text(out, "%sQuerkrafttragfähigkeit gesamt:  V╬\\Rd,%d╬r = 2%s%.*lf = %.1lf kN\n", P, k, D,
-                       Get_OLI_Factor_Decimals(2.0, vb * 0.001, 1), vb * 0.001, Gelenkanschl_Capacity_kN(v));
+        Print_OLI_Text(out, "%sQuerkrafttragfähigkeit gesamt:  V╬\\Rd,%d╬r = 2%s%.*lf = %.1lf kN\n", P, r.k, D,
+                       Get_OLI_Factor_Decimals(2.0, r.vb * 0.001, 1), r.vb * 0.001, Gelenkanschl_Capacity_kN(r.v));
         return;
     }
-    const double a_v = 2.0 / 3.0 * c->l_p * c->t;
-    double v_s = Calc_Eccentric_Shear_Resistance(out, c->level, 0, w_el, b_arm, 0.0, 0.0, 0.0, c->fy, c->gM0, ",╠");
-    double v_t = Calc_Eccentric_Shear_Resistance(out, c->level, 0, 0.0, 0.0, a_v, 0.0, 0.0, c->fy, c->gM0, ",Í");
-    const bool tau = v_t > 0.001 && v_t < v_s;
-    v = 2.0 * (tau ? v_t : v_s);
+    if (out) {
+        (void)Calc_Eccentric_Shear_Resistance(out, c->level, 0, r.w_el, r.b_arm, 0.0, 0.0, 0.0, c->fy, c->gM0, ",╠");
+        (void)Calc_Eccentric_Shear_Resistance(out, c->level, 0, 0.0, 0.0, r.a_v, 0.0, 0.0, c->fy, c->gM0, ",Í");
+    }
     if (out && c->level > 1)
         Print_OLI_Text(out,
                        "%sb' = (w'-t╬\\w╬r)/2 = %.1lf mm,  w' = 2%se╬\\x,n╬r + (n╬\\x╬r/2-1)%sp╬\\x╬r = %.1lf mm,  A = "
                        "l╬\\p╬r%st╬\\p╬r%s2/3 = %.2lf cm²\n",
-                       P, b_arm, D, D, p22, D, D, a_v * 0.01);
-    k = Add_HT_Shear_Resistance(c, v);
-    Print_OLI_Text(out, "%sQuerkrafttragfähigkeit gesamt:  V╬\\Rd,%d╬r = 2%s", P, k, D);
-    if (v_t > 0.001)
-        Print_OLI_Text(out, "min(V╬\\Rd,╠╬r,V╬\\Rd,Í╬r) = 2%smin(%.2lf,%.2lf)", D, v_s * 0.001, v_t * 0.001);
+                       P, r.b_arm, D, D, r.p22, D, D, r.a_v * 0.01);
+    Print_HT_Verdict(c, r.verdict);
+    Print_OLI_Text(out, "%sQuerkrafttragfähigkeit gesamt:  V╬\\Rd,%d╬r = 2%s", P, r.k, D);
+    if (r.v_t > 0.001)
+        Print_OLI_Text(out, "min(V╬\\Rd,╠╬r,V╬\\Rd,Í╬r) = 2%smin(%.2lf,%.2lf)", D, r.v_s * 0.001, r.v_t * 0.001);
     else
-        Print_OLI_Text(out, "V╬\\Rd,╠╬r = 2%s%.2lf", D, v_s * 0.001);
-    Print_OLI_Text(out, " = %.1lf kN\n", Gelenkanschl_Capacity_kN(v));
+        Print_OLI_Text(out, "V╬\\Rd,╠╬r = 2%s%.2lf", D, r.v_s * 0.001);
+    Print_OLI_Text(out, " = %.1lf kN\n", Gelenkanschl_Capacity_kN(r.v));
 }
 
-// The secondary beam's web beside the weld of an end plate.
-void web_beside_weld(HtCheck *c)
+// What the secondary beam's web beside the weld of an end plate came to:
+// its shear resistance over the height h (under the EN rules less the
+// flanges' parts beyond the plate).
+struct WebBesideWeld {
+    double h = 0.0, v = 0.0;
+    int k = 0;
+    HtVerdict verdict;
+};
+
+void work_out_web_beside_weld(HtCheck *c, WebBesideWeld *r)
 {
     const GelenkanschlSide *sd = c->sd;
     const SteelProfile &nt = sd->nt_profile;
-    Write_OLI_Heading(c->out, 0, "Trägersteg (NT) mit Schub (neben der Schweißnaht)");
-    double h = c->l_p;
+    r->h = c->l_p;
     if (!c->eccs) {
         if (nt.t_fo - sd->ue_o > 0.0)
-            h -= nt.t_fo - sd->ue_o;
+            r->h -= nt.t_fo - sd->ue_o;
         if (nt.t_fu - sd->ue_u > 0.0)
-            h -= nt.t_fu - sd->ue_u;
+            r->h -= nt.t_fu - sd->ue_u;
     }
-    double v = Calc_Plate_Shear_Resistance(nt.material.fy, nt.material.fu, nt.t_w, h, 0.0, c->gM0, 0.0, c->out,
-                                           c->level, nullptr);
-    int k = Add_HT_Shear_Resistance(c, v);
-    Print_OLI_Text(c->out, "%sQuerkrafttragfähigkeit gesamt:  V╬\\Rd,%d╬r = %.1lf kN\n", OLI_Line_Prefix, k, Gelenkanschl_Capacity_kN(v));
+    r->v = Calc_Plate_Shear_Resistance(nt.material.fy, nt.material.fu, nt.t_w, r->h, 0.0, c->gM0, 0.0, nullptr,
+                                       c->level, nullptr);
+    r->k = Add_HT_Shear_Resistance(c, r->v, true, &r->verdict);
+}
+
+void print_web_beside_weld(const HtCheck *c, const WebBesideWeld &r)
+{
+    const SteelProfile &nt = c->sd->nt_profile;
+    Write_OLI_Heading(c->out, 0, "Trägersteg (NT) mit Schub (neben der Schweißnaht)");
+    if (c->out)
+        (void)Calc_Plate_Shear_Resistance(nt.material.fy, nt.material.fu, nt.t_w, r.h, 0.0, c->gM0, 0.0, c->out,
+                                          c->level, nullptr);
+    Print_HT_Verdict(c, r.verdict);
+    Print_OLI_Text(c->out, "%sQuerkrafttragfähigkeit gesamt:  V╬\\Rd,%d╬r = %.1lf kN\n", OLI_Line_Prefix, r.k,
+                   Gelenkanschl_Capacity_kN(r.v));
+}
+
+// The governing V_Rd: the least of the part's resistances (number best,
+// 0 for none), and whether one of the minimum's members is V_Ed/U at this
+// load only.
+struct ShearGoverning {
+    int best = 0;
+    bool quotient = false;
+    double v_rd = 0.0;
+};
+
+ShearGoverning work_out_shear_governing(const HtCheck *c)
+{
+    ShearGoverning g;
+    for (int i = 0; i < c->n_V; ++i) {
+        const double v = c->V_Rd[i];
+        if (!(v > 0.001) || !(v < HT_UNLIMITED))
+            continue;
+        g.quotient = g.quotient || c->V_quotient[i];
+        if (g.best == 0 || v < c->V_Rd[g.best - 1])
+            g.best = i + 1;
+    }
+    g.v_rd = g.best ? c->V_Rd[g.best - 1] : HT_UNLIMITED;
+    return g;
+}
+
+void print_shear_governing(const HtCheck *c, const ShearGoverning &g)
+{
+    if (!g.best || !c->out)
+        return;
+    if (g.quotient)
+        // the least V_Ed/U of the part at this load: no resistance where one
+        // of them grows faster than V
+        Print_Gelenkanschl_Quotient_Governing(c->out, c->sub, c->V_quotient[g.best - 1], g.best, g.v_rd,
+                                              c->result ? c->result->vz_ed[c->side] : c->V_Ed);
+    else
+        Print_HT_Governing(c, "Querkrafttragfähigkeit", "V", g.best, g.v_rd);
+    if (g.best <= HT_MAX_RESISTANCES)
+        Print_Gelenkanschl_Bolt_Trace(c->out, "V", g.best, c->tr->traces[g.best]);
+}
+
+} // namespace
+
+namespace {
+
+// What the shear resistances after the bolts in shear came to, in the order
+// of their numbers V_Rd,k, and the governing V_Rd.
+struct ShearResistances {
+    PlateBearing part;               // V_Rd,2
+    bool main_beam = false;
+    PlateBearing main;               // V_Rd,3
+    bool shear = false, block = false, bending = false, web = false;
+    PartShear part_shear;
+    BlockTearing tearing;
+    BendingWithShear bending_with;
+    WebBesideWeld web_shear;
+    bool governed = false;           // formed: no failure before
+    ShearGoverning governing;
+};
+
+void work_out_shear_resistances(HtCheck *c, ShearResistances *r)
+{
+    const bool end_plate = c->part == HT_PART_END_PLATE;
+    work_out_bearing_of_part(c, &r->part);
+    r->main_beam = !c->model->required_thickness_mode;
+    if (r->main_beam)
+        work_out_bearing_of_main_beam(c, &r->main);
+    r->shear = (!end_plate && !c->torsion) || c->eccs;
+    if (r->shear)
+        work_out_shear_of_part(c, &r->part_shear);
+    r->block = end_plate && c->n_z >= 1;
+    if (r->block)
+        work_out_block_tearing(c, &r->tearing);
+    r->bending = end_plate || c->torsion;
+    if (r->bending)
+        work_out_bending_with_shear(c, &r->bending_with);
+    r->web = end_plate;
+    if (r->web)
+        work_out_web_beside_weld(c, &r->web_shear);
+    r->governed = !c->failed; // else v_rd_ht stays 0
+    if (r->governed)
+        r->governing = work_out_shear_governing(c);
+}
+
+void print_shear_resistances(const HtCheck *c, const ShearResistances &r)
+{
+    Write_OLI_Heading(c->out, 0, "%s mit Lochleibung", c->name);
+    print_plate_bearing(c, r.part);
+    if (r.main_beam) {
+        Write_OLI_Heading(c->out, 0, "%s (HT) mit Lochleibung", support_name(c->model->ht_support));
+        print_plate_bearing(c, r.main);
+    }
+    if (r.shear)
+        print_shear_of_part(c, r.part_shear);
+    if (r.block)
+        print_block_tearing(c, r.tearing);
+    if (r.bending)
+        print_bending_with_shear(c, r.bending_with);
+    if (r.web)
+        print_web_beside_weld(c, r.web_shear);
+    if (r.governed)
+        print_shear_governing(c, r.governing);
 }
 
 } // namespace
 
 void Calc_HT_Shear_Resistances(HtCheck *c)
 {
-    const bool end_plate = c->part == HT_PART_END_PLATE;
-    bearing_of_part(c);
-    if (!c->model->required_thickness_mode)
-        bearing_of_main_beam(c);
-    if ((!end_plate && !c->torsion) || c->eccs)
-        shear_of_part(c);
-    if (end_plate && c->n_z >= 1)
-        block_tearing(c);
-    if (end_plate || c->torsion)
-        bending_with_shear(c);
-    if (end_plate)
-        web_beside_weld(c);
-
-    if (c->failed)
-        return; // the governing V_Rd is not formed: v_rd_ht stays 0
-    int best = 0;
-    bool quotient = false; // one of the minimum's members holds at this load only
-    for (int i = 0; i < c->n_V; ++i) {
-        const double v = c->V_Rd[i];
-        if (!(v > 0.001) || !(v < HT_UNLIMITED))
-            continue;
-        quotient = quotient || c->V_quotient[i];
-        if (best == 0 || v < c->V_Rd[best - 1])
-            best = i + 1;
+    auto r = std::make_unique<ShearResistances>();
+    work_out_shear_resistances(c, r.get());
+    if (r->governed) {
+        c->sd->v_rd_ht = r->governing.v_rd;
+        c->sd->v_rd_ht_quotient = r->governing.quotient;
     }
-    c->sd->v_rd_ht = best ? c->V_Rd[best - 1] : HT_UNLIMITED;
-    c->sd->v_rd_ht_quotient = quotient;
-    if (best && c->out && quotient) {
-        // the least V_Ed/U of the part at this load: no resistance where one
-        // of them grows faster than V
-        Print_Gelenkanschl_Quotient_Governing(c->out, c->sub, c->V_quotient[best - 1], best, c->sd->v_rd_ht,
-                                              c->result ? c->result->vz_ed[c->side] : c->V_Ed);
-    } else if (best && c->out) {
-        Print_HT_Governing(c, "Querkrafttragfähigkeit", "V", best, c->sd->v_rd_ht);
-    }
-    if (best && c->out) {
-        if (best <= HT_MAX_RESISTANCES)
-            Print_Gelenkanschl_Bolt_Trace(c->out, "V", best, c->tr->traces[best]);
-    }
+    print_shear_resistances(c, *r);
 }
 
 // The digits of "erf t_u = min / (V/t) = m kN / q kN/mm = t mm": the least
@@ -648,34 +931,73 @@ static RequirementDigits requirement_digits(double min_kn, double per_mm, int dc
     return k;
 }
 
-void Calc_HT_Required_Thickness(HtCheck *c)
+namespace {
+
+// What the required thickness of the main beam's web (column flange,
+// plate) came to: the bolts' bearing at the web's thickness t, its
+// V_Rd,b = V_Ed / max U, the least resistance of the connection it is to
+// carry, and the requirement t_req = min V_Rd·t / V_Rd,b (3 mm at least), or
+// the requirement of the connection's capacity beside a typed connection.
+struct RequiredThickness {
+    BoltByBoltBearing bearing;
+    double t = 0.0;                  // the web's thickness in F_b,Rd
+    double min_v = 0.0;              // min V_Rd of the connection
+    bool min_q = false;              // that minimum is V_Ed/U at this load
+    double v_b = 0.0;                // V_Ed / max U, 0 without a U
+    double t_calc = 0.0;
+    double t_req = 0.0;              // the side's requirement
+    // beside the connection's capacity: V_j,Rd at N = 0 and its t_req
+    bool by_capacity = false;
+    double capacity_v0 = 0.0, capacity_t_req = 0.0;
+};
+
+// False when a bolt's bearing could not be determined (t_req stays).
+bool work_out_required_thickness(HtCheck *c, RequiredThickness *r)
+{
+    PlateRecord plate;
+    main_beam_plate(c, &plate);
+    work_out_bearing_bolts(c, &plate, true, true, &r->bearing);
+    const double max_u = r->bearing.max_u;
+    if (max_u < 0.0)
+        return false;
+    r->t = plate.t;
+    r->min_v = c->result->min_v_rd[c->side];
+    r->min_q = (c->result->result_flags & Gelenkanschl_V_Quotient_Flag(c->side)) != 0;
+    // t_req = min V_Rd · t / V_Rd,b with V_Rd,b = V_Ed / max U.
+    r->v_b = max_u > 0.0 ? c->V_Ed / max_u : 0.0;
+    r->t_calc = r->v_b > 0.0 ? r->min_v * plate.t / r->v_b : 0.0;
+    c->result->t_req[c->side] = r->t_calc < 3.0 ? 3.0 : r->t_calc;
+    // Beside the connection's capacity (a typed connection) the web is the
+    // one that capacity needs, the same for every combination: the quotient
+    // of this load would give a web that falls as the load rises.
+    const GelenkanschlModel &m = *c->model;
+    r->by_capacity = c->side == 0 && m.capacity_searched && m.capacity_v0 > 0.001 && m.capacity_t_req > 0.0;
+    r->capacity_v0 = m.capacity_v0;
+    r->capacity_t_req = m.capacity_t_req;
+    r->t_req = r->by_capacity ? std::max(m.capacity_t_req, 3.0) : c->result->t_req[c->side];
+    return true;
+}
+
+void print_required_thickness(const HtCheck *c, const RequiredThickness &r)
 {
     const char *P = OLI_Line_Prefix;
     FILE *out = c->out;
-    PlateRecord plate;
-    main_beam_plate(c, &plate);
-    const double max_u = bearing_bolt_by_bolt(c, &plate, true, true);
-    if (max_u < 0.0)
-        return; // a bolt's bearing could not be determined: t_req stays
-    const double min_v = c->result->min_v_rd[c->side];
-    // t_req = min V_Rd · t / V_Rd,b with V_Rd,b = V_Ed / max U.
-    const double v_b = max_u > 0.0 ? c->V_Ed / max_u : 0.0;
-    const double t_calc = v_b > 0.0 ? min_v * plate.t / v_b : 0.0;
-    c->result->t_req[c->side] = t_calc < 3.0 ? 3.0 : t_calc;
-    if (!out)
+    print_bearing_bolts(c, r.bearing);
+    if (r.bearing.max_u < 0.0 || !out)
         return;
+    const double v_b = r.v_b, t_calc = r.t_calc, min_v = r.min_v, t = r.t;
     // The web's bearing at the thickness t its bolts' F_b,Rd took, at every
     // level; the requirement from its share per mm of thickness, so that it
     // does not read as t from itself where that bearing is the minimum.
-    const int dt = Get_OLI_Value_Decimals(plate.t, 1, 3);
-    const bool q = Is_HT_Quotient(c), min_q = (c->result->result_flags & Gelenkanschl_V_Quotient_Flag(c->side)) != 0;
+    const int dt = Get_OLI_Value_Decimals(t, 1, 3);
+    const bool q = Is_HT_Quotient(c), min_q = r.min_q;
     // The requirement rounded up at the digits every line that states it
     // prints, and the two numbers of the quotient with the digits whose
     // quotient, rounded up at them, gives it.
     int dc = 1;
     const double shown = Get_OLI_Requirement(t_calc, 1, 2, &dc);
-    const bool per_mm_shown = v_b > 0.0 && plate.t > 0.001;
-    const double per_mm = per_mm_shown ? v_b * 0.001 / plate.t : 0.0, min_kn = min_v * 0.001;
+    const bool per_mm_shown = v_b > 0.0 && t > 0.001;
+    const double per_mm = per_mm_shown ? v_b * 0.001 / t : 0.0, min_kn = min_v * 0.001;
     const RequirementDigits k =
         requirement_digits(min_kn, per_mm_shown ? per_mm : 0.0, dc, shown,
                            min_q ? Gelenkanschl_Quotient_Decimals(c->result->vz_ed[c->side], min_v) : 0);
@@ -685,7 +1007,7 @@ void Calc_HT_Required_Thickness(HtCheck *c)
     // 39.44 kN/mm, where 118.3 gives 39.43).
     int db = 1;
     if (per_mm_shown) {
-        const double tp = Round_To_Decimals(plate.t, dt), qp = k.printed(per_mm);
+        const double tp = Round_To_Decimals(t, dt), qp = k.printed(per_mm);
         while (db < 3 && k.printed(Round_Down_To_Decimals(v_b * 0.001, db) / tp) != qp)
             ++db;
     }
@@ -696,17 +1018,15 @@ void Calc_HT_Required_Thickness(HtCheck *c)
     if (c->level > 1)
         Print_OLI_Text(out, " = V╬\\%d,Ed╬r / max U╬\\i╬r", c->digit);
     Print_OLI_Text(out, " = %.*lf kN  bei t = %.*lf mm (Stegdicke in F╬\\b,Rd╬r)\n", db,
-                   Round_Down_To_Decimals(v_b * 0.001, db), dt, plate.t);
+                   Round_Down_To_Decimals(v_b * 0.001, db), dt, t);
     // Beside the connection's capacity (a typed connection) the web is the
     // one that capacity needs, the same for every combination: the quotient
     // of this load would give a web that falls as the load rises.
-    const GelenkanschlModel &m = *c->model;
-    const bool by_capacity = c->side == 0 && m.capacity_searched && m.capacity_v0 > 0.001 && m.capacity_t_req > 0.0;
-    if (by_capacity) {
+    if (r.by_capacity) {
         int d = 1;
-        const double t_cap = Get_OLI_Requirement(m.capacity_t_req, 1, 2, &d);
+        const double t_cap = Get_OLI_Requirement(r.capacity_t_req, 1, 2, &d);
         Print_OLI_Text(out, "%serf t╬\\u╬r für V╬\\j,Rd╬r = %.1lf kN (Querkrafttragfähigkeit bei N = 0) = %.*lf mm\n",
-                       P, Gelenkanschl_Capacity_kN(m.capacity_v0), d, t_cap);
+                       P, Gelenkanschl_Capacity_kN(r.capacity_v0), d, t_cap);
     } else {
         Print_OLI_Text(out, "%serf t╬\\u╬r = min %s / (%s/t)", P, Gelenkanschl_V_Symbol(min_q, ""),
                        Gelenkanschl_V_Symbol(q, ""));
@@ -722,13 +1042,22 @@ void Calc_HT_Required_Thickness(HtCheck *c)
     // The main beam's profile is not given: its web is what its bearing
     // needs, a requirement the engineer has to show, not a check of the web
     // against itself. Only a web given thinner than that is compared.
-    const double t_req = by_capacity ? std::max(m.capacity_t_req, 3.0) : c->result->t_req[c->side];
+    const double t_req = r.t_req;
     int d = 1;
     const double t_req_shown = Get_OLI_Requirement(t_req, 1, 2, &d);
-    if (Get_OLI_Printed_Relation(plate.t, d, t_req, d) == '<')
+    if (Get_OLI_Printed_Relation(t, d, t_req, d) == '<')
         Print_OLI_Text(out, "%sSteg des Hauptträgers: t╬\\w,HT╬r = %.*lf mm < erf t╬\\u╬r = %.*lf mm  %s\n", P, d,
-                       plate.t, d, t_req_shown, Get_OLI_Alert());
+                       t, d, t_req_shown, Get_OLI_Alert());
     else
         Print_OLI_Text(out, "%s%s\n", P, Format_Required_Web_Thickness(t_req).c_str());
     Add_OLI_Space_Before(0.3);
+}
+
+} // namespace
+
+void Calc_HT_Required_Thickness(HtCheck *c)
+{
+    auto r = std::make_unique<RequiredThickness>();
+    (void)work_out_required_thickness(c, r.get());
+    print_required_thickness(c, *r);
 }
