@@ -187,34 +187,30 @@ void print_strength_and_factor(FILE *file, const char *f_index, double f, const 
                    own_decimals(gamma, 2), gamma);
 }
 
-// Shear resistance V_Rd = min(V_pl,Rd, V_u,Rd) of a gross area Av and a net area Av_net, printed as the plate
-// and area variants share it; the two detail callbacks add the level-2 area lines.
+// The lines of a worked-out shear resistance as the plate and area variants
+// share them; the two detail callbacks add the level-2 area lines.
 template <class PlDetail, class UDetail>
-double shear_resistance(double fy, double fu, double Av, double Av_net, double gamma_M0, double gamma_M2, FILE *file,
-                        int level, PlDetail pl_detail, UDetail u_detail)
+void print_shear_resistance(FILE *file, int level, const ShearResistanceCheck &r, PlDetail pl_detail,
+                            UDetail u_detail)
 {
-    double Vpl = gamma_M0 > 0.01 ? fy * Av / (SQRT3 * gamma_M0) : 0.0;
-    double Vu = gamma_M2 > 0.01 ? fu * Av_net / (SQRT3 * gamma_M2) : 0.0;
-    bool has_pl = Vpl > 0.01, has_u = Vu > 0.01;
-    double V = has_pl && has_u ? std::fmin(Vpl, Vu) : (has_pl ? Vpl : Vu);
-    if (!file || (!has_pl && !has_u))
-        return V;
+    if (!file || (!r.has_pl && !r.has_u))
+        return;
     const char *dot = OLI_Mult_Dot;
     auto print_pl = [&] {
         Print_OLI_Text(file, " = (A╬\\v╬r%sf╬\\y╬r) / (3╬/1/2╬r%s└╬\\M0╬r) = %.2lf kN", dot, dot,
-                       Round_Down_To_Decimals(Vpl * 0.001, 2));
+                       Round_Down_To_Decimals(r.v_pl * 0.001, 2));
         if (level >= 1) // the area with its inputs wherever the formula stands
             pl_detail();
         Print_OLI_Text(file, "\n");
     };
     auto print_u = [&] {
         Print_OLI_Text(file, " = (A╬\\v,net╬r%sf╬\\u╬r) / (3╬/1/2╬r%s└╬\\M2╬r) = %.2lf kN", dot, dot,
-                       Round_Down_To_Decimals(Vu * 0.001, 2));
+                       Round_Down_To_Decimals(r.v_u * 0.001, 2));
         if (level >= 1)
             u_detail();
         Print_OLI_Text(file, "\n");
     };
-    if (has_pl && has_u) {
+    if (r.has_pl && r.has_u) {
         Print_OLI_Text(file, "%sV╬\\pl,Rd╬r", OLI_Line_Prefix);
         print_pl();
         Print_OLI_Text(file, "%sV╬\\u,Rd╬r", OLI_Line_Prefix);
@@ -222,55 +218,94 @@ double shear_resistance(double fy, double fu, double Av, double Av_net, double g
         Print_OLI_Text(file, "%sSchubtragfähigkeit V╬\\Rd╬r", OLI_Line_Prefix);
         if (level >= 1)
             Print_OLI_Text(file, " = min(V╬\\pl,Rd╬r, V╬\\u,Rd╬r)");
-        Print_OLI_Text(file, " = %.2lf kN\n", Round_Down_To_Decimals(V * 0.001, 2));
+        Print_OLI_Text(file, " = %.2lf kN\n", Round_Down_To_Decimals(r.v_rd * 0.001, 2));
     } else {
         Print_OLI_Text(file, "%sSchubtragfähigkeit V╬\\Rd╬r", OLI_Line_Prefix);
-        if (has_pl)
+        if (r.has_pl)
             print_pl();
         else
             print_u();
     }
-    return V;
 }
 
 } // namespace
 
-double Calc_Plate_Shear_Resistance(double fy, double fu, double t, double h, double h_net, double gamma_M0,
-                                   double gamma_M2, FILE *file, int level, const char *symbol)
+ShearResistanceCheck Calc_Area_Shear(double fy, double fu, double Av, double Av_net, double gamma_M0, double gamma_M2)
 {
-    double Av = h * t, Av_net = h_net * t;
+    ShearResistanceCheck r;
+    r.fy = fy;
+    r.fu = fu;
+    r.a_v = Av;
+    r.a_v_net = Av_net;
+    r.gamma_M0 = gamma_M0;
+    r.gamma_M2 = gamma_M2;
+    r.v_pl = gamma_M0 > 0.01 ? fy * Av / (SQRT3 * gamma_M0) : 0.0;
+    r.v_u = gamma_M2 > 0.01 ? fu * Av_net / (SQRT3 * gamma_M2) : 0.0;
+    r.has_pl = r.v_pl > 0.01;
+    r.has_u = r.v_u > 0.01;
+    r.v_rd = r.has_pl && r.has_u ? std::fmin(r.v_pl, r.v_u) : (r.has_pl ? r.v_pl : r.v_u);
+    return r;
+}
+
+ShearResistanceCheck Calc_Plate_Shear(double fy, double fu, double t, double h, double h_net, double gamma_M0,
+                                      double gamma_M2)
+{
+    ShearResistanceCheck r = Calc_Area_Shear(fy, fu, h * t, h_net * t, gamma_M0, gamma_M2);
+    r.h = h;
+    r.h_net = h_net;
+    return r;
+}
+
+void Print_Plate_Shear(FILE *file, int level, const ShearResistanceCheck &r, const char *symbol)
+{
     const char *s = symbol && std::strlen(symbol) == 1 ? symbol : "h";
     const char *dot = OLI_Mult_Dot;
-    return shear_resistance(
-        fy, fu, Av, Av_net, gamma_M0, gamma_M2, file, level,
+    print_shear_resistance(
+        file, level, r,
         [&] {
             Print_OLI_Text(file, "  mit A╬\\v╬r = %s%st = %.*lf cm²,  %s = %.1lf mm", s, dot,
-                           area_decimals(Av, fy, gamma_M0), Av * 0.01, s, h);
-            print_strength_and_factor(file, "y", fy, "M0", gamma_M0);
+                           area_decimals(r.a_v, r.fy, r.gamma_M0), r.a_v * 0.01, s, r.h);
+            print_strength_and_factor(file, "y", r.fy, "M0", r.gamma_M0);
         },
         [&] {
             Print_OLI_Text(file, "  mit A╬\\v,net╬r = %s╬\\net╬r%st = %.*lf cm²,  %s╬\\net╬r = %.1lf mm", s, dot,
-                           area_decimals(Av_net, fu, gamma_M2), Av_net * 0.01, s, h_net);
-            print_strength_and_factor(file, "u", fu, "M2", gamma_M2);
+                           area_decimals(r.a_v_net, r.fu, r.gamma_M2), r.a_v_net * 0.01, s, r.h_net);
+            print_strength_and_factor(file, "u", r.fu, "M2", r.gamma_M2);
         });
+}
+
+void Print_Area_Shear(FILE *file, int level, const ShearResistanceCheck &r, const char *av_formula,
+                      const char *av_net_formula)
+{
+    print_shear_resistance(
+        file, level, r,
+        [&] {
+            Print_OLI_Text(file, "  mit A╬\\v╬r = %s = %.*lf cm²", av_formula && *av_formula ? av_formula : "A╬\\v╬r",
+                           area_decimals(r.a_v, r.fy, r.gamma_M0), r.a_v * 0.01);
+            print_strength_and_factor(file, "y", r.fy, "M0", r.gamma_M0);
+        },
+        [&] {
+            Print_OLI_Text(file, "  mit A╬\\v,net╬r = %s = %.*lf cm²",
+                           av_net_formula && *av_net_formula ? av_net_formula : "A╬\\v,net╬r",
+                           area_decimals(r.a_v_net, r.fu, r.gamma_M2), r.a_v_net * 0.01);
+            print_strength_and_factor(file, "u", r.fu, "M2", r.gamma_M2);
+        });
+}
+
+double Calc_Plate_Shear_Resistance(double fy, double fu, double t, double h, double h_net, double gamma_M0,
+                                   double gamma_M2, FILE *file, int level, const char *symbol)
+{
+    const ShearResistanceCheck r = Calc_Plate_Shear(fy, fu, t, h, h_net, gamma_M0, gamma_M2);
+    Print_Plate_Shear(file, level, r, symbol);
+    return r.v_rd;
 }
 
 double Calc_Area_Shear_Resistance(double fy, double fu, double Av, double Av_net, double gamma_M0, double gamma_M2,
                                   FILE *file, int level, const char *av_formula, const char *av_net_formula)
 {
-    return shear_resistance(
-        fy, fu, Av, Av_net, gamma_M0, gamma_M2, file, level,
-        [&] {
-            Print_OLI_Text(file, "  mit A╬\\v╬r = %s = %.*lf cm²", av_formula && *av_formula ? av_formula : "A╬\\v╬r",
-                           area_decimals(Av, fy, gamma_M0), Av * 0.01);
-            print_strength_and_factor(file, "y", fy, "M0", gamma_M0);
-        },
-        [&] {
-            Print_OLI_Text(file, "  mit A╬\\v,net╬r = %s = %.*lf cm²",
-                           av_net_formula && *av_net_formula ? av_net_formula : "A╬\\v,net╬r",
-                           area_decimals(Av_net, fu, gamma_M2), Av_net * 0.01);
-            print_strength_and_factor(file, "u", fu, "M2", gamma_M2);
-        });
+    const ShearResistanceCheck r = Calc_Area_Shear(fy, fu, Av, Av_net, gamma_M0, gamma_M2);
+    Print_Area_Shear(file, level, r, av_formula, av_net_formula);
+    return r.v_rd;
 }
 
 double Calc_Plate_Tension_Resistance(double fy, double fu, double t, double b, double b_net, double gamma_M0,

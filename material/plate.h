@@ -46,6 +46,27 @@ void Print_Plate(const PlateRecord *p, FILE *file, int bits, int values, const c
 // record to user values) when t exceeds 80.1 mm; up to that t is cut to 80.
 [[nodiscard]] CheckResult Check_Plate_Thickness_Limit(PlateRecord *p, const char *label, int screen);
 
+// What the shear resistance of a section works out: V_pl,Rd = A_v·f_y /
+// (3^1/2·γ_M0) and V_u,Rd = A_v,net·f_u / (3^1/2·γ_M2), each counting when
+// its factor exceeds 0.01 and it exceeds 0.01 N, and V_Rd, the smaller of
+// those that count (0 for none: nothing to print); with the inputs the lines
+// show (h and h_net of a plate).
+struct ShearResistanceCheck {
+    double fy = 0.0, fu = 0.0, a_v = 0.0, a_v_net = 0.0, gamma_M0 = 0.0, gamma_M2 = 0.0, h = 0.0, h_net = 0.0;
+    double v_pl = 0.0, v_u = 0.0, v_rd = 0.0;
+    bool has_pl = false, has_u = false;
+};
+// A plate section t x h (net height h_net).
+ShearResistanceCheck Calc_Plate_Shear(double fy, double fu, double t, double h, double h_net, double gamma_M0,
+                                      double gamma_M2);
+// A section by its shear areas A_v and A_v,net (mm²).
+ShearResistanceCheck Calc_Area_Shear(double fy, double fu, double Av, double Av_net, double gamma_M0, double gamma_M2);
+// The lines of a worked-out check as Calc_Plate_Shear_Resistance and
+// Calc_Area_Shear_Resistance print them.
+void Print_Plate_Shear(FILE *file, int level, const ShearResistanceCheck &r, const char *symbol);
+void Print_Area_Shear(FILE *file, int level, const ShearResistanceCheck &r, const char *av_formula,
+                      const char *av_net_formula);
+// Calc_Plate_Shear and its print in one pass: V_Rd.
 double Calc_Plate_Shear_Resistance(double fy, double fu, double t, double h, double h_net, double gamma_M0,
                                    double gamma_M2, FILE *file, int level, const char *symbol);
 // The same resistance of a member's section by its shear areas (mm²): A_v

@@ -55,25 +55,40 @@ static void print_root_terms(FILE *file, bool bend, bool shear, bool tors)
     }
 }
 
-double Calc_Eccentric_Shear_Resistance(FILE *file, int level, int explain, double w_el, double b_arm, double a_v,
-                                       double w_t, double h_arm, double fy, double gamma_M0, const char *subscript)
+EccentricShearCheck Calc_Eccentric_Shear(double w_el, double b_arm, double a_v, double w_t, double h_arm, double fy,
+                                         double gamma_M0)
 {
+    EccentricShearCheck r;
     if (!all_finite({w_el, b_arm, a_v, w_t, h_arm, fy, gamma_M0}) || !(fy > 0.0))
-        return 0.0;
+        return r;
     if (gamma_M0 < 0.001)
-        return 0.0;
+        return r;
     if (w_el < 0.001 && a_v < 0.001 && w_t < 0.001)
-        return 0.0;
+        return r;
     bool bend = w_el > 0.001, shear = a_v > 0.001, tors = w_t > 0.001;
     double v = bend ? b_arm / w_el : 0.0;
     double s = (shear ? 1.0 / a_v : 0.0) + (tors ? h_arm / w_t : 0.0);
     double g = v * v + 3.0 * s * s;
     if (!(g > 1e-16))
-        return 0.0;
-    double V = fy / (gamma_M0 * std::sqrt(g));
-    if (!file)
-        return V;
+        return r;
+    r.v_rd = fy / (gamma_M0 * std::sqrt(g));
+    r.resolved = true;
+    r.bend = bend;
+    r.shear = shear;
+    r.tors = tors;
+    r.w_el = w_el;
+    r.b_arm = b_arm;
+    r.a_v = a_v;
+    r.w_t = w_t;
+    r.h_arm = h_arm;
+    return r;
+}
 
+void Print_Eccentric_Shear(FILE *file, int level, int explain, const EccentricShearCheck &r, const char *subscript)
+{
+    if (!file || !r.resolved)
+        return;
+    const bool bend = r.bend, shear = r.shear, tors = r.tors;
     const char *p = OLI_Line_Prefix, *dot = OLI_Mult_Dot;
     const char *sub = subscript ? subscript : "";
     double indent = Get_OLI_Indent();
@@ -83,21 +98,21 @@ double Calc_Eccentric_Shear_Resistance(FILE *file, int level, int explain, doubl
         print_root_terms(file, bend, shear, tors);
         Print_OLI_Text(file, ")╬/1/2╬r");
     }
-    Print_OLI_Text(file, " = %.2lf kN\n", V * 0.001);
+    Print_OLI_Text(file, " = %.2lf kN\n", r.v_rd * 0.001);
     if (level > 1) {
         Set_OLI_Indent(indent + 0.3);
         Print_OLI_Text(file, "%smit  ", p);
         const char *sep = "";
         if (bend) {
-            Print_OLI_Text(file, "W╬\\el╬r = %.2lf cm·,  b' = %.1lf mm", w_el * 0.001, b_arm);
+            Print_OLI_Text(file, "W╬\\el╬r = %.2lf cm·,  b' = %.1lf mm", r.w_el * 0.001, r.b_arm);
             sep = ",  ";
         }
         if (shear) {
-            Print_OLI_Text(file, "%sA' = %.2lf cm²", sep, a_v * 0.01);
+            Print_OLI_Text(file, "%sA' = %.2lf cm²", sep, r.a_v * 0.01);
             sep = ",  ";
         }
         if (tors)
-            Print_OLI_Text(file, "%sW╬\\t╬r = %.2lf cm·,  h' = %.1lf mm", sep, w_t * 0.001, h_arm);
+            Print_OLI_Text(file, "%sW╬\\t╬r = %.2lf cm·,  h' = %.1lf mm", sep, r.w_t * 0.001, r.h_arm);
         Print_OLI_Text(file, "\n");
     }
     if (explain) {
@@ -139,31 +154,53 @@ double Calc_Eccentric_Shear_Resistance(FILE *file, int level, int explain, doubl
         Print_OLI_Text(file, ")╬/1/2╬r  ê  V╬\\Rd╬r\n");
     }
     Set_OLI_Indent(indent);
-    return V;
+}
+
+double Calc_Eccentric_Shear_Resistance(FILE *file, int level, int explain, double w_el, double b_arm, double a_v,
+                                       double w_t, double h_arm, double fy, double gamma_M0, const char *subscript)
+{
+    const EccentricShearCheck r = Calc_Eccentric_Shear(w_el, b_arm, a_v, w_t, h_arm, fy, gamma_M0);
+    Print_Eccentric_Shear(file, level, explain, r, subscript);
+    return r.v_rd;
+}
+
+PlateBendingCheck Calc_Plate_Bending(double w_el, double b_arm, double fy, double gamma_M0)
+{
+    PlateBendingCheck r;
+    if (!all_finite({w_el, b_arm, fy, gamma_M0}) || !(b_arm > 0.001) || !(gamma_M0 > 0.001))
+        return r;
+    r.resolved = true;
+    r.w_el = w_el;
+    r.b_arm = b_arm;
+    r.m_rd = w_el * fy / gamma_M0;
+    r.v_rd = r.m_rd / b_arm;
+    return r;
+}
+
+void Print_Plate_Bending(FILE *file, int level, const PlateBendingCheck &r, const char *arm_rule)
+{
+    if (!file || !r.resolved)
+        return;
+    const char *p = OLI_Line_Prefix, *dot = OLI_Mult_Dot;
+    if (level > 0) {
+        Print_OLI_Text(file, "%sBiegetragfähigkeit M╬\\el,Rd╬r = (W╬\\el╬r%sf╬\\y╬r) / └╬\\M0╬r = %.2lf kNm", p, dot,
+                       r.m_rd * 1e-6);
+        if (level > 1)
+            Print_OLI_Text(file, ",  W╬\\el╬r = %.2lf cm·", r.w_el * 0.001);
+        Print_OLI_Text(file, "\n");
+    }
+    Print_OLI_Text(file, "%sQuerkrafttragfähigkeit V╬\\Rd╬r = M╬\\el,Rd╬r / b' = %.2lf kN", p, r.v_rd * 0.001);
+    if (level > 0)
+        Print_OLI_Text(file, ",  b' = %s%s%.1lf mm", arm_rule ? arm_rule : "", arm_rule ? " = " : "", r.b_arm);
+    Print_OLI_Text(file, "\n");
 }
 
 double Calc_Plate_Bending_Resistance(FILE *file, int level, double w_el, double b_arm, double fy, double gamma_M0,
                                      const char *arm_rule)
 {
-    if (!all_finite({w_el, b_arm, fy, gamma_M0}) || !(b_arm > 0.001) || !(gamma_M0 > 0.001))
-        return 0.0;
-    double M = w_el * fy / gamma_M0;
-    double V = M / b_arm;
-    if (!file)
-        return V;
-    const char *p = OLI_Line_Prefix, *dot = OLI_Mult_Dot;
-    if (level > 0) {
-        Print_OLI_Text(file, "%sBiegetragfähigkeit M╬\\el,Rd╬r = (W╬\\el╬r%sf╬\\y╬r) / └╬\\M0╬r = %.2lf kNm", p, dot,
-                       M * 1e-6);
-        if (level > 1)
-            Print_OLI_Text(file, ",  W╬\\el╬r = %.2lf cm·", w_el * 0.001);
-        Print_OLI_Text(file, "\n");
-    }
-    Print_OLI_Text(file, "%sQuerkrafttragfähigkeit V╬\\Rd╬r = M╬\\el,Rd╬r / b' = %.2lf kN", p, V * 0.001);
-    if (level > 0)
-        Print_OLI_Text(file, ",  b' = %s%s%.1lf mm", arm_rule ? arm_rule : "", arm_rule ? " = " : "", b_arm);
-    Print_OLI_Text(file, "\n");
-    return V;
+    const PlateBendingCheck r = Calc_Plate_Bending(w_el, b_arm, fy, gamma_M0);
+    Print_Plate_Bending(file, level, r, arm_rule);
+    return r.v_rd;
 }
 
 // The group values as the bolt forces use them: every coordinate is taken

@@ -71,6 +71,17 @@ extern double Bolt_Group_Z[BOLT_GROUP_SIZE];
 // printed symbol (", σ" style texts). level 0 prints the result, 1 the
 // formula, above 1 also the section values; explain adds two lines of
 // explanation.
+// What the eccentric shear check works out: V_Rd (N, 0 for none) and the
+// section values that count (resolved false: nothing to print).
+struct EccentricShearCheck {
+    bool resolved = false, bend = false, shear = false, tors = false;
+    double v_rd = 0.0, w_el = 0.0, b_arm = 0.0, a_v = 0.0, w_t = 0.0, h_arm = 0.0;
+};
+EccentricShearCheck Calc_Eccentric_Shear(double w_el, double b_arm, double a_v, double w_t, double h_arm, double fy,
+                                         double gamma_M0);
+// The lines of a worked-out check (none unresolved), by level and explain.
+void Print_Eccentric_Shear(FILE *file, int level, int explain, const EccentricShearCheck &r, const char *subscript);
+// Both in one pass: the check, its lines, V_Rd.
 double Calc_Eccentric_Shear_Resistance(FILE *file, int level, int explain, double w_el, double b_arm, double a_v,
                                        double w_t, double h_arm, double fy, double gamma_M0, const char *subscript);
 
@@ -79,6 +90,15 @@ double Calc_Eccentric_Shear_Resistance(FILE *file, int level, int explain, doubl
 // Returns 0, printing nothing, when b' or γM0 is not above 0.001 or a value
 // is not a finite number (the callers pass positive values). Above level 0
 // the line gives b', after arm_rule (its formula with values, or nullptr).
+// What the bending check works out: M_el,Rd (Nmm), V_Rd (N) and the section
+// values (resolved false: 0 and nothing to print).
+struct PlateBendingCheck {
+    bool resolved = false;
+    double m_rd = 0.0, v_rd = 0.0, w_el = 0.0, b_arm = 0.0;
+};
+PlateBendingCheck Calc_Plate_Bending(double w_el, double b_arm, double fy, double gamma_M0);
+void Print_Plate_Bending(FILE *file, int level, const PlateBendingCheck &r, const char *arm_rule = nullptr);
+// Both in one pass: the check, its lines, V_Rd.
 double Calc_Plate_Bending_Resistance(FILE *file, int level, double w_el, double b_arm, double fy, double gamma_M0,
                                      const char *arm_rule = nullptr);
 

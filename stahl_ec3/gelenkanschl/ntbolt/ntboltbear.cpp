@@ -166,10 +166,11 @@ unsigned bearing_sources_number(const NtCheck &c, bool web)
     return b.number;
 }
 
-// F_b,Rd of one bolt; 0 with a refused input (remembered), negative when the
-// component gives nothing. sources: bearing_sources_number of the side and
-// part (0: nothing kept).
-double bearing_resistance(NtCheck &c, bool web, bool vertical, int row, int col, FILE *file, unsigned sources)
+namespace {
+
+// What the bearing component of bolt (row, col) is built from besides the
+// bolts and the part's grade.
+BearingInputs bearing_inputs(const NtCheck &c, bool web, bool vertical, int row, int col)
 {
     BearingInputs in;
     std::memset(static_cast<void *>(&in), 0, sizeof in);
@@ -195,10 +196,47 @@ double bearing_resistance(NtCheck &c, bool web, bool vertical, int row, int col,
         in.e_2 = e1;
         in.p_2 = p1;
     }
+    return in;
+}
+
+// The bearing component built from in and run (its lines into file, none
+// without): whether its data check passed and its resistance.
+BearingOutcome run_bearing(const NtCheck &c, bool web, const BearingInputs &in, FILE *file)
+{
     const FastenerRecord &bolt = c.s->nt_fastener;
     const MaterialRecord &grade = web ? c.s->nt_profile.material : *c.mat;
+    PlateBearingComponent comp;
+    std::memcpy(static_cast<void *>(&comp), &blank_bearing(), sizeof comp);
+    comp.standardised = 0;
+    comp.gamma_M2 = in.gamma_M2;
+    Copy_Fastener(&bolt, &comp.bolt);
+    comp.bolt.hole_type = in.hole_type;
+    comp.t_p = 0.0;
+    Copy_Material(&grade, &comp.plate.mat);
+    comp.plate.t = in.t;
+    comp.rows = 1;
+    comp.per_row = 1;
+    comp.shear_planes = in.shear_planes;
+    comp.single_lap = in.single_lap;
+    comp.slot_share = in.slot_share;
+    comp.e_1 = in.e_1;
+    comp.p_1 = in.p_1;
+    comp.e_2 = in.e_2;
+    comp.p_2 = in.p_2;
+    const bool passed = Check_Plate_Bearing(&comp, file, c.level, 0) == CHECK_PASSED;
+    if (passed)
+        (void)Calc_Plate_Bearing(&comp, file, file ? 1 : 0); // a resistance not above 0 is judged below
+    return BearingOutcome{passed, comp.result};
+}
+
+// The outcome of the bearing component of one bolt, without print: from the
+// calculation's kept ones where it may (sources not 0, kept not refused).
+BearingOutcome bearing_outcome(const NtCheck &c, bool web, bool vertical, int row, int col, unsigned sources,
+                               bool keep)
+{
+    const BearingInputs in = bearing_inputs(c, web, vertical, row, col);
     const unsigned calc = Get_Gelenkanschl_Calc_Number();
-    BearingMemo *memo = file || calc == 0 || sources == 0
+    BearingMemo *memo = !keep || calc == 0 || sources == 0
                             ? nullptr
                             : bearing_memo_slot(c, web, vertical, row * std::max(c.nx, 1) + col);
     BearingKey key;
@@ -206,41 +244,37 @@ double bearing_resistance(NtCheck &c, bool web, bool vertical, int row, int col,
     key.calc = calc;
     key.sources = sources;
     std::memcpy(static_cast<void *>(&key.inputs), &in, sizeof in);
-    const BearingOutcome *known = memo ? memo->Find(key) : nullptr;
-    bool passed = known && known->passed;
-    double result = known ? known->result : 0.0;
-    if (!known) {
-        PlateBearingComponent comp;
-        std::memcpy(static_cast<void *>(&comp), &blank_bearing(), sizeof comp);
-        comp.standardised = 0;
-        comp.gamma_M2 = in.gamma_M2;
-        Copy_Fastener(&bolt, &comp.bolt);
-        comp.bolt.hole_type = in.hole_type;
-        comp.t_p = 0.0;
-        Copy_Material(&grade, &comp.plate.mat);
-        comp.plate.t = in.t;
-        comp.rows = 1;
-        comp.per_row = 1;
-        comp.shear_planes = in.shear_planes;
-        comp.single_lap = in.single_lap;
-        comp.slot_share = in.slot_share;
-        comp.e_1 = in.e_1;
-        comp.p_1 = in.p_1;
-        comp.e_2 = in.e_2;
-        comp.p_2 = in.p_2;
-        passed = Check_Plate_Bearing(&comp, file, c.level, 0) == CHECK_PASSED;
-        if (passed)
-            (void)Calc_Plate_Bearing(&comp, file, file ? 1 : 0); // a resistance not above 0 is judged below
-        result = comp.result;
-        if (memo)
-            memo->Keep(key, BearingOutcome{passed, result});
-    }
-    if (!passed) {
+    if (const BearingOutcome *known = memo ? memo->Find(key) : nullptr)
+        return *known;
+    const BearingOutcome outcome = run_bearing(c, web, in, nullptr);
+    if (memo)
+        memo->Keep(key, outcome);
+    return outcome;
+}
+
+// F_b,Rd of an outcome: 0 when refused, negative when the component gives
+// nothing.
+double bearing_value(const BearingOutcome &o)
+{
+    if (!o.passed)
+        return 0.0;
+    return o.result > PRESENT ? o.result : -1.0;
+}
+
+} // namespace
+
+// F_b,Rd of one bolt; 0 with a refused input (remembered), negative when the
+// component gives nothing. sources: bearing_sources_number of the side and
+// part (0: nothing kept).
+double bearing_resistance(NtCheck &c, bool web, bool vertical, int row, int col, FILE *file, unsigned sources)
+{
+    const BearingOutcome o = file ? run_bearing(c, web, bearing_inputs(c, web, vertical, row, col), file)
+                                  : bearing_outcome(c, web, vertical, row, col, sources, true);
+    if (!o.passed) {
         print_datacheck(c);
         c.failed = true;
-        return 0.0;
     }
-    return result > PRESENT ? result : -1.0;
+    return bearing_value(o);
 }
 
 // Utilisation of one direction: |T| / (n·F_b,Rd), -1 without a resistance.
@@ -253,55 +287,75 @@ double bearing_util(double force, double factor, double fb)
     return Round_Utilisation(std::fabs(force) / (factor * fb));
 }
 
-BoltResistance bearing(NtCheck &c, bool web, const GroupLoad &g, double load, bool normal, int k, double &util)
-{
+namespace {
+
+// One loaded bolt of the bearing check: its forces, the resistance of each
+// direction with a force (refused: the component's data check failed), the
+// utilisations and the decimals of U (ud) and of U_z, U_y (td).
+struct BearingBolt {
+    int bolt = 0, row = 0, col = 0;
+    double ty = 0.0, tz = 0.0;
+    bool z_asked = false, y_asked = false, z_refused = false, y_refused = false;
+    double fbz = 0.0, fby = 0.0, uz = 0.0, uy = 0.0, u = 0.0;
+    int ud = 3, td = 3;
+};
+
+// What the bearing check of the connecting part or of the web works out: the
+// loaded bolts, the governing max U_i (-1: undetermined) and the resistance.
+struct BearingCheck {
+    bool web = false, normal = false, root = false;
+    int k = 0;
+    double load = 0.0, factor = 1.0, u_max = 0.0;
+    std::vector<BearingBolt> bolts;
     BoltResistance r;
-    const char *D = OLI_Line_Prefix;
-    const char *sym = normal ? "N" : "V";
-    const char *name = web ? c.web : c.part;
-    begin_check(c, "%s mit Lochleibung", name);
-    const double factor = web ? 1.0 : c.n;
+};
+
+BearingCheck check_bearing(NtCheck &c, bool web, const GroupLoad &g, double load, bool normal, int k, double &util)
+{
+    BearingCheck rec;
+    rec.web = web;
+    rec.normal = normal;
+    rec.k = k;
+    rec.load = load;
+    rec.factor = web ? 1.0 : c.n;
     // Under ECCS the bolt's components combine to their resultant, for a
     // fin plate as for cleats.
-    const bool root = c.eccs;
-    if (c.det) {
-        // The legs of two cleats bear together: the rule names the factor
-        // the utilisations are worked out with.
-        const char *two = web ? "" : times_n(c);
-        const char *open = *two ? "(" : "", *close = *two ? ")" : "";
-        Print_OLI_Text(c.file, "%s U╬\\z,i╬r = T╬\\z,i╬r / %s%sF╬\\b,z,Rd╬r%s,  ", D, open, two, close);
-        Print_OLI_Text(c.file, "U╬\\y,i╬r = T╬\\y,i╬r / %s%sF╬\\b,y,Rd╬r%s,   ", open, two, close);
-        if (root)
-            Print_OLI_Text(c.file, "max U╬\\i╬r = max (U╬\\z,i╬r² + U╬\\y,i╬r²)╬/1/2╬r,  ");
-        else
-            Print_OLI_Text(c.file, "max U╬\\i╬r = max (U╬\\z,i╬r, U╬\\y,i╬r),  ");
-        Print_OLI_Text(c.file, "%s = %s╬\\%d,Ed╬r / max U╬\\i╬r", bolt_symbol(c, normal, ""), sym, c.digit);
-        if (c.eccs && !normal)
-            Print_OLI_Text(c.file, "  (%s = V╬\\%d,Ed╬r / U╬\\y,i╬r, %s = V╬\\%d,Ed╬r / U╬\\z,i╬r)",
-                           bolt_symbol(c, normal, "h"), c.digit, bolt_symbol(c, normal, "v"), c.digit);
-        if (web)
-            Print_OLI_Text(c.file, ",  %s╬\\%d,Ed╬r = %.*lf kN", sym, c.digit, Gelenkanschl_Load_Decimals(kn(load), 1),
-                           kn(load));
-        Print_OLI_Text(c.file, "\n");
-    }
+    rec.root = c.eccs;
+    const bool root = rec.root;
+    const double factor = rec.factor;
     double u_max = 0.0, uy_gov = 0.0, uz_gov = 0.0;
     BoltTrace trace;
     bool undetermined = false;
     const int mode = c.slot_mode;
     const unsigned sources = bearing_sources_number(c, web);
+    // a print with the component's lines runs it afresh: none of those is kept
+    const bool keep = !(c.file && c.level >= 2);
     for (int i = 0; i < c.count; i++) {
         BoltForce b = bolt_force(c, g, i, mode);
         if (b.t < PRESENT)
             continue;
-        int row = i / std::max(c.nx, 1), col = i % std::max(c.nx, 1);
-        bool show = c.file && (c.level >= 2 || c.det);
-        FILE *comp_file = c.level >= 2 ? c.file : nullptr;
-        if (show)
-            Print_OLI_Text(c.file, "%sSchraube %d: ╬t", D, i + 1);
-        double fbz = std::fabs(b.tz) > PRESENT ? bearing_resistance(c, web, true, row, col, comp_file, sources) : 0.0;
-        double fby = std::fabs(b.ty) > PRESENT ? bearing_resistance(c, web, false, row, col, comp_file, sources) : 0.0;
-        double uz = bearing_util(b.tz, factor, fbz);
-        double uy = bearing_util(b.ty, factor, fby);
+        BearingBolt bb;
+        bb.bolt = i;
+        bb.row = i / std::max(c.nx, 1);
+        bb.col = i % std::max(c.nx, 1);
+        bb.ty = b.ty;
+        bb.tz = b.tz;
+        bb.z_asked = std::fabs(b.tz) > PRESENT;
+        bb.y_asked = std::fabs(b.ty) > PRESENT;
+        if (bb.z_asked) {
+            const BearingOutcome o = bearing_outcome(c, web, true, bb.row, bb.col, sources, keep);
+            bb.z_refused = !o.passed;
+            bb.fbz = bearing_value(o);
+        }
+        if (bb.y_asked) {
+            const BearingOutcome o = bearing_outcome(c, web, false, bb.row, bb.col, sources, keep);
+            bb.y_refused = !o.passed;
+            bb.fby = bearing_value(o);
+        }
+        if (bb.z_refused || bb.y_refused)
+            c.failed = true;
+        const double uz = bearing_util(b.tz, factor, bb.fbz);
+        const double uy = bearing_util(b.ty, factor, bb.fby);
         double u;
         if (uz < 0.0 || uy < 0.0)
             u = -1.0;
@@ -309,40 +363,16 @@ BoltResistance bearing(NtCheck &c, bool web, const GroupLoad &g, double load, bo
             u = Round_Utilisation(std::sqrt(uz * uz + uy * uy));
         else
             u = std::max(uz, uy);
+        bb.uz = uz;
+        bb.uy = uy;
+        bb.u = u;
         // U with the digits of every line that judges it, U_z and U_y with
         // those whose root (or larger), printed, gives it
-        const int ud = u < 0.0 ? 3 : Get_OLI_Utilisation_Decimals(u);
-        const int td = !root ? ud
-                       : u < 0.0 ? 3
-                                 : Get_Gelenkanschl_Value_Term_Decimals(
-                                       uz, uy, u, ud, 3, 6, [](double x, double y) { return std::sqrt(x * x + y * y); });
-        if (show) {
-            if (c.brief) {
-                // a direction without a force has neither resistance nor U
-                if (std::fabs(b.tz) > PRESENT)
-                    Print_OLI_Text(c.file, "F╬\\b,z,%d╬r = %.2lf kN,  ╬tU╬\\z,%d╬r = %.*lf,  ╬t", i + 1,
-                                   kn(std::max(fbz, 0.0)), i + 1, td, uz);
-                if (std::fabs(b.ty) > PRESENT)
-                    Print_OLI_Text(c.file, "F╬\\b,y,%d╬r = %.2lf kN,  ╬tU╬\\y,%d╬r = %.*lf,  ╬t", i + 1,
-                                   kn(std::max(fby, 0.0)), i + 1, td, uy);
-                Print_OLI_Text(c.file, "U╬\\%d╬r = %.*lf\n", i + 1, ud, u);
-            } else {
-                const char *nf = web ? "" : Format_Static_Text("%d%s", c.n, OLI_Mult_Dot);
-                char fac[40];
-                std::snprintf(fac, sizeof fac, "%s", nf);
-                // The component's own lines end their line; without them the
-                // bolt's line ends here.
-                if (!comp_file)
-                    Print_OLI_Text(c.file, "\n");
-                Print_OLI_Text(
-                    c.file, "%svertikal: ╬tU╬\\z,%d╬r = T╬\\z,%d╬r / (%sF╬\\b,Rd╬r) = %.*lf,  T╬\\z,%d╬r = %.2lf kN\n",
-                    D, i + 1, i + 1, fac, td, uz, i + 1, kn(b.tz));
-                Print_OLI_Text(
-                    c.file,
-                    "%shorizontal: ╬tU╬\\y,%d╬r = T╬\\y,%d╬r / (%sF╬\\b,Rd╬r) = %.*lf,  T╬\\y,%d╬r = %.2lf kN\n", D,
-                    i + 1, i + 1, fac, td, uy, i + 1, kn(b.ty));
-            }
-        }
+        bb.ud = u < 0.0 ? 3 : Get_OLI_Utilisation_Decimals(u);
+        bb.td = !root ? bb.ud
+                : u < 0.0 ? 3
+                          : Get_Gelenkanschl_Value_Term_Decimals(
+                                uz, uy, u, bb.ud, 3, 6, [](double x, double y) { return std::sqrt(x * x + y * y); });
         if (u < 0.0) {
             undetermined = true;
         } else if (u > u_max) {
@@ -356,38 +386,139 @@ BoltResistance bearing(NtCheck &c, bool web, const GroupLoad &g, double load, bo
                 trace.factor = factor;
                 trace.ty = b.ty;
                 trace.tz = b.tz;
-                trace.fb_y = std::max(fby, 0.0);
-                trace.fb_z = std::max(fbz, 0.0);
+                trace.fb_y = std::max(bb.fby, 0.0);
+                trace.fb_z = std::max(bb.fbz, 0.0);
                 trace.u = u;
                 trace.uy = uy;
                 trace.uz = uz;
             }
         }
+        rec.bolts.push_back(bb);
     }
     trace.shown = c.file && (c.level >= 2 || c.det);
     if (!undetermined)
         keep_trace(c, normal, k, trace);
     if (undetermined)
         u_max = -1.0;
-    if (c.det && c.level >= 2) {
-        const int ud = u_max < 0.0 ? 3 : Get_OLI_Utilisation_Decimals(u_max);
-        Print_OLI_Text(c.file, "%sGesamt: ╬t", D);
-        if (root)
-            Print_OLI_Text(c.file, "max U╬\\i╬r = max (U╬\\y,i╬r² + U╬\\z,i╬r²)╬/1/2╬r = %.*lf", ud, u_max);
-        else
-            Print_OLI_Text(c.file, "max U╬\\i╬r = %.*lf", ud, u_max);
-        if (u_max < 0.0)
-            Print_OLI_Text(c.file, "  %s", Get_OLI_Not_Ok());
-        Print_OLI_Text(c.file, "\n");
-    }
+    rec.u_max = u_max;
+    BoltResistance &r = rec.r;
     r.value = u_max > 0.0 ? load / u_max : -1.0;
     if (c.eccs && !normal && r.value > 0.0) {
         r.h = uy_gov > 0.0 ? load / uy_gov : -1.0;
         r.v = c.nx > 1 ? (uz_gov > 0.0 ? load / uz_gov : -1.0) : 0.0;
     }
     raise_util(util, r.value < 0.0 ? -1.0 : u_max);
-    print_bolt_total(c, normal, k, r, load, u_max);
-    return r;
+    return rec;
+}
+
+// The head of the bearing check: the rule of U_i and of the resistance.
+void print_bearing_rule(const NtCheck &c, const BearingCheck &rec)
+{
+    const char *D = OLI_Line_Prefix;
+    const bool web = rec.web, normal = rec.normal;
+    const char *sym = normal ? "N" : "V";
+    // The legs of two cleats bear together: the rule names the factor
+    // the utilisations are worked out with.
+    const char *two = web ? "" : times_n(c);
+    const char *open = *two ? "(" : "", *close = *two ? ")" : "";
+    Print_OLI_Text(c.file, "%s U╬\\z,i╬r = T╬\\z,i╬r / %s%sF╬\\b,z,Rd╬r%s,  ", D, open, two, close);
+    Print_OLI_Text(c.file, "U╬\\y,i╬r = T╬\\y,i╬r / %s%sF╬\\b,y,Rd╬r%s,   ", open, two, close);
+    if (rec.root)
+        Print_OLI_Text(c.file, "max U╬\\i╬r = max (U╬\\z,i╬r² + U╬\\y,i╬r²)╬/1/2╬r,  ");
+    else
+        Print_OLI_Text(c.file, "max U╬\\i╬r = max (U╬\\z,i╬r, U╬\\y,i╬r),  ");
+    Print_OLI_Text(c.file, "%s = %s╬\\%d,Ed╬r / max U╬\\i╬r", bolt_symbol(c, normal, ""), sym, c.digit);
+    if (c.eccs && !normal)
+        Print_OLI_Text(c.file, "  (%s = V╬\\%d,Ed╬r / U╬\\y,i╬r, %s = V╬\\%d,Ed╬r / U╬\\z,i╬r)",
+                       bolt_symbol(c, normal, "h"), c.digit, bolt_symbol(c, normal, "v"), c.digit);
+    if (web)
+        Print_OLI_Text(c.file, ",  %s╬\\%d,Ed╬r = %.*lf kN", sym, c.digit, Gelenkanschl_Load_Decimals(kn(rec.load), 1),
+                       kn(rec.load));
+    Print_OLI_Text(c.file, "\n");
+}
+
+// The lines of one bolt: its number, the component's lines of each
+// direction (level 2 on), the red line of a refused input, and its U.
+void print_bearing_bolt(const NtCheck &c, const BearingCheck &rec, const BearingBolt &bb)
+{
+    const char *D = OLI_Line_Prefix;
+    const int n = bb.bolt + 1;
+    const bool show = c.level >= 2 || c.det;
+    FILE *comp_file = c.level >= 2 ? c.file : nullptr;
+    if (show)
+        Print_OLI_Text(c.file, "%sSchraube %d: ╬t", D, n);
+    // the component prints its own derivation from the inputs it is built from
+    if (bb.z_asked) {
+        if (comp_file)
+            (void)run_bearing(c, rec.web, bearing_inputs(c, rec.web, true, bb.row, bb.col), comp_file);
+        if (bb.z_refused)
+            print_datacheck(c);
+    }
+    if (bb.y_asked) {
+        if (comp_file)
+            (void)run_bearing(c, rec.web, bearing_inputs(c, rec.web, false, bb.row, bb.col), comp_file);
+        if (bb.y_refused)
+            print_datacheck(c);
+    }
+    if (!show)
+        return;
+    if (c.brief) {
+        // a direction without a force has neither resistance nor U
+        if (bb.z_asked)
+            Print_OLI_Text(c.file, "F╬\\b,z,%d╬r = %.2lf kN,  ╬tU╬\\z,%d╬r = %.*lf,  ╬t", n, kn(std::max(bb.fbz, 0.0)),
+                           n, bb.td, bb.uz);
+        if (bb.y_asked)
+            Print_OLI_Text(c.file, "F╬\\b,y,%d╬r = %.2lf kN,  ╬tU╬\\y,%d╬r = %.*lf,  ╬t", n, kn(std::max(bb.fby, 0.0)),
+                           n, bb.td, bb.uy);
+        Print_OLI_Text(c.file, "U╬\\%d╬r = %.*lf\n", n, bb.ud, bb.u);
+        return;
+    }
+    const char *nf = rec.web ? "" : Format_Static_Text("%d%s", c.n, OLI_Mult_Dot);
+    char fac[40];
+    std::snprintf(fac, sizeof fac, "%s", nf);
+    // The component's own lines end their line; without them the bolt's
+    // line ends here.
+    if (!comp_file)
+        Print_OLI_Text(c.file, "\n");
+    Print_OLI_Text(c.file, "%svertikal: ╬tU╬\\z,%d╬r = T╬\\z,%d╬r / (%sF╬\\b,Rd╬r) = %.*lf,  T╬\\z,%d╬r = %.2lf kN\n", D,
+                   n, n, fac, bb.td, bb.uz, n, kn(bb.tz));
+    Print_OLI_Text(c.file,
+                   "%shorizontal: ╬tU╬\\y,%d╬r = T╬\\y,%d╬r / (%sF╬\\b,Rd╬r) = %.*lf,  T╬\\y,%d╬r = %.2lf kN\n", D, n,
+                   n, fac, bb.td, bb.uy, n, kn(bb.ty));
+}
+
+// The bearing check as worked out: its heading and rule, each bolt, max U_i
+// and the total.
+void print_bearing(const NtCheck &c, const BearingCheck &rec)
+{
+    const char *D = OLI_Line_Prefix;
+    begin_check(c, "%s mit Lochleibung", rec.web ? c.web : c.part);
+    if (c.det)
+        print_bearing_rule(c, rec);
+    if (c.file)
+        for (const BearingBolt &bb : rec.bolts)
+            print_bearing_bolt(c, rec, bb);
+    if (c.det && c.level >= 2) {
+        const int ud = rec.u_max < 0.0 ? 3 : Get_OLI_Utilisation_Decimals(rec.u_max);
+        Print_OLI_Text(c.file, "%sGesamt: ╬t", D);
+        if (rec.root)
+            Print_OLI_Text(c.file, "max U╬\\i╬r = max (U╬\\y,i╬r² + U╬\\z,i╬r²)╬/1/2╬r = %.*lf", ud, rec.u_max);
+        else
+            Print_OLI_Text(c.file, "max U╬\\i╬r = %.*lf", ud, rec.u_max);
+        if (rec.u_max < 0.0)
+            Print_OLI_Text(c.file, "  %s", Get_OLI_Not_Ok());
+        Print_OLI_Text(c.file, "\n");
+    }
+    print_bolt_total(c, rec.normal, rec.k, rec.r, rec.load, rec.u_max);
+}
+
+} // namespace
+
+BoltResistance bearing(NtCheck &c, bool web, const GroupLoad &g, double load, bool normal, int k, double &util)
+{
+    const BearingCheck rec = check_bearing(c, web, g, load, normal, k, util);
+    print_bearing(c, rec);
+    return rec.r;
 }
 
 } // namespace ntbolt

@@ -144,9 +144,23 @@ BoltResistance bearing(NtCheck &c, bool web, const GroupLoad &g, double load, bo
 // ntboltshear.cpp: the bolts in shear, block tearing and the shear part.
 double bolt_shear_resistance(NtCheck &c, bool &refused);
 BoltResistance bolts_in_shear(NtCheck &c, const GroupLoad &g, double load, bool normal, double &util);
-double block_tearing(const NtCheck &c, bool centric, double t, double b_net, double h_net, double fy, double fu,
-                     double gM2, const char *tsym, bool normal);
-double web_block(const NtCheck &c, bool normal);
+// What a block tearing check works out: the block's net lengths, the areas in
+// tension and in shear it is checked with and V_eff,Rd (0 when no block
+// forms); checked false for a web where none can form. tsym is the symbol of
+// the thickness (a literal).
+struct BlockTearingCheck {
+    bool checked = false, normal = false, centric = false, formed = false;
+    int planes = 1;
+    double t = 0.0, b_net = 0.0, h_net = 0.0, fy = 0.0, fu = 0.0, gM2 = 0.0, tension = 0.0, shear = 0.0, v = 0.0;
+    const char *tsym = "";
+};
+BlockTearingCheck check_block_tearing(const NtCheck &c, bool centric, double t, double b_net, double h_net, double fy,
+                                      double fu, double gM2, const char *tsym, bool normal);
+// Its area lines and the component's lines from the values it holds.
+void print_block_tearing(const NtCheck &c, const BlockTearingCheck &r);
+BlockTearingCheck check_web_block(const NtCheck &c, bool normal);
+// Its heading and lines (none where no block can form).
+void print_web_block(const NtCheck &c, const BlockTearingCheck &r);
 void shear_part(NtCheck &c, ShearList &L);
 
 // ntboltnorm.cpp: the normal-force part.

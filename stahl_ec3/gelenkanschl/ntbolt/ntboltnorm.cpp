@@ -24,34 +24,66 @@
 namespace ntbolt {
 namespace {
 
-// The plate component in tension or compression: N_t,Rd or N_c,Rd; 0 with a
-// refused input.
-double plate_axial(NtCheck &c, const MaterialRecord *mat, double t, double width, bool compression)
+// The plate component in tension or compression, run with its lines into
+// file (none without): whether it took its input, whether its calculation
+// passed, and N_t,Rd or N_c,Rd.
+struct PlateAxial {
+    const MaterialRecord *mat = nullptr;
+    double t = 0.0, width = 0.0;
+    bool compression = false, passed = false, calculated = false;
+    double n_rd = 0.0;
+};
+
+void run_plate_axial(const NtCheck &c, PlateAxial &r, FILE *file)
 {
     PlateAxialShearComponent comp;
     Init_Plate_Axial_Shear(&comp);
     comp.standardised = 0;
     comp.gamma_M0 = c.gM0;
     comp.gamma_M2 = c.gM2;
-    Copy_Material(mat, &comp.mat);
+    Copy_Material(r.mat, &comp.mat);
     comp.mat.user_values = 1;
-    comp.mat.fy1 = comp.mat.fy2 = comp.mat.fy3 = mat->fy;
-    comp.mat.fu1 = comp.mat.fu2 = comp.mat.fu3 = mat->fu;
-    comp.t = t;
-    comp.b = width;
-    comp.b_net = width;
-    comp.tension = !compression;
-    comp.compression = compression;
+    comp.mat.fy1 = comp.mat.fy2 = comp.mat.fy3 = r.mat->fy;
+    comp.mat.fu1 = comp.mat.fu2 = comp.mat.fu3 = r.mat->fu;
+    comp.t = r.t;
+    comp.b = r.width;
+    comp.b_net = r.width;
+    comp.tension = !r.compression;
+    comp.compression = r.compression;
     comp.shear = 0;
     comp.section_class = 1;
-    if (Check_Plate_Axial_Shear(&comp, c.file, c.level, 0) != CHECK_PASSED) {
+    r.passed = Check_Plate_Axial_Shear(&comp, file, c.level, 0) == CHECK_PASSED;
+    if (!r.passed)
+        return;
+    r.calculated = Calc_Plate_Axial_Shear(&comp, c.head ? file : nullptr, c.level) == CHECK_PASSED;
+    r.n_rd = r.compression ? comp.N_c_Rd : comp.N_t_Rd;
+}
+
+// N_t,Rd or N_c,Rd of the plate; 0 with a refused input. mat is the
+// side's own record.
+PlateAxial check_plate_axial(NtCheck &c, const MaterialRecord *mat, double t, double width, bool compression)
+{
+    PlateAxial r;
+    r.mat = mat;
+    r.t = t;
+    r.width = width;
+    r.compression = compression;
+    run_plate_axial(c, r, nullptr);
+    if (!r.passed || !r.calculated)
+        c.failed = true;
+    return r;
+}
+
+// The component's lines as the check ran it, with the red data-check line
+// of a refused input.
+void print_plate_axial(const NtCheck &c, const PlateAxial &r)
+{
+    if (!c.file)
+        return;
+    PlateAxial again = r;
+    run_plate_axial(c, again, c.file);
+    if (!r.passed)
         (void)Print_OLI_Datacheck_Error(c.file, "");
-        c.failed = true;
-        return 0.0;
-    }
-    if (Calc_Plate_Axial_Shear(&comp, c.head ? c.file : nullptr, c.level) != CHECK_PASSED)
-        c.failed = true;
-    return compression ? comp.N_c_Rd : comp.N_t_Rd;
 }
 
 // Bearing of the connecting part or the web under the normal force: without
@@ -71,7 +103,6 @@ void bearing_under_normal(NtCheck &c, bool web, double v_shear, const GroupLoad 
             list[k] = v;
         return;
     }
-    begin_check(c, "%s mit Lochleibung", web ? c.web : c.part);
     double n = -1.0;
     if (v_shear > 0.0) {
         n = NA * v_shear / vz;
@@ -79,10 +110,12 @@ void bearing_under_normal(NtCheck &c, bool web, double v_shear, const GroupLoad 
     } else {
         raise_util(u_normal, -1.0);
     }
+    const int k = take(n);
+    begin_check(c, "%s mit Lochleibung", web ? c.web : c.part);
     if (c.head)
         Print_OLI_Text(c.file, "%sBerechnung der Lochleibungstragfähigkeit s. Querkrafttragfähigkeit\n",
                        OLI_Line_Prefix);
-    print_total(c, true, take(n), nullptr, n);
+    print_total(c, true, k, nullptr, n);
 }
 
 // Numbers the normal-force resistances in the order they are found and keeps
@@ -169,7 +202,6 @@ bool bolts_under_normal(NtCheck &c, const ShearList &S, const GroupLoad &g, Norm
         return false;
     // Bolts in shear.
     if (!c.eccs && S.b1.value != 0.0 && with_vz) {
-        begin_check(c, "%sSchrauben mit Abscheren", "");
         double n1 = -1.0, u = 0.0;
         if (S.b1.value > 0.0) {
             u = Round_Utilisation(std::fabs(vz) / S.b1.value);
@@ -178,9 +210,10 @@ bool bolts_under_normal(NtCheck &c, const ShearList &S, const GroupLoad &g, Norm
         } else {
             raise_util(u_normal, -1.0);
         }
+        const int kk = take(n1);
+        begin_check(c, "%sSchrauben mit Abscheren", "");
         if (c.head)
             Print_OLI_Text(c.file, "%sBerechnung der Abschertragfähigkeit s. Querkrafttragfähigkeit\n", D);
-        int kk = take(n1);
         // The rule with its two numbers at every level.
         print_total(c, true, kk,
                     !c.head   ? ""
@@ -200,30 +233,44 @@ bool bolts_under_normal(NtCheck &c, const ShearList &S, const GroupLoad &g, Norm
 }
 
 // N_u,Rd = 0.9·t·(h - n_z·d_0)·f_u/γ of one plate's net section in tension
-// (γ_Mu for an ECCS tying force, else γ_M2), with its formula and values
-// when headings are printed ("je Winkel" for one of two cleats); 0 without a
-// factor.
-double net_tension(const NtCheck &c, bool per_cleat, const char *t_name, double t, const char *h_name, double h,
-                   double fu)
+// (γ_Mu for an ECCS tying force, else γ_M2), 0 without a factor, with the
+// names and values its line shows ("je Winkel" for one of two cleats; the
+// names are literals) and the decimals it is printed with.
+struct NetTension {
+    bool per_cleat = false;
+    const char *t_name = "", *h_name = "";
+    double t = 0.0, h = 0.0, fu = 0.0, nu = 0.0;
+    int dec = 1;
+};
+
+NetTension check_net_tension(const NtCheck &c, bool per_cleat, const char *t_name, double t, const char *h_name,
+                             double h, double fu)
 {
-    const double nu = c.gamma_mu > 0.0 ? 0.9 * t * (h - c.nz * c.d0) * fu / c.gamma_mu : 0.0;
-    if (c.head) {
-        const char *X = OLI_Mult_Dot;
-        const bool mu = std::fabs(c.gamma_mu - c.gM2) > PRESENT;
+    NetTension r{per_cleat, t_name, h_name, t, h, fu};
+    r.nu = c.gamma_mu > 0.0 ? 0.9 * t * (h - c.nz * c.d0) * fu / c.gamma_mu : 0.0;
+    if (c.head)
         // rounded down as a resistance, and for two cleats with the digits
         // whose double is the total 2·N_u,Rd printed below it (524.96 for
         // 1049.9, where 525.0 gave 1050.0)
-        int dec = 1;
-        while (per_cleat && dec < 3 &&
-               Round_Down_To_Decimals(2.0 * Round_Down_To_Decimals(kn(nu), dec), 1) != Gelenkanschl_Capacity_kN(2.0 * nu))
-            ++dec;
-        Print_OLI_Text(c.file,
-                       "%sNettoquerschnitt%s:  N╬\\u,Rd╬r = 0.9%s%s%s(%s - n╬\\z╬r%sd╬\\0╬r)%sf╬\\u╬r/└╬\\%s╬r = "
-                       "0.9%s%.1lf%s(%.1lf - %d%s%.1lf)%s%.1lf/%.2lf = %.*lf kN\n",
-                       OLI_Line_Prefix, per_cleat ? " je Winkel" : "", X, t_name, X, h_name, X, X, mu ? "Mu" : "M2", X,
-                       t, X, h, c.nz, X, c.d0, X, fu, c.gamma_mu, dec, Round_Down_To_Decimals(kn(nu), dec));
-    }
-    return nu;
+        while (per_cleat && r.dec < 3 &&
+               Round_Down_To_Decimals(2.0 * Round_Down_To_Decimals(kn(r.nu), r.dec), 1) !=
+                   Gelenkanschl_Capacity_kN(2.0 * r.nu))
+            ++r.dec;
+    return r;
+}
+
+// Its formula and values when headings are printed.
+void print_net_tension(const NtCheck &c, const NetTension &r)
+{
+    if (!c.head)
+        return;
+    const char *X = OLI_Mult_Dot;
+    const bool mu = std::fabs(c.gamma_mu - c.gM2) > PRESENT;
+    Print_OLI_Text(c.file,
+                   "%sNettoquerschnitt%s:  N╬\\u,Rd╬r = 0.9%s%s%s(%s - n╬\\z╬r%sd╬\\0╬r)%sf╬\\u╬r/└╬\\%s╬r = "
+                   "0.9%s%.1lf%s(%.1lf - %d%s%.1lf)%s%.1lf/%.2lf = %.*lf kN\n",
+                   OLI_Line_Prefix, r.per_cleat ? " je Winkel" : "", X, r.t_name, X, r.h_name, X, X, mu ? "Mu" : "M2",
+                   X, r.t, X, r.h, c.nz, X, c.d0, X, r.fu, c.gamma_mu, r.dec, Round_Down_To_Decimals(kn(r.nu), r.dec));
 }
 
 // The section of the connecting part in tension (net with bolts) or
@@ -232,31 +279,39 @@ void part_under_normal(NtCheck &c, bool compression, bool bolts, NormalTake &tak
 {
     // Section of the connecting part.
     if (!compression && !c.hollow && bolts) {
-        begin_check(c, "%s mit Zug (Netto)", c.part);
         // Each cleat's leg carries its share of N through its own net
         // section, as the legs do under V and in block tearing.
-        double nu = net_tension(c, c.n == 2, "t", c.t, c.fin ? "h╬\\p╬r" : "b╬\\a╬r", c.hp, c.fu);
+        const NetTension net = check_net_tension(c, c.n == 2, "t", c.t, c.fin ? "h╬\\p╬r" : "b╬\\a╬r", c.hp, c.fu);
+        const double nu = net.nu;
         c.n_net_part = c.n * nu;
         c.k_net_part = take(c.n * nu);
+        begin_check(c, "%s mit Zug (Netto)", c.part);
+        print_net_tension(c, net);
         print_total(c, true, c.k_net_part,
                     c.head && c.n == 2 ? Format_Static_Text("2%sN╬\\u,Rd╬r", OLI_Mult_Dot) : "", c.n * nu);
     } else {
+        const PlateAxial axial = check_plate_axial(c, c.mat, c.t, c.hp, compression);
+        const double np = axial.n_rd;
+        const int k = take(np);
         begin_check(c, compression ? "%s mit Druck" : "%s mit Zug", c.part);
-        double np = plate_axial(c, c.mat, c.t, c.hp, compression);
-        print_total(c, true, take(np), nullptr, np);
+        print_plate_axial(c, axial);
+        print_total(c, true, k, nullptr, np);
     }
     // Block tearing of the connecting part; under the ECCS rules not for the
     // tying force, but with a shear force (that block is checked for both).
     if ((!c.eccs || tension_with_shear(c)) && !compression && !c.hollow && c.nx > 0 && c.nz > 0) {
-        begin_check(c, "%s mit Zug und Schub (Blockversagen)", c.part);
         double bottom = c.hp - c.ez0 - c.sum_pz;
         bool centric = std::fabs(c.ez0 - bottom) <= 0.1;
         double h_v = centric ? 0.0 : std::min(c.ez0, bottom) - c.d0 / 2.0;
         h_v += c.sum_pz - (c.nz - 1) * c.d0;
         double b_h = c.ex0 - c.d0 / 2.0 + (c.sum_px - (c.nx - 1) * c.d0);
-        double veff = block_tearing(c, centric, c.t, b_h, h_v, c.fy, c.fu, c.gM2, "t╬\\p╬r", true);
+        const BlockTearingCheck block =
+            check_block_tearing(c, centric, c.t, b_h, h_v, c.fy, c.fu, c.gM2, "t╬\\p╬r", true);
+        const double veff = block.v;
         c.n_block_part = c.n * veff;
         c.k_block_part = take(c.n * veff);
+        begin_check(c, "%s mit Zug und Schub (Blockversagen)", c.part);
+        print_block_tearing(c, block);
         print_total(c, true, c.k_block_part,
                     c.head && c.n == 2 ? Format_Static_Text("2%sV╬\\eff,Rd╬r", OLI_Mult_Dot) : "", c.n * veff);
     }
@@ -318,7 +373,6 @@ void part_bending_under_normal(NtCheck &c, NormalTake &take)
     }
     if (!(std::fabs(e_z) > PRESENT || std::fabs(e_y) > PRESENT))
         return;
-    begin_check(c, "%s mit Biegung", c.part);
     double sum = 0.0;
     if (A > PRESENT)
         sum += 1.0 / A;
@@ -328,12 +382,14 @@ void part_bending_under_normal(NtCheck &c, NormalTake &take)
     if (Wz > PRESENT && std::fabs(e_y) > PRESENT)
         sum += std::fabs(e_y) / Wz;
     double nrd = c.gM0 >= 0.001 && sum > 1e-8 ? c.fy / (c.gM0 * sum) : 0.0;
-    if (c.head)
-        print_part_bending(c, PartBending{A, Wy, Wz, e_z, e_y, nrd});
+    const PartBending bending{A, Wy, Wz, e_z, e_y, nrd};
     int mult = c.fin ? 1 : 2;
+    const int k = nrd > PRESENT ? take(mult * nrd) : 0;
+    begin_check(c, "%s mit Biegung", c.part);
+    if (c.head)
+        print_part_bending(c, bending);
     if (nrd > PRESENT)
-        print_total(c, true, take(mult * nrd),
-                    c.head && mult == 2 ? Format_Static_Text("2%sN╬\\Rd╬r", OLI_Mult_Dot) : "",
+        print_total(c, true, k, c.head && mult == 2 ? Format_Static_Text("2%sN╬\\Rd╬r", OLI_Mult_Dot) : "",
                     mult * nrd);
     else if (c.head)
         Print_OLI_Text(c.file, "%sNachweis nicht erforderlich %s\n", OLI_Line_Prefix, Get_OLI_Alert_Blue());
@@ -355,20 +411,28 @@ void web_under_normal(NtCheck &c, const ShearList &S, const GroupLoad &g, bool c
     if (flat || both_notches) {
         double height = flat ? c.h : c.h - s->e_o - s->e_u;
         if (!compression && !c.hollow) {
-            begin_check(c, "%s mit Zug (Netto)", c.web);
-            double nu = net_tension(c, false, "t╬\\w╬r", c.tw, flat ? "h" : "(h - e╬\\o╬r - e╬\\u╬r)", height, c.fuw);
+            const NetTension net =
+                check_net_tension(c, false, "t╬\\w╬r", c.tw, flat ? "h" : "(h - e╬\\o╬r - e╬\\u╬r)", height, c.fuw);
+            const double nu = net.nu;
             c.n_net_web = nu;
             c.k_net_web = take(nu);
+            begin_check(c, "%s mit Zug (Netto)", c.web);
+            print_net_tension(c, net);
             print_total(c, true, c.k_net_web, nullptr, nu);
         } else {
+            const PlateAxial axial = check_plate_axial(c, &s->nt_profile.material, c.tw, height, compression);
+            const double np = axial.n_rd;
+            const int k = take(np);
             begin_check(c, compression ? "%s mit Druck" : "%s mit Zug", c.web);
-            double np = plate_axial(c, &s->nt_profile.material, c.tw, height, compression);
-            print_total(c, true, take(np), nullptr, np);
+            print_plate_axial(c, axial);
+            print_total(c, true, k, nullptr, np);
         }
     }
     // Block tearing of the web (under the ECCS rules as that of the part).
     if ((!c.eccs || tension_with_shear(c)) && !compression && web_bolts) {
-        double v = web_block(c, true);
+        const BlockTearingCheck block = check_web_block(c, true);
+        const double v = block.v;
+        print_web_block(c, block);
         if (v > PRESENT) {
             c.n_block_web = v;
             c.k_block_web = take(v);

@@ -17,6 +17,7 @@
 #include <algorithm>
 #include <cmath>
 #include <cstdio>
+#include <vector>
 
 namespace ntbolt {
 namespace {
@@ -99,32 +100,21 @@ int section_pair_decimals(double n, int dn, double v, int dv, double n_rd, doubl
 
 } // namespace
 
-// Under the ECCS rules shear and normal force are verified apart above; the
-// bolts in the secondary beam's web carry both at once. Each bolt takes the
-// forces of V with its eccentricity moment and of N summed, and is checked in
-// shear and in bearing of the connecting part and of the web, the bearing
-// with the resistance of each direction and the vector interaction of the
-// shear part. The governing bolt's U goes into u_nt_bolts (-1 when it cannot
-// be determined); with a print the governing bolt's summed forces and its
-// checks are printed.
-void bolts_under_n_and_v(NtCheck &c)
+namespace {
+
+// What the bolts under N and V together work out: F_v,Rd, the loaded bolts
+// (kept for the per-bolt lines only), the governing bolt (bolt -1: none) and
+// the governing U (-1: undetermined).
+struct CombinedBolts {
+    double fv = 0.0, u = 0.0;
+    bool web_bolts = false;
+    std::vector<CombinedBolt> bolts;
+    CombinedBolt gov;
+};
+
+CombinedBolts check_bolts_under_n_and_v(NtCheck &c, const GroupLoad &g)
 {
-    GelenkanschlResult *res = c.result;
-    const double N = res->n_ed[c.side], V = res->vz_ed[c.side];
-    const char *D = OLI_Line_Prefix, *X = OLI_Mult_Dot;
-    double &stored = res->u_nt_bolts[c.side];
-    const GroupLoad g{-N, V, res->my_ed[c.side]};
-    if (c.head) {
-        End_OLI_Para(c.file);
-        Write_OLI_Heading(c.file, Gelenkanschl_Heading_Level, "Schrauben mit Querkraft und Normalkraft");
-        Add_OLI_Space_Before(0.3);
-        Print_OLI_Text(
-            c.file,
-            "%sKräfte je Schraube aus V╬\\%d,Ed╬r = %.*lf kN mit seinem Exzentrizitätsmoment und N╬\\%d,Ed╬r "
-            "= %.*lf kN zusammen\n",
-            D, c.digit, Gelenkanschl_Load_Decimals(kn(V), 1), kn(V), c.digit, Gelenkanschl_Load_Decimals(kn(N), 1),
-            kn(N));
-    }
+    CombinedBolts rec;
     // The pass over the group without its print: the shear part has shown the
     // group, and the moment is the same.
     NtCheck quiet = c;
@@ -133,10 +123,12 @@ void bolts_under_n_and_v(NtCheck &c)
     quiet.level = 0;
     bool refused;
     const double fv = bolt_shear_resistance(quiet, refused);
+    rec.fv = fv;
     c.failed = c.failed || quiet.failed;
     const bool web_bolts = c.nx > 0 && c.nz > 0;
+    rec.web_bolts = web_bolts;
     const unsigned part_sources = bearing_sources_number(c, false), web_sources = bearing_sources_number(c, true);
-    CombinedBolt gov;
+    CombinedBolt &gov = rec.gov;
     bool undetermined = refused || !(fv >= PRESENT);
     for (int i = 0; i < c.count; i++) {
         CombinedBolt b;
@@ -161,28 +153,37 @@ void bolts_under_n_and_v(NtCheck &c)
             b.u = std::max({b.uv, b.ub[0], b.ub[1]});
         }
         if (c.det)
-            Print_OLI_Text(c.file,
-                           "%sSchraube %d: ╬tT╬\\y╬r = %.2lf kN,  T╬\\z╬r = %.2lf kN,  T = %.2lf kN:  U╬\\v╬r = %.3lf,  "
-                           "U╬\\b,%s╬r = %.3lf,  U╬\\b,w╬r = %.3lf\n",
-                           D, i + 1, kn(std::fabs(b.f.ty)), kn(std::fabs(b.f.tz)), kn(b.f.t), b.uv, c.letter, b.ub[0],
-                           b.ub[1]);
+            rec.bolts.push_back(b);
         if (gov.bolt < 0 || b.u > gov.u)
             gov = b;
     }
-    const double u = undetermined ? -1.0 : gov.bolt < 0 ? 0.0 : gov.u;
-    raise_util(stored, u);
-    GelenkanschlBoltRatio &ratio = res->nt_bolt_ratio[c.side];
-    ratio = GelenkanschlBoltRatio{};
-    if (u > 0.0 && stored == u) { // the numbers of the governing bolt's U
-        if (gov.uv == u)
-            ratio = GelenkanschlBoltRatio{1, c.n, gov.f.t, 0.0, fv, 0.0};
-        for (int w = 0; w < 2 && ratio.kind == 0; ++w)
-            if (gov.ub[w] == u)
-                ratio = GelenkanschlBoltRatio{2 + w, w ? 1 : c.n, std::fabs(gov.f.tz), std::fabs(gov.f.ty),
-                                              std::max(gov.fbz[w], 0.0), std::max(gov.fby[w], 0.0)};
-    }
+    rec.u = undetermined ? -1.0 : gov.bolt < 0 ? 0.0 : gov.u;
+    return rec;
+}
+
+void print_bolts_under_n_and_v(const NtCheck &c, const CombinedBolts &rec)
+{
     if (!c.head)
         return;
+    const GelenkanschlResult *res = c.result;
+    const double N = res->n_ed[c.side], V = res->vz_ed[c.side];
+    const char *D = OLI_Line_Prefix, *X = OLI_Mult_Dot;
+    End_OLI_Para(c.file);
+    Write_OLI_Heading(c.file, Gelenkanschl_Heading_Level, "Schrauben mit Querkraft und Normalkraft");
+    Add_OLI_Space_Before(0.3);
+    Print_OLI_Text(c.file,
+                   "%sKräfte je Schraube aus V╬\\%d,Ed╬r = %.*lf kN mit seinem Exzentrizitätsmoment und N╬\\%d,Ed╬r "
+                   "= %.*lf kN zusammen\n",
+                   D, c.digit, Gelenkanschl_Load_Decimals(kn(V), 1), kn(V), c.digit,
+                   Gelenkanschl_Load_Decimals(kn(N), 1), kn(N));
+    for (const CombinedBolt &b : rec.bolts)
+        Print_OLI_Text(c.file,
+                       "%sSchraube %d: ╬tT╬\\y╬r = %.2lf kN,  T╬\\z╬r = %.2lf kN,  T = %.2lf kN:  U╬\\v╬r = %.3lf,  "
+                       "U╬\\b,%s╬r = %.3lf,  U╬\\b,w╬r = %.3lf\n",
+                       D, b.bolt + 1, kn(std::fabs(b.f.ty)), kn(std::fabs(b.f.tz)), kn(b.f.t), b.uv, c.letter,
+                       b.ub[0], b.ub[1]);
+    const CombinedBolt &gov = rec.gov;
+    const double u = rec.u;
     if (gov.bolt < 0) {
         Print_OLI_Text(c.file, "%sSchrauben mit N und V: ╬t", D);
         (void)Print_OLI_Red_Note(c.file, "nicht ermittelbar");
@@ -197,12 +198,45 @@ void bolts_under_n_and_v(NtCheck &c)
         (void)Print_OLI_Red_Note(c.file, "nicht ermittelbar");
     else
         Print_OLI_Text(c.file, "U╬\\v╬r = T/(%d%sF╬\\v,Rd╬r) = %.2lf/(%d%s%.2lf) = %s\n", c.n, X, kn(gov.f.t), c.n,
-                       X, kn(fv), Get_OLI_Utilisation_Verdict(gov.uv).c_str());
+                       X, kn(rec.fv), Get_OLI_Utilisation_Verdict(gov.uv).c_str());
     print_combined_bearing(c, false, gov);
-    if (web_bolts)
+    if (rec.web_bolts)
         print_combined_bearing(c, true, gov);
-    Print_OLI_Text(c.file, "%s╬BSchrauben mit N und V: max U = %s╬r  %s\n", D, Get_OLI_Utilisation_Relation(u, u < 0.0).c_str(),
-                   Get_OLI_Utilisation_Word(u, u < 0.0).c_str());
+    Print_OLI_Text(c.file, "%s╬BSchrauben mit N und V: max U = %s╬r  %s\n", D,
+                   Get_OLI_Utilisation_Relation(u, u < 0.0).c_str(), Get_OLI_Utilisation_Word(u, u < 0.0).c_str());
+}
+
+} // namespace
+
+// Under the ECCS rules shear and normal force are verified apart above; the
+// bolts in the secondary beam's web carry both at once. Each bolt takes the
+// forces of V with its eccentricity moment and of N summed, and is checked in
+// shear and in bearing of the connecting part and of the web, the bearing
+// with the resistance of each direction and the vector interaction of the
+// shear part. The governing bolt's U goes into u_nt_bolts (-1 when it cannot
+// be determined); with a print the governing bolt's summed forces and its
+// checks are printed.
+void bolts_under_n_and_v(NtCheck &c)
+{
+    GelenkanschlResult *res = c.result;
+    const double N = res->n_ed[c.side], V = res->vz_ed[c.side];
+    double &stored = res->u_nt_bolts[c.side];
+    const GroupLoad g{-N, V, res->my_ed[c.side]};
+    const CombinedBolts rec = check_bolts_under_n_and_v(c, g);
+    const CombinedBolt &gov = rec.gov;
+    const double u = rec.u;
+    raise_util(stored, u);
+    GelenkanschlBoltRatio &ratio = res->nt_bolt_ratio[c.side];
+    ratio = GelenkanschlBoltRatio{};
+    if (u > 0.0 && stored == u) { // the numbers of the governing bolt's U
+        if (gov.uv == u)
+            ratio = GelenkanschlBoltRatio{1, c.n, gov.f.t, 0.0, rec.fv, 0.0};
+        for (int w = 0; w < 2 && ratio.kind == 0; ++w)
+            if (gov.ub[w] == u)
+                ratio = GelenkanschlBoltRatio{2 + w, w ? 1 : c.n, std::fabs(gov.f.tz), std::fabs(gov.f.ty),
+                                              std::max(gov.fbz[w], 0.0), std::max(gov.fby[w], 0.0)};
+    }
+    print_bolts_under_n_and_v(c, rec);
 }
 
 // The net sections and the blocks of the connecting part and of the web
@@ -217,11 +251,30 @@ void bolts_under_n_and_v(NtCheck &c)
 // for that force) is the check of the other force alone, made above. The
 // governing U goes into u_nt_sections (-1 when a resistance cannot be
 // determined); with a print its lines follow the bolts' ones.
-void sections_under_n_and_v(NtCheck &c, const ShearList &S)
+namespace {
+
+// One net section or block that carries N and V, checked for both: its
+// name, rule and numbers, its resistances, U (-1: undetermined) and the
+// decimals its line prints the forces (dn, dv) and resistances (dr) with.
+struct SectionPair {
+    const char *name = "", *kind = "";
+    bool block = false;
+    int n_k = 0, v_k = 0;
+    double n_rd = 0.0, v_rd = 0.0, u = 0.0;
+    int dn = 1, dv = 1, dr = 3;
+};
+
+// What the sections under N and V work out: the pairs checked and the
+// governing U.
+struct SectionPairs {
+    std::vector<SectionPair> pairs;
+    double u_max = 0.0;
+};
+
+SectionPairs check_sections_under_n_and_v(const NtCheck &c, const ShearList &S, GelenkanschlBoltRatio &ratio)
 {
-    GelenkanschlResult *res = c.result;
+    const GelenkanschlResult *res = c.result;
     const double N = res->n_ed[c.side], V = std::fabs(res->vz_ed[c.side]);
-    const char *D = OLI_Line_Prefix;
     const struct {
         const char *name, *kind;
         bool block;
@@ -234,9 +287,8 @@ void sections_under_n_and_v(NtCheck &c, const ShearList &S)
         {c.web, "Netto", false, c.n_net_web, c.k_net_web, 10},
         {c.web, "Blockversagen", true, c.n_block_web, c.k_block_web, 11},
     };
-    double u_max = 0.0;
-    bool any = false;
-    GelenkanschlBoltRatio &ratio = res->nt_section_ratio[c.side];
+    SectionPairs rec;
+    double &u_max = rec.u_max;
     ratio = GelenkanschlBoltRatio{};
     for (const auto &p : pairs) {
         const double v_rd = p.v_k <= S.last ? S.v[p.v_k] : 0.0;
@@ -250,34 +302,58 @@ void sections_under_n_and_v(NtCheck &c, const ShearList &S)
         raise_util(u_max, u);
         if (!c.head)
             continue;
-        if (!any) {
-            End_OLI_Para(c.file);
-            Write_OLI_Heading(c.file, Gelenkanschl_Heading_Level,
-                              "Nettoquerschnitte und Blockversagen mit Querkraft und Normalkraft");
-            Add_OLI_Space_Before(0.3);
-            if (c.level > 1) {
-                Print_OLI_Text(c.file,
-                               "%sNettoquerschnitt: U = ((N╬\\Ed╬r/N╬\\Rd╬r)² + (V╬\\Ed╬r/V╬\\Rd╬r)²)╬/1/2╬r "
-                               "(EN 1993-1-1, 6.2.1(5), Fließbedingung mit f╬\\u╬r/└╬\\M2╬r)\n",
-                               D);
-                Print_OLI_Text(c.file,
-                               "%sBlockversagen: U = N╬\\Ed╬r/N╬\\Rd╬r + V╬\\Ed╬r/V╬\\Rd╬r (Summe der Ausnutzungen "
-                               "unter N und unter V)\n",
-                               D);
-            }
+        SectionPair q;
+        q.name = p.name;
+        q.kind = p.kind;
+        q.block = p.block;
+        q.n_k = p.n_k;
+        q.v_k = p.v_k;
+        q.n_rd = p.n_rd;
+        q.v_rd = v_rd;
+        q.u = u;
+        if (u >= 0.0) {
+            // the forces as they are, the resistances rounded down, as their
+            // sections print them, with the digits that give the printed U
+            q.dn = Gelenkanschl_Load_Decimals(kn(N), 1);
+            q.dv = Gelenkanschl_Load_Decimals(kn(V), 1);
+            q.dr = section_pair_decimals(kn(N), q.dn, kn(V), q.dv, kn(p.n_rd), kn(v_rd), p.block, u);
         }
-        any = true;
+        rec.pairs.push_back(q);
+    }
+    if (!(u_max > 0.0))
+        ratio = GelenkanschlBoltRatio{};
+    return rec;
+}
+
+void print_sections_under_n_and_v(const NtCheck &c, const SectionPairs &rec)
+{
+    if (!c.head || rec.pairs.empty())
+        return;
+    const GelenkanschlResult *res = c.result;
+    const double N = res->n_ed[c.side], V = std::fabs(res->vz_ed[c.side]);
+    const char *D = OLI_Line_Prefix;
+    End_OLI_Para(c.file);
+    Write_OLI_Heading(c.file, Gelenkanschl_Heading_Level,
+                      "Nettoquerschnitte und Blockversagen mit Querkraft und Normalkraft");
+    Add_OLI_Space_Before(0.3);
+    if (c.level > 1) {
+        Print_OLI_Text(c.file,
+                       "%sNettoquerschnitt: U = ((N╬\\Ed╬r/N╬\\Rd╬r)² + (V╬\\Ed╬r/V╬\\Rd╬r)²)╬/1/2╬r "
+                       "(EN 1993-1-1, 6.2.1(5), Fließbedingung mit f╬\\u╬r/└╬\\M2╬r)\n",
+                       D);
+        Print_OLI_Text(c.file,
+                       "%sBlockversagen: U = N╬\\Ed╬r/N╬\\Rd╬r + V╬\\Ed╬r/V╬\\Rd╬r (Summe der Ausnutzungen "
+                       "unter N und unter V)\n",
+                       D);
+    }
+    for (const SectionPair &p : rec.pairs) {
         Print_OLI_Text(c.file, "%s%s (%s): ╬t", D, p.name, p.kind);
-        if (u < 0.0) {
+        if (p.u < 0.0) {
             (void)Print_OLI_Red_Note(c.file, "nicht ermittelbar");
             continue;
         }
-        const int d = c.digit;
-        // the forces as they are, the resistances rounded down, as their
-        // sections print them, with the digits that give the printed U
-        const int dn = Gelenkanschl_Load_Decimals(kn(N), 1), dv = Gelenkanschl_Load_Decimals(kn(V), 1);
-        const int dr = section_pair_decimals(kn(N), dn, kn(V), dv, kn(p.n_rd), kn(v_rd), p.block, u);
-        const double n_rd = Round_Down_To_Decimals(kn(p.n_rd), dr), v_rd_kn = Round_Down_To_Decimals(kn(v_rd), dr);
+        const int d = c.digit, dn = p.dn, dv = p.dv, dr = p.dr;
+        const double n_rd = Round_Down_To_Decimals(kn(p.n_rd), dr), v_rd_kn = Round_Down_To_Decimals(kn(p.v_rd), dr);
         if (p.block)
             Print_OLI_Text(c.file, "U = N╬\\%d,Ed╬r/N╬\\Rd,%d╬r + V╬\\%d,Ed╬r/V╬\\Rd,%d╬r = %.*lf/%.*lf + %.*lf/%.*lf",
                            d, p.n_k, d, p.v_k, dn, kn(N), dr, n_rd, dv, kn(V), dr, v_rd_kn);
@@ -286,15 +362,21 @@ void sections_under_n_and_v(NtCheck &c, const ShearList &S)
                            "U = ((N╬\\%d,Ed╬r/N╬\\Rd,%d╬r)² + (V╬\\%d,Ed╬r/V╬\\Rd,%d╬r)²)╬/1/2╬r = ((%.*lf/%.*lf)² + "
                            "(%.*lf/%.*lf)²)╬/1/2╬r",
                            d, p.n_k, d, p.v_k, dn, kn(N), dr, n_rd, dv, kn(V), dr, v_rd_kn);
-        Print_OLI_Text(c.file, " = %s\n", Get_OLI_Utilisation_Verdict(u).c_str());
+        Print_OLI_Text(c.file, " = %s\n", Get_OLI_Utilisation_Verdict(p.u).c_str());
     }
-    if (!(u_max > 0.0))
-        ratio = GelenkanschlBoltRatio{};
-    raise_util(res->u_nt_sections[c.side], u_max);
-    if (c.head && any)
-        Print_OLI_Text(c.file, "%s╬BNettoquerschnitte und Blockversagen mit N und V: max U = %s╬r  %s\n", D,
-                       Get_OLI_Utilisation_Relation(u_max, u_max < 0.0).c_str(),
-                       Get_OLI_Utilisation_Word(u_max, u_max < 0.0).c_str());
+    Print_OLI_Text(c.file, "%s╬BNettoquerschnitte und Blockversagen mit N und V: max U = %s╬r  %s\n", D,
+                   Get_OLI_Utilisation_Relation(rec.u_max, rec.u_max < 0.0).c_str(),
+                   Get_OLI_Utilisation_Word(rec.u_max, rec.u_max < 0.0).c_str());
+}
+
+} // namespace
+
+void sections_under_n_and_v(NtCheck &c, const ShearList &S)
+{
+    GelenkanschlResult *res = c.result;
+    const SectionPairs rec = check_sections_under_n_and_v(c, S, res->nt_section_ratio[c.side]);
+    raise_util(res->u_nt_sections[c.side], rec.u_max);
+    print_sections_under_n_and_v(c, rec);
 }
 
 } // namespace ntbolt
