@@ -12,6 +12,7 @@
 #include "material/inputchk.h"
 #include "material/bolt/preload.h"
 
+#include <algorithm>
 #include <cmath>
 #include <cstdio>
 
@@ -61,28 +62,46 @@ bool Large_Clearance(const FastenerRecord *f)
     return f->hole_type == HOLE_OVERSIZE && f->hole_extra > f->dd + 0.01;
 }
 
-// beta_p of EN 1993-1-8 3.6.1(12) applied to F; the label names the layer.
-double Apply_Packing(const BoltedJointRecord *j, double F, const char *label, const char *resistance, FILE *file,
-                     int level)
+// beta_p of EN 1993-1-8 3.6.1(12): 1 up to t_p = d/3.
+double Packing_Factor(const BoltedJointRecord *j, bool *reduces)
 {
     const double d = Packing_Diameter(&j->fastener), tp = j->t_packing;
-    if (tp <= d / 3.0 + 0.001) {
+    *reduces = !(tp <= d / 3.0 + 0.001);
+    if (!*reduces)
+        return 1.0;
+    const double beta = 9.0 * d / (8.0 * d + 3.0 * tp);
+    return beta > 1.0 ? 1.0 : beta;
+}
+
+// The line of beta_p applied to a resistance, F the reduced one; the label
+// names the layer.
+void Print_Packing(FILE *file, int level, const char *label, const char *resistance, bool reduces, double tp,
+                   double d_3, double beta, double F)
+{
+    if (!reduces) {
         if (file && level > 1)
             Print_OLI_Text(file,
                            "%s%s mit t╬\\p╬r ¾ d/3 = %.1lf mm:  Schertragfähigkeit muss nicht abgemindert werden!\n",
-                           OLI_Line_Prefix, label, d / 3.0);
-        return F;
+                           OLI_Line_Prefix, label, d_3);
+        return;
     }
-    double beta = 9.0 * d / (8.0 * d + 3.0 * tp);
-    if (beta > 1.0)
-        beta = 1.0;
-    F *= beta;
     if (file && level >= 1)
         Print_OLI_Text(file,
                        "%s%s mit t╬\\p╬r = %.1lf mm > d/3 = %.1lf mm:  Abminderungsfaktor ╗╬\\p╬r = "
                        "9%sd/(8%sd+3%st╬\\p╬r) = %.2lf  ê  F╬\\%s,Rd╬r = %.2lf kN\n",
-                       OLI_Line_Prefix, label, tp, d / 3.0, OLI_Mult_Dot, OLI_Mult_Dot, OLI_Mult_Dot, beta, resistance,
+                       OLI_Line_Prefix, label, tp, d_3, OLI_Mult_Dot, OLI_Mult_Dot, OLI_Mult_Dot, beta, resistance,
                        F * 0.001);
+}
+
+// beta_p applied to F, with its line; the label names the layer.
+double Apply_Packing(const BoltedJointRecord *j, double F, const char *label, const char *resistance, FILE *file,
+                     int level)
+{
+    bool reduces;
+    const double beta = Packing_Factor(j, &reduces);
+    if (reduces)
+        F *= beta;
+    Print_Packing(file, level, label, resistance, reduces, j->t_packing, Packing_Diameter(&j->fastener) / 3.0, beta, F);
     return F;
 }
 
@@ -283,27 +302,6 @@ int Refuse_Pin_Inputs(BoltedJointRecord *j, const PlateRecord *pl, FILE *file, d
     return Refuse_Inputs(file, inputs, sizeof inputs / sizeof *inputs, slot);
 }
 
-// F_b,Rd of a pin (EN 1993-1-8 Table 3.10).
-int pin_bearing_resistance(BoltedJointRecord *j, const PlateRecord *pl, double *slot, FILE *file, int level)
-{
-    const FastenerRecord *f = &j->fastener;
-    double gM0;
-    if (!Gamma(j, &PartialFactorRecord::gamma_M0, "M0", file, &gM0))
-        return Store(file, slot, 0.0) | 1;
-    if (Refuse_Pin_Inputs(j, pl, file, slot))
-        return 1;
-    const double fy = std::fmin(pl->mat.fy, f->mat.fy), t = pl->t;
-    const double F = 1.5 * t * fy * f->pin_d / gM0;
-    if (file && level >= 1) {
-        Print_OLI_Text(file, "%sLochleibungstragfähigkeit%s F╬\\b,Rd╬r = (1.5%sf╬\\y,min╬r%sd%st) / └╬\\M0╬r = %.2lf kN",
-                       OLI_Line_Prefix, Colon(level), OLI_Mult_Dot, OLI_Mult_Dot, OLI_Mult_Dot, F * 0.001);
-        if (level > 1)
-            Print_OLI_Text(file, ",  f╬\\y,min╬r = %.1lf N/mm²,  t = %.1lf mm", fy, t);
-        Print_OLI_Text(file, "\n");
-    }
-    return Store(file, slot, F);
-}
-
 // Countersink depth of a countersunk bolt in the plate (with two shear planes
 // only the outer plate 2 has one).
 double countersink_depth(const BoltedJointRecord *j, int plate)
@@ -318,18 +316,6 @@ double countersink_depth(const BoltedJointRecord *j, int plate)
     return plate == 2 ? f->tms : f->tks;
 }
 
-// What the bearing factors of a fastener read: hole, strengths and the word
-// of its lines.
-struct BearingFastener {
-    double d0, fub, fu;
-    const char *who;   // "r Niet" or " Schraube"
-    bool values;       // formula lines above level 1
-    // the decimals of α (α_d, f_ub/f_u, α_b) and of k_1 in those lines:
-    // those whose product gives the printed F_b,Rd (product_decimals)
-    int da = 2, dk = 2;
-};
-
-// alpha_b in the direction of the force.
 double at_decimals(double v, int d)
 {
     return std::round(v * std::pow(10.0, d)) / std::pow(10.0, d);
@@ -351,242 +337,396 @@ bool product_decimals(double k1, double alpha_b, double rest, double f, int *dk,
     return false;
 }
 
-double bearing_alpha(const BoltedJointRecord *j, int plate, const BearingFastener &b, FILE *file)
+// α_b in the direction of the force, from the end distance e_1, the
+// spacing p_1, f_ub/f_u and 1.0.
+void bearing_alpha(double p1, double e1, JointBearingCheck *r)
 {
-    const char *dot = OLI_Mult_Dot;
-    const double p1 = j->p1, e1 = plate == 2 ? j->e1_2 : j->e1, d0 = b.d0;
     // EN 1993-1-8 Table 3.4: f_ub/f_u stays in the minimum also when no end
     // distance or spacing is given.
-    double alpha_b = std::fmin(b.fub / b.fu, 1.0);
-    const bool inner = p1 > 0.1, edge = e1 > 0.1;
-    if (!inner && !edge) {
-        if (b.values)
-            Print_OLI_Text(file, "%sin Kraftrichtung wirkend:  ║╬\\b╬r = %.*lf\n", OLI_Line_Prefix, b.da, alpha_b);
-        return alpha_b;
+    r->fub_fu = r->fub / r->fu;
+    r->alpha_b = std::fmin(r->fub_fu, 1.0);
+    r->inner = p1 > 0.1;
+    r->edge = e1 > 0.1;
+    if (r->inner) {
+        r->alpha_i = p1 / (3.0 * r->d0) - 0.25;
+        r->alpha_b = std::fmin(r->alpha_b, r->alpha_i);
     }
-    if (inner) {
-        const double a = p1 / (3.0 * d0) - 0.25;
-        alpha_b = std::fmin(alpha_b, a);
-        if (b.values)
-            Print_OLI_Text(file,
-                           "%sin Kraftrichtung wirkend:  ║╬\\d,i╬r = p╬\\1╬r/(3%sd╬\\0╬r)-1/4 = %.*lf  (innen liegende%s)\n",
-                           OLI_Line_Prefix, dot, b.da, a, b.who);
+    if (r->edge) {
+        r->alpha_a = e1 / (3.0 * r->d0);
+        r->alpha_b = std::fmin(r->alpha_b, r->alpha_a);
     }
-    if (edge) {
-        const double a = e1 / (3.0 * d0);
-        alpha_b = std::fmin(alpha_b, a);
-        if (b.values)
-            Print_OLI_Text(file, "%sin Kraftrichtung wirkend:  ║╬\\d,a╬r = e╬\\1╬r/(3%sd╬\\0╬r) = %.*lf  (am Rand liegende%s)\n",
-                           OLI_Line_Prefix, dot, b.da, a, b.who);
-    }
-    if (b.values)
-        Print_OLI_Text(file,
-                       "%s  ê  ║╬\\b╬r = %.*lf  (der kleinste Wert von  ║╬\\d╬r  oder  f╬\\ub╬r/f╬\\u╬r = %.*lf  oder  1.0)\n",
-                       OLI_Line_Prefix, b.da, alpha_b, b.da, b.fub / b.fu);
-    return alpha_b;
 }
 
-// k1 across the force.
-double bearing_k1(const BoltedJointRecord *j, const BearingFastener &b, FILE *file)
+// k_1 across the force, from the edge distance e_2, the spacing p_2 and 2.5.
+void bearing_k1(double p2, double e2, JointBearingCheck *r)
 {
-    const char *dot = OLI_Mult_Dot;
-    const double p2 = j->p2, e2 = j->e2, d0 = b.d0;
-    double k1i = 0.0, k1a = 0.0;
-    const bool has_i = p2 > 0.001, has_a = e2 > 0.001;
-    if (has_i) {
-        k1i = 1.4 * p2 / d0 - 1.7;
-        if (b.values)
-            Print_OLI_Text(file,
-                           "%squer zur Kraftrichtung wirkend:  k╬\\1,i╬r = 1.4%sp╬\\2╬r/d╬\\0╬r-1.7 = %.*lf  (innen liegende%s)\n",
-                           OLI_Line_Prefix, dot, b.dk, k1i, b.who);
+    r->has_i = p2 > 0.001;
+    r->has_a = e2 > 0.001;
+    if (r->has_i)
+        r->k1i = 1.4 * p2 / r->d0 - 1.7;
+    if (r->has_a) {
+        r->k1a = 2.8 * e2 / r->d0 - 1.7;
+        if (r->has_i && r->k1i < r->k1a)
+            r->k1a = r->k1i;
     }
-    if (has_a) {
-        k1a = 2.8 * e2 / d0 - 1.7;
-        if (has_i && k1i < k1a)
-            k1a = k1i;
-        if (b.values) {
-            char terms[96];
-            if (has_i)
-                std::snprintf(terms, sizeof terms, "2.8%se╬\\2╬r/d╬\\0╬r-1.7, 1.4%sp╬\\2╬r/d╬\\0╬r-1.7", dot, dot);
-            else
-                std::snprintf(terms, sizeof terms, "2.8%se╬\\2╬r/d╬\\0╬r-1.7", dot);
-            Print_OLI_Text(file, "%squer zur Kraftrichtung wirkend:  k╬\\1,a╬r = min(%s) = %.*lf  (am Rand liegende%s)\n",
-                           OLI_Line_Prefix, terms, b.dk, k1a, b.who);
-        }
+    r->k1 = 2.5;
+    r->k1_min = p2 > 0.1 || e2 > 0.1;
+    if (r->k1_min) {
+        if (r->has_i)
+            r->k1 = std::fmin(r->k1, r->k1i);
+        if (r->has_a)
+            r->k1 = std::fmin(r->k1, r->k1a);
     }
-    double k1 = 2.5;
-    if (p2 > 0.1 || e2 > 0.1) {
-        if (has_i)
-            k1 = std::fmin(k1, k1i);
-        if (has_a)
-            k1 = std::fmin(k1, k1a);
-        if (b.values)
-            Print_OLI_Text(file, "%s  ê  k╬\\1╬r = %.*lf  (der kleinste Wert von  k╬\\1╬r  oder  2.5)\n", OLI_Line_Prefix,
-                           b.dk, k1);
-    } else if (b.values) {
-        Print_OLI_Text(file, "%squer zur Kraftrichtung wirkend:  k╬\\1╬r = %.*lf\n", OLI_Line_Prefix, b.dk, k1);
-    }
-    return k1;
 }
 
-// k1 alpha_b of a single-lap joint with one bolt row: at most 1.5; *limited
-// when the limit applied.
-double limit_single_lap(double k1ab, bool values, FILE *file, bool *limited)
-{
-    const double before = k1ab;
-    *limited = before > 1.5;
-    if (*limited)
-        k1ab = 1.5;
-    if (values) {
-        Print_OLI_Text(file, "%s1-schnittiger Anschluss mit nur einer Schraubenreihe:  k╬\\1╬r%s║╬\\b╬r = %.2lf %s 1.5",
-                       OLI_Line_Prefix, OLI_Mult_Dot, before, Get_Sign_Le_Plain((float)before, 1.5f));
-        if (*limited)
-            Print_OLI_Text(file, "  ê  k╬\\1╬r%s║╬\\b╬r = %.2lf", OLI_Mult_Dot, k1ab);
-        Print_OLI_Text(file, "\n");
-    }
-    return k1ab;
-}
-
-// Reductions of slotted and oversize holes.
-double reduce_for_hole(const BoltedJointRecord *j, double F, bool out, FILE *file)
+// Reductions of slotted and oversize holes applied to r->F0.
+void reduce_for_hole(const BoltedJointRecord *j, JointBearingCheck *r)
 {
     const FastenerRecord *f = &j->fastener;
     const int h = f->hole_type;
+    double F = r->F0;
     if (h == HOLE_SHORT_SLOT_PERP || h == HOLE_LONG_SLOT_PERP) {
+        r->hole = JointBearingCheck::HOLE_PERP;
         F *= 0.6;
-        if (out)
-            Print_OLI_Text(file,
-                           "%sLangloch quer zur Kraftrichtung  ê  Lochleibungstragfähigkeit wird mit 0.6 abgemindert "
-                           "(F╬\\b,Rd╬r = %.2lf kN)\n",
-                           OLI_Line_Prefix, F * 0.001);
     } else if (h == HOLE_SHORT_SLOT_PAR || h == HOLE_LONG_SLOT_PAR) {
-        const double share = j->slot_bearing_share;
-        if (share > 99.9) {
-            if (out)
-                Print_OLI_Text(file, "%sLangloch in Kraftrichtung  ê  Lochleibungstragfähigkeit wird voll angesetzt\n",
-                               OLI_Line_Prefix);
-        } else if (share >= 0.1) {
-            F *= share / 100.0;
-            if (out)
-                Print_OLI_Text(file,
-                               "%sLangloch in Kraftrichtung  ê  Lochleibungstragfähigkeit wird mit %.1lf abgemindert "
-                               "(F╬\\b,Rd╬r = %.2lf kN)\n",
-                               OLI_Line_Prefix, share / 100.0, F * 0.001);
+        r->share = j->slot_bearing_share;
+        if (r->share > 99.9) {
+            r->hole = JointBearingCheck::HOLE_PAR_FULL;
+        } else if (r->share >= 0.1) {
+            r->hole = JointBearingCheck::HOLE_PAR_SHARE;
+            F *= r->share / 100.0;
         } else {
+            r->hole = JointBearingCheck::HOLE_PAR_NONE;
             F = 0.0;
-            if (out)
-                Print_OLI_Text(file, "%sLangloch in Kraftrichtung  ê  keine Lochleibungstragfähigkeit (F╬\\b,Rd╬r = 0)\n",
-                               OLI_Line_Prefix);
         }
     } else if (Large_Clearance(f) && !Check_M12_Clearance_Hole(f, nullptr)) {
+        r->hole = JointBearingCheck::HOLE_LARGE;
         F *= 0.8;
-        if (out)
-            Print_OLI_Text(file,
-                           "%sGroßes Lochspiel  ê  Lochleibungstragfähigkeit wird mit 0.8 abgemindert (F╬\\b,Rd╬r = "
-                           "%.2lf kN)\n",
-                           OLI_Line_Prefix, F * 0.001);
     }
-    return F;
+    r->F_hole = F;
+}
+
+// The digits of the factor lines: those of k_1 and α_b whose product, with
+// the printed f_u, d and t, gives the printed F_b,Rd.
+void bearing_digits(int level, double gM2, JointBearingCheck *r)
+{
+    if (level == 1 && !r->limited) {
+        (void)product_decimals(r->k1, r->alpha_b, r->F0 / r->k1ab, r->F0, &r->dk1, &r->da1);
+    } else if (level > 1) {
+        const double k = r->k1, a = r->alpha_b;
+        const bool capped = r->single_lap && k * a > 1.5;
+        // with t as the line prints it (a required thickness is no whole
+        // tenth), more digits of t where the factors need them
+        for (r->t_dec = Get_OLI_Value_Decimals(r->t, 1, 3); !capped && r->t_dec < 5; ++r->t_dec)
+            if (product_decimals(k, a, at_decimals(r->fu, 1) * at_decimals(r->d, 1) * at_decimals(r->t, r->t_dec) / gM2,
+                                 k * a * r->fu * r->d * r->t / gM2, &r->dk, &r->da))
+                break;
+    }
+}
+
+// The result judged as Store judges it.
+void judge(JointBearingCheck *r, double F)
+{
+    r->raw = F;
+    r->finite = std::isfinite(F);
+    if (!r->finite || F < -0.001) {
+        r->F = 0.0;
+        r->failed = 1;
+    } else {
+        r->F = F;
+    }
+}
+
+// F_b,Rd of a pin (EN 1993-1-8 Table 3.10).
+void pin_bearing(const BoltedJointRecord *j, const PlateRecord *pl, JointBearingCheck *r)
+{
+    const FastenerRecord *f = &j->fastener;
+    r->pin = true;
+    r->gamma = j->partial_factors ? j->partial_factors->gamma_M0 : 0.0;
+    if (Check_Partial_Factor(nullptr, "M0", r->gamma)) {
+        r->refusal = JointBearingCheck::GAMMA;
+        r->failed = 1;
+        return;
+    }
+    const CheckedInput inputs[] = {
+        {"f╬\\y,p╬r", "fy,p", f->mat.fy, 0.0},
+        {"f╬\\y╬r", "fy", pl->mat.fy, 0.0},
+        {"d", "d", f->pin_d, 0.0},
+        {"t", "t", pl->t, 0.0},
+    };
+    r->n_inputs = (int)(sizeof inputs / sizeof *inputs);
+    std::copy(inputs, inputs + r->n_inputs, r->inputs);
+    if (Check_Input_Values(r->inputs, r->n_inputs, nullptr, 0, "") != CHECK_PASSED) {
+        r->refusal = JointBearingCheck::INPUTS;
+        r->failed = 1;
+        return;
+    }
+    r->fy_min = std::fmin(pl->mat.fy, f->mat.fy);
+    r->t = pl->t;
+    r->d = f->pin_d;
+    r->F0 = 1.5 * r->t * r->fy_min * r->d / r->gamma;
+    judge(r, r->F0);
 }
 
 } // namespace
 
-int Calc_Joint_Bearing_Resistance(BoltedJointRecord *j, FILE *file, int level, int plate)
+void Calc_Joint_Bearing(const BoltedJointRecord *j, int plate, int level, JointBearingCheck *r)
 {
-    if (!j)
-        return 1;
+    *r = JointBearingCheck{};
     const FastenerRecord *f = &j->fastener;
     const PlateRecord *pl = plate == 2 ? &j->plate2 : &j->plate1;
-    double *slot = plate == 2 ? &j->results.Fb_Rd2 : &j->results.Fb_Rd1;
-    if (f->kind == FASTENER_PIN)
-        return pin_bearing_resistance(j, pl, slot, file, level);
-    const bool out = file && level >= 1, values = file && level > 1;
-    const char *dot = OLI_Mult_Dot;
-    double gM2;
-    if (!Gamma(j, &PartialFactorRecord::gamma_M2, "M2", file, &gM2))
-        return Store(file, slot, 0.0) | 1;
-    const bool rivet = f->kind == FASTENER_RIVET;
-    const double d = rivet ? f->d0 : f->d;
-    BearingFastener b = {rivet ? f->d0 : f->d + Calc_Fastener_Hole_Clearance(f), rivet ? f->mat.fu : f->fub,
-                         pl->mat.fu, rivet ? "r Niet" : " Schraube", values};
+    if (f->kind == FASTENER_PIN) {
+        pin_bearing(j, pl, r);
+        return;
+    }
+    r->gamma = j->partial_factors ? j->partial_factors->gamma_M2 : 0.0;
+    if (Check_Partial_Factor(nullptr, "M2", r->gamma)) {
+        r->refusal = JointBearingCheck::GAMMA;
+        r->failed = 1;
+        return;
+    }
+    const double gM2 = r->gamma;
+    r->rivet = f->kind == FASTENER_RIVET;
+    r->d = r->rivet ? f->d0 : f->d;
+    r->d0 = r->rivet ? f->d0 : f->d + Calc_Fastener_Hole_Clearance(f);
+    r->fub = r->rivet ? f->mat.fu : f->fub;
+    r->fu = pl->mat.fu;
+    r->who = r->rivet ? "r Niet" : " Schraube";
+    const double e1 = plate == 2 ? j->e1_2 : j->e1;
     const CheckedInput inputs[] = {
-        {"f╬\\ub╬r", "fub", b.fub, 0.0},
+        {"f╬\\ub╬r", "fub", r->fub, 0.0},
         {"f╬\\u╬r", "fu", pl->mat.fu, 0.0},
         {"f╬\\y╬r", "fy", pl->mat.fy, 0.0},
         {"t", "t", pl->t, 0.0},
-        {"e╬\\1╬r", "e1", plate == 2 ? j->e1_2 : j->e1, 0.0},
+        {"e╬\\1╬r", "e1", e1, 0.0},
         {"p╬\\1╬r", "p1", j->p1, 0.0},
         {"e╬\\2╬r", "e2", j->e2, 0.0},
         {"p╬\\2╬r", "p2", j->p2, 0.0},
         {"t╬\\p╬r", "tp", Packing_Thickness(j), 0.0},
     };
-    if (Refuse_Inputs(file, inputs, sizeof inputs / sizeof *inputs, slot))
-        return 1;
-    if (!(d > 0.001) || !(b.d0 > 0.001) || !std::isfinite(d) || !std::isfinite(b.d0))
-        return Store(file, slot, 0.0) | 1;   // an unchecked fastener without a diameter
-    const double depth = countersink_depth(j, plate);
-    const bool countersink = depth > 0.001;
-    const double t = countersink ? pl->t - depth / 2.0 : pl->t;
-    const bool stainless = !rivet && Is_Stainless(Rule_Class_Of(f));
-    if (stainless)
-        b.fu = std::fmin(b.fu, 0.5 * pl->mat.fy + 0.6 * pl->mat.fu);
-    if (b.fu <= 0.001)
-        return Store(file, slot, 0.0) | 1;   // a plate without strength
-    int t_dec = 1;
-    if (values) {
-        // the factors worked out first, silently, for the digits of their
-        // lines: printed, their product gives the printed F_b,Rd
-        BearingFastener quiet = b;
-        quiet.values = false;
-        const double a = bearing_alpha(j, plate, quiet, file), k = bearing_k1(j, quiet, file);
-        const bool capped = !rivet && j->p1 < 0.001 && j->shear_planes == 1 &&
-                            (j->options & JOINT_OPT_SINGLE_LAP_ONE_ROW) && k * a > 1.5;
-        // with t as the line prints it (a required thickness is no whole
-        // tenth), more digits of t where the factors need them
-        for (t_dec = Get_OLI_Value_Decimals(t, 1, 3); !capped && t_dec < 5; ++t_dec)
-            if (product_decimals(k, a, at_decimals(b.fu, 1) * at_decimals(d, 1) * at_decimals(t, t_dec) / gM2,
-                                 k * a * b.fu * d * t / gM2, &b.dk, &b.da))
-                break;
+    r->n_inputs = (int)(sizeof inputs / sizeof *inputs);
+    std::copy(inputs, inputs + r->n_inputs, r->inputs);
+    if (Check_Input_Values(r->inputs, r->n_inputs, nullptr, 0, "") != CHECK_PASSED) {
+        r->refusal = JointBearingCheck::INPUTS;
+        r->failed = 1;
+        return;
     }
-    const double alpha_b = bearing_alpha(j, plate, b, file);
-    if (stainless && values)
-        Print_OLI_Text(file, "%s  mit f╬\\u╬r = 0.5%sf╬\\y╬r + 0.6%sf╬\\u╬r = %.1lf N/mm² ¾ f╬\\u╬r  (Edelstahl)\n",
-                       OLI_Line_Prefix, dot, dot, b.fu);
-    const double k1 = bearing_k1(j, b, file);
-    double k1ab = k1 * alpha_b;
-    bool limited = false;
-    if (!rivet && j->p1 < 0.001 && j->shear_planes == 1 && (j->options & JOINT_OPT_SINGLE_LAP_ONE_ROW))
-        k1ab = limit_single_lap(k1ab, values, file, &limited);
-    double F = k1ab * b.fu * d * t / gM2;
-    if (out) {
-        Print_OLI_Text(file,
-                       "%sLochleibungstragfähigkeit%s F╬\\b,Rd╬r = (k╬\\1╬r%s║╬\\b╬r%sf╬\\u╬r%sd%st) / └╬\\M2╬r = %.2lf kN",
-                       OLI_Line_Prefix, Colon(level), dot, dot, dot, dot, F * 0.001);
-        if (level == 1) {
-            if (limited)
-                Print_OLI_Text(file, ",  k╬\\1╬r%s║╬\\b╬r = %.2lf", dot, k1ab);
-            else { // k_1 and α_b with the digits whose product gives the printed F_b,Rd
-                int dk = 2, da = 2;
-                (void)product_decimals(k1, alpha_b, F / k1ab, F, &dk, &da);
-                Print_OLI_Text(file, ",  k╬\\1╬r = %.*lf,  ║╬\\b╬r = %.*lf", dk, k1, da, alpha_b);
-            }
-        } else {
-            // t with the digits it is used with (a required thickness is no
-            // whole tenth), so that F_b,Rd can be worked out from the line.
-            Print_OLI_Text(file, ",  f╬\\u╬r = %.1lf N/mm²%s,  t = %.*lf mm", b.fu, stainless ? " (s.o.)" : "",
-                           std::max(t_dec, Get_OLI_Value_Decimals(t, 1, 3)), t);
-            if (countersink)
-                Print_OLI_Text(file, " (Senkschraube)");
-            else
-                Print_OLI_Text(file, ",  d = %.1lf mm", d);
-        }
+    // an unchecked fastener without a diameter
+    if (!(r->d > 0.001) || !(r->d0 > 0.001) || !std::isfinite(r->d) || !std::isfinite(r->d0)) {
+        r->refusal = JointBearingCheck::UNUSABLE;
+        r->failed = 1;
+        return;
+    }
+    const double depth = countersink_depth(j, plate);
+    r->countersink = depth > 0.001;
+    r->t = r->countersink ? pl->t - depth / 2.0 : pl->t;
+    r->stainless = !r->rivet && Is_Stainless(Rule_Class_Of(f));
+    if (r->stainless)
+        r->fu = std::fmin(r->fu, 0.5 * pl->mat.fy + 0.6 * pl->mat.fu);
+    if (r->fu <= 0.001) {   // a plate without strength
+        r->refusal = JointBearingCheck::UNUSABLE;
+        r->failed = 1;
+        return;
+    }
+    bearing_alpha(j->p1, e1, r);
+    bearing_k1(j->p2, j->e2, r);
+    r->k1ab = r->k1ab_before = r->k1 * r->alpha_b;
+    r->single_lap = !r->rivet && j->p1 < 0.001 && j->shear_planes == 1 && (j->options & JOINT_OPT_SINGLE_LAP_ONE_ROW);
+    if (r->single_lap) {
+        r->limited = r->k1ab_before > 1.5;
+        if (r->limited)
+            r->k1ab = 1.5;
+    }
+    r->F0 = r->k1ab * r->fu * r->d * r->t / gM2;
+    bearing_digits(level, gM2, r);
+    r->F_hole = r->F0;
+    if (!r->rivet)
+        reduce_for_hole(j, r);
+    double F = r->F_hole;
+    r->packing = j->packing != 0;
+    if (r->packing) {
+        r->beta_p = Packing_Factor(j, &r->packing_reduces);
+        r->tp = j->t_packing;
+        r->d_3 = Packing_Diameter(f) / 3.0;
+        if (r->packing_reduces)
+            F *= r->beta_p;
+        r->F_packing = F;
+    }
+    judge(r, F);
+}
+
+namespace {
+
+void print_refusal(FILE *file, const JointBearingCheck &r)
+{
+    if (r.refusal == JointBearingCheck::GAMMA)
+        (void)Check_Partial_Factor(file, r.pin ? "M0" : "M2", r.gamma);
+    else if (r.refusal == JointBearingCheck::INPUTS)
+        (void)Check_Input_Values(r.inputs, r.n_inputs, file, 0, "");
+}
+
+void print_pin(FILE *file, int level, const JointBearingCheck &r)
+{
+    if (level >= 1) {
+        Print_OLI_Text(file, "%sLochleibungstragfähigkeit%s F╬\\b,Rd╬r = (1.5%sf╬\\y,min╬r%sd%st) / └╬\\M0╬r = %.2lf kN",
+                       OLI_Line_Prefix, Colon(level), OLI_Mult_Dot, OLI_Mult_Dot, OLI_Mult_Dot, r.F0 * 0.001);
+        if (level > 1)
+            Print_OLI_Text(file, ",  f╬\\y,min╬r = %.1lf N/mm²,  t = %.1lf mm", r.fy_min, r.t);
         Print_OLI_Text(file, "\n");
     }
-    if (!rivet)
-        F = reduce_for_hole(j, F, out, file);
-    if (j->packing)
-        F = Apply_Packing(j, F, "Futterblech", "b", file, level);
-    return Store(file, slot, F);
+}
+
+void print_alpha(FILE *file, const JointBearingCheck &r)
+{
+    const char *dot = OLI_Mult_Dot;
+    if (!r.inner && !r.edge) {
+        Print_OLI_Text(file, "%sin Kraftrichtung wirkend:  ║╬\\b╬r = %.*lf\n", OLI_Line_Prefix, r.da, r.alpha_b);
+        return;
+    }
+    if (r.inner)
+        Print_OLI_Text(file,
+                       "%sin Kraftrichtung wirkend:  ║╬\\d,i╬r = p╬\\1╬r/(3%sd╬\\0╬r)-1/4 = %.*lf  (innen liegende%s)\n",
+                       OLI_Line_Prefix, dot, r.da, r.alpha_i, r.who);
+    if (r.edge)
+        Print_OLI_Text(file, "%sin Kraftrichtung wirkend:  ║╬\\d,a╬r = e╬\\1╬r/(3%sd╬\\0╬r) = %.*lf  (am Rand liegende%s)\n",
+                       OLI_Line_Prefix, dot, r.da, r.alpha_a, r.who);
+    Print_OLI_Text(file,
+                   "%s  ê  ║╬\\b╬r = %.*lf  (der kleinste Wert von  ║╬\\d╬r  oder  f╬\\ub╬r/f╬\\u╬r = %.*lf  oder  1.0)\n",
+                   OLI_Line_Prefix, r.da, r.alpha_b, r.da, r.fub_fu);
+}
+
+void print_k1(FILE *file, const JointBearingCheck &r)
+{
+    const char *dot = OLI_Mult_Dot;
+    if (r.has_i)
+        Print_OLI_Text(file,
+                       "%squer zur Kraftrichtung wirkend:  k╬\\1,i╬r = 1.4%sp╬\\2╬r/d╬\\0╬r-1.7 = %.*lf  (innen liegende%s)\n",
+                       OLI_Line_Prefix, dot, r.dk, r.k1i, r.who);
+    if (r.has_a) {
+        char terms[96];
+        if (r.has_i)
+            std::snprintf(terms, sizeof terms, "2.8%se╬\\2╬r/d╬\\0╬r-1.7, 1.4%sp╬\\2╬r/d╬\\0╬r-1.7", dot, dot);
+        else
+            std::snprintf(terms, sizeof terms, "2.8%se╬\\2╬r/d╬\\0╬r-1.7", dot);
+        Print_OLI_Text(file, "%squer zur Kraftrichtung wirkend:  k╬\\1,a╬r = min(%s) = %.*lf  (am Rand liegende%s)\n",
+                       OLI_Line_Prefix, terms, r.dk, r.k1a, r.who);
+    }
+    if (r.k1_min)
+        Print_OLI_Text(file, "%s  ê  k╬\\1╬r = %.*lf  (der kleinste Wert von  k╬\\1╬r  oder  2.5)\n", OLI_Line_Prefix,
+                       r.dk, r.k1);
+    else
+        Print_OLI_Text(file, "%squer zur Kraftrichtung wirkend:  k╬\\1╬r = %.*lf\n", OLI_Line_Prefix, r.dk, r.k1);
+}
+
+void print_single_lap(FILE *file, const JointBearingCheck &r)
+{
+    Print_OLI_Text(file, "%s1-schnittiger Anschluss mit nur einer Schraubenreihe:  k╬\\1╬r%s║╬\\b╬r = %.2lf %s 1.5",
+                   OLI_Line_Prefix, OLI_Mult_Dot, r.k1ab_before, Get_Sign_Le_Plain((float)r.k1ab_before, 1.5f));
+    if (r.limited)
+        Print_OLI_Text(file, "  ê  k╬\\1╬r%s║╬\\b╬r = %.2lf", OLI_Mult_Dot, r.k1ab);
+    Print_OLI_Text(file, "\n");
+}
+
+void print_resistance(FILE *file, int level, const JointBearingCheck &r)
+{
+    const char *dot = OLI_Mult_Dot;
+    Print_OLI_Text(file, "%sLochleibungstragfähigkeit%s F╬\\b,Rd╬r = (k╬\\1╬r%s║╬\\b╬r%sf╬\\u╬r%sd%st) / └╬\\M2╬r = %.2lf kN",
+                   OLI_Line_Prefix, Colon(level), dot, dot, dot, dot, r.F0 * 0.001);
+    if (level == 1) {
+        if (r.limited)
+            Print_OLI_Text(file, ",  k╬\\1╬r%s║╬\\b╬r = %.2lf", dot, r.k1ab);
+        else // k_1 and α_b with the digits whose product gives the printed F_b,Rd
+            Print_OLI_Text(file, ",  k╬\\1╬r = %.*lf,  ║╬\\b╬r = %.*lf", r.dk1, r.k1, r.da1, r.alpha_b);
+    } else {
+        // t with the digits it is used with (a required thickness is no
+        // whole tenth), so that F_b,Rd can be worked out from the line.
+        Print_OLI_Text(file, ",  f╬\\u╬r = %.1lf N/mm²%s,  t = %.*lf mm", r.fu, r.stainless ? " (s.o.)" : "",
+                       std::max(r.t_dec, Get_OLI_Value_Decimals(r.t, 1, 3)), r.t);
+        if (r.countersink)
+            Print_OLI_Text(file, " (Senkschraube)");
+        else
+            Print_OLI_Text(file, ",  d = %.1lf mm", r.d);
+    }
+    Print_OLI_Text(file, "\n");
+}
+
+void print_hole(FILE *file, const JointBearingCheck &r)
+{
+    switch (r.hole) {
+    case JointBearingCheck::HOLE_PERP:
+        Print_OLI_Text(file,
+                       "%sLangloch quer zur Kraftrichtung  ê  Lochleibungstragfähigkeit wird mit 0.6 abgemindert "
+                       "(F╬\\b,Rd╬r = %.2lf kN)\n",
+                       OLI_Line_Prefix, r.F_hole * 0.001);
+        break;
+    case JointBearingCheck::HOLE_PAR_FULL:
+        Print_OLI_Text(file, "%sLangloch in Kraftrichtung  ê  Lochleibungstragfähigkeit wird voll angesetzt\n",
+                       OLI_Line_Prefix);
+        break;
+    case JointBearingCheck::HOLE_PAR_SHARE:
+        Print_OLI_Text(file,
+                       "%sLangloch in Kraftrichtung  ê  Lochleibungstragfähigkeit wird mit %.1lf abgemindert "
+                       "(F╬\\b,Rd╬r = %.2lf kN)\n",
+                       OLI_Line_Prefix, r.share / 100.0, r.F_hole * 0.001);
+        break;
+    case JointBearingCheck::HOLE_PAR_NONE:
+        Print_OLI_Text(file, "%sLangloch in Kraftrichtung  ê  keine Lochleibungstragfähigkeit (F╬\\b,Rd╬r = 0)\n",
+                       OLI_Line_Prefix);
+        break;
+    case JointBearingCheck::HOLE_LARGE:
+        Print_OLI_Text(file,
+                       "%sGroßes Lochspiel  ê  Lochleibungstragfähigkeit wird mit 0.8 abgemindert (F╬\\b,Rd╬r = "
+                       "%.2lf kN)\n",
+                       OLI_Line_Prefix, r.F_hole * 0.001);
+        break;
+    default: break;
+    }
+}
+
+} // namespace
+
+void Print_Joint_Bearing(FILE *file, int level, const JointBearingCheck &r)
+{
+    if (!file)
+        return;
+    if (r.refusal != JointBearingCheck::NONE) {
+        print_refusal(file, r);
+        return;
+    }
+    if (r.pin) {
+        print_pin(file, level, r);
+    } else {
+        if (level > 1) {
+            print_alpha(file, r);
+            if (r.stainless)
+                Print_OLI_Text(file,
+                               "%s  mit f╬\\u╬r = 0.5%sf╬\\y╬r + 0.6%sf╬\\u╬r = %.1lf N/mm² ¾ f╬\\u╬r  (Edelstahl)\n",
+                               OLI_Line_Prefix, OLI_Mult_Dot, OLI_Mult_Dot, r.fu);
+            print_k1(file, r);
+            if (r.single_lap)
+                print_single_lap(file, r);
+        }
+        if (level >= 1) {
+            print_resistance(file, level, r);
+            print_hole(file, r);
+        }
+        if (r.packing)
+            Print_Packing(file, level, "Futterblech", "b", r.packing_reduces, r.tp, r.d_3, r.beta_p, r.F_packing);
+    }
+    if (!r.finite)
+        Print_OLI_Text(file, "%s%sTragfähigkeit = %g: kein endlicher Zahlenwert, Nachweis nicht möglich !!%s\n",
+                       OLI_Line_Prefix, Get_OLI_Red(), r.raw * 0.001, Get_OLI_Color_Reset());
+}
+
+int Calc_Joint_Bearing_Resistance(BoltedJointRecord *j, FILE *file, int level, int plate)
+{
+    if (!j)
+        return 1;
+    JointBearingCheck r;
+    Calc_Joint_Bearing(j, plate, file ? level : 0, &r);
+    Print_Joint_Bearing(file, level, r);
+    *(plate == 2 ? &j->results.Fb_Rd2 : &j->results.Fb_Rd1) = r.F;
+    return r.failed;
 }
 
 int Calc_Joint_Tension_Resistance(BoltedJointRecord *j, FILE *file, int level)

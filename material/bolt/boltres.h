@@ -6,6 +6,7 @@
 // Forces in N (printed in kN), lengths in mm, areas in mm², stresses in N/mm².
 #pragma once
 #include "material/bolt/boltjoint.h"
+#include "material/inputchk.h"
 
 #include <cstdio>
 
@@ -19,6 +20,8 @@
 // stored as 0. Zero distances e_1, p_1, e_2, p_2 are "not given" (the rows
 // and edges they stand for are absent).
 int Calc_Joint_Shear_Resistance(BoltedJointRecord *j, FILE *file, int level);
+// One pass of Calc_Joint_Bearing (below): works the bearing resistance out,
+// prints its lines and stores it in the joint's results.
 int Calc_Joint_Bearing_Resistance(BoltedJointRecord *j, FILE *file, int level, int plate);
 int Calc_Joint_Tension_Resistance(BoltedJointRecord *j, FILE *file, int level);
 int Calc_Joint_Punching_Resistance(BoltedJointRecord *j, FILE *file, int level);
@@ -39,3 +42,50 @@ int Calc_Pin_Bearing_Stress_SLS(BoltedJointRecord *j, FILE *file, int level, int
 // refused value gets its line in the print list.
 double Calc_Block_Tearing_Resistance(int centric, double m, double a_nt, double a_nv, double fy, double fu,
                                      double gamma_M0, double gamma_M2, FILE *file, int level);
+
+// The bearing resistance of one fastener in plate 1 or 2 of a joint
+// (EN 1993-1-8 Table 3.4; a pin: Table 3.10) with what its lines print.
+struct JointBearingCheck {
+    enum Refusal { NONE, GAMMA, INPUTS, UNUSABLE };   // UNUSABLE: no diameter or no plate strength
+    int refusal = NONE;
+    int failed = 0;              // as Calc_Joint_Bearing_Resistance returns it
+    double F = 0.0;              // the resistance stored (0 when refused or negative)
+    bool finite = true;          // false: the resistance came out NaN or infinite (value in raw)
+    double raw = 0.0;            // the resistance before it was judged
+    double gamma = 0.0;          // γ_M2, of a pin γ_M0
+    CheckedInput inputs[9] = {}; // the numbers judged before the resistance is formed
+    int n_inputs = 0;
+    bool pin = false, rivet = false, stainless = false, countersink = false;
+    const char *who = "";        // "r Niet" or " Schraube"
+    double d = 0.0, d0 = 0.0, t = 0.0, fub = 0.0, fu = 0.0;   // fu: the plate's, reduced for stainless
+    double fy_min = 0.0;         // a pin: the smaller yield strength of pin and plate
+    // α_b in the direction of the force
+    bool inner = false, edge = false;
+    double alpha_i = 0.0, alpha_a = 0.0, fub_fu = 0.0, alpha_b = 0.0;
+    // k_1 across it
+    bool has_i = false, has_a = false, k1_min = false;
+    double k1i = 0.0, k1a = 0.0, k1 = 0.0;
+    // the limit k_1·α_b ≤ 1.5 of a single-lap joint with one row
+    bool single_lap = false, limited = false;
+    double k1ab_before = 0.0, k1ab = 0.0;
+    double F0 = 0.0;             // (k_1·α_b·f_u·d·t) / γ_M2
+    // the digits of the lines: level 1 k_1 and α_b; above it the factor
+    // lines' k (dk) and α (da) and t's
+    int dk1 = 2, da1 = 2, dk = 2, da = 2, t_dec = 1;
+    // reductions of slotted and oversize holes
+    enum Hole { HOLE_FULL, HOLE_PERP, HOLE_PAR_FULL, HOLE_PAR_SHARE, HOLE_PAR_NONE, HOLE_LARGE };
+    int hole = HOLE_FULL;
+    double share = 0.0, F_hole = 0.0;
+    // the packing plate's beta_p
+    bool packing = false, packing_reduces = false;
+    double tp = 0.0, d_3 = 0.0, beta_p = 1.0, F_packing = 0.0;
+};
+
+// Works the bearing resistance of plate 1 or 2 out into *r (the digits of
+// the lines for the given print level; 0: none). Contract as
+// Calc_Joint_Bearing_Resistance, without a print list; the joint is not
+// changed.
+void Calc_Joint_Bearing(const BoltedJointRecord *j, int plate, int level, JointBearingCheck *r);
+// The lines of a worked-out bearing resistance at the level its digits were
+// worked out for (refusals at every level).
+void Print_Joint_Bearing(FILE *file, int level, const JointBearingCheck &r);

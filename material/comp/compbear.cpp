@@ -10,20 +10,28 @@
 #include "material/bolt/fastprt.h"
 #include "material/matfile.h"
 
+#include <algorithm>
 #include <cmath>
 
 namespace {
 
-// Numbers no formula can take (NaN, infinities) are refused, with a line
-// each, never computed with.
-CheckResult check_numbers(const PlateBearingComponent *c, FILE *file, int message)
+// The distances judged before anything is computed: numbers no formula can
+// take (NaN, infinities) are refused, with a line each, never computed with.
+void bearing_numbers(const PlateBearingComponent *c, CheckedInput v[5])
 {
     const double any = -INFINITY;
-    const CheckedInput v[] = {
-        {"t╬\\p╬r", "tp", c->t_p, any},  {"e╬\\1╬r", "e1", c->e_1, any}, {"e╬\\2╬r", "e2", c->e_2, any},
-        {"p╬\\1╬r", "p1", c->p_1, any}, {"p╬\\2╬r", "p2", c->p_2, any},
-    };
-    return Check_Input_Values(v, (int)(sizeof v / sizeof v[0]), file, message, "");
+    v[0] = {"t╬\\p╬r", "tp", c->t_p, any};
+    v[1] = {"e╬\\1╬r", "e1", c->e_1, any};
+    v[2] = {"e╬\\2╬r", "e2", c->e_2, any};
+    v[3] = {"p╬\\1╬r", "p1", c->p_1, any};
+    v[4] = {"p╬\\2╬r", "p2", c->p_2, any};
+}
+
+CheckResult check_numbers(const PlateBearingComponent *c, FILE *file, int message)
+{
+    CheckedInput v[5];
+    bearing_numbers(c, v);
+    return Check_Input_Values(v, 5, file, message, "");
 }
 
 const int BEARING_PLATE_BITS = PLATE_SEL_T_MATERIAL;
@@ -72,15 +80,19 @@ void print_direction(FILE *file, const char *title, const char *count_line, int 
 
 } // namespace
 
-CheckResult Calc_Plate_Bearing(PlateBearingComponent *c, FILE *file, int level)
+void Calc_Plate_Bearing_Check(const PlateBearingComponent *c, int level, PlateBearingCheck *r)
 {
-    if (!c)
-        return CHECK_FAILED;
-    Clear_Plate_Bearing_Results(c);
-    if (check_numbers(c, file, 0))
-        return CHECK_FAILED;
-    if (Check_Component_Gamma(file, 0, "M2", c->gamma_M2))
-        return CHECK_FAILED;
+    *r = PlateBearingCheck{};
+    bearing_numbers(c, r->numbers);
+    if (Check_Input_Values(r->numbers, 5, nullptr, 0, "")) {
+        r->refusal = PlateBearingCheck::NUMBERS;
+        return;
+    }
+    r->gamma_M2 = c->gamma_M2;
+    if (Check_Component_Gamma(nullptr, 0, "M2", c->gamma_M2)) {
+        r->refusal = PlateBearingCheck::GAMMA;
+        return;
+    }
     BoltedJointRecord j;
     PartialFactorRecord psf;
     Init_Component_Joint(&j, &psf, &c->bolt);
@@ -93,49 +105,85 @@ CheckResult Calc_Plate_Bearing(PlateBearingComponent *c, FILE *file, int level)
     j.p2 = c->p_2;
     j.shear_planes = c->shear_planes;
     j.slot_bearing_share = c->slot_share;
-    int rows = c->rows;
+    r->rows = c->rows;
+    r->per_row = c->per_row;
+    r->label = c->label;
     if (single_lap_one_row(c)) {
         j.options |= JOINT_OPT_SINGLE_LAP_ONE_ROW;
-        rows = 1;
+        r->rows = 1;
     }
-    CheckResult r = CHECK_PASSED;
-    double sum = 0.0;
-    for (int row = 1; row <= rows; ++row) {
+    r->result = CHECK_PASSED;
+    if (r->rows > 0 && c->per_row > 0)
+        r->bolt.reserve((size_t)r->rows * (size_t)c->per_row);
+    for (int row = 1; row <= r->rows; ++row) {
         // The first row lies at the end; the spacing p_1 governs the others.
         j.e1 = j.e1_2 = row == 1 ? c->e_1 : 0.0;
-        if (file && level > 1 && rows > 1)
-            Print_OLI_Text(file, "%sSchraubenreihe %d:\n", OLI_Line_Prefix, row);
         for (int i = 1; i <= c->per_row; ++i) {
             // Edge bolts at both ends of the row; p_2 governs the inner ones.
             j.e2 = i == 1 || i == c->per_row ? c->e_2 : 0.0;
-            if (file && level > 0 && c->per_row > 1) {
-                Print_OLI_Text(file, "%sSchraube %d: ", OLI_Line_Prefix, i);
+            r->bolt.push_back(PlateBearingCheck::Bolt{row, i, {}});
+            JointBearingCheck &b = r->bolt.back().check;
+            Calc_Joint_Bearing(&j, 1, level, &b);
+            if (b.failed) {
+                r->result = CHECK_FAILED;
+                break;   // the rest of this row; the next row all the same
+            }
+            r->sum += b.F;
+        }
+    }
+    r->bolts = r->rows > 0 && c->per_row > 0 ? r->rows * c->per_row : 0;
+    if (Check_Component_Resistance(nullptr, r->sum))
+        r->result = CHECK_FAILED;
+}
+
+void Print_Plate_Bearing(FILE *file, int level, const PlateBearingCheck &r)
+{
+    if (!file)
+        return;
+    if (r.refusal == PlateBearingCheck::NUMBERS) {
+        (void)Check_Input_Values(r.numbers, 5, file, 0, "");
+        return;
+    }
+    if (r.refusal == PlateBearingCheck::GAMMA) {
+        (void)Check_Partial_Factor(file, "M2", r.gamma_M2);
+        return;
+    }
+    size_t next = 0;
+    for (int row = 1; row <= r.rows; ++row) {
+        if (level > 1 && r.rows > 1)
+            Print_OLI_Text(file, "%sSchraubenreihe %d:\n", OLI_Line_Prefix, row);
+        for (; next < r.bolt.size() && r.bolt[next].row == row; ++next) {
+            if (level > 0 && r.per_row > 1) {
+                Print_OLI_Text(file, "%sSchraube %d: ", OLI_Line_Prefix, r.bolt[next].index);
                 if (level > 1)
                     Print_OLI_Text(file, "\n");
             }
-            if (Calc_Joint_Bearing_Resistance(&j, file, level, 1)) {
-                r = CHECK_FAILED;
-                break;   // the rest of this row; the next row all the same
-            }
-            sum += j.results.Fb_Rd1;
+            Print_Joint_Bearing(file, level, r.bolt[next].check);
         }
     }
-    c->result = sum;
-    const int bolts = rows > 0 && c->per_row > 0 ? rows * c->per_row : 0;
-    if (file) {
-        if (level <= 0) {
-            Print_OLI_Text(file, "%s%sF╬\\b,Rd", OLI_Line_Prefix, bolts >= 2 ? "▓" : "");
-            if (c->label > 0)
-                Print_OLI_Text(file, ",%d", c->label);
-            Print_OLI_Text(file, "╬r = %.2lf kN\n", sum * 0.001);
-        } else if (bolts >= 2) {
-            Print_OLI_Text(file, "%sLochleibungstragfähigkeit für %dx%d Schrauben:  ▓F╬\\b,Rd╬r = %.2lf kN\n",
-                           OLI_Line_Prefix, rows, c->per_row, sum * 0.001);
-        }
+    if (level <= 0) {
+        Print_OLI_Text(file, "%s%sF╬\\b,Rd", OLI_Line_Prefix, r.bolts >= 2 ? "▓" : "");
+        if (r.label > 0)
+            Print_OLI_Text(file, ",%d", r.label);
+        Print_OLI_Text(file, "╬r = %.2lf kN\n", r.sum * 0.001);
+    } else if (r.bolts >= 2) {
+        Print_OLI_Text(file, "%sLochleibungstragfähigkeit für %dx%d Schrauben:  ▓F╬\\b,Rd╬r = %.2lf kN\n",
+                       OLI_Line_Prefix, r.rows, r.per_row, r.sum * 0.001);
     }
-    if (Check_Component_Resistance(file, c->result))
-        r = CHECK_FAILED;
-    return r;
+    (void)Check_Component_Resistance(file, r.sum);
+}
+
+CheckResult Calc_Plate_Bearing(PlateBearingComponent *c, FILE *file, int level)
+{
+    if (!c)
+        return CHECK_FAILED;
+    Clear_Plate_Bearing_Results(c);
+    PlateBearingCheck r;
+    Calc_Plate_Bearing_Check(c, file ? level : 0, &r);
+    Print_Plate_Bearing(file, level, r);
+    if (r.refusal == PlateBearingCheck::NONE)
+        c->result = r.sum;
+    return r.result;
 }
 
 PlateBearingComponent *Clear_Plate_Bearing_Results(PlateBearingComponent *c)

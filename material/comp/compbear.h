@@ -4,12 +4,14 @@
 // with the end and edge distances of its place in the field. Lengths in mm,
 // stresses in N/mm², forces in N.
 #pragma once
+#include "material/bolt/boltres.h"
 #include "material/bolt/fastener.h"
 #include "material/plate.h"
 
 #include "host/results.h"
 
 #include <cstdio>
+#include <vector>
 
 #define PLATE_BEARING_BLOCK_VERSION 7
 
@@ -32,8 +34,30 @@ struct PlateBearingComponent {
     double result;             // bearing resistance of all bolts
 };
 
-// 1 when a single-bolt resistance failed (the other rows are computed all
-// the same) or the result is not positive.
+// The bearing resistance of a field of bolts as its lines print it.
+struct PlateBearingCheck {
+    enum Refusal { NONE, NUMBERS, GAMMA };
+    int refusal = NONE;
+    CheckedInput numbers[5] = {};   // the distances judged first
+    double gamma_M2 = 0.0;
+    int rows = 0, per_row = 0, bolts = 0, label = 0;
+    struct Bolt {
+        int row, index;             // 1-based, in the order of the lines
+        JointBearingCheck check;
+    };
+    std::vector<Bolt> bolt;         // each bolt worked out; a failed one ends its row
+    double sum = 0.0;               // the resistance of all bolts
+    CheckResult result = CHECK_FAILED;
+};
+
+// Works the bearing resistance of the field out into *r (with the digits of
+// the lines of the given print level; 0: none). Its result is 1 when a
+// single-bolt resistance failed (the other rows are computed all the same)
+// or the sum is not positive.
+void Calc_Plate_Bearing_Check(const PlateBearingComponent *c, int level, PlateBearingCheck *r);
+void Print_Plate_Bearing(FILE *file, int level, const PlateBearingCheck &r);
+// One pass: clears c->result, works it out (c->result the sum of the
+// bolts) and prints it.
 [[nodiscard]] CheckResult Calc_Plate_Bearing(PlateBearingComponent *c, FILE *file, int level);
 PlateBearingComponent *Clear_Plate_Bearing_Results(PlateBearingComponent *c);
 void Init_Plate_Bearing(PlateBearingComponent *c);
