@@ -66,15 +66,21 @@ const char *Get_OLI_Printed_Sign_Le(double a, int decimals_a, double b, int deci
     return printed_sign(Get_OLI_Printed_Relation(a, decimals_a, b, decimals_b), "¾");
 }
 
-std::string Get_OLI_Relation_To_One(double u)
+// The relation of u to 1 with at least least decimals.
+static std::string relation_to_one(double u, int least)
 {
     // The sign is the verdicts' own comparison with 1, and the value takes
     // the digits that show it: a utilisation that counts as above 1 lies at
     // least 1e-9 above it (UTILISATION_LIMIT), which 9 decimals show.
-    const int d = Get_OLI_Relation_Decimals(u, 1.0, 3, 9);
+    const int d = std::max(clamp_decimals(least), Get_OLI_Relation_Decimals(u, 1.0, 3, 9));
     char text[64];
     Host_Snprintf(text, sizeof text, "%.*f  %s  1", d, u, u > 1.0 ? ">" : Get_OLI_Printed_Sign_Le(u, d, 1.0, 0));
     return text;
+}
+
+std::string Get_OLI_Relation_To_One(double u)
+{
+    return relation_to_one(u, 0);
 }
 
 // 1 + tolerance of a utilisation above 1 that a tolerance in % judges, else 0.
@@ -113,21 +119,27 @@ static double percent_in_force(double percent)
     return percent < 0.0 ? Get_OLI_Verdict_Tolerance() : percent;
 }
 
-std::string Get_OLI_Utilisation_Relation(double u, bool failed, double percent)
+// The relation with u printed with at least least decimals.
+static std::string utilisation_relation(double u, int least, bool failed, double percent)
 {
     percent = percent_in_force(percent);
     const double limit = failed ? 0.0 : tolerance_limit(u, percent);
     if (limit <= 0.0)
-        return Get_OLI_Relation_To_One(u);
+        return relation_to_one(u, least);
     // The limit with the decimals of the tolerance (1.01, 1.005), the value
     // with those that show its side of 1 and of the limit; a value that
     // prints as the limit but lies below it reads "¾", never "<" or "=".
     const int pd = Get_OLI_Value_Decimals(percent, 0, 3) + 2;
-    const int d = utilisation_decimals(u, percent);
+    const int d = std::max(clamp_decimals(least), utilisation_decimals(u, percent));
     const char *sign = u > limit ? ">" : u == limit ? "‗" : Get_OLI_Printed_Sign_Le(u, d, limit, pd);
     char text[96];
     Host_Snprintf(text, sizeof text, "%.*f  %s  %.*f", d, u, sign, pd, limit);
     return text;
+}
+
+std::string Get_OLI_Utilisation_Relation(double u, bool failed, double percent)
+{
+    return utilisation_relation(u, 0, failed, percent);
 }
 
 std::string Get_OLI_Utilisation_Word(double u, bool failed, double percent)
@@ -143,6 +155,12 @@ std::string Get_OLI_Utilisation_Word(double u, bool failed, double percent)
 std::string Get_OLI_Utilisation_Verdict(double u, bool failed, double percent)
 {
     return Get_OLI_Utilisation_Relation(u, failed, percent) + "  " + Get_OLI_Utilisation_Word(u, failed, percent);
+}
+
+std::string Get_OLI_Utilisation_Verdict_At(double u, int least_decimals, bool failed, double percent)
+{
+    return utilisation_relation(u, least_decimals, failed, percent) + "  " +
+           Get_OLI_Utilisation_Word(u, failed, percent);
 }
 
 // b as printed with the decimals: rounded down, or to the nearest.
@@ -192,6 +210,38 @@ OliRatioDigits Get_OLI_Load_Ratio_Digits(double a, int a_least, double b, double
         --db;
     out.a_decimals = da;
     out.b_decimals = db;
+    return out;
+}
+
+// Whether x printed with the decimals lies on a half of their last place,
+// where a reader may round it either way.
+static bool on_a_half(double x, int decimals)
+{
+    const double scaled = std::fabs(x) * std::pow(10.0, (double)decimals);
+    return std::fabs(scaled - std::floor(scaled) - 0.5) < 1e-6;
+}
+
+OliResistanceRatio Get_OLI_Resistance_Ratio_Digits(double a, int a_decimals, double b, int b_decimals, double u,
+                                                   int u_decimals, int most)
+{
+    a_decimals = clamp_decimals(a_decimals);
+    b_decimals = clamp_decimals(b_decimals);
+    u_decimals = clamp_decimals(u_decimals);
+    OliResistanceRatio out{{a_decimals, b_decimals, printed_b(b, b_decimals, true)}, u_decimals};
+    if (!std::isfinite(a) || !std::isfinite(b) || !std::isfinite(u) || u < 0.0)
+        return out;
+    const int wanted = u > 1.0 ? '>' : u < 1.0 ? '<' : '=';
+    const double pa = printed_value(a, a_decimals), pb = out.digits.b_printed;
+    const int relation = Get_OLI_Printed_Relation(pa, a_decimals, pb, b_decimals);
+    if (pb > 0.0 && (relation == wanted || (wanted == '=' && relation == '<'))) {
+        const double ratio = pa / pb;
+        for (int d = u_decimals; d <= 9; ++d)
+            if (Get_OLI_Printed_Relation(ratio, d, u, d) == '=' && !on_a_half(ratio, d)) {
+                out.u_decimals = d;
+                return out;
+            }
+    }
+    out.digits = Get_OLI_Load_Ratio_Digits(a, a_decimals, b, u, u_decimals, b_decimals, most, true);
     return out;
 }
 

@@ -83,6 +83,26 @@ OliRatioDigits Get_OLI_Ratio_Digits(double a, double b, double u, int u_decimals
 // 0.500", never "58.2/116.5" beside a force of 58.25).
 OliRatioDigits Get_OLI_Load_Ratio_Digits(double a, int a_least, double b, double u, int u_decimals, int least, int most,
                                          bool b_down);
+// How a check "a/b = u" is printed whose b is a resistance that the list
+// prints with b_decimals, rounded down, wherever it stands (its own line and
+// every check that divides by it): b so, a with a_decimals (the decimals it
+// has) and u with u_decimals, or with the fewest more decimals up to 9 with
+// which the printed a over the printed b reads as the printed u, the ratio's
+// last digit taking what the divisor's would ("27.09/207.58 = 0.1305", where
+// u = 27.09/207.58628 prints 0.130 and 27.09/207.58 gives 0.13050). A ratio
+// of the printed terms that lies on a half of u's last place reads either
+// way and takes a place more (10.0/160.00 = 0.0625, never 0.062). Where no
+// digits of u up to 9 agree, or the printed a and b would not stand in the
+// relation u gives them (a force within b's last place below it), b takes
+// the digits of Get_OLI_Load_Ratio_Digits (least b_decimals, up to most)
+// and u keeps u_decimals: such a b reads with more decimals than its other
+// lines, the price of a line whose terms give its verdict.
+struct OliResistanceRatio {
+    OliRatioDigits digits;
+    int u_decimals;
+};
+OliResistanceRatio Get_OLI_Resistance_Ratio_Digits(double a, int a_decimals, double b, int b_decimals, double u,
+                                                   int u_decimals, int most);
 // The decimals, from least up to most, with which a is printed in a ratio
 // "a/b = u" whose b stands as b_printed, so that the printed ratio reads as
 // u printed with u_decimals (10.04 / 86.86 = 0.116, where 10.0 would give
@@ -128,6 +148,9 @@ bool Is_OLI_Utilisation_Passed(double u, double percent);
 // (empty while the verdicts are off; the tolerance note stays, as it says
 // what the limit is).
 std::string Get_OLI_Utilisation_Verdict(double u, bool failed = false, double percent = -1.0);
+// The same with u printed with at least least_decimals (a ratio whose
+// printed terms need more digits than the verdict does: "0.1305  <  1  ok").
+std::string Get_OLI_Utilisation_Verdict_At(double u, int least_decimals, bool failed = false, double percent = -1.0);
 // Its two parts, for a line that sets them apart: the relation ("1.0098  <
 // 1.01") and the verdict word ("ok", "ok╬r  (1% Toleranz)", "nicht ok !!");
 // the verdict is the relation, two blanks and the word.

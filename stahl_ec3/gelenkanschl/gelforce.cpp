@@ -422,36 +422,6 @@ static void print_quotient_named(FILE *file, int level, const GelenkanschlModel 
         Print_OLI_Text(file, "%s  Querkrafttragfähigkeit des Anschlusses bei N = 0: nicht ermittelt\n", P);
 }
 
-// The digits of a ratio whose divisor is a resistance of the side (min
-// V_Rd, min N_Rd): the divisor with the two decimals of the resistance lines
-// it is taken from, rounded down, so that one resistance reads the same in
-// every combination of the list (207.58 beside 40.0, 80.0 and 120.0 kN,
-// never 207.5 in one and 207.58 in the next, nor 207.586 where 207.58
-// gives the ratio); where the printed ratio needs more, the force takes them
-// first (22.14/207.58 = 0.107, where 22.1 would give 0.106), the divisor
-// only where no digits of the force do (65.7/207.586 = 0.316, where
-// 65.7/207.58 gives 0.3165).
-static OliRatioDigits resistance_ratio_digits(double e, double r, double u, OliRatioDigits d)
-{
-    const int least = 2, most = 6;
-    if (!std::isfinite(e) || !std::isfinite(r) || !(u >= 0.0))
-        return d;
-    const int ud = Get_OLI_Utilisation_Decimals(u), wanted = u > 1.0 ? '>' : u < 1.0 ? '<' : '=';
-    auto agrees = [&](int da, int db, double pb) {
-        const double scale = std::pow(10.0, da), pa = std::round(e * scale) / scale;
-        const int relation = Get_OLI_Printed_Relation(pa, da, pb, db);
-        return pb > 0.0 && (relation == wanted || (wanted == '=' && relation == '<')) &&
-               Get_OLI_Printed_Relation(pa / pb, ud, u, ud) == '=';
-    };
-    for (int db = least; db <= most; ++db) {
-        const double pb = Round_Down_To_Decimals(r, db);
-        for (int da = d.a_decimals; da <= most; ++da)
-            if (agrees(da, db, pb))
-                return OliRatioDigits{da, db, pb};
-    }
-    return d;
-}
-
 // The lines of one force against its minimum resistance, with the two
 // numbers of the ratio (no other line of the lowest print level gives them).
 // The resistance is printed rounded down, as the capacities are, and both
@@ -465,11 +435,19 @@ static void print_force_check(FILE *file, int level, const char *symbol, double 
     const double e = std::fabs(ed) * 0.001, r = rd * 0.001;
     const bool ratio = u >= 0.0 && rd > 0.001 && rd < 1e20;
     // the force with the decimals it has (58.25 kN, not 58.2)
-    const int de = Gelenkanschl_Load_Decimals(e, 1);
-    OliRatioDigits d = ratio ? Get_OLI_Load_Ratio_Digits(e, de, r, u, Get_OLI_Utilisation_Decimals(u), 1, 6, true)
-                             : OliRatioDigits{de, 1, r};
-    if (ratio && !quotient)
-        d = resistance_ratio_digits(e, r, u, d);
+    const int de = Gelenkanschl_Load_Decimals(e, 1), ud = Get_OLI_Utilisation_Decimals(u);
+    OliRatioDigits d = ratio ? Get_OLI_Load_Ratio_Digits(e, de, r, u, ud, 1, 6, true) : OliRatioDigits{de, 1, r};
+    // A resistance of the side (min V_Rd, min N_Rd) reads in every
+    // combination with the two decimals of the resistance line it is taken
+    // from, rounded down (207.58 beside 40.0, 80.0 and 27.09 kN, never 207.5
+    // in one and 207.586 in the next); the ratio takes the digits its
+    // printed terms need (27.09/207.58 = 0.1305, where U = 0.13049996).
+    int du = ud;
+    if (ratio && !quotient) {
+        const OliResistanceRatio rr = Get_OLI_Resistance_Ratio_Digits(e, de, r, 2, u, ud, 6);
+        d = rr.digits;
+        du = rr.u_decimals;
+    }
     if (level > 0)
         Print_OLI_Text(file, "%s%s╬\\Ed╬r = %.*lf kN: ╬t", OLI_Line_Prefix, symbol, d.a_decimals, e);
     if (quotient) // the least V_Ed/U at this load: the ratio is its largest U
@@ -478,7 +456,7 @@ static void print_force_check(FILE *file, int level, const char *symbol, double 
         Print_OLI_Text(file, "%s╬\\Ed╬r / min %s╬\\Rd╬r = ", symbol, symbol);
     if (ratio)
         Print_OLI_Text(file, "%.*lf/%.*lf = ", d.a_decimals, e, d.b_decimals, d.b_printed);
-    Print_OLI_Text(file, "%s\n", verdict(u).c_str());
+    Print_OLI_Text(file, "%s\n", Get_OLI_Utilisation_Verdict_At(u, du, u < -0.1).c_str());
     if (quotient)
         print_quotient_named(file, level, *quotient_of);
 }

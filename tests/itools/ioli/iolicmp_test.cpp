@@ -1,5 +1,6 @@
 // Comparison lines: relation signs, comparison texts and check lines.
 #include "itools/ioli/iolicmp.h"
+#include "host/hostdigits.h"
 #include "itools/ioli/verdict.h"
 
 #include "tests/itools/tabfix.h"
@@ -385,6 +386,50 @@ TEST(PrintedRelations, LoadRatioDigitsKeepTheForceAsGiven)
         char text[96];
         std::snprintf(text, sizeof text, "%.*f/%.*f = %.*f", d.a_decimals, c.a, d.b_decimals, d.b_printed, ud, u);
         EXPECT_STREQ(text, c.text) << c.a << "/" << c.b;
+    }
+}
+
+// A check against a resistance the list prints with two decimals, rounded
+// down: the resistance keeps them in every line, and the ratio takes the
+// digits its printed terms need (by hand: 27.09/207.58 = 0.130504, where U =
+// 27.09/207.58628 = 0.130500 prints 0.130); a ratio of the printed terms on
+// a half of U's last place takes one more; near 1 with a tolerance the
+// ratio keeps the digits that show its side of the limit. Only where no
+// digits of U agree (76.55/75.05 = 1.019987 beside U = 1.019932) or the
+// printed force would not stand below the printed resistance does the
+// resistance take more.
+TEST(PrintedRelations, ResistanceRatioKeepsTheResistanceAndGivesTheRatioItsDigits)
+{
+    const struct {
+        double a;
+        int a_decimals;
+        double b, percent; // the resistance as computed, the declared tolerance
+        const char *text;
+    } cases[] = {
+        {27.09, 2, 207.58628, 0.0, "27.09/207.58 = 0.1305  <  1"},
+        {65.7, 1, 207.58628, 0.0, "65.7/207.58 = 0.3165  <  1"},    // 0.316504 beside 0.316495
+        {40.0, 1, 207.58628, 0.0, "40.0/207.58 = 0.193  <  1"},     // 0.192697 beside 0.192691
+        {69.984, 3, 207.58628, 0.0, "69.984/207.58 = 0.337  <  1"}, // 0.337142 beside 0.337132
+        // 10.0/160.00 = 0.0625 exactly reads 0.062 or 0.063; U = 0.0624965
+        {10.0, 1, 160.009, 0.0, "10.0/160.00 = 0.0625  <  1"},
+        // 1 %: 50.2/49.72 = 1.009654, U = 50.2/49.7203 = 1.009648
+        {50.2, 1, 49.7203, 1.0, "50.2/49.72 = 1.00965  <  1.01"},
+        // 2 %: no digits of U agree with 76.55/75.05 = 1.019987
+        {76.55, 2, 75.054, 2.0, "76.55/75.054 = 1.0199  <  1.02"},
+        // 207.585 above 207.58: the resistance shows the force below it
+        {207.585, 3, 207.58628, 0.0, "207.585/207.5862 = 0.99999  <  1"},
+        {120.0, 1, 100.0, 0.0, "120.0/100.00 = 1.200  >  1"},
+    };
+    for (const auto &c : cases) {
+        SCOPED_TRACE(testing::Message() << c.a << "/" << c.b << " at " << c.percent << " %");
+        const double u = c.a / c.b;
+        const OliResistanceRatio r = Get_OLI_Resistance_Ratio_Digits(c.a, c.a_decimals, c.b, 2, u,
+                                                                     Host_Utilisation_Decimals_At(u, c.percent), 6);
+        char terms[96];
+        std::snprintf(terms, sizeof terms, "%.*f/%.*f = ", r.digits.a_decimals, c.a, r.digits.b_decimals,
+                      r.digits.b_printed);
+        EXPECT_EQ(terms + Get_OLI_Utilisation_Verdict_At(u, r.u_decimals, false, c.percent),
+                  std::string(c.text) + "  " + Get_OLI_Utilisation_Word(u, false, c.percent));
     }
 }
 
