@@ -35,38 +35,35 @@ bool one_sided(int kind)
 
 // The heading of the classification: epsilon and the class the utilisation
 // is taken against; a round bar's stays open for its caller.
-void print_class_heading(const SteelProfile &p, double fy, double E, int wanted_class, FILE *file, int level,
-                         const char *label)
+void print_class_heading(const SectionClassRecord &r, FILE *file, int level)
 {
     if (level == 1) {
-        if (wanted_class > 0)
-            Print_OLI_Text(file, "%s╬Sc/t-Ausnutzung bzgl. Q-Klasse %d\n", OLI_Line_Prefix, wanted_class);
+        if (r.wanted_class > 0)
+            Print_OLI_Text(file, "%s╬Sc/t-Ausnutzung bzgl. Q-Klasse %d\n", OLI_Line_Prefix, r.wanted_class);
         return;
     }
-    const double eps = Calc_Epsilon(fy, E, nullptr);
     Print_OLI_Text(file, "%sQuerschnittsklasse", OLI_Line_Prefix);
-    if (label && *label)
-        Print_OLI_Text(file, "%s", label);
-    Print_OLI_Text(file, " (¥ = %.2lf)", eps);
-    if (wanted_class > 0)
-        Print_OLI_Text(file, ",  c/t-Ausnutzung bzgl. Q-Klasse %d", wanted_class);
+    if (!r.label.empty())
+        Print_OLI_Text(file, "%s", r.label.c_str());
+    Print_OLI_Text(file, " (¥ = %.2lf)", r.eps);
+    if (r.wanted_class > 0)
+        Print_OLI_Text(file, ",  c/t-Ausnutzung bzgl. Q-Klasse %d", r.wanted_class);
     Print_OLI_Text(file, ": ");
     // A round bar has no plate parts: its heading stays open for what its
     // caller writes after it.
-    if (p.type != PROFILE_ROUND)
+    if (!r.round)
         Print_OLI_Text(file, "\n");
 }
 
 // The plate parts of the profile's type with their c/t and stresses;
 // returns how many.
-int gather_ct_parts(const SteelProfile &p, double N, double M_y, double M_z, FILE *file, int level,
-                    CtPart (&parts)[5])
+int gather_ct_parts(const SteelProfile &p, double N, double M_y, double M_z, bool *note, CtPart (&parts)[5])
 {
     double a_top = 0, a_bot = 0, a_web = 0, s_top = 0, s_bot = 0, s_web = 0;
     if (p.type != PROFILE_Z) {
         bool elastic = false;
         Calc_Profile_Part_Stresses(&p, &a_top, &a_bot, N, M_y, M_z, &a_web, &s_top, &s_bot, &s_web, &elastic);
-        Print_Profile_Part_Stress_Note(level > 1 ? file : nullptr, elastic);
+        *note = elastic;
     }
     const double web_ct = p.t_w > 0.0 ? p.d_w / p.t_w : 0.0;
     const double top_ct = p.t_fo > 0.0 ? p.c_fo / p.t_fo : 0.0;
@@ -119,55 +116,44 @@ int gather_ct_parts(const SteelProfile &p, double N, double M_y, double M_z, FIL
     return n;
 }
 
-// What the classification has found so far: the class of every group, the
-// largest utilisation, and the largest of the parts supported on one side
-// [0] and on both sides [1].
-struct ClassTally {
-    int group[3] = {0, 0, 0};
-    double u_max = 0.0, u_side[2] = {0.0, 0.0};
-};
-
 // The limits the parts are classified with.
 struct ClassLimits {
     int wanted_class;
     double fy, E, gamma_M0;
-    FILE *file;
-    int level;
 };
 
-// Every part classified into the tally; a compressed box flange's overhang
-// beyond its web is classified as an outstand part of the flange's group.
-void classify_parts(const SteelProfile &p, const CtPart *parts, int n, const ClassLimits &c, ClassTally &t)
+// One part's class into the record: its class line, the class of its
+// group and the utilisations.
+void take_part(SectionClassRecord &r, const char *label, int group, bool one_side, int cls, double u,
+               const CtClassCheck &check)
 {
-    FILE *file = c.file;
+    if (r.parts < 7)
+        r.part[r.parts++] = SectionClassPart{label, check};
+    r.group[group] = std::max(r.group[group], cls);
+    r.u_ct = std::max(r.u_ct, u);
+    double &side = r.u_side[one_side ? 0 : 1];
+    side = std::max(side, u);
+}
+
+// Every part classified into the record; a compressed box flange's overhang
+// beyond its web is classified as an outstand part of the flange's group.
+void classify_parts(const SteelProfile &p, const CtPart *parts, int n, const ClassLimits &c, SectionClassRecord &r)
+{
     for (int i = 0; i < n; i++) {
         const CtPart &part = parts[i];
         double u = 0.0;
         CtClassCheck check;
         const int cls = Calc_Part_Ct_Class(part.kind, c.wanted_class, &u, part.ct, c.fy, c.E, part.alpha,
                                            part.sigma, c.gamma_M0, &check);
-        if (file && c.level > 0) {
-            Print_Part_Ct_Class(file, c.level, part.label, check);
-            Print_OLI_Text(file, "\n");
-        }
-        t.group[part.group] = std::max(t.group[part.group], cls);
-        t.u_max = std::max(t.u_max, u);
-        double &side = t.u_side[one_sided(part.kind) ? 0 : 1];
-        side = std::max(side, u);
+        take_part(r, part.label, part.group, one_sided(part.kind), cls, u, check);
         // The overhang of a box flange beyond its web, when the flange is compressed.
         if (p.type == PROFILE_BOX && part.group < 2 && cls > 0) {
             const double over = part.group == 0 ? p.b_uo : p.b_uu, th = part.group == 0 ? p.t_fo : p.t_fu;
             if (over > 0.001 && th > 0.0) {
                 const int c2 = Calc_Part_Ct_Class(CT_PART_OUTSTAND, c.wanted_class, &u, over / th, c.fy, c.E, 1.0,
                                                   part.sigma, c.gamma_M0, &check);
-                if (file && c.level > 0) {
-                    Print_Part_Ct_Class(file, c.level, part.group == 0 ? "Überstand oben" : "Überstand unten",
-                                        check);
-                    Print_OLI_Text(file, "\n");
-                }
-                t.group[part.group] = std::max(t.group[part.group], c2);
-                t.u_max = std::max(t.u_max, u);
-                t.u_side[0] = std::max(t.u_side[0], u);
+                take_part(r, part.group == 0 ? "Überstand oben" : "Überstand unten", part.group, true, c2, u,
+                          check);
             }
         }
     }
@@ -190,78 +176,95 @@ void print_class_total(FILE *file, int level, int cls, double u_max)
     Print_OLI_Text(file, "\n");
 }
 
-// The classification of Calc_Section_Class; u_support (when given) receives
-// the largest utilisations of the parts supported on one side [0] and on both
-// sides [1] (tubes count as supported on both sides).
-int classify_section(const SteelProfile *profile, double N, double M_y, double M_z, double gamma_M0, int no_relief,
-                     int use_E, int *class_1, int *class_2, int *class_3, int wanted_class, double *u_ct, FILE *file,
-                     int level, const char *label, double *u_support)
+} // namespace
+
+SectionClassRecord Calc_Section_Class_Record(const SteelProfile *profile, double N, double M_y, double M_z,
+                                             double gamma_M0, int no_relief, int use_E, int wanted_class,
+                                             const char *label)
 {
-    ClassTally t;
-    auto write_outs = [&](int cls) {
-        if (class_1)
-            *class_1 = t.group[0];
-        if (class_2)
-            *class_2 = t.group[1];
-        if (class_3)
-            *class_3 = t.group[2];
-        if (u_ct)
-            *u_ct = t.u_max;
-        if (u_support) {
-            u_support[0] = Round_Utilisation(std::max(t.u_side[0], 0.0));
-            u_support[1] = Round_Utilisation(std::max(t.u_side[1], 0.0));
-        }
-        return cls;
-    };
+    SectionClassRecord r;
     if (!profile)
-        return write_outs(0);
+        return r;
     const SteelProfile &p = *profile;
     if ((N <= 0.01 && std::fabs(M_y) <= 0.0001 && std::fabs(M_z) <= 0.0001) || p.source == PROFILE_SOURCE_IMPORTED)
-        return write_outs(0);
+        return r;
     const double fy = p.material.fy, E = use_E ? p.material.E : 0.0;
-    if (file && level > 0)
-        print_class_heading(p, fy, E, wanted_class, file, level, label);
-    if (p.type == PROFILE_ROUND) {
-        t.group[2] = 1;
-        return write_outs(1);
+    r.heading = true;
+    r.round = p.type == PROFILE_ROUND;
+    r.eps = Calc_Epsilon(fy, E, nullptr);
+    r.wanted_class = wanted_class;
+    r.label = label ? label : "";
+    if (r.round) {
+        r.group[2] = 1;
+        r.cls = 1;
+        return r;
     }
     if (no_relief)
         gamma_M0 = 0.0;
-    if (p.type <= PROFILE_DEFAULT || p.type > PROFILE_TRAPEZOID)
-        return -1;
+    if (p.type <= PROFILE_DEFAULT || p.type > PROFILE_TRAPEZOID) {
+        r.cls = -1;  // no outputs
+        return r;
+    }
     if (p.type == PROFILE_TRAPEZOID)
-        return write_outs(0);
+        return r;
     CtPart parts[5];
-    const int n = gather_ct_parts(p, N, M_y, M_z, file, level, parts);
-    classify_parts(p, parts, n, ClassLimits{wanted_class, fy, E, gamma_M0, file, level}, t);
-    const int cls = std::max({t.group[0], t.group[1], t.group[2], 0});
-    t.u_max = Round_Utilisation(std::max(t.u_max, 0.0));
-    if (file && cls >= 1 && (t.group[0] >= 1 || t.group[1] >= 1))
-        print_class_total(file, level, cls, t.u_max);
-    return write_outs(cls);
+    const int n = gather_ct_parts(p, N, M_y, M_z, &r.note, parts);
+    classify_parts(p, parts, n, ClassLimits{wanted_class, fy, E, gamma_M0}, r);
+    r.cls = std::max({r.group[0], r.group[1], r.group[2], 0});
+    r.u_ct = Round_Utilisation(std::max(r.u_ct, 0.0));
+    for (double &u : r.u_side)
+        u = Round_Utilisation(std::max(u, 0.0));
+    r.total = r.cls >= 1 && (r.group[0] >= 1 || r.group[1] >= 1);
+    return r;
 }
 
-} // namespace
+void Print_Section_Class(FILE *file, int level, const SectionClassRecord &r)
+{
+    if (!file)
+        return;
+    if (r.heading && level > 0)
+        print_class_heading(r, file, level);
+    Print_Profile_Part_Stress_Note(level > 1 ? file : nullptr, r.note);
+    if (level > 0) {
+        for (int i = 0; i < r.parts; i++) {
+            Print_Part_Ct_Class(file, level, r.part[i].label, r.part[i].check);
+            Print_OLI_Text(file, "\n");
+        }
+    }
+    if (r.total)
+        print_class_total(file, level, r.cls, r.u_ct);
+}
 
 int Calc_Section_Class(const SteelProfile *profile, double N, double M_y, double M_z, double gamma_M0, int no_relief,
                        int use_E, int *class_1, int *class_2, int *class_3, int wanted_class, double *u_ct,
                        FILE *file, int level, const char *label)
 {
-    return classify_section(profile, N, M_y, M_z, gamma_M0, no_relief, use_E, class_1, class_2, class_3,
-                            wanted_class, u_ct, file, level, label, nullptr);
+    const SectionClassRecord r =
+        Calc_Section_Class_Record(profile, N, M_y, M_z, gamma_M0, no_relief, use_E, wanted_class, label);
+    Print_Section_Class(file, level, r);
+    if (r.cls >= 0) {
+        if (class_1)
+            *class_1 = r.group[0];
+        if (class_2)
+            *class_2 = r.group[1];
+        if (class_3)
+            *class_3 = r.group[2];
+        if (u_ct)
+            *u_ct = r.u_ct;
+    }
+    return r.cls;
 }
 
 int Calc_Section_Class_By_Support(const SteelProfile *profile, double N, double M_y, double M_z, double gamma_M0,
                                   int no_relief, int use_E, int wanted_class, double *u_one, double *u_both)
 {
-    double u[2] = {0.0, 0.0};
-    const int cls = classify_section(profile, N, M_y, M_z, gamma_M0, no_relief, use_E, nullptr, nullptr, nullptr,
-                                     wanted_class, nullptr, nullptr, 0, nullptr, u);
+    const SectionClassRecord r =
+        Calc_Section_Class_Record(profile, N, M_y, M_z, gamma_M0, no_relief, use_E, wanted_class, nullptr);
     if (u_one)
-        *u_one = u[0];
+        *u_one = r.cls >= 0 ? r.u_side[0] : 0.0;
     if (u_both)
-        *u_both = u[1];
-    return cls;
+        *u_both = r.cls >= 0 ? r.u_side[1] : 0.0;
+    return r.cls;
 }
 
 namespace {

@@ -8,8 +8,10 @@
 // turn the signs of member forces.
 #pragma once
 #include <cstdio>
+#include <string>
 
 #include "material/stprof/stprof.h"
+#include "stahl_ec3/profile/profct.h"
 
 // Verification methods of the buckling checks.
 enum {
@@ -29,6 +31,37 @@ enum {
 int Calc_Section_Class(const SteelProfile *profile, double N, double M_y, double M_z, double gamma_M0, int no_relief,
                        int use_E, int *class_1, int *class_2, int *class_3, int wanted_class, double *u_ct,
                        FILE *file, int level, const char *label);
+
+// What the classification of a profile works out for its print: the class,
+// the classes of the part groups and the utilisations, and the pieces of its
+// "Querschnittsklasse" block (heading, the note on the stresses, one class
+// line a part, the total line).
+struct SectionClassPart {
+    const char *label = "";  // a fixed text of the classification
+    CtClassCheck check;
+};
+struct SectionClassRecord {
+    int cls = 0;                    // the answer of Calc_Section_Class
+    int group[3] = {0, 0, 0};       // top flange or flanges, bottom flange, web or bar
+    double u_ct = 0.0;              // the largest c/t utilisation (0: none)
+    double u_side[2] = {0.0, 0.0};  // of the parts supported on one side, on both sides
+    bool heading = false;           // the block has a heading
+    bool round = false;             // a round bar: its heading stays open for its caller
+    double eps = 0.0;
+    int wanted_class = 0;
+    std::string label;
+    bool note = false;              // the note that alpha is worked out elastically
+    int parts = 0;
+    SectionClassPart part[7];       // at most five parts and the two overhangs of a box
+    bool total = false;             // the total line
+};
+
+// The classification of Calc_Section_Class into its record (no print).
+SectionClassRecord Calc_Section_Class_Record(const SteelProfile *profile, double N, double M_y, double M_z,
+                                             double gamma_M0, int no_relief, int use_E, int wanted_class,
+                                             const char *label);
+// Its "Querschnittsklasse" block at the level, as Calc_Section_Class prints it.
+void Print_Section_Class(FILE *file, int level, const SectionClassRecord &record);
 
 // Calc_Section_Class without print: the class, and the largest c/t
 // utilisations of the parts supported on one side (outstands, angle legs) and

@@ -80,16 +80,11 @@ void warping_warning(const SteelProfile &p, double *T_w, double *B, FILE *file, 
     *B = 0.0;
 }
 
-struct ClosedForm {
-    double sigma_1, sigma_2, tau, sigma_v, sigma_rd, u_sigma, u_ct;
-    double M_y, M_z, V_y, V_z;  // as printed (a round bar's resultants in M_y, V_z)
-};
-
 // The force line and the stresses (level above 0).
-void print_closed_form_stresses(FILE *file, int level, const SteelProfile &p, double N, double T_t,
-                                const ClosedForm &c)
+void print_closed_form_stresses(FILE *file, int level, const ProfileClosedForm &c)
 {
-    const bool round = p.type == PROFILE_ROUND;
+    const bool round = c.round;
+    const double N = c.N, T_t = c.T_t;
     const char *ay = round ? "" : "y", *az = round ? "" : "z";
     if (level > 0) {
         Print_OLI_Text(file, "%s", OLI_Line_Prefix);
@@ -135,7 +130,7 @@ void print_closed_form_stresses(FILE *file, int level, const SteelProfile &p, do
 }
 
 // The design strength, the check line and the utilisations.
-void print_closed_form_check(FILE *file, int level, int check, const ClosedForm &c)
+void print_closed_form_check(FILE *file, int level, int check, const ProfileClosedForm &c)
 {
     const double tab = 8.0;
     Set_OLI_Tab_Stops(1, nullptr, &tab, 1);
@@ -172,52 +167,15 @@ void print_closed_form_check(FILE *file, int level, int check, const ClosedForm 
 // Closed-form check of a flat bar (type 1) or a solid round bar (type 2).
 int closed_form_check(const ProfileStressInput &in, const double f[8], ProfileStressResult *r, FILE *file, int level)
 {
-    const SteelProfile &p = *in.profile;
-    const double gamma = in.gamma;
-    ClosedForm c{};
-    const bool round = p.type == PROFILE_ROUND;
-    const double N = f[0], T_t = f[5];
-    c.M_y = f[1];
-    c.M_z = f[2];
-    c.V_y = f[3];
-    c.V_z = f[4];
-    c.sigma_rd = Calc_Design_Strength(p.material.fy, gamma);
-    const double s_n = p.A > 0.0 ? 1000.0 * N / p.A : 0.0;
-    double s_m = 0.0, tau_v = 0.0, W_t = 0.0;
-    if (round) {
-        const double M = std::sqrt(c.M_y * c.M_y + c.M_z * c.M_z), V = std::sqrt(c.V_y * c.V_y + c.V_z * c.V_z);
-        s_m = p.I_y > 0.0 ? 1e6 * M * p.h / (2.0 * p.I_y) : 0.0;
-        tau_v = p.A > 0.0 ? 1333.3333333333333 * V / p.A : 0.0;
-        const double rho = p.h / 2.0;
-        W_t = rho * rho * rho * 1.5707963267948966;
-        c.M_y = M;
-        c.V_z = V;
-        c.M_z = c.V_y = 0.0;
-    } else {
-        s_m = 1e6 * ((p.I_y > 0.0 ? std::fabs(c.M_y) * p.h / (2.0 * p.I_y) : 0.0) +
-                     (p.I_z > 0.0 ? std::fabs(c.M_z) * p.t_w / (2.0 * p.I_z) : 0.0));
-        tau_v = p.A > 0.0 ? 1500.0 * std::sqrt(c.V_y * c.V_y + c.V_z * c.V_z) / p.A : 0.0;
-        (void)Calc_Rect_Torsion_Constant(p.t_w, p.h, &W_t);
-    }
-    c.sigma_1 = s_n + s_m;
-    c.sigma_2 = s_n - s_m;
-    const double s_x = std::max(std::fabs(c.sigma_1), std::fabs(c.sigma_2));
-    const double tau_t = W_t > 0.001 ? 1e6 * std::fabs(T_t) / W_t : 0.0;
-    c.tau = tau_v + tau_t;
-    c.sigma_v = std::sqrt(s_x * s_x + 3.0 * c.tau * c.tau);
-    if (file)
-        print_closed_form_stresses(file, level, p, N, T_t, c);
-    if (in.report_u_ct)
-        (void)Calc_Section_Class(&p, -1000.0 * N, -1e6 * f[1], -1e6 * f[2], gamma, in.no_relief, in.use_E, nullptr,
-                                 nullptr, nullptr, 3, &c.u_ct, file, level, "");
-    c.u_sigma = Round_Utilisation(c.sigma_v / c.sigma_rd);
-    c.u_ct = Round_Utilisation(c.u_ct);
+    ProfileStressInput cin = in;
+    for (int i = 0; i < 8; i++)
+        cin.forces[i] = f[i];
+    const ProfileClosedForm c = Calc_Profile_Closed_Form(cin);
     const double values[8] = {std::max(std::max(c.u_sigma, 0.0), c.u_ct), c.u_sigma, c.u_ct, c.sigma_1,
                               c.sigma_2, c.tau, c.sigma_v, 0.0};
     set_values(in, r, values);
     r->u_ct_found = c.u_ct;
-    if (file)
-        print_closed_form_check(file, level, in.check, c);
+    Print_Profile_Closed_Form(file, level, in.check, c);
     return ELASTIC_CHECK_MADE;
 }
 
@@ -361,6 +319,64 @@ ProfileStressResult Check_Profile_Elastic_Stress(const ProfileStressInput &in, F
     }
     r.answer = general_way(in, section_mode(p, method, f), f, &r, file, level);
     return r;
+}
+
+ProfileClosedForm Calc_Profile_Closed_Form(const ProfileStressInput &in)
+{
+    const SteelProfile &p = *in.profile;
+    const double *f = in.forces;
+    const double gamma = in.gamma;
+    ProfileClosedForm c;
+    c.round = p.type == PROFILE_ROUND;
+    c.N = f[0];
+    c.T_t = f[5];
+    c.M_y = f[1];
+    c.M_z = f[2];
+    c.V_y = f[3];
+    c.V_z = f[4];
+    c.sigma_rd = Calc_Design_Strength(p.material.fy, gamma);
+    const double s_n = p.A > 0.0 ? 1000.0 * c.N / p.A : 0.0;
+    double s_m = 0.0, tau_v = 0.0, W_t = 0.0;
+    if (c.round) {
+        const double M = std::sqrt(c.M_y * c.M_y + c.M_z * c.M_z), V = std::sqrt(c.V_y * c.V_y + c.V_z * c.V_z);
+        s_m = p.I_y > 0.0 ? 1e6 * M * p.h / (2.0 * p.I_y) : 0.0;
+        tau_v = p.A > 0.0 ? 1333.3333333333333 * V / p.A : 0.0;
+        const double rho = p.h / 2.0;
+        W_t = rho * rho * rho * 1.5707963267948966;
+        c.M_y = M;
+        c.V_z = V;
+        c.M_z = c.V_y = 0.0;
+    } else {
+        s_m = 1e6 * ((p.I_y > 0.0 ? std::fabs(c.M_y) * p.h / (2.0 * p.I_y) : 0.0) +
+                     (p.I_z > 0.0 ? std::fabs(c.M_z) * p.t_w / (2.0 * p.I_z) : 0.0));
+        tau_v = p.A > 0.0 ? 1500.0 * std::sqrt(c.V_y * c.V_y + c.V_z * c.V_z) / p.A : 0.0;
+        (void)Calc_Rect_Torsion_Constant(p.t_w, p.h, &W_t);
+    }
+    c.sigma_1 = s_n + s_m;
+    c.sigma_2 = s_n - s_m;
+    const double s_x = std::max(std::fabs(c.sigma_1), std::fabs(c.sigma_2));
+    const double tau_t = W_t > 0.001 ? 1e6 * std::fabs(c.T_t) / W_t : 0.0;
+    c.tau = tau_v + tau_t;
+    c.sigma_v = std::sqrt(s_x * s_x + 3.0 * c.tau * c.tau);
+    if (in.report_u_ct) {
+        c.classified = true;
+        c.cls = Calc_Section_Class_Record(&p, -1000.0 * c.N, -1e6 * f[1], -1e6 * f[2], gamma, in.no_relief,
+                                          in.use_E, 3, "");
+        c.u_ct = c.cls.cls >= 0 ? c.cls.u_ct : 0.0;
+    }
+    c.u_sigma = Round_Utilisation(c.sigma_v / c.sigma_rd);
+    c.u_ct = Round_Utilisation(c.u_ct);
+    return c;
+}
+
+void Print_Profile_Closed_Form(FILE *file, int level, int check, const ProfileClosedForm &c)
+{
+    if (!file)
+        return;
+    print_closed_form_stresses(file, level, c);
+    if (c.classified)
+        Print_Section_Class(file, level, c.cls);
+    print_closed_form_check(file, level, check, c);
 }
 
 int Set_Stress_Suffix_Number(int n)

@@ -8,6 +8,7 @@
 #include <cstdio>
 
 #include "material/stprof/stprof.h"
+#include "stahl_ec3/profile/profclass.h"
 
 // Answer bits.
 enum {
@@ -55,6 +56,29 @@ struct ProfileStressResult {
 // Checks the profile; with a file its print-list section at the level.
 // The comparison stress of the closed form is sqrt(sigma_x² + 3·tau²).
 ProfileStressResult Check_Profile_Elastic_Stress(const ProfileStressInput &input, FILE *file, int level);
+
+// The closed form of a flat bar (W = b·h²/6 about each axis, tau = 1.5·V/A)
+// or a solid round bar (W = pi·d³/32 and tau = 4/3·V/A for the resultants
+// of M and V) under the elastic method, with the St. Venant torsion stress:
+// what its print shows. Stresses in N/mm², utilisations rounded.
+struct ProfileClosedForm {
+    bool round = false;
+    double N = 0.0, T_t = 0.0;
+    double M_y = 0.0, M_z = 0.0, V_y = 0.0, V_z = 0.0;  // as printed (a round bar's resultants in M_y and V_z)
+    double sigma_1 = 0.0, sigma_2 = 0.0;  // N/A + M/W and N/A - M/W
+    double tau = 0.0, sigma_v = 0.0;      // tau of V and T_t; (max|sigma|² + 3·tau²)^1/2
+    double sigma_rd = 0.0;                // f_y/gamma
+    double u_sigma = 0.0, u_ct = 0.0;     // sigma_v/sigma_rd; the c/t utilisation (0 when not asked)
+    bool classified = false;              // the c/t check was made (report_u_ct)
+    SectionClassRecord cls;
+};
+// The closed form of the input's flat or round bar for its forces as they
+// stand (Check_Profile_Elastic_Stress first sets those below their zero
+// limits to 0); the input's profile and gamma must be valid.
+ProfileClosedForm Calc_Profile_Closed_Form(const ProfileStressInput &input);
+// Its print-list section at the level: the force line, the stresses, the
+// class block and the check.
+void Print_Profile_Closed_Form(FILE *file, int level, int check, const ProfileClosedForm &form);
 
 // The suffix number of stress names: stores n and returns it.
 int Set_Stress_Suffix_Number(int n);

@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <cmath>
 #include <cstring>
+#include <memory>
 
 #include "host/consts.h"
 #include "itools/ioli/iolicmp.h"
@@ -369,9 +370,6 @@ int run_check(const SectionStressInput &in, double r[9], SectionCheckContext *ct
                                       in.gamma, outs, 0, 1, nullptr, nullptr, ctx);
 }
 
-// The context of the section check: large, and one check runs at a time.
-SectionCheckContext work_context;
-
 // The results of the section check as the print and the answer take them.
 void take_results(const SectionCheckContext &c, SectionStressResult *r)
 {
@@ -407,7 +405,9 @@ SectionStressResult Check_Section_Stress(const SectionStressInput &in)
     res.class_index = -1;
     if (!in.definition)
         return res;
-    SectionCheckContext &ctx = work_context;
+    // the section check's working context: large, so on the heap, and this check's own
+    const std::unique_ptr<SectionCheckContext> work = std::make_unique<SectionCheckContext>();
+    SectionCheckContext &ctx = *work;
     double r[9];
     const int ret = run_check(in, r, &ctx, in.account ? &res.account : nullptr);
     res.ran = true;

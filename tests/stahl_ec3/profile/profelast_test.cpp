@@ -4,6 +4,7 @@
 // against N/A + M/W and V·S/(I·t).
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 #include <string>
 
@@ -87,6 +88,60 @@ TEST(ElasticStress, FlatBarClosedFormByHand)
     // sigma 100 and tau 60 interact: sqrt(100² + 3·60²) = 144.2, not max(100, 104).
     EXPECT_EQ(check(p, 0, 40, 0, 0, 0, 16, 0, o), 0x100);
     EXPECT_NEAR(o.s_v, std::sqrt(100 * 100 + 3 * 60 * 60), 1e-9);
+}
+
+// The closed form's record against the hand: sigma = N/A ± M/W with
+// W = b·h²/6 (flat bar, about each axis) and pi·d³/32 (round bar, the
+// resultant M), tau = 1.5·V/A and 4/3·V/A, sigma_v = (max|sigma|² + 3·tau²)^½.
+TEST(ElasticStress, ClosedFormRecordByHand)
+{
+    const double A_round = PI * 30 * 30, W_round = PI * 60 * 60 * 60 / 32;
+    const struct {
+        const char *what;
+        bool round;
+        double N, M_y, M_z, V_y, V_z;
+        double sigma_1, sigma_2, tau, M_printed, V_printed;
+    } cases[] = {
+        // 40 x 10 bar: A = 400, W_y = 10·40²/6 = 2666.7, W_z = 40·10²/6 = 666.7
+        {"flat, N + M_y + V_z", false, 20, 0.5, 0, 0, 10, 50 + 187.5, 50 - 187.5, 1.5 * 10e3 / 400, 0.5, 10},
+        {"flat, -N + M_z + V_y", false, -8, 0, 0.1, 4, 0, -20 + 150, -20 - 150, 1.5 * 4e3 / 400, 0.0, 0.0},
+        {"flat, M_y and M_z add", false, 0, 0.2, 0.05, 3, 4, 75 + 75, -75 - 75, 1.5 * 5e3 / 400, 0.2, 4},
+        // d = 60 bar: M = (3² + 4²)^½ = 5 kNm, V = (6² + 8²)^½ = 10 kN
+        {"round, resultants", true, 10, 3, 4, 6, 8, 10e3 / A_round + 5e6 / W_round, 10e3 / A_round - 5e6 / W_round,
+         4.0 / 3 * 10e3 / A_round, 5, 10},
+    };
+    const SteelProfile flat = flat_bar(40, 10);
+    SteelProfile round = Parametric_Profile(PROFILE_ROUND, 60);
+    ASSERT_TRUE(Profile_Computed(&round));
+    for (const auto &k : cases) {
+        SCOPED_TRACE(k.what);
+        const double forces[8] = {k.N, k.M_y, k.M_z, k.V_y, k.V_z, 0, 0, 0};
+        const ProfileClosedForm c = Calc_Profile_Closed_Form(input(k.round ? round : flat, 1.0, 0, forces));
+        EXPECT_EQ(c.round, k.round);
+        EXPECT_NEAR(c.sigma_1, k.sigma_1, 1e-6);
+        EXPECT_NEAR(c.sigma_2, k.sigma_2, 1e-6);
+        EXPECT_NEAR(c.tau, k.tau, 1e-6);
+        const double s = std::max(std::fabs(k.sigma_1), std::fabs(k.sigma_2));
+        EXPECT_NEAR(c.sigma_v, std::sqrt(s * s + 3 * k.tau * k.tau), 1e-6);
+        const double f_y = k.round ? 215.0 : 235.0;  // S235 above 40 mm: 215
+        EXPECT_NEAR(c.sigma_rd, f_y, 1e-9);
+        EXPECT_NEAR(c.u_sigma, c.sigma_v / f_y, 1e-12);
+        EXPECT_TRUE(c.classified);
+        if (k.round) {  // printed as one moment and one shear force
+            EXPECT_NEAR(c.M_y, k.M_printed, 1e-12);
+            EXPECT_NEAR(c.V_z, k.V_printed, 1e-12);
+            EXPECT_EQ(c.M_z, 0.0);
+            EXPECT_EQ(c.V_y, 0.0);
+        }
+    }
+    // The print reads the record and works nothing out again.
+    const double forces[8] = {20, 0.5, 0, 0, 10, 0, 0, 0};
+    ProfileClosedForm c = Calc_Profile_Closed_Form(input(flat, 1.0, 0, forces));
+    c.sigma_1 = 111.11;
+    c.sigma_v = 222.22;
+    const std::string text = testutil::Written([&](FILE *f) { Print_Profile_Closed_Form(f, 2, 1, c); });
+    EXPECT_NE(text.find("-137.50 / 111.11 N/mm²"), std::string::npos) << text;
+    EXPECT_NE(text.find("max ╠╬\\v╬r = 222.22 N/mm²"), std::string::npos) << text;
 }
 
 TEST(ElasticStress, RoundBarResultants)

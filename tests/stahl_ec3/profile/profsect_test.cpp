@@ -87,6 +87,41 @@ TEST(SectionStress, RecordOfARolledIByHand)
     EXPECT_EQ(stresses.u_ct_found, 0.0);
 }
 
+// Each check has its own working context: a check after another (a plastic
+// one by partial internal forces of another section, with its account)
+// finds what it finds alone, and prints the same.
+TEST(SectionStress, TwoChecksInARowShareNothing)
+{
+    const SteelProfile p = he280a(), other = Rolled_I(PROFILE_I, 300, 150, 7.1, 10.7, 15);
+    const SectionStressInput b = input_of(p, -200.0, 100.0, 300.0);
+    const auto print = [](const SectionStressInput &in, const SectionStressResult &r) {
+        return testutil::Written([&](FILE *f) { Print_Section_Stress(f, 1, in, r); });
+    };
+    const SectionStressResult alone = Check_Section_Stress(b);
+    (void)print(b, alone);  // the list's paragraph open, as for the print compared with it
+    const std::string alone_text = print(b, alone);
+
+    SectionStressInput a = input_of(other, 150.0, 60.0, 200.0);
+    a.definition = Calc_Profile_Section_Definition(&other, SECTION_FLAT_MODE_PLASTIC);
+    ASSERT_NE(a.definition, nullptr);
+    a.method = 1;
+    a.report_u_ct = 1;
+    a.account = 1;
+    const SectionStressResult first = Check_Section_Stress(a);
+    ASSERT_TRUE(first.answer & SECTION_CHECK_MADE);
+    ASSERT_TRUE(first.methods & SECTION_CHECK_PARTIAL_FORCES);
+    const SectionStressInput b_again = input_of(p, -200.0, 100.0, 300.0);
+    const SectionStressResult after = Check_Section_Stress(b_again);
+    EXPECT_EQ(after.answer, alone.answer);
+    EXPECT_EQ(after.methods, alone.methods);
+    EXPECT_EQ(after.class_index, alone.class_index);
+    EXPECT_EQ(after.u_sigma, alone.u_sigma);
+    EXPECT_EQ(after.sigma_v, alone.sigma_v);
+    EXPECT_EQ(after.tsv.u, 0.0);  // nothing of the plastic check before
+    EXPECT_TRUE(after.account.empty());
+    EXPECT_EQ(print(b_again, after), alone_text);
+}
+
 // The profile's check under N, M_y and V_z with its print at level 2, the
 // section check's account of its steps among its lines.
 void print_check(const SteelProfile &p, FILE *file)
