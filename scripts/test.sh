@@ -34,13 +34,16 @@ cmake -S "$here" -B "$build" -DCMAKE_BUILD_TYPE=Debug -DSTAHL_SANITIZE=ON -DSTAH
 plain="${PLAIN_BUILD_DIR:-$build-plain}"
 mkdir -p "$plain"
 rm -f "$plain/build.rc"
-# (a session of its own, so that the whole of it can be ended)
-setsid bash -c '
+# (a process group of its own, so that the whole of it can be ended; in the
+# run's session, where its priority counts against the sanitized build's)
+set -m
+nice -n 19 bash -c '
     rc=0
     { cmake -S "$1" -B "$2" -DCMAKE_BUILD_TYPE=Plain -DSTAHL_TESTS=OFF -DSTAHL_BENCH=OFF &&
-        nice -n 19 cmake --build "$2" -j "$3" --target stahl_ec3 olipdf profildata; } >"$2/build.log" 2>&1 || rc=$?
+        cmake --build "$2" -j "$3" --target stahl_ec3 olipdf profildata; } >"$2/build.log" 2>&1 || rc=$?
     echo "$rc $(date +%s)" >"$2/build.rc.part" && mv "$2/build.rc.part" "$2/build.rc"' plain-build "$here" "$plain" "$jobs" &
 plain_pid=$!
+set +m
 began="$(date +%s)"
 # A failed sanitized build, or an interrupted run, ends the plain build too.
 trap 'kill -- "-$plain_pid" 2>/dev/null || true' EXIT
