@@ -230,18 +230,34 @@ OliResistanceRatio Get_OLI_Resistance_Ratio_Digits(double a, int a_decimals, dou
     OliResistanceRatio out{{a_decimals, b_decimals, printed_b(b, b_decimals, true)}, u_decimals};
     if (!std::isfinite(a) || !std::isfinite(b) || !std::isfinite(u) || u < 0.0)
         return out;
+    most = std::max(b_decimals, clamp_decimals(most));
     const int wanted = u > 1.0 ? '>' : u < 1.0 ? '<' : '=';
-    const double pa = printed_value(a, a_decimals), pb = out.digits.b_printed;
-    const int relation = Get_OLI_Printed_Relation(pa, a_decimals, pb, b_decimals);
-    if (pb > 0.0 && (relation == wanted || (wanted == '=' && relation == '<'))) {
-        const double ratio = pa / pb;
+    // the printed a and b in the verdict's relation, and their ratio at u's
+    // decimals d reading as u (not on a half of its last place)
+    auto holds = [&](int da, double pb, int db) {
+        const int relation = Get_OLI_Printed_Relation(a, da, pb, db);
+        return pb > 0.0 && (relation == wanted || (wanted == '=' && relation == '<'));
+    };
+    auto gives = [&](int da, double pb, int d) {
+        const double ratio = printed_value(a, da) / pb;
+        return Get_OLI_Printed_Relation(ratio, d, u, d) == '=' && !on_a_half(ratio, d);
+    };
+    if (holds(a_decimals, out.digits.b_printed, b_decimals))
         for (int d = u_decimals; d <= 9; ++d)
-            if (Get_OLI_Printed_Relation(ratio, d, u, d) == '=' && !on_a_half(ratio, d)) {
+            if (gives(a_decimals, out.digits.b_printed, d)) {
                 out.u_decimals = d;
                 return out;
             }
+    // b with more decimals, a with more only where b's alone do not do
+    for (int db = b_decimals + 1; db <= most; ++db) {
+        const double pb = printed_b(b, db, true);
+        for (int da = a_decimals; da <= std::max(a_decimals, most); ++da)
+            if (holds(da, pb, db) && gives(da, pb, u_decimals)) {
+                out.digits = OliRatioDigits{da, db, pb};
+                return out;
+            }
     }
-    out.digits = Get_OLI_Load_Ratio_Digits(a, a_decimals, b, u, u_decimals, b_decimals, most, true);
+    out.digits = OliRatioDigits{std::max(a_decimals, most), most, printed_b(b, most, true)};
     return out;
 }
 

@@ -94,9 +94,11 @@ OliRatioDigits Get_OLI_Load_Ratio_Digits(double a, int a_least, double b, double
 // way and takes a place more (10.0/160.00 = 0.0625, never 0.062). Where no
 // digits of u up to 9 agree, or the printed a and b would not stand in the
 // relation u gives them (a force within b's last place below it), b takes
-// the digits of Get_OLI_Load_Ratio_Digits (least b_decimals, up to most)
-// and u keeps u_decimals: such a b reads with more decimals than its other
-// lines, the price of a line whose terms give its verdict.
+// the fewest more decimals up to most (a more only where b's alone do not
+// do) with which the terms give u at u_decimals, and u keeps them: such a b
+// reads with more decimals than its other lines, the price of a line whose
+// terms give its verdict (203.5/203.515 = 0.9999, where 203.5/203.51 gives
+// 0.99995 beside U = 0.99993).
 struct OliResistanceRatio {
     OliRatioDigits digits;
     int u_decimals;

@@ -416,6 +416,8 @@ TEST(PrintedRelations, ResistanceRatioKeepsTheResistanceAndGivesTheRatioItsDigit
         {50.2, 1, 49.7203, 1.0, "50.2/49.72 = 1.00965  <  1.01"},
         // 2 %: no digits of U agree with 76.55/75.05 = 1.019987
         {76.55, 2, 75.054, 2.0, "76.55/75.054 = 1.0199  <  1.02"},
+        // and the force keeps its one decimal (203.5/203.51 = 0.999951)
+        {203.5, 1, 203.515, 0.0, "203.5/203.515 = 0.9999  <  1"},
         // 207.585 above 207.58: the resistance shows the force below it
         {207.585, 3, 207.58628, 0.0, "207.585/207.5862 = 0.99999  <  1"},
         {120.0, 1, 100.0, 0.0, "120.0/100.00 = 1.200  >  1"},

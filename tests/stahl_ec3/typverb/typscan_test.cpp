@@ -437,8 +437,9 @@ struct OneWay {
 // = 0)" and the capacity V_j,Rd; and the least resistance b of the lines
 // "V_Ed / min V_Rd = a/b = u" and "N_Ed / min N_Rd = a/b = u" with the two
 // decimals of its own resistance line, rounded down, more only where a/b
-// with two would not give the printed u (65.7/207.586 = 0.316, where
-// 65.7/207.58 gives 0.3165). The number of values read comes back.
+// with two would not give the printed u (the ratio takes the digits first:
+// 65.7/207.58 = 0.3165, never 65.7/207.586 = 0.316). The number of values
+// read comes back.
 int expect_one_way(const std::string &list)
 {
     static const std::regex divisor("([VN])Ed / min ([VN])Rd = " + num + "/" + num + " = ");
@@ -661,6 +662,27 @@ TEST(DetailedListScanner, FindsOneValuePrintedTwoWays)
          " Zugtragf\x84higkeit: min NRd,p = NRd,2 = 127.81 kN\n",
          1},
         {" Minimale Tragf\x84higkeit: min NRd = 144.8 kN (bei V = 0)\n min NRd = 144.85 kN (bei V = 0)\n", 1},
+    };
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.list);
+        EXPECT_EQ(testutil::Failures_Of([&] { (void)expect_one_way("#SHOWPARA\n-1\n" + c.list); }), c.failures);
+    }
+}
+
+// The least normal resistance of "N_Ed / min N_Rd = a/b = u" is read as the
+// shear resistance is: two texts of one value in a list fail, each with the
+// two decimals of its own line, more only where two would not give the ratio.
+TEST(DetailedListScanner, FindsALeastNormalResistancePrintedTwoWays)
+{
+    const std::string first = " NEd = 4.5 kN: NEd / min NRd = 4.5/127.84 = 0.035  <  1  ok\n";
+    const struct {
+        std::string list;
+        size_t failures;
+    } cases[] = {
+        {first + " NEd = 12.0 kN: NEd / min NRd = 12.0/127.84 = 0.094  <  1  ok\n", 0},
+        // 127.846 beside 127.84, where 10.5/127.84 = 0.0821 gives 0.082
+        {first + " NEd = 10.5 kN: NEd / min NRd = 10.5/127.846 = 0.082  <  1  ok\n", 2},
+        {" NEd = 3.0 kN: NEd / min NRd = 3.0/127.8 = 0.023  <  1  ok\n", 1},
     };
     for (const auto &c : cases) {
         SCOPED_TRACE(c.list);
