@@ -187,34 +187,47 @@ void print_strength_and_factor(FILE *file, const char *f_index, double f, const 
                    own_decimals(gamma, 2), gamma);
 }
 
-// Shear resistance V_Rd = min(V_pl,Rd, V_u,Rd) of a gross area Av and a net area Av_net, printed as the plate
-// and area variants share it; the two detail callbacks add the level-2 area lines.
-template <class PlDetail, class UDetail>
-double shear_resistance(double fy, double fu, double Av, double Av_net, double gamma_M0, double gamma_M2, FILE *file,
-                        int level, PlDetail pl_detail, UDetail u_detail)
+// V_pl,Rd, V_u,Rd and V_Rd = min(V_pl,Rd, V_u,Rd) of a gross area Av and a
+// net area Av_net (each counting above 0.01 N).
+struct ShearResistance {
+    double V_pl = 0.0, V_u = 0.0, V = 0.0;
+    bool has_pl = false, has_u = false;
+};
+
+ShearResistance shear_resistance(double fy, double fu, double Av, double Av_net, double gamma_M0, double gamma_M2)
 {
-    double Vpl = gamma_M0 > 0.01 ? fy * Av / (SQRT3 * gamma_M0) : 0.0;
-    double Vu = gamma_M2 > 0.01 ? fu * Av_net / (SQRT3 * gamma_M2) : 0.0;
-    bool has_pl = Vpl > 0.01, has_u = Vu > 0.01;
-    double V = has_pl && has_u ? std::fmin(Vpl, Vu) : (has_pl ? Vpl : Vu);
-    if (!file || (!has_pl && !has_u))
-        return V;
+    ShearResistance r;
+    r.V_pl = gamma_M0 > 0.01 ? fy * Av / (SQRT3 * gamma_M0) : 0.0;
+    r.V_u = gamma_M2 > 0.01 ? fu * Av_net / (SQRT3 * gamma_M2) : 0.0;
+    r.has_pl = r.V_pl > 0.01;
+    r.has_u = r.V_u > 0.01;
+    r.V = r.has_pl && r.has_u ? std::fmin(r.V_pl, r.V_u) : (r.has_pl ? r.V_pl : r.V_u);
+    return r;
+}
+
+// The lines of a shear resistance, as the plate and area variants share
+// them; the two detail callbacks add the level-1 area lines.
+template <class PlDetail, class UDetail>
+void print_shear_resistance(const ShearResistance &r, FILE *file, int level, PlDetail pl_detail, UDetail u_detail)
+{
+    if (!file || (!r.has_pl && !r.has_u))
+        return;
     const char *dot = OLI_Mult_Dot;
     auto print_pl = [&] {
         Print_OLI_Text(file, " = (A╬\\v╬r%sf╬\\y╬r) / (3╬/1/2╬r%s└╬\\M0╬r) = %.2lf kN", dot, dot,
-                       Round_Down_To_Decimals(Vpl * 0.001, 2));
+                       Round_Down_To_Decimals(r.V_pl * 0.001, 2));
         if (level >= 1) // the area with its inputs wherever the formula stands
             pl_detail();
         Print_OLI_Text(file, "\n");
     };
     auto print_u = [&] {
         Print_OLI_Text(file, " = (A╬\\v,net╬r%sf╬\\u╬r) / (3╬/1/2╬r%s└╬\\M2╬r) = %.2lf kN", dot, dot,
-                       Round_Down_To_Decimals(Vu * 0.001, 2));
+                       Round_Down_To_Decimals(r.V_u * 0.001, 2));
         if (level >= 1)
             u_detail();
         Print_OLI_Text(file, "\n");
     };
-    if (has_pl && has_u) {
+    if (r.has_pl && r.has_u) {
         Print_OLI_Text(file, "%sV╬\\pl,Rd╬r", OLI_Line_Prefix);
         print_pl();
         Print_OLI_Text(file, "%sV╬\\u,Rd╬r", OLI_Line_Prefix);
@@ -222,107 +235,184 @@ double shear_resistance(double fy, double fu, double Av, double Av_net, double g
         Print_OLI_Text(file, "%sSchubtragfähigkeit V╬\\Rd╬r", OLI_Line_Prefix);
         if (level >= 1)
             Print_OLI_Text(file, " = min(V╬\\pl,Rd╬r, V╬\\u,Rd╬r)");
-        Print_OLI_Text(file, " = %.2lf kN\n", Round_Down_To_Decimals(V * 0.001, 2));
+        Print_OLI_Text(file, " = %.2lf kN\n", Round_Down_To_Decimals(r.V * 0.001, 2));
     } else {
         Print_OLI_Text(file, "%sSchubtragfähigkeit V╬\\Rd╬r", OLI_Line_Prefix);
-        if (has_pl)
+        if (r.has_pl)
             print_pl();
         else
             print_u();
     }
-    return V;
 }
 
 } // namespace
 
-double Calc_Plate_Shear_Resistance(double fy, double fu, double t, double h, double h_net, double gamma_M0,
-                                   double gamma_M2, FILE *file, int level, const char *symbol)
+PlateShearCheck Calc_Plate_Shear_Check(double fy, double fu, double t, double h, double h_net, double gamma_M0,
+                                       double gamma_M2, const char *symbol)
 {
-    double Av = h * t, Av_net = h_net * t;
-    const char *s = symbol && std::strlen(symbol) == 1 ? symbol : "h";
-    const char *dot = OLI_Mult_Dot;
-    return shear_resistance(
-        fy, fu, Av, Av_net, gamma_M0, gamma_M2, file, level,
+    PlateShearCheck k;
+    if (symbol && std::strlen(symbol) == 1)
+        k.symbol[0] = symbol[0];
+    k.fy = fy;
+    k.fu = fu;
+    k.gamma_M0 = gamma_M0;
+    k.gamma_M2 = gamma_M2;
+    k.h = h;
+    k.h_net = h_net;
+    k.Av = h * t;
+    k.Av_net = h_net * t;
+    const ShearResistance r = shear_resistance(fy, fu, k.Av, k.Av_net, gamma_M0, gamma_M2);
+    k.V_pl = r.V_pl;
+    k.V_u = r.V_u;
+    k.V = r.V;
+    k.has_pl = r.has_pl;
+    k.has_u = r.has_u;
+    return k;
+}
+
+void Print_Plate_Shear(FILE *file, int level, const PlateShearCheck &k)
+{
+    ShearResistance r;
+    r.V_pl = k.V_pl;
+    r.V_u = k.V_u;
+    r.V = k.V;
+    r.has_pl = k.has_pl;
+    r.has_u = k.has_u;
+    const char *s = k.symbol, *dot = OLI_Mult_Dot;
+    print_shear_resistance(
+        r, file, level,
         [&] {
             Print_OLI_Text(file, "  mit A╬\\v╬r = %s%st = %.*lf cm²,  %s = %.1lf mm", s, dot,
-                           area_decimals(Av, fy, gamma_M0), Av * 0.01, s, h);
-            print_strength_and_factor(file, "y", fy, "M0", gamma_M0);
+                           area_decimals(k.Av, k.fy, k.gamma_M0), k.Av * 0.01, s, k.h);
+            print_strength_and_factor(file, "y", k.fy, "M0", k.gamma_M0);
         },
         [&] {
             Print_OLI_Text(file, "  mit A╬\\v,net╬r = %s╬\\net╬r%st = %.*lf cm²,  %s╬\\net╬r = %.1lf mm", s, dot,
-                           area_decimals(Av_net, fu, gamma_M2), Av_net * 0.01, s, h_net);
-            print_strength_and_factor(file, "u", fu, "M2", gamma_M2);
+                           area_decimals(k.Av_net, k.fu, k.gamma_M2), k.Av_net * 0.01, s, k.h_net);
+            print_strength_and_factor(file, "u", k.fu, "M2", k.gamma_M2);
+        });
+}
+
+double Calc_Plate_Shear_Resistance(double fy, double fu, double t, double h, double h_net, double gamma_M0,
+                                   double gamma_M2, FILE *file, int level, const char *symbol)
+{
+    const PlateShearCheck check = Calc_Plate_Shear_Check(fy, fu, t, h, h_net, gamma_M0, gamma_M2, symbol);
+    Print_Plate_Shear(file, level, check);
+    return check.V;
+}
+
+AreaShearCheck Calc_Area_Shear_Check(double fy, double fu, double Av, double Av_net, double gamma_M0, double gamma_M2,
+                                     const char *av_formula, const char *av_net_formula)
+{
+    AreaShearCheck k;
+    k.fy = fy;
+    k.fu = fu;
+    k.gamma_M0 = gamma_M0;
+    k.gamma_M2 = gamma_M2;
+    k.Av = Av;
+    k.Av_net = Av_net;
+    k.av_formula = av_formula && *av_formula ? av_formula : "A╬\\v╬r";
+    k.av_net_formula = av_net_formula && *av_net_formula ? av_net_formula : "A╬\\v,net╬r";
+    const ShearResistance r = shear_resistance(fy, fu, Av, Av_net, gamma_M0, gamma_M2);
+    k.V_pl = r.V_pl;
+    k.V_u = r.V_u;
+    k.V = r.V;
+    k.has_pl = r.has_pl;
+    k.has_u = r.has_u;
+    return k;
+}
+
+void Print_Area_Shear(FILE *file, int level, const AreaShearCheck &k)
+{
+    ShearResistance r;
+    r.V_pl = k.V_pl;
+    r.V_u = k.V_u;
+    r.V = k.V;
+    r.has_pl = k.has_pl;
+    r.has_u = k.has_u;
+    print_shear_resistance(
+        r, file, level,
+        [&] {
+            Print_OLI_Text(file, "  mit A╬\\v╬r = %s = %.*lf cm²", k.av_formula.c_str(),
+                           area_decimals(k.Av, k.fy, k.gamma_M0), k.Av * 0.01);
+            print_strength_and_factor(file, "y", k.fy, "M0", k.gamma_M0);
+        },
+        [&] {
+            Print_OLI_Text(file, "  mit A╬\\v,net╬r = %s = %.*lf cm²", k.av_net_formula.c_str(),
+                           area_decimals(k.Av_net, k.fu, k.gamma_M2), k.Av_net * 0.01);
+            print_strength_and_factor(file, "u", k.fu, "M2", k.gamma_M2);
         });
 }
 
 double Calc_Area_Shear_Resistance(double fy, double fu, double Av, double Av_net, double gamma_M0, double gamma_M2,
                                   FILE *file, int level, const char *av_formula, const char *av_net_formula)
 {
-    return shear_resistance(
-        fy, fu, Av, Av_net, gamma_M0, gamma_M2, file, level,
-        [&] {
-            Print_OLI_Text(file, "  mit A╬\\v╬r = %s = %.*lf cm²", av_formula && *av_formula ? av_formula : "A╬\\v╬r",
-                           area_decimals(Av, fy, gamma_M0), Av * 0.01);
-            print_strength_and_factor(file, "y", fy, "M0", gamma_M0);
-        },
-        [&] {
-            Print_OLI_Text(file, "  mit A╬\\v,net╬r = %s = %.*lf cm²",
-                           av_net_formula && *av_net_formula ? av_net_formula : "A╬\\v,net╬r",
-                           area_decimals(Av_net, fu, gamma_M2), Av_net * 0.01);
-            print_strength_and_factor(file, "u", fu, "M2", gamma_M2);
-        });
+    const AreaShearCheck check =
+        Calc_Area_Shear_Check(fy, fu, Av, Av_net, gamma_M0, gamma_M2, av_formula, av_net_formula);
+    Print_Area_Shear(file, level, check);
+    return check.V;
 }
 
-double Calc_Plate_Tension_Resistance(double fy, double fu, double t, double b, double b_net, double gamma_M0,
-                                     double gamma_M2, FILE *file, int level)
+PlateTensionCheck Calc_Plate_Tension_Check(double fy, double fu, double t, double b, double b_net, double gamma_M0,
+                                           double gamma_M2)
 {
-    double A = b * t, A_net = b_net * t;
-    double Npl = gamma_M0 > 0.01 ? fy * A / gamma_M0 : 0.0;
-    double Nu = gamma_M2 > 0.01 ? 0.9 * fu * A_net / gamma_M2 : 0.0;
-    bool has_pl = Npl > 0.01, has_u = Nu > 0.01;
-    double N = has_pl && has_u ? std::fmin(Npl, Nu) : (has_u && !has_pl ? Nu : Npl);
-    if (!file || (!has_pl && !has_u))
-        return N;
+    PlateTensionCheck k;
+    k.b = b;
+    k.b_net = b_net;
+    k.gamma_M2 = gamma_M2;
+    k.A = b * t;
+    k.A_net = b_net * t;
+    k.N_pl = gamma_M0 > 0.01 ? fy * k.A / gamma_M0 : 0.0;
+    k.N_u = gamma_M2 > 0.01 ? 0.9 * fu * k.A_net / gamma_M2 : 0.0;
+    k.has_pl = k.N_pl > 0.01;
+    k.has_u = k.N_u > 0.01;
+    k.N = k.has_pl && k.has_u ? std::fmin(k.N_pl, k.N_u) : (k.has_u && !k.has_pl ? k.N_u : k.N_pl);
+    return k;
+}
+
+void Print_Plate_Tension(FILE *file, int level, const PlateTensionCheck &k)
+{
+    if (!file || (!k.has_pl && !k.has_u))
+        return;
     const char *dot = OLI_Mult_Dot;
-    if (has_pl && has_u) {
+    if (k.has_pl && k.has_u) {
         if (level <= 0) {
-            Print_OLI_Text(file, "%sZugtragfähigkeit N╬\\t,Rd╬r = %.2lf kN\n", OLI_Line_Prefix, N * 0.001);
-            return N;
+            Print_OLI_Text(file, "%sZugtragfähigkeit N╬\\t,Rd╬r = %.2lf kN\n", OLI_Line_Prefix, k.N * 0.001);
+            return;
         }
         Print_OLI_Text(file, "%s", OLI_Line_Prefix);
         if (level >= 2)
             Print_OLI_Text(file, "plastische Zugbeanspruchbarkeit ");
-        Print_OLI_Text(file, "N╬\\pl,Rd╬r = (A%sf╬\\y╬r) / └╬\\M0╬r = %.2lf kN", dot, Npl * 0.001);
+        Print_OLI_Text(file, "N╬\\pl,Rd╬r = (A%sf╬\\y╬r) / └╬\\M0╬r = %.2lf kN", dot, k.N_pl * 0.001);
         if (level >= 2)
-            Print_OLI_Text(file, "  mit A = b%st = %.2lf cm²", dot, A * 0.01);
+            Print_OLI_Text(file, "  mit A = b%st = %.2lf cm²", dot, k.A * 0.01);
         Print_OLI_Text(file, "\n%s", OLI_Line_Prefix);
         if (level >= 2)
             Print_OLI_Text(file, "Zugbeanspruchbarkeit des Nettoquerschnitts ");
-        Print_OLI_Text(file, "N╬\\u,Rd╬r = (0.9%sA╬\\net╬r%sf╬\\u╬r) / └╬\\M2╬r = %.2lf kN", dot, dot, Nu * 0.001);
+        Print_OLI_Text(file, "N╬\\u,Rd╬r = (0.9%sA╬\\net╬r%sf╬\\u╬r) / └╬\\M2╬r = %.2lf kN", dot, dot, k.N_u * 0.001);
         if (level >= 2)
-            Print_OLI_Text(file, "  mit A╬\\net╬r = b╬\\net╬r%st = %.2lf cm²", dot, A_net * 0.01);
+            Print_OLI_Text(file, "  mit A╬\\net╬r = b╬\\net╬r%st = %.2lf cm²", dot, k.A_net * 0.01);
         Print_OLI_Text(file, "\n");
         Print_OLI_Text(file, "%sZugtragfähigkeit N╬\\t,Rd╬r = min(N╬\\pl,Rd╬r, N╬\\u,Rd╬r) = %.2lf kN\n",
-                       OLI_Line_Prefix, N * 0.001);
-        return N;
+                       OLI_Line_Prefix, k.N * 0.001);
+        return;
     }
     Print_OLI_Text(file, "%sZugtragfähigkeit N╬\\t,Rd╬r", OLI_Line_Prefix);
     if (level <= 0) {
-        Print_OLI_Text(file, " = %.2lf kN\n", N * 0.001);
-        return N;
+        Print_OLI_Text(file, " = %.2lf kN\n", k.N * 0.001);
+        return;
     }
-    if (has_pl) {
-        Print_OLI_Text(file, " = N╬\\pl,Rd╬r = (A%sf╬\\y╬r) / └╬\\M0╬r = %.2lf kN", dot, N * 0.001);
+    if (k.has_pl) {
+        Print_OLI_Text(file, " = N╬\\pl,Rd╬r = (A%sf╬\\y╬r) / └╬\\M0╬r = %.2lf kN", dot, k.N * 0.001);
         if (level >= 2)
-            Print_OLI_Text(file, "  mit A = b%st = %.2lf cm²,  b = %.1lf mm", dot, A * 0.01, b);
+            Print_OLI_Text(file, "  mit A = b%st = %.2lf cm²,  b = %.1lf mm", dot, k.A * 0.01, k.b);
     } else {
-        Print_OLI_Text(file, " = N╬\\u,Rd╬r = (0.9%sA╬\\net╬r%sf╬\\u╬r) / └╬\\Mu╬r = %.2lf kN", dot, dot, N * 0.001);
+        Print_OLI_Text(file, " = N╬\\u,Rd╬r = (0.9%sA╬\\net╬r%sf╬\\u╬r) / └╬\\Mu╬r = %.2lf kN", dot, dot, k.N * 0.001);
         if (level >= 2)
             Print_OLI_Text(file, ",  A╬\\net╬r = b╬\\net╬r%st = %.2lf cm²,  b╬\\net╬r = %.1lf mm,  └╬\\Mu╬r = %.2lf",
-                           dot, A_net * 0.01, b_net, gamma_M2);
+                           dot, k.A_net * 0.01, k.b_net, k.gamma_M2);
     }
     Print_OLI_Text(file, "\n");
-    return N;
 }
 
 double Calc_Plate_Torsion_Resistance(double fy, double t, double h, double gamma_M0, FILE *file, int level,
