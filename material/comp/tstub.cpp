@@ -119,31 +119,51 @@ double Calc_TStub_M(int kind, double b_f, double t_w, double w_s, double e, doub
     return check.m;
 }
 
-double Calc_TStub_E_Min(int kind, double b_1, double b_2, double e, double e_1, FILE *file, int level)
+TStubEMinCheck Calc_TStub_E_Min_Check(int kind, double b_1, double b_2, double e, double e_1)
+{
+    TStubEMinCheck c;
+    c.kind = kind;
+    if (kind == TSTUB_END_PLATE_EXTENDED) {
+        c.e_min = e_1;
+        return c;
+    }
+    c.e_min = e;
+    if (b_2 >= 0.001 && b_1 > b_2)
+        c.e_min = e - (b_1 - b_2) / 2.0;
+    if (std::fabs(c.e_min) < 0.001)
+        c.e_min = 0.0;
+    return c;
+}
+
+void Print_TStub_E_Min(FILE *file, int level, const TStubEMinCheck &check)
 {
     const char *P = OLI_Line_Prefix;
-    if (kind == TSTUB_END_PLATE_EXTENDED) {
-        if (file && level > 1) {
+    const double e_min = check.e_min;
+    if (!file)
+        return;
+    if (check.kind == TSTUB_END_PLATE_EXTENDED) {
+        if (level > 1) {
             Print_OLI_Text(file,
                            "%sAbstand der Schraubenachse vom Stummelflanschrand e╬\\min╬r = e╬\\1╬r = %.1lf mm\n", P,
-                           e_1);
-            if (e_1 < 0.001)
+                           e_min);
+            if (e_min < 0.001)
                 Print_OLI_Text(file, "%sAbstand e╬\\min╬r ¾ 0  ê  Fehler %s\n", P, Get_OLI_Alert());
         }
-        return e_1;
+        return;
     }
-    double e_min = e;
-    if (b_2 >= 0.001 && b_1 > b_2)
-        e_min = e - (b_1 - b_2) / 2.0;
-    if (std::fabs(e_min) < 0.001)
-        e_min = 0.0;
-    if (file && level > 0) {
+    if (level > 0) {
         Print_OLI_Text(file, "%sAbstand der Schraubenachse vom Stummelflanschrand e╬\\min╬r = ", P);
         Print_OLI_Text(file, "%.1lf mm\n", e_min);
         if (level > 1 && e_min < 0.001)
             Print_OLI_Text(file, "%sAbstand e╬\\min╬r = 0  ê  Fehler %s\n", P, Get_OLI_Alert());
     }
-    return e_min;
+}
+
+double Calc_TStub_E_Min(int kind, double b_1, double b_2, double e, double e_1, FILE *file, int level)
+{
+    const TStubEMinCheck check = Calc_TStub_E_Min_Check(kind, b_1, b_2, e, e_1);
+    Print_TStub_E_Min(file, level, check);
+    return check.e_min;
 }
 
 void Normalise_TStub_Rows(TStub *t, int kind)

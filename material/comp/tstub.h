@@ -125,6 +125,18 @@ void Print_TStub_M(FILE *file, int level, const TStubMCheck &check);
 // One pass: Calc_TStub_M_Check, then Print_TStub_M; answers m.
 double Calc_TStub_M(int kind, double b_f, double t_w, double w_s, double e, double m_1, double m_given, FILE *file,
                     int level);
+// The distance e_min of a T-stub as a record: Calc_TStub_E_Min_Check works it
+// out (an extended end plate's e_1; otherwise e, less half the overhang of
+// b_1 beyond a narrower b_2 of 0.001 or more; |e_min| < 0.001: 0),
+// Print_TStub_E_Min prints its lines (an extended end plate's above level 1,
+// the others' above level 0, each with the error line for e_min at 0 where
+// the one-pass form gives it); Calc_TStub_E_Min is the two in one pass.
+struct TStubEMinCheck {
+    int kind = TSTUB_COLUMN_FLANGE;
+    double e_min = 0.0;
+};
+[[nodiscard]] TStubEMinCheck Calc_TStub_E_Min_Check(int kind, double b_1, double b_2, double e, double e_1);
+void Print_TStub_E_Min(FILE *file, int level, const TStubEMinCheck &check);
 double Calc_TStub_E_Min(int kind, double b_1, double b_2, double e, double e_1, FILE *file, int level);
 // The broken rules the geometry check of a T-stub can find.
 enum TStubGeometryRule {

@@ -138,7 +138,7 @@ TEST_F(RecordTest, PlateAxialShearRecord)
     EXPECT_EQ(k.result, CHECK_FAILED);
 }
 
-TEST_F(RecordTest, TStubDistanceM)
+TEST_F(RecordTest, TStubDistancesMAndEMin)
 {
     struct {
         int kind;
@@ -160,6 +160,10 @@ TEST_F(RecordTest, TStubDistanceM)
     Print_TStub_M(out.f, 2, zero);
     EXPECT_EQ(Para_Lines(out).size(), 2u);
 
+    // e_min: e less half the overhang of a wider flange, 60 - (300 - 200)/2 = 10; the extended part's e_1.
+    EXPECT_DOUBLE_EQ(Calc_TStub_E_Min_Check(TSTUB_COLUMN_FLANGE, 300, 200, 60, 25).e_min, 10.0);
+    EXPECT_DOUBLE_EQ(Calc_TStub_E_Min_Check(TSTUB_END_PLATE, 200, 300, 60, 25).e_min, 60.0);
+    EXPECT_DOUBLE_EQ(Calc_TStub_E_Min_Check(TSTUB_END_PLATE_EXTENDED, 300, 200, 60, 25).e_min, 25.0);
 }
 
 TEST_F(RecordTest, TStubGeometryRecordKeepsLinesAndBoxesApart)
