@@ -143,9 +143,8 @@ void Print_TStub_E_Min(FILE *file, int level, const TStubEMinCheck &check)
         return;
     if (check.kind == TSTUB_END_PLATE_EXTENDED) {
         if (level > 1) {
-            Print_OLI_Text(file,
-                           "%sAbstand der Schraubenachse vom Stummelflanschrand e╬\\min╬r = e╬\\1╬r = %.1lf mm\n", P,
-                           e_min);
+            Print_OLI_Text(file, "%sAbstand der Schraubenachse vom Stummelflanschrand e╬\\min╬r = e╬\\1╬r = %.1lf mm\n",
+                           P, e_min);
             if (e_min < 0.001)
                 Print_OLI_Text(file, "%sAbstand e╬\\min╬r ¾ 0  ê  Fehler %s\n", P, Get_OLI_Alert());
         }
