@@ -195,11 +195,16 @@ CheckResult Check_Partial_Factor(FILE *file, const char *subscript, double gamma
 {
     if (Is_Usable_Partial_Factor(gamma))
         return CHECK_PASSED;
+    Print_Partial_Factor_Refusal(file, subscript, gamma);
+    return CHECK_FAILED;
+}
+
+void Print_Partial_Factor_Refusal(FILE *file, const char *subscript, double gamma)
+{
     if (file && std::isinf(gamma))
         Print_OLI_Text(file, "%s%sTeilsicherheitsbeiwert └╬\\%s╬r = %g: kein endlicher Zahlenwert, Nachweis nicht möglich !!%s\n",
                        OLI_Line_Prefix, Get_OLI_Red(), subscript ? subscript : "M", gamma, Get_OLI_Color_Reset());
     else if (file)
         Print_OLI_Text(file, "%s%sTeilsicherheitsbeiwert └╬\\%s╬r = %.3lf ¾ 0.001: Nachweis nicht möglich !!%s\n",
                        OLI_Line_Prefix, Get_OLI_Red(), subscript ? subscript : "M", gamma, Get_OLI_Color_Reset());
-    return CHECK_FAILED;
 }

@@ -48,5 +48,8 @@ void Print_Partial_Factors(const PartialFactorRecord *p, FILE *file, int flags);
 // 0.001 or less, and then writes a red verdict line with a file; the
 // subscript names the factor ("M2").
 [[nodiscard]] CheckResult Check_Partial_Factor(FILE *file, const char *subscript, double gamma);
+// The red line of a factor Check_Partial_Factor refuses; nothing without a
+// file.
+void Print_Partial_Factor_Refusal(FILE *file, const char *subscript, double gamma);
 // 1 for a partial factor a check can divide by: finite and above 0.001.
 int Is_Usable_Partial_Factor(double gamma);

@@ -22,3 +22,8 @@ struct CheckedInput {
 // lower limit. Each such value gets a line in the print list (with a file)
 // and a message box (with message); the label starts both.
 [[nodiscard]] CheckResult Check_Input_Values(const CheckedInput *values, int n, FILE *file, int message, const char *label);
+// True when Check_Input_Values accepts the value (finite, not below its limit).
+[[nodiscard]] bool Is_Input_Value_Accepted(const CheckedInput &v);
+// The print-list line of one value Check_Input_Values refuses, behind the
+// label; nothing without a file.
+void Print_Input_Value_Refusal(FILE *file, const CheckedInput &v, const char *label);

@@ -308,56 +308,66 @@ double Calc_Area_Shear_Resistance(double fy, double fu, double Av, double Av_net
     return r.v_rd;
 }
 
-double Calc_Plate_Tension_Resistance(double fy, double fu, double t, double b, double b_net, double gamma_M0,
-                                     double gamma_M2, FILE *file, int level)
+PlateTensionCheck Calc_Plate_Tension_Check(double fy, double fu, double t, double b, double b_net, double gamma_M0,
+                                           double gamma_M2)
 {
-    double A = b * t, A_net = b_net * t;
-    double Npl = gamma_M0 > 0.01 ? fy * A / gamma_M0 : 0.0;
-    double Nu = gamma_M2 > 0.01 ? 0.9 * fu * A_net / gamma_M2 : 0.0;
-    bool has_pl = Npl > 0.01, has_u = Nu > 0.01;
-    double N = has_pl && has_u ? std::fmin(Npl, Nu) : (has_u && !has_pl ? Nu : Npl);
-    if (!file || (!has_pl && !has_u))
-        return N;
+    PlateTensionCheck k;
+    k.b = b;
+    k.b_net = b_net;
+    k.gamma_M2 = gamma_M2;
+    k.A = b * t;
+    k.A_net = b_net * t;
+    k.N_pl = gamma_M0 > 0.01 ? fy * k.A / gamma_M0 : 0.0;
+    k.N_u = gamma_M2 > 0.01 ? 0.9 * fu * k.A_net / gamma_M2 : 0.0;
+    k.has_pl = k.N_pl > 0.01;
+    k.has_u = k.N_u > 0.01;
+    k.N = k.has_pl && k.has_u ? std::fmin(k.N_pl, k.N_u) : (k.has_u && !k.has_pl ? k.N_u : k.N_pl);
+    return k;
+}
+
+void Print_Plate_Tension(FILE *file, int level, const PlateTensionCheck &k)
+{
+    if (!file || (!k.has_pl && !k.has_u))
+        return;
     const char *dot = OLI_Mult_Dot;
-    if (has_pl && has_u) {
+    if (k.has_pl && k.has_u) {
         if (level <= 0) {
-            Print_OLI_Text(file, "%sZugtragfähigkeit N╬\\t,Rd╬r = %.2lf kN\n", OLI_Line_Prefix, N * 0.001);
-            return N;
+            Print_OLI_Text(file, "%sZugtragfähigkeit N╬\\t,Rd╬r = %.2lf kN\n", OLI_Line_Prefix, k.N * 0.001);
+            return;
         }
         Print_OLI_Text(file, "%s", OLI_Line_Prefix);
         if (level >= 2)
             Print_OLI_Text(file, "plastische Zugbeanspruchbarkeit ");
-        Print_OLI_Text(file, "N╬\\pl,Rd╬r = (A%sf╬\\y╬r) / └╬\\M0╬r = %.2lf kN", dot, Npl * 0.001);
+        Print_OLI_Text(file, "N╬\\pl,Rd╬r = (A%sf╬\\y╬r) / └╬\\M0╬r = %.2lf kN", dot, k.N_pl * 0.001);
         if (level >= 2)
-            Print_OLI_Text(file, "  mit A = b%st = %.2lf cm²", dot, A * 0.01);
+            Print_OLI_Text(file, "  mit A = b%st = %.2lf cm²", dot, k.A * 0.01);
         Print_OLI_Text(file, "\n%s", OLI_Line_Prefix);
         if (level >= 2)
             Print_OLI_Text(file, "Zugbeanspruchbarkeit des Nettoquerschnitts ");
-        Print_OLI_Text(file, "N╬\\u,Rd╬r = (0.9%sA╬\\net╬r%sf╬\\u╬r) / └╬\\M2╬r = %.2lf kN", dot, dot, Nu * 0.001);
+        Print_OLI_Text(file, "N╬\\u,Rd╬r = (0.9%sA╬\\net╬r%sf╬\\u╬r) / └╬\\M2╬r = %.2lf kN", dot, dot, k.N_u * 0.001);
         if (level >= 2)
-            Print_OLI_Text(file, "  mit A╬\\net╬r = b╬\\net╬r%st = %.2lf cm²", dot, A_net * 0.01);
+            Print_OLI_Text(file, "  mit A╬\\net╬r = b╬\\net╬r%st = %.2lf cm²", dot, k.A_net * 0.01);
         Print_OLI_Text(file, "\n");
         Print_OLI_Text(file, "%sZugtragfähigkeit N╬\\t,Rd╬r = min(N╬\\pl,Rd╬r, N╬\\u,Rd╬r) = %.2lf kN\n",
-                       OLI_Line_Prefix, N * 0.001);
-        return N;
+                       OLI_Line_Prefix, k.N * 0.001);
+        return;
     }
     Print_OLI_Text(file, "%sZugtragfähigkeit N╬\\t,Rd╬r", OLI_Line_Prefix);
     if (level <= 0) {
-        Print_OLI_Text(file, " = %.2lf kN\n", N * 0.001);
-        return N;
+        Print_OLI_Text(file, " = %.2lf kN\n", k.N * 0.001);
+        return;
     }
-    if (has_pl) {
-        Print_OLI_Text(file, " = N╬\\pl,Rd╬r = (A%sf╬\\y╬r) / └╬\\M0╬r = %.2lf kN", dot, N * 0.001);
+    if (k.has_pl) {
+        Print_OLI_Text(file, " = N╬\\pl,Rd╬r = (A%sf╬\\y╬r) / └╬\\M0╬r = %.2lf kN", dot, k.N * 0.001);
         if (level >= 2)
-            Print_OLI_Text(file, "  mit A = b%st = %.2lf cm²,  b = %.1lf mm", dot, A * 0.01, b);
+            Print_OLI_Text(file, "  mit A = b%st = %.2lf cm²,  b = %.1lf mm", dot, k.A * 0.01, k.b);
     } else {
-        Print_OLI_Text(file, " = N╬\\u,Rd╬r = (0.9%sA╬\\net╬r%sf╬\\u╬r) / └╬\\Mu╬r = %.2lf kN", dot, dot, N * 0.001);
+        Print_OLI_Text(file, " = N╬\\u,Rd╬r = (0.9%sA╬\\net╬r%sf╬\\u╬r) / └╬\\Mu╬r = %.2lf kN", dot, dot, k.N * 0.001);
         if (level >= 2)
             Print_OLI_Text(file, ",  A╬\\net╬r = b╬\\net╬r%st = %.2lf cm²,  b╬\\net╬r = %.1lf mm,  └╬\\Mu╬r = %.2lf",
-                           dot, A_net * 0.01, b_net, gamma_M2);
+                           dot, k.A_net * 0.01, k.b_net, k.gamma_M2);
     }
     Print_OLI_Text(file, "\n");
-    return N;
 }
 
 double Calc_Plate_Torsion_Resistance(double fy, double t, double h, double gamma_M0, FILE *file, int level,

@@ -6,6 +6,7 @@
 #include "material/material.h"
 
 #include <cstdio>
+#include <string>
 
 // Selection bits of Check_Plate and Print_Plate (with 0x01, 0x02, 0x04 of the
 // material).
@@ -77,8 +78,35 @@ double Calc_Plate_Shear_Resistance(double fy, double fu, double t, double h, dou
 // lines, levels and limits are those of Calc_Plate_Shear_Resistance.
 double Calc_Area_Shear_Resistance(double fy, double fu, double Av, double Av_net, double gamma_M0, double gamma_M2,
                                   FILE *file, int level, const char *av_formula, const char *av_net_formula);
-double Calc_Plate_Tension_Resistance(double fy, double fu, double t, double b, double b_net, double gamma_M0,
-                                     double gamma_M2, FILE *file, int level);
+// The same resistance of a member's section as a record: Calc_Area_Shear_Check
+// works it out (the formulas copied in, none or empty: "A_v" and "A_v,net"),
+// Print_Area_Shear prints the lines of Calc_Area_Shear_Resistance, which is
+// the two in one pass.
+struct AreaShearCheck {
+    double fy = 0.0, fu = 0.0, gamma_M0 = 0.0, gamma_M2 = 0.0;
+    double Av = 0.0, Av_net = 0.0; // mm²
+    std::string av_formula, av_net_formula;
+    double V_pl = 0.0, V_u = 0.0, V = 0.0;
+    bool has_pl = false, has_u = false;
+};
+[[nodiscard]] AreaShearCheck Calc_Area_Shear_Check(double fy, double fu, double Av, double Av_net, double gamma_M0,
+                                                   double gamma_M2, const char *av_formula, const char *av_net_formula);
+void Print_Area_Shear(FILE *file, int level, const AreaShearCheck &check);
+// The tension resistance of a plate b x t (net width b_net) as a record:
+// N_pl,Rd = A·f_y/gamma_M0 (gamma_M0 above 0.01), N_u,Rd = 0.9·A_net·f_u/gamma_M2
+// (gamma_M2 above 0.01); each counts above 0.01 N; N_t,Rd is the smaller of
+// those that count (N_pl,Rd, also 0, when none does). Calc_Plate_Tension_Check
+// works it out, Print_Plate_Tension prints its lines (none when neither
+// counts).
+struct PlateTensionCheck {
+    double b = 0.0, b_net = 0.0, gamma_M2 = 0.0;
+    double A = 0.0, A_net = 0.0; // mm²
+    double N_pl = 0.0, N_u = 0.0, N = 0.0;
+    bool has_pl = false, has_u = false;
+};
+[[nodiscard]] PlateTensionCheck Calc_Plate_Tension_Check(double fy, double fu, double t, double b, double b_net,
+                                                         double gamma_M0, double gamma_M2);
+void Print_Plate_Tension(FILE *file, int level, const PlateTensionCheck &check);
 // The torsional moment (Nmm) the plate section t x h takes at the design shear
 // strength f_y/(sqrt(3) gamma_M0): the torsional section modulus of the solid
 // rectangle (Calc_Rect_Torsion_Constant, h t²/3 (1 - 0.63 t/h) for a thin

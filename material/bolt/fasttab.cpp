@@ -416,79 +416,103 @@ int Is_Preload_Capped_Bolt(const FastenerRecord *f)
     return f && f->kind == FASTENER_BOLT && f->preloaded && f->slip_resistant ? 1 : 0;
 }
 
+FastenerTensionCheck Calc_Fastener_Tension_Check(const FastenerRecord *f, int rupture, double gamma_M2, double gamma_M7,
+                                                 double total_multiplier)
+{
+    FastenerTensionCheck k;
+    if (!f)
+        return k;
+    const bool rivet = f->kind == FASTENER_RIVET, capped_bolt = Is_Preload_Capped_Bolt(f) != 0;
+    const double strength = rivet ? f->mat.fu : f->fub, area = rivet ? f->d0 : f->As;
+    if (!Is_Usable_Partial_Factor(gamma_M2) || (capped_bolt && !Is_Usable_Partial_Factor(gamma_M7)) ||
+        !Is_Judgeable(strength, 0.0) || !Is_Judgeable(area, 0.0) ||
+        (capped_bolt && !Is_Judgeable(f->given_preload, 0.0)))
+        return k;
+    k.refused = false;
+    k.rivet = rivet;
+    k.rupture = rupture != 0;
+    k.countersunk = f->countersunk != 0;
+    k.unit = std::fabs(gamma_M2 - 1.0) < 0.001;
+    k.fu = strength;
+    k.As = f->As;
+    k.total_multiplier = total_multiplier;
+    k.A0 = PI_4_BOLT * f->d0 * f->d0;
+    if (rivet) {
+        k.F = 0.6 * f->mat.fu * k.A0 / gamma_M2;
+    } else {
+        k.k2 = rupture ? 1.0 : (f->countersunk ? 0.63 : 0.9);
+        k.F = k.k2 * f->fub * f->As / gamma_M2;
+    }
+    // Deliberate: a preloaded slip-resistant bolt never counts for more in
+    // tension than its design preload F_p,C / gamma_M7.
+    k.given = f->given_preload > 0.01;
+    k.given_preload = f->given_preload;
+    if (capped_bolt)
+        k.cap = k.given ? f->given_preload / gamma_M7 : Calc_Bolt_Preload_Design(f->fub, f->As, gamma_M7, nullptr, 0);
+    k.capped = k.cap > 0.001 && k.cap < k.F - 0.001;
+    k.result = k.capped ? k.cap : k.F;
+    return k;
+}
+
+void Print_Fastener_Tension(FILE *file, int level, const FastenerTensionCheck &k)
+{
+    if (!file)
+        return;
+    if (k.refused) {
+        Print_OLI_Text(file, "F╬\\t,Rd╬r = 0.00 kN");
+        return;
+    }
+    const char *dot = OLI_Mult_Dot;
+    if (k.capped) {
+        Print_OLI_Text(file, "F╬\\t,Rd╬r = ");
+        if (k.given)
+            Print_OLI_Text(file, "F╬\\p,Cd╬r = %.1lf / └╬\\M7╬r = %.1lf kN", k.given_preload * 0.001, k.cap * 0.001);
+        else
+            Print_Bolt_Preload_Design(file, level, k.cap, k.fu, k.As);
+        return;
+    }
+    // F in kN as a total that uses it prints it (rounded down), or at 2 decimals
+    const double m = k.total_multiplier;
+    const int d = m > 0.0 ? Get_Total_Factor_Decimals(m, k.F * 0.001) : 2;
+    const double kN = m > 0.0 ? Round_Down_To_Decimals(k.F * 0.001, d) : k.F * 0.001;
+    Print_OLI_Text(file, k.unit ? "F╬\\t,Rk╬r = " : "F╬\\t,Rd╬r = ");
+    if (level <= 0) {
+        Print_OLI_Text(file, "%.*lf kN", d, kN);
+        return;
+    }
+    if (k.rivet) {
+        Print_OLI_Text(file,
+                       k.unit ? "0.6%sf╬\\ur╬r%sA╬\\0╬r = %.*lf kN" : "(0.6%sf╬\\ur╬r%sA╬\\0╬r) / └╬\\M2╬r = %.*lf kN",
+                       dot, dot, d, kN);
+        if (level > 1)
+            Print_OLI_Text(file, ",  f╬\\ur╬r = %.1lf N/mm²,  A╬\\0╬r = %.1lf mm²", k.fu, k.A0);
+    } else if (k.rupture) {
+        Print_OLI_Text(file, k.unit ? "f╬\\ub╬r%sA╬\\s╬r = %.*lf kN" : "(f╬\\ub╬r%sA╬\\s╬r) / └╬\\M2╬r = %.*lf kN", dot,
+                       d, kN);
+        if (level > 1)
+            Print_OLI_Text(file, " (Bruchversagen),  f╬\\ub╬r = %.1lf N/mm²", k.fu);
+    } else {
+        Print_OLI_Text(file,
+                       k.unit ? "k╬\\2╬r%sf╬\\ub╬r%sA╬\\s╬r = %.*lf kN"
+                              : "(k╬\\2╬r%sf╬\\ub╬r%sA╬\\s╬r) / └╬\\M2╬r = %.*lf kN",
+                       dot, dot, d, kN);
+        Print_OLI_Text(file, ",  k╬\\2╬r = %.2lf", k.k2);
+        if (level > 1) {
+            if (k.countersunk)
+                Print_OLI_Text(file, " (Senkschraube)");
+            Print_OLI_Text(file, ",  f╬\\ub╬r = %.1lf N/mm²", k.fu);
+        }
+    }
+}
+
 double Calc_Fastener_Tension_Resistance(const FastenerRecord *f, int rupture, double gamma_M2, double gamma_M7,
                                         FILE *file, int level, double total_multiplier)
 {
     if (!f)
         return 0.0;
-    const bool rivet = f->kind == FASTENER_RIVET, capped_bolt = Is_Preload_Capped_Bolt(f) != 0;
-    const double strength = rivet ? f->mat.fu : f->fub, area = rivet ? f->d0 : f->As;
-    if (!Is_Usable_Partial_Factor(gamma_M2) || (capped_bolt && !Is_Usable_Partial_Factor(gamma_M7)) ||
-        !Is_Judgeable(strength, 0.0) || !Is_Judgeable(area, 0.0) ||
-        (capped_bolt && !Is_Judgeable(f->given_preload, 0.0))) {
-        if (file)
-            Print_OLI_Text(file, "F╬\\t,Rd╬r = 0.00 kN");
-        return 0.0;
-    }
-    double A0 = PI_4_BOLT * f->d0 * f->d0, k2 = 0.0, F;
-    if (rivet) {
-        F = 0.6 * f->mat.fu * A0 / gamma_M2;
-    } else {
-        k2 = rupture ? 1.0 : (f->countersunk ? 0.63 : 0.9);
-        F = k2 * f->fub * f->As / gamma_M2;
-    }
-    // Deliberate: a preloaded slip-resistant bolt never counts for more in
-    // tension than its design preload F_p,C / gamma_M7.
-    double cap = 0.0;
-    const bool given = f->given_preload > 0.01;
-    if (capped_bolt)
-        cap = given ? f->given_preload / gamma_M7 : Calc_Bolt_Preload_Design(f->fub, f->As, gamma_M7, nullptr, 0);
-    const bool capped = cap > 0.001 && cap < F - 0.001;
-    const double result = capped ? cap : F;
-    if (!file)
-        return result;
-    const char *dot = OLI_Mult_Dot;
-    if (capped) {
-        Print_OLI_Text(file, "F╬\\t,Rd╬r = ");
-        if (given) {
-            // gamma_M7 is a usable factor here (refused above otherwise).
-            Print_OLI_Text(file, "F╬\\p,Cd╬r = %.1lf / └╬\\M7╬r = %.1lf kN", f->given_preload * 0.001, cap * 0.001);
-        } else {
-            Calc_Bolt_Preload_Design(f->fub, f->As, gamma_M7, file, level);
-        }
-        return result;
-    }
-    // F in kN as a total that uses it prints it (rounded down), or at 2 decimals
-    const int d = total_multiplier > 0.0 ? Get_Total_Factor_Decimals(total_multiplier, F * 0.001) : 2;
-    const double kN = total_multiplier > 0.0 ? Round_Down_To_Decimals(F * 0.001, d) : F * 0.001;
-    const bool unit = std::fabs(gamma_M2 - 1.0) < 0.001;
-    Print_OLI_Text(file, unit ? "F╬\\t,Rk╬r = " : "F╬\\t,Rd╬r = ");
-    if (level <= 0) {
-        Print_OLI_Text(file, "%.*lf kN", d, kN);
-        return result;
-    }
-    if (rivet) {
-        Print_OLI_Text(file, unit ? "0.6%sf╬\\ur╬r%sA╬\\0╬r = %.*lf kN" : "(0.6%sf╬\\ur╬r%sA╬\\0╬r) / └╬\\M2╬r = %.*lf kN",
-                       dot, dot, d, kN);
-        if (level > 1)
-            Print_OLI_Text(file, ",  f╬\\ur╬r = %.1lf N/mm²,  A╬\\0╬r = %.1lf mm²", f->mat.fu, A0);
-    } else if (rupture) {
-        Print_OLI_Text(file, unit ? "f╬\\ub╬r%sA╬\\s╬r = %.*lf kN" : "(f╬\\ub╬r%sA╬\\s╬r) / └╬\\M2╬r = %.*lf kN", dot,
-                       d, kN);
-        if (level > 1)
-            Print_OLI_Text(file, " (Bruchversagen),  f╬\\ub╬r = %.1lf N/mm²", f->fub);
-    } else {
-        Print_OLI_Text(file,
-                       unit ? "k╬\\2╬r%sf╬\\ub╬r%sA╬\\s╬r = %.*lf kN" : "(k╬\\2╬r%sf╬\\ub╬r%sA╬\\s╬r) / └╬\\M2╬r = %.*lf kN",
-                       dot, dot, d, kN);
-        Print_OLI_Text(file, ",  k╬\\2╬r = %.2lf", k2);
-        if (level > 1) {
-            if (f->countersunk)
-                Print_OLI_Text(file, " (Senkschraube)");
-            Print_OLI_Text(file, ",  f╬\\ub╬r = %.1lf N/mm²", f->fub);
-        }
-    }
-    return result;
+    const FastenerTensionCheck check = Calc_Fastener_Tension_Check(f, rupture, gamma_M2, gamma_M7, total_multiplier);
+    Print_Fastener_Tension(file, level, check);
+    return check.result;
 }
 
 double Calc_Bolt_Elongation_Length(const FastenerRecord *f, double t_ges, FILE *file, int level)

@@ -142,6 +142,26 @@ double Calc_Min_Spacing_P2(const FastenerRecord *f);
 // hole or given preload it uses is NaN, infinite or negative. With a
 // total_multiplier m > 0 (the caller prints the total m·F_t,Rd) the line
 // prints F_t,Rd rounded down at Get_Total_Factor_Decimals, as the total does.
+// The same F_t,Rd as a record: Calc_Fastener_Tension_Check works it out
+// (nothing written), Print_Fastener_Tension prints its text (no closing line
+// break); Calc_Fastener_Tension_Resistance is the two in one pass.
+struct FastenerTensionCheck {
+    bool refused = true; // no resistance ("F_t,Rd = 0.00 kN"); nothing below is valid
+    bool rivet = false, rupture = false, countersunk = false;
+    bool unit = false;         // gamma_M2 is 1: the characteristic F_t,Rk is printed
+    double fu = 0.0;           // f_ur of a rivet, f_ub of a bolt
+    double As = 0.0, A0 = 0.0; // stress area of a bolt, hole area of a rivet (mm²)
+    double k2 = 0.0;
+    double F = 0.0;      // the uncapped resistance
+    bool capped = false; // the design preload F_p,Cd caps F
+    bool given = false;  // F_p,C given (F_p,Cd = F_p,C / gamma_M7), else 0.7·f_ub·A_s / gamma_M7
+    double given_preload = 0.0, cap = 0.0;
+    double total_multiplier = 0.0; // > 0: F printed rounded down at the digits of the total
+    double result = 0.0;           // F_t,Rd: cap when capped, else F (0 when refused)
+};
+[[nodiscard]] FastenerTensionCheck Calc_Fastener_Tension_Check(const FastenerRecord *f, int rupture, double gamma_M2,
+                                                               double gamma_M7, double total_multiplier);
+void Print_Fastener_Tension(FILE *file, int level, const FastenerTensionCheck &check);
 double Calc_Fastener_Tension_Resistance(const FastenerRecord *f, int rupture, double gamma_M2, double gamma_M7,
                                         FILE *file, int level, double total_multiplier = 0.0);
 // L_b of EN 1993-1-8 Table 6.2 for the grip length t_ges.

@@ -38,11 +38,16 @@ double Calc_Bolt_Preload(double fub, double As, FILE *file, int level)
 double Calc_Bolt_Preload_Design(double fub, double As, double gamma_M7, FILE *file, int level)
 {
     const double F = Is_Usable_Partial_Factor(gamma_M7) ? seventy_percent(fub, As) / gamma_M7 : 0.0;
-    if (file) {
-        Print_OLI_Text(file, "F╬\\p,Cd╬r = 0.7%sf╬\\ub╬r%sA╬\\s╬r / └╬\\M7╬r", OLI_Mult_Dot, OLI_Mult_Dot);
-        Print_Preload_Value(file, F, level, "ub", fub, As);
-    }
+    Print_Bolt_Preload_Design(file, level, F, fub, As);
     return F;
+}
+
+void Print_Bolt_Preload_Design(FILE *file, int level, double F, double fub, double As)
+{
+    if (!file)
+        return;
+    Print_OLI_Text(file, "F╬\\p,Cd╬r = 0.7%sf╬\\ub╬r%sA╬\\s╬r / └╬\\M7╬r", OLI_Mult_Dot, OLI_Mult_Dot);
+    Print_Preload_Value(file, F, level, "ub", fub, As);
 }
 
 double Calc_Bolt_Preload_Yield(double fyb, double As, FILE *file, int level)

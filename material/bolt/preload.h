@@ -15,6 +15,10 @@ double Calc_Bolt_Preload(double fub, double As, FILE *file, int level);
 // 0 with the divided formula. The same for f_ub or A_s NaN, infinite or
 // negative. A preload without the factor is Calc_Bolt_Preload.
 double Calc_Bolt_Preload_Design(double fub, double As, double gamma_M7, FILE *file, int level);
+// The text of Calc_Bolt_Preload_Design for a preload F it worked out (N):
+// its formula and value and, above level 1, f_ub and A_s; nothing without a
+// file.
+void Print_Bolt_Preload_Design(FILE *file, int level, double F, double fub, double As);
 // 0.7 f_yb A_s and its half; 0 for f_yb or A_s NaN, infinite or negative.
 double Calc_Bolt_Preload_Yield(double fyb, double As, FILE *file, int level);
 double Calc_Bolt_Preload_Loosening(double fyb, double As, FILE *file, int level);

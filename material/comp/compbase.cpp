@@ -31,19 +31,77 @@ CheckResult Check_Component_Gamma(FILE *file, int interactive, const char *subsc
     return CHECK_FAILED;
 }
 
-CheckResult Check_Component_Resistance(FILE *file, double R)
+ComponentResistanceVerdict Judge_Component_Resistance(double R)
 {
     if (std::isfinite(R) && R >= TOL_PRESENT)
-        return CHECK_PASSED;
-    if (file) {
-        if (!std::isfinite(R))
-            Print_OLI_Text(file, "%s╬HWiderstand nicht ermittelbar %s\n", OLI_Line_Prefix, Get_OLI_Alert());
-        else if (R < -TOL_PRESENT)
-            Print_OLI_Text(file, "%s╬HWiderstand < 0 %s\n", OLI_Line_Prefix, Get_OLI_Alert());
-        else
-            Print_OLI_Text(file, "%s╬HWiderstand = 0 %s\n", OLI_Line_Prefix, Get_OLI_Alert_Blue());
+        return COMPONENT_RESISTANCE_OK;
+    if (!std::isfinite(R))
+        return COMPONENT_RESISTANCE_UNDETERMINED;
+    return R < -TOL_PRESENT ? COMPONENT_RESISTANCE_NEGATIVE : COMPONENT_RESISTANCE_ZERO;
+}
+
+void Print_Component_Resistance(FILE *file, ComponentResistanceVerdict v)
+{
+    if (!file)
+        return;
+    switch (v) {
+    case COMPONENT_RESISTANCE_OK:
+        break;
+    case COMPONENT_RESISTANCE_UNDETERMINED:
+        Print_OLI_Text(file, "%s╬HWiderstand nicht ermittelbar %s\n", OLI_Line_Prefix, Get_OLI_Alert());
+        break;
+    case COMPONENT_RESISTANCE_NEGATIVE:
+        Print_OLI_Text(file, "%s╬HWiderstand < 0 %s\n", OLI_Line_Prefix, Get_OLI_Alert());
+        break;
+    case COMPONENT_RESISTANCE_ZERO:
+        Print_OLI_Text(file, "%s╬HWiderstand = 0 %s\n", OLI_Line_Prefix, Get_OLI_Alert_Blue());
+        break;
     }
+}
+
+CheckResult Check_Component_Resistance(FILE *file, double R)
+{
+    const ComponentResistanceVerdict v = Judge_Component_Resistance(R);
+    Print_Component_Resistance(file, v);
+    return Component_Resistance_Result(v);
+}
+
+namespace {
+
+void add_refusal(ComponentRefusals *r, bool gamma, const CheckedInput &v)
+{
+    if (r && r->n < COMPONENT_MAX_REFUSALS)
+        r->item[r->n++] = {gamma, v};
+}
+
+} // namespace
+
+CheckResult Refuse_Component_Values(ComponentRefusals *r, const CheckedInput *values, int n)
+{
+    CheckResult result = CHECK_PASSED;
+    for (int i = 0; values && i < n; ++i)
+        if (!Is_Input_Value_Accepted(values[i])) {
+            add_refusal(r, false, values[i]);
+            result = CHECK_FAILED;
+        }
+    return result;
+}
+
+CheckResult Refuse_Component_Gamma(ComponentRefusals *r, const char *subscript, double gamma)
+{
+    if (Is_Usable_Partial_Factor(gamma))
+        return CHECK_PASSED;
+    add_refusal(r, true, {subscript, subscript, gamma, 0.0});
     return CHECK_FAILED;
+}
+
+void Print_Component_Refusals(FILE *file, const ComponentRefusals &r)
+{
+    for (int i = 0; i < r.n && i < COMPONENT_MAX_REFUSALS; ++i)
+        if (r.item[i].gamma)
+            Print_Partial_Factor_Refusal(file, r.item[i].value.symbol, r.item[i].value.value);
+        else
+            Print_Input_Value_Refusal(file, r.item[i].value, "");
 }
 
 void Print_Component_Gamma_Tag(FILE *file, int standardised)

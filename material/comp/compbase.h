@@ -6,6 +6,7 @@
 // list. Forces in N, printed in kN.
 #pragma once
 #include "host/results.h"
+#include "material/inputchk.h"
 #include "material/matfile.h"
 
 #include <cstdio>
@@ -29,12 +30,53 @@ enum {
 // oder ist <= 0.001".
 [[nodiscard]] CheckResult Check_Component_Gamma(FILE *file, int interactive, const char *subscript, double gamma);
 
-// The verdict on a computed resistance R in N: 0 for a finite R of 0.001 or
-// more (nothing written). Otherwise 1, with a file after the line
-// "Widerstand < 0" with the red mark (R below -0.001), "Widerstand = 0" with
-// the blue mark (R from -0.001 up to below 0.001) or, for a resistance that
-// is not a finite number, "Widerstand nicht ermittelbar" with the red mark.
+// The verdict on a computed resistance R in N, as a record: what
+// Judge_Component_Resistance finds and Print_Component_Resistance prints.
+enum ComponentResistanceVerdict {
+    COMPONENT_RESISTANCE_OK = 0,      // finite and 0.001 or more: nothing printed
+    COMPONENT_RESISTANCE_NEGATIVE,    // below -0.001: "Widerstand < 0", red mark
+    COMPONENT_RESISTANCE_ZERO,        // from -0.001 up to below 0.001: "Widerstand = 0", blue mark
+    COMPONENT_RESISTANCE_UNDETERMINED // not a finite number: "Widerstand nicht ermittelbar", red mark
+};
+
+// Record form of the verdict on a resistance: the verdict alone, nothing
+// written; passed exactly for COMPONENT_RESISTANCE_OK.
+[[nodiscard]] ComponentResistanceVerdict Judge_Component_Resistance(double R);
+[[nodiscard]] inline CheckResult Component_Resistance_Result(ComponentResistanceVerdict v)
+{
+    return v == COMPONENT_RESISTANCE_OK ? CHECK_PASSED : CHECK_FAILED;
+}
+// The line of a verdict other than COMPONENT_RESISTANCE_OK (nothing for that
+// one, nothing without a file).
+void Print_Component_Resistance(FILE *file, ComponentResistanceVerdict v);
+
+// The verdict on a computed resistance R in N in one pass (judged, then
+// printed): 0 for a finite R of 0.001 or more (nothing written). Otherwise 1,
+// with a file after the line "Widerstand < 0" with the red mark (R below
+// -0.001), "Widerstand = 0" with the blue mark (R from -0.001 up to below
+// 0.001) or, for a resistance that is not a finite number, "Widerstand nicht
+// ermittelbar" with the red mark.
 [[nodiscard]] CheckResult Check_Component_Resistance(FILE *file, double R);
+
+// What a component's calculation refused before it computed anything: input
+// values that are not finite or below their limit, and partial factors it
+// cannot divide by, in the order of their lines. Records of the components
+// hold it; Print_Component_Refusals prints the lines the one-pass checks
+// (Check_Input_Values with no label, Check_Component_Gamma) print.
+#define COMPONENT_MAX_REFUSALS 8
+struct ComponentRefusal {
+    bool gamma = false;      // a partial factor: value.symbol is its subscript ("M2")
+    CheckedInput value = {}; // the value refused (symbols are fixed texts)
+};
+struct ComponentRefusals {
+    int n = 0;
+    ComponentRefusal item[COMPONENT_MAX_REFUSALS];
+};
+// Each refused value of the n into r; failed when one is refused.
+[[nodiscard]] CheckResult Refuse_Component_Values(ComponentRefusals *r, const CheckedInput *values, int n);
+// The factor into r when it cannot be divided by; failed then.
+[[nodiscard]] CheckResult Refuse_Component_Gamma(ComponentRefusals *r, const char *subscript, double gamma);
+void Print_Component_Refusals(FILE *file, const ComponentRefusals &r);
 
 // "  (genormt)" for standardised factors (flag 1), "  (benutzerdefiniert)"
 // otherwise, and the line break; nothing without a file.

@@ -206,7 +206,7 @@ void row_position(PlateCalc &k, int i, bool last, const char *two_bolt_note)
         if (show)
             Print_OLI_Text(file, "%sAbstand der Schraubenachse von der Steife m╬\\2╬r = %.1lf mm", P, m2);
         const double m0 =
-            Calc_TStub_M(TSTUB_END_PLATE, k.b_p, c->t_wb, COMPONENT_WELD_LEG * c->a_w, k.e, 0.0, 0.0, nullptr, 0);
+            Calc_TStub_M_Check(TSTUB_END_PLATE, k.b_p, c->t_wb, COMPONENT_WELD_LEG * c->a_w, k.e, 0.0, 0.0).m;
         if (m0 <= 0.001 || m2 <= 2.0 * m0 + 0.001) {
             t.next_to_stiffener = 1;
         } else {

@@ -9,6 +9,7 @@
 #include "material/plate.h"
 
 #include <cmath>
+#include <initializer_list>
 
 const char Plate_Section_Class_Texts[4][101] = {
     "plastische Momententragfähigkeit, plastische Rotationskapazität",
@@ -20,14 +21,26 @@ namespace {
 
 // Numbers no formula can take (NaN, infinities) are refused, with a line
 // each, never computed with.
-CheckResult check_numbers(const PlateAxialShearComponent *c, FILE *file, int message)
+struct Numbers {
+    CheckedInput v[5];
+};
+
+Numbers numbers(const PlateAxialShearComponent *c)
 {
     const double any = -INFINITY;
-    const CheckedInput v[] = {
-        {"t", "t", c->t, any}, {"b", "b", c->b, any}, {"l", "l", c->length, any},
-        {"b╬\\net╬r", "bnet", c->b_net, any}, {"b╬\\eff╬r", "beff", c->b_eff, any},
-    };
-    return Check_Input_Values(v, (int)(sizeof v / sizeof v[0]), file, message, "");
+    return {{
+        {"t", "t", c->t, any},
+        {"b", "b", c->b, any},
+        {"l", "l", c->length, any},
+        {"b╬\\net╬r", "bnet", c->b_net, any},
+        {"b╬\\eff╬r", "beff", c->b_eff, any},
+    }};
+}
+
+CheckResult check_numbers(const PlateAxialShearComponent *c, FILE *file, int message)
+{
+    const Numbers n = numbers(c);
+    return Check_Input_Values(n.v, 5, file, message, "");
 }
 
 // The title of one resistance and the indent of its block (none at level 0
@@ -64,83 +77,145 @@ CheckResult check_both_gammas(const PlateAxialShearComponent *c, FILE *file, int
     return r;
 }
 
-CheckResult calc_compression(PlateAxialShearComponent *c, FILE *file, int level)
+// Both factors of a resistance with a gross and a net part into its block;
+// failed when one is missing (both are recorded).
+CheckResult refuse_both_gammas(const PlateAxialShearComponent *c, PlateResistanceBlock *block)
 {
-    if (Check_Component_Gamma(file, 0, "M0", c->gamma_M0))
-        return CHECK_FAILED;
-    const bool class4 = c->section_class > 3;
-    if (class4 && !(c->b_eff > 0.01)) {
-        if (file && level > 0)
-            Print_OLI_Text(file, "%sDruckbeanspruchbarkeit für Querschnittsklasse %d nicht ermittelbar\n",
-                           OLI_Line_Prefix, c->section_class);
-        return Check_Component_Resistance(file, c->N_c_Rd);
+    CheckResult r = Refuse_Component_Gamma(&block->refused, "M0", c->gamma_M0);
+    r |= Refuse_Component_Gamma(&block->refused, "M2", c->gamma_M2);
+    return r;
+}
+
+CheckResult refuse_numbers(const PlateAxialShearComponent *c, ComponentRefusals *r)
+{
+    const Numbers n = numbers(c);
+    return Refuse_Component_Values(r, n.v, 5);
+}
+
+void judge(PlateResistanceBlock *block, double R)
+{
+    block->computed = true;
+    block->verdict = Judge_Component_Resistance(R);
+}
+
+void calc_compression(const PlateAxialShearComponent *c, PlateAxialShearCheck *k)
+{
+    PlateResistanceBlock *block = &k->compression;
+    if (Refuse_Component_Gamma(&block->refused, "M0", c->gamma_M0))
+        return;
+    k->section_class = c->section_class;
+    k->class4 = c->section_class > 3;
+    if (k->class4 && !(c->b_eff > 0.01)) {
+        k->class4_undetermined = true;
+        judge(block, k->N_c_Rd);
+        return;
     }
-    const double A = (class4 ? c->b_eff : c->b) * c->t;
-    c->N_c_Rd = A * c->mat.fy / c->gamma_M0;
-    if (file) {
-        const char *P = OLI_Line_Prefix, *D = OLI_Mult_Dot;
-        if (level > 0) {
-            Print_OLI_Text(file, "%s", P);
-            Print_OLI_Text(file, "Druckbeanspruchbarkeit für Querschnittsklasse %d: ", c->section_class);
-        } else {
-            Print_OLI_Text(file, "%sDrucktragfähigkeit ", P);
-        }
-        if (class4)
-            Print_OLI_Text(file, "N╬\\c,Rd╬r = (A╬\\eff╬r%sf╬\\y╬r) / └╬\\M0╬r = %.2lf kN", D, c->N_c_Rd * 0.001);
+    k->A_c = (k->class4 ? c->b_eff : c->b) * c->t;
+    k->N_c_Rd = k->A_c * c->mat.fy / c->gamma_M0;
+    judge(block, k->N_c_Rd);
+}
+
+void print_compression(FILE *file, int level, const PlateAxialShearCheck &k)
+{
+    const char *P = OLI_Line_Prefix, *D = OLI_Mult_Dot;
+    if (k.class4_undetermined) {
+        if (level > 0)
+            Print_OLI_Text(file, "%sDruckbeanspruchbarkeit für Querschnittsklasse %d nicht ermittelbar\n", P,
+                           k.section_class);
+        return;
+    }
+    if (level > 0) {
+        Print_OLI_Text(file, "%s", P);
+        Print_OLI_Text(file, "Druckbeanspruchbarkeit für Querschnittsklasse %d: ", k.section_class);
+    } else {
+        Print_OLI_Text(file, "%sDrucktragfähigkeit ", P);
+    }
+    if (k.class4)
+        Print_OLI_Text(file, "N╬\\c,Rd╬r = (A╬\\eff╬r%sf╬\\y╬r) / └╬\\M0╬r = %.2lf kN", D, k.N_c_Rd * 0.001);
+    else
+        Print_OLI_Text(file, "N╬\\c,Rd╬r = (A%sf╬\\y╬r) / └╬\\M0╬r = %.2lf kN", D, k.N_c_Rd * 0.001);
+    if (level > 0) {
+        if (k.class4)
+            Print_OLI_Text(file, "  mit A╬\\eff╬r = b╬\\eff╬r%st = %.2lf cm²", D, k.A_c * 0.01);
         else
-            Print_OLI_Text(file, "N╬\\c,Rd╬r = (A%sf╬\\y╬r) / └╬\\M0╬r = %.2lf kN", D, c->N_c_Rd * 0.001);
-        if (level > 0) {
-            if (class4)
-                Print_OLI_Text(file, "  mit A╬\\eff╬r = b╬\\eff╬r%st = %.2lf cm²", D, A * 0.01);
-            else
-                Print_OLI_Text(file, "  mit A = b%st = %.2lf cm²", D, A * 0.01);
-        }
-        Print_OLI_Text(file, "\n");
+            Print_OLI_Text(file, "  mit A = b%st = %.2lf cm²", D, k.A_c * 0.01);
     }
-    return Check_Component_Resistance(file, c->N_c_Rd);
+    Print_OLI_Text(file, "\n");
+}
+
+// A block's lines under its title: the refused factors, or its resistance's
+// lines (print_lines) and the verdict on it.
+template <class Lines>
+void print_block(FILE *file, int level, const char *title, const PlateResistanceBlock &block, Lines print_lines)
+{
+    if (!block.asked)
+        return;
+    open_block(file, level, title);
+    Print_Component_Refusals(file, block.refused);
+    if (block.computed) {
+        print_lines();
+        Print_Component_Resistance(file, block.verdict);
+    }
+    close_block(file, level);
 }
 
 } // namespace
+
+PlateAxialShearCheck Calc_Plate_Axial_Shear_Check(const PlateAxialShearComponent &comp)
+{
+    const PlateAxialShearComponent *c = &comp;
+    PlateAxialShearCheck k;
+    if (refuse_numbers(c, &k.numbers))
+        return k;
+    k.judged = true;
+    k.tension.asked = c->tension != 0;
+    k.compression.asked = c->compression != 0;
+    k.shear.asked = c->shear != 0;
+    if (k.tension.asked && !refuse_both_gammas(c, &k.tension)) {
+        k.t = Calc_Plate_Tension_Check(c->mat.fy, c->mat.fu, c->t, c->b, c->b_net, c->gamma_M0, c->gamma_M2);
+        k.N_t_Rd = k.t.N;
+        judge(&k.tension, k.N_t_Rd);
+    }
+    if (k.compression.asked)
+        calc_compression(c, &k);
+    if (k.shear.asked && !refuse_both_gammas(c, &k.shear)) {
+        k.v = Calc_Plate_Shear(c->mat.fy, c->mat.fu, c->t, c->b, c->b_net, c->gamma_M0, c->gamma_M2);
+        k.V_Rd = k.v.v_rd;
+        judge(&k.shear, k.V_Rd);
+    }
+    k.result = CHECK_PASSED;
+    for (const PlateResistanceBlock *b : {&k.tension, &k.compression, &k.shear})
+        if (b->asked && (!b->computed || b->verdict != COMPONENT_RESISTANCE_OK))
+            k.result = CHECK_FAILED;
+    return k;
+}
+
+void Print_Plate_Axial_Shear(FILE *file, int level, const PlateAxialShearCheck &k)
+{
+    if (!file)
+        return;
+    Print_Component_Refusals(file, k.numbers);
+    if (!k.judged)
+        return;
+    print_block(file, level, "Tragfähigkeit eines Blechs mit Zugbeanspruchung", k.tension,
+                [&] { Print_Plate_Tension(file, level, k.t); });
+    print_block(file, level, "Tragfähigkeit eines Blechs mit Druckbeanspruchung", k.compression,
+                [&] { print_compression(file, level, k); });
+    print_block(file, level, "Tragfähigkeit eines Blechs mit Schubbeanspruchung", k.shear,
+                [&] { Print_Plate_Shear(file, level, k.v, "b"); });
+}
 
 CheckResult Calc_Plate_Axial_Shear(PlateAxialShearComponent *c, FILE *file, int level)
 {
     if (!c)
         return CHECK_FAILED;
     Clear_Plate_Axial_Shear_Results(c);
-    if (check_numbers(c, file, 0))
-        return CHECK_FAILED;
-    CheckResult r = CHECK_PASSED;
-    if (c->tension) {
-        open_block(file, level, "Tragfähigkeit eines Blechs mit Zugbeanspruchung");
-        if (check_both_gammas(c, file, 0)) {
-            r = CHECK_FAILED;
-        } else {
-            c->N_t_Rd = Calc_Plate_Tension_Resistance(c->mat.fy, c->mat.fu, c->t, c->b, c->b_net, c->gamma_M0,
-                                                      c->gamma_M2, file, level);
-            if (Check_Component_Resistance(file, c->N_t_Rd))
-                r = CHECK_FAILED;
-        }
-        close_block(file, level);
-    }
-    if (c->compression) {
-        open_block(file, level, "Tragfähigkeit eines Blechs mit Druckbeanspruchung");
-        if (calc_compression(c, file, level))
-            r = CHECK_FAILED;
-        close_block(file, level);
-    }
-    if (c->shear) {
-        open_block(file, level, "Tragfähigkeit eines Blechs mit Schubbeanspruchung");
-        if (check_both_gammas(c, file, 0)) {
-            r = CHECK_FAILED;
-        } else {
-            c->V_Rd = Calc_Plate_Shear_Resistance(c->mat.fy, c->mat.fu, c->t, c->b, c->b_net, c->gamma_M0, c->gamma_M2,
-                                                  file, level, "b");
-            if (Check_Component_Resistance(file, c->V_Rd))
-                r = CHECK_FAILED;
-        }
-        close_block(file, level);
-    }
-    return r;
+    const PlateAxialShearCheck check = Calc_Plate_Axial_Shear_Check(*c);
+    Print_Plate_Axial_Shear(file, level, check);
+    c->N_t_Rd = check.N_t_Rd;
+    c->N_c_Rd = check.N_c_Rd;
+    c->V_Rd = check.V_Rd;
+    return check.result;
 }
 
 PlateAxialShearComponent *Clear_Plate_Axial_Shear_Results(PlateAxialShearComponent *c)

@@ -3,7 +3,9 @@
 // its own flag: N_t,Rd, N_c,Rd by cross-section class, V_Rd. Lengths in mm,
 // stresses in N/mm², forces in N.
 #pragma once
+#include "material/comp/compbase.h"
 #include "material/material.h"
+#include "material/plate.h"
 
 #include "host/results.h"
 
@@ -27,6 +29,40 @@ struct PlateAxialShearComponent {
     double b_eff;              // effective width of class 4
     double N_t_Rd, N_c_Rd, V_Rd;
 };
+
+// One resistance of the plate (tension, compression or shear) as the record
+// holds it: asked for, the factors refused (nothing computed then), the
+// verdict on the resistance.
+struct PlateResistanceBlock {
+    bool asked = false;
+    ComponentRefusals refused;
+    bool computed = false;
+    ComponentResistanceVerdict verdict = COMPONENT_RESISTANCE_UNDETERMINED;
+};
+
+// What the plate in tension, compression or shear came to, as a record:
+// Calc_Plate_Axial_Shear_Check works it out from the component (nothing
+// written), Print_Plate_Axial_Shear prints it at a level (the lines of
+// Calc_Plate_Axial_Shear, which is the two in one pass). The print works
+// nothing out again.
+struct PlateAxialShearCheck {
+    CheckResult result = CHECK_FAILED;
+    ComponentRefusals numbers; // input values refused: nothing further is valid
+    bool judged = false;       // false: no component or numbers refused
+    PlateResistanceBlock tension, compression, shear;
+    PlateTensionCheck t; // the tension resistance (tension.computed)
+    int section_class = 0;
+    bool class4 = false;              // compression with b_eff·t
+    bool class4_undetermined = false; // class 4 without an effective width: N_c,Rd 0
+    double A_c = 0.0;                 // the area in compression (b or b_eff times t), mm²
+    ShearResistanceCheck v;           // the shear resistance (shear.computed)
+    double N_t_Rd = 0.0, N_c_Rd = 0.0, V_Rd = 0.0;
+};
+
+// Record form of Calc_Plate_Axial_Shear: result CHECK_PASSED exactly when the
+// one-pass form answers 0; the three resistances are those it stores.
+[[nodiscard]] PlateAxialShearCheck Calc_Plate_Axial_Shear_Check(const PlateAxialShearComponent &c);
+void Print_Plate_Axial_Shear(FILE *file, int level, const PlateAxialShearCheck &check);
 
 // 1 when a resistance asked for could not be formed (a partial factor
 // missing) or is not positive, else 0.

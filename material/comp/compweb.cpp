@@ -18,14 +18,31 @@ namespace {
 
 // Numbers no formula can take (NaN, infinities) are refused, with a line
 // each, never computed with.
-CheckResult check_numbers(const BeamWebTensionComponent *c, FILE *file, int message)
+struct Numbers {
+    CheckedInput v[3];
+};
+
+Numbers numbers(const BeamWebTensionComponent *c)
 {
     const double any = -INFINITY;
-    const CheckedInput v[] = {
-        {"t╬\\wb╬r", "twb", c->t_wb, any}, {"b╬\\eff,t,wb╬r", "beff,t,wb", c->b_eff_t_wb, any},
+    return {{
+        {"t╬\\wb╬r", "twb", c->t_wb, any},
+        {"b╬\\eff,t,wb╬r", "beff,t,wb", c->b_eff_t_wb, any},
         {"a╬\\w╬r", "aw", c->a_w, any},
-    };
-    return Check_Input_Values(v, (int)(sizeof v / sizeof v[0]), file, message, "");
+    }};
+}
+
+CheckResult check_numbers(const BeamWebTensionComponent *c, FILE *file, int message)
+{
+    const Numbers n = numbers(c);
+    return Check_Input_Values(n.v, 3, file, message, "");
+}
+
+// The same numbers into a record.
+CheckResult refuse_numbers(const BeamWebTensionComponent *c, ComponentRefusals *r)
+{
+    const Numbers n = numbers(c);
+    return Refuse_Component_Values(r, n.v, 3);
 }
 
 bool welds_count(const BeamWebTensionComponent *c)
@@ -44,7 +61,18 @@ CheckResult check_gammas(const BeamWebTensionComponent *c, FILE *file, int inter
     return r;
 }
 
-void print_effective_width(const BeamWebTensionComponent *c, FILE *file, int level)
+// The same factors into a record.
+CheckResult refuse_gammas(const BeamWebTensionComponent *c, ComponentRefusals *refused)
+{
+    CheckResult r = CHECK_PASSED;
+    if (!c->ultimate && Refuse_Component_Gamma(refused, "M0", c->gamma_M0))
+        r = CHECK_FAILED;
+    if ((c->ultimate || welds_count(c)) && Refuse_Component_Gamma(refused, "M2", c->gamma_M2))
+        r = CHECK_FAILED;
+    return r;
+}
+
+void print_effective_width(const BeamWebTensionCheck *c, FILE *file, int level)
 {
     const char *P = OLI_Line_Prefix;
     if (level == 1) {
@@ -67,7 +95,7 @@ void print_effective_width(const BeamWebTensionComponent *c, FILE *file, int lev
 
 // The resistance rounded down at its one decimal, as the totals that take it
 // over print it: the web's line and "N_Rd,k = F_t,wb,Rd" show one number.
-void print_web_resistance(const BeamWebTensionComponent *c, FILE *file, int level, double F)
+void print_web_resistance(const BeamWebTensionCheck *c, FILE *file, int level, double F)
 {
     const char *P = OLI_Line_Prefix, *D = OLI_Mult_Dot;
     Print_OLI_Text(file, "%s", P);
@@ -79,12 +107,12 @@ void print_web_resistance(const BeamWebTensionComponent *c, FILE *file, int leve
         Print_OLI_Text(file, "%sF╬\\t,wb,Rd╬r = b╬\\eff,t,wb╬r%st╬\\wb╬r%sf╬\\u,wb╬r / └╬\\M2╬r = %.1lf kN", P, D, D,
                        Round_Down_To_Decimals(F * 0.001, 1));
         if (level > 1)
-            Print_OLI_Text(file, ",  f╬\\u,wb╬r = %.1lf N/mm²,  └╬\\M2╬r = %.2lf", c->mat.fu, c->gamma_M2);
+            Print_OLI_Text(file, ",  f╬\\u,wb╬r = %.1lf N/mm²,  └╬\\M2╬r = %.2lf", c->fu, c->gamma_M2);
     } else {
         Print_OLI_Text(file, "%sF╬\\t,wb,Rd╬r = b╬\\eff,t,wb╬r%st╬\\wb╬r%sf╬\\y,wb╬r / └╬\\M0╬r = %.1lf kN", P, D, D,
                        Round_Down_To_Decimals(F * 0.001, 1));
         if (level > 1)
-            Print_OLI_Text(file, ",  f╬\\y,wb╬r = %.1lf N/mm²", c->mat.fy);
+            Print_OLI_Text(file, ",  f╬\\y,wb╬r = %.1lf N/mm²", c->fy);
     }
     Print_OLI_Text(file, "\n");
     Shift_OLI_Indent(-0.3);
@@ -92,56 +120,84 @@ void print_web_resistance(const BeamWebTensionComponent *c, FILE *file, int leve
 
 } // namespace
 
-CheckResult Calc_Beam_Web_Tension(BeamWebTensionComponent *c, FILE *file, int level)
+BeamWebTensionCheck Calc_Beam_Web_Tension_Check(const BeamWebTensionComponent &comp)
 {
-    if (!c)
-        return CHECK_FAILED;
-    Clear_Beam_Web_Tension_Results(c);
-    if (check_numbers(c, file, 0))
-        return CHECK_FAILED;
-    if (check_gammas(c, file, 0))
-        return CHECK_FAILED;
-    const double F_web = c->ultimate ? c->b_eff_t_wb * c->t_wb * c->mat.fu / c->gamma_M2
-                                     : c->b_eff_t_wb * c->t_wb * c->mat.fy / c->gamma_M0;
-    double F = F_web;
-    if (file) {
-        print_effective_width(c, file, level);
-        print_web_resistance(c, file, level, F_web);
-    }
+    const BeamWebTensionComponent *c = &comp;
+    BeamWebTensionCheck k;
+    if (refuse_numbers(c, &k.refused))
+        return k;
+    if (refuse_gammas(c, &k.refused))
+        return k;
+    k.computed = true;
+    k.ultimate = c->ultimate != 0;
+    k.b_eff_t_wb = c->b_eff_t_wb;
+    k.fy = c->mat.fy;
+    k.fu = c->mat.fu;
+    k.gamma_M2 = c->gamma_M2;
+    k.F_web = c->ultimate ? c->b_eff_t_wb * c->t_wb * c->mat.fu / c->gamma_M2
+                          : c->b_eff_t_wb * c->t_wb * c->mat.fy / c->gamma_M0;
+    k.F = k.F_web;
     if (welds_count(c)) {
         PlateRecord web;
         Init_Plate(&web);
         web.t = c->t_wb;
         Copy_Material(&c->mat, &web.mat);
-        FILE *strength_file = level > 0 ? file : nullptr;
-        const double s = c->weld_kind == 1
-                             ? 2.0 * Calc_Weld_Shear_Strength(&web, &web, c->gamma_M2, strength_file, level)
-                             : SQRT2 * Calc_Weld_Design_Strength(&web, &web, c->gamma_M2, strength_file, level);
-        const double F_weld = c->a_w * c->b_eff_t_wb * s;
-        if (file) {
-            const char *P = OLI_Line_Prefix, *D = OLI_Mult_Dot;
-            Print_OLI_Text(file, "%sZugtragfähigkeit der Schweißnähte:  F╬\\t,w,Rd╬r", P);
-            if (level > 0) {
-                if (c->weld_kind == 1)
-                    Print_OLI_Text(file, " = 2%sf╬\\vw,d╬r%sa%sb╬\\eff,t╬r", D, D, D);
-                else
-                    Print_OLI_Text(file, " = 2╬/1/2%sf╬\\1w,d╬r%sa%sb╬\\eff,t╬r", D, D, D);
-            }
-            Print_OLI_Text(file, " = %.2lf kN", F_weld * 0.001);
-            if (F_web - 0.01 > F_weld) {
-                if (level > 1)
-                    Print_OLI_Text(file, ",  a = %.1lf mm,  b╬\\eff,t╬r = %.1lf mm", c->a_w, c->b_eff_t_wb);
-                Print_OLI_Text(file, "\n%sGesamttragfähigkeit des Blechs:  F╬\\t,wb,Rd╬r = F╬\\t,w,Rd╬r = %.2lf kN\n", P,
-                               F_weld * 0.001);
-            } else {
-                Print_OLI_Text(file, "  (‗ %.2lf kN, nicht maßgebend)\n", F_web * 0.001);
-            }
-        }
+        k.welds = true;
+        k.weld_kind = c->weld_kind;
+        k.a_w = c->a_w;
+        k.strength = Calc_Weld_Strength_Check(&web, &web, c->gamma_M2, c->weld_kind == 1);
+        const double s = c->weld_kind == 1 ? 2.0 * k.strength.f : SQRT2 * k.strength.f;
+        k.F_weld = c->a_w * c->b_eff_t_wb * s;
         // A weld capacity that is not a number must not vanish in the minimum.
-        F = std::isnan(F_weld) ? F_weld : std::min(F_web, F_weld);
+        k.F = std::isnan(k.F_weld) ? k.F_weld : std::min(k.F_web, k.F_weld);
     }
-    c->F_t_wb_Rd = F;
-    return Check_Component_Resistance(file, F);
+    k.verdict = Judge_Component_Resistance(k.F);
+    k.result = Component_Resistance_Result(k.verdict);
+    return k;
+}
+
+void Print_Beam_Web_Tension(FILE *file, int level, const BeamWebTensionCheck &k)
+{
+    if (!file)
+        return;
+    Print_Component_Refusals(file, k.refused);
+    if (!k.computed)
+        return;
+    print_effective_width(&k, file, level);
+    print_web_resistance(&k, file, level, k.F_web);
+    if (k.welds) {
+        Print_Weld_Strength(level > 0 ? file : nullptr, level, k.strength);
+        const char *P = OLI_Line_Prefix, *D = OLI_Mult_Dot;
+        Print_OLI_Text(file, "%sZugtragfähigkeit der Schweißnähte:  F╬\\t,w,Rd╬r", P);
+        if (level > 0) {
+            if (k.weld_kind == 1)
+                Print_OLI_Text(file, " = 2%sf╬\\vw,d╬r%sa%sb╬\\eff,t╬r", D, D, D);
+            else
+                Print_OLI_Text(file, " = 2╬/1/2%sf╬\\1w,d╬r%sa%sb╬\\eff,t╬r", D, D, D);
+        }
+        Print_OLI_Text(file, " = %.2lf kN", k.F_weld * 0.001);
+        if (k.F_web - 0.01 > k.F_weld) {
+            if (level > 1)
+                Print_OLI_Text(file, ",  a = %.1lf mm,  b╬\\eff,t╬r = %.1lf mm", k.a_w, k.b_eff_t_wb);
+            Print_OLI_Text(file, "\n%sGesamttragfähigkeit des Blechs:  F╬\\t,wb,Rd╬r = F╬\\t,w,Rd╬r = %.2lf kN\n", P,
+                           k.F_weld * 0.001);
+        } else {
+            Print_OLI_Text(file, "  (‗ %.2lf kN, nicht maßgebend)\n", k.F_web * 0.001);
+        }
+    }
+    Print_Component_Resistance(file, k.verdict);
+}
+
+CheckResult Calc_Beam_Web_Tension(BeamWebTensionComponent *c, FILE *file, int level)
+{
+    if (!c)
+        return CHECK_FAILED;
+    Clear_Beam_Web_Tension_Results(c);
+    const BeamWebTensionCheck check = Calc_Beam_Web_Tension_Check(*c);
+    Print_Beam_Web_Tension(file, level, check);
+    if (check.computed)
+        c->F_t_wb_Rd = check.F;
+    return check.result;
 }
 
 BeamWebTensionComponent *Clear_Beam_Web_Tension_Results(BeamWebTensionComponent *c)

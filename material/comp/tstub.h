@@ -104,11 +104,94 @@ struct TStub {
 
 void Init_TStub(TStub *t);
 TStub *Reset_TStub_Geometry(TStub *t);
+// The distance m of a T-stub as a record: what Calc_TStub_M_Check works out
+// and Print_TStub_M prints (the print works nothing out again).
+struct TStubMCheck {
+    int kind = TSTUB_COLUMN_FLANGE;
+    bool given = false; // m_given of 0.001 or more taken as it is: no line
+    double m = 0.0;     // the extended part's m_1, the given m, or 0.5·(b_f - t_w) - w_s - e (|m| < 0.001: 0)
+    double e = 0.0, w_s = 0.0;
+};
+
+// Record form of Calc_TStub_M: the same m, nothing written. An extended end
+// plate takes m_1; otherwise a given m (0.001 or more) stands, else
+// m = 0.5·(b_f - t_w) - w_s - e.
+[[nodiscard]] TStubMCheck Calc_TStub_M_Check(int kind, double b_f, double t_w, double w_s, double e, double m_1,
+                                             double m_given);
+// The lines of m: an extended end plate's "m = m_1" above level 1; a computed
+// m at level 1 its value, above it its formula, e and w_s, and the error line
+// for m below 0.001; nothing for a given m or at level 0.
+void Print_TStub_M(FILE *file, int level, const TStubMCheck &check);
+// One pass: Calc_TStub_M_Check, then Print_TStub_M; answers m.
 double Calc_TStub_M(int kind, double b_f, double t_w, double w_s, double e, double m_1, double m_given, FILE *file,
                     int level);
+// The distance e_min of a T-stub as a record: Calc_TStub_E_Min_Check works it
+// out (an extended end plate's e_1; otherwise e, less half the overhang of
+// b_1 beyond a narrower b_2 of 0.001 or more; |e_min| < 0.001: 0),
+// Print_TStub_E_Min prints its lines (an extended end plate's above level 1,
+// the others' above level 0, each with the error line for e_min at 0 where
+// the one-pass form gives it); Calc_TStub_E_Min is the two in one pass.
+struct TStubEMinCheck {
+    int kind = TSTUB_COLUMN_FLANGE;
+    double e_min = 0.0;
+};
+[[nodiscard]] TStubEMinCheck Calc_TStub_E_Min_Check(int kind, double b_1, double b_2, double e, double e_1);
+void Print_TStub_E_Min(FILE *file, int level, const TStubEMinCheck &check);
 double Calc_TStub_E_Min(int kind, double b_1, double b_2, double e, double e_1, FILE *file, int level);
-// The position and row checks of the geometry (CheckResult: 1 failed; a
-// position check set to "report only" prints and passes).
+// The broken rules the geometry check of a T-stub can find.
+enum TStubGeometryRule {
+    TSTUB_RULE_GIVEN_LENGTHS,      // given Σl_eff,1 or Σl_eff,2 not above 0
+    TSTUB_RULE_FOUR_INNER,         // four bolts per row: only inner rows
+    TSTUB_RULE_FOUR_STIFFENER,     // four bolts per row: next to a stiffener only
+    TSTUB_RULE_E,                  // e < d_p/2
+    TSTUB_RULE_M,                  // m < d_p/2
+    TSTUB_RULE_E_1,                // e_1 < d_p/2
+    TSTUB_RULE_M_2,                // m_2 < d_p/2
+    TSTUB_RULE_P,                  // p < d_p
+    TSTUB_RULE_M_X,                // extended part: m_1 < d_p/2
+    TSTUB_RULE_W,                  // four bolts per row: w < d_p/2
+    TSTUB_RULE_FLANGE_BOX,         // the one box of e or m (column flange, end plate)
+    TSTUB_RULE_EXTENSION_BOX,      // the one box of e_1 or m_1 of the extended part (computed lengths)
+    TSTUB_RULE_EXTENSION_GIVEN_BOX // the same with given lengths
+};
+
+// One finding of the geometry check: its rule, the distance found (none for
+// the rules without one) and the limit it falls short of.
+struct TStubGeometryFinding {
+    TStubGeometryRule rule = TSTUB_RULE_GIVEN_LENGTHS;
+    double value = 0.0;
+    double limit = 0.0;
+};
+
+#define TSTUB_GEOMETRY_MAX_FINDINGS 12
+
+// What the geometry check of a T-stub came to, as a record: the verdict, the
+// print-list lines (in their order) and the message boxes it asks for, each
+// a rule with its numbers. Check_TStub_Geometry_Record works it out,
+// Print_TStub_Geometry writes the lines, Show_TStub_Geometry_Boxes the boxes.
+struct TStubGeometryCheck {
+    CheckResult result = CHECK_PASSED;
+    const char *part = ""; // the T-stub's part, named in the boxes' title (a fixed text)
+    int lines = 0;
+    TStubGeometryFinding line[TSTUB_GEOMETRY_MAX_FINDINGS];
+    int boxes = 0;
+    TStubGeometryFinding box[TSTUB_GEOMETRY_MAX_FINDINGS];
+    bool box_of_input[TSTUB_GEOMETRY_MAX_FINDINGS] = {}; // true: an input error (shown whenever interactive)
+    bool boxes_of_position = false;                      // the position check asks for its boxes (not "report only")
+};
+
+// Record form of Check_TStub_Geometry: the same checks and the same
+// normalisation of t's rows, nothing written and no box shown.
+[[nodiscard]] TStubGeometryCheck Check_TStub_Geometry_Record(TStub *t, int kind, double d_p);
+// Each line of the record behind "Äquivalenter T-Stummel: "; nothing without
+// a file.
+void Print_TStub_Geometry(FILE *file, const TStubGeometryCheck &check);
+// The record's boxes, only when interactive: those of input errors always,
+// those of the position check unless it only reports.
+void Show_TStub_Geometry_Boxes(int interactive, const TStubGeometryCheck &check);
+// The position and row checks of the geometry in one pass (the record, its
+// lines and boxes) (CheckResult: 1 failed; a position check set to "report
+// only" prints and passes).
 [[nodiscard]] CheckResult Check_TStub_Geometry(TStub *t, int kind, double d_p, FILE *file, int interactive);
 
 // Shared by the checks of the T-stub: the row flags normalised by kind (a

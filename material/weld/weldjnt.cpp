@@ -181,25 +181,38 @@ namespace {
 // f_1w,d (shear 0) or f_vw,d (shear 1) of the weaker plate, with its line.
 double Weld_Strength(const PlateRecord *a, const PlateRecord *b, double gamma_M2, FILE *file, int level, bool shear)
 {
-    double fu, bw;
-    Get_Weld_Governing_Strength(a, b, &fu, &bw);
-    double f = Strength_Quotient(shear ? fu / SQRT3 : fu, bw, gamma_M2);
-    if (file && level >= 1) {
-        if (shear)
-            Print_OLI_Text(file, "%sScherfestigkeit:  f╬\\vw,d╬r = (f╬\\u╬r/3╬/1/2╬r) / (╗╬\\w╬r%s└╬\\M2╬r) = %.1lf N/mm²",
-                           OLI_Line_Prefix, OLI_Mult_Dot, f);
-        else
-            Print_OLI_Text(file,
-                           "%sTragfähigkeit einer Schweißnaht (Bed.1):  f╬\\1w,d╬r = f╬\\u╬r / (╗╬\\w╬r%s└╬\\M2╬r) = %.1lf N/mm²",
-                           OLI_Line_Prefix, OLI_Mult_Dot, f);
-        if (level > 1)
-            Print_OLI_Text(file, ",  f╬\\u╬r = %.1lf N/mm²,  ╗╬\\w╬r = %.2lf", fu, bw);
-        Print_OLI_Text(file, "\n");
-    }
-    return f;
+    const WeldStrengthCheck check = Calc_Weld_Strength_Check(a, b, gamma_M2, shear);
+    Print_Weld_Strength(file, level, check);
+    return check.f;
 }
 
 } // namespace
+
+WeldStrengthCheck Calc_Weld_Strength_Check(const PlateRecord *a, const PlateRecord *b, double gamma_M2, bool shear)
+{
+    WeldStrengthCheck c;
+    c.shear = shear;
+    Get_Weld_Governing_Strength(a, b, &c.fu, &c.beta_w);
+    c.f = Strength_Quotient(shear ? c.fu / SQRT3 : c.fu, c.beta_w, gamma_M2);
+    return c;
+}
+
+void Print_Weld_Strength(FILE *file, int level, const WeldStrengthCheck &check)
+{
+    if (!file || level < 1)
+        return;
+    if (check.shear)
+        Print_OLI_Text(file, "%sScherfestigkeit:  f╬\\vw,d╬r = (f╬\\u╬r/3╬/1/2╬r) / (╗╬\\w╬r%s└╬\\M2╬r) = %.1lf N/mm²",
+                       OLI_Line_Prefix, OLI_Mult_Dot, check.f);
+    else
+        Print_OLI_Text(
+            file,
+            "%sTragfähigkeit einer Schweißnaht (Bed.1):  f╬\\1w,d╬r = f╬\\u╬r / (╗╬\\w╬r%s└╬\\M2╬r) = %.1lf N/mm²",
+            OLI_Line_Prefix, OLI_Mult_Dot, check.f);
+    if (level > 1)
+        Print_OLI_Text(file, ",  f╬\\u╬r = %.1lf N/mm²,  ╗╬\\w╬r = %.2lf", check.fu, check.beta_w);
+    Print_OLI_Text(file, "\n");
+}
 
 double Calc_Weld_Design_Strength(const PlateRecord *a, const PlateRecord *b, double gamma_M2, FILE *file, int level)
 {

@@ -75,6 +75,20 @@ struct WeldJointRecord {
     double U_max;          // largest utilisation; -1 after a failed input check or calculation
 };
 
+// The design strength of a weld between the plates a and b (the weaker
+// plate's f_u and beta_w), as a record: f_1w,d = f_u / (beta_w·gamma_M2), or
+// with shear f_vw,d = (f_u/√3) / (beta_w·gamma_M2). Calc_Weld_Strength_Check
+// works it out (nothing written), Print_Weld_Strength prints its line (level 1
+// and above; above 1 with f_u and beta_w).
+struct WeldStrengthCheck {
+    bool shear = false;
+    double fu = 0.0, beta_w = 0.0;
+    double f = 0.0;
+};
+[[nodiscard]] WeldStrengthCheck Calc_Weld_Strength_Check(const PlateRecord *a, const PlateRecord *b, double gamma_M2,
+                                                         bool shear);
+void Print_Weld_Strength(FILE *file, int level, const WeldStrengthCheck &check);
+// One pass (the record, then its line): f_1w,d and f_vw,d.
 double Calc_Weld_Design_Strength(const PlateRecord *a, const PlateRecord *b, double gamma_M2, FILE *file, int level);
 double Calc_Weld_Shear_Strength(const PlateRecord *a, const PlateRecord *b, double gamma_M2, FILE *file, int level);
 // f_u and beta_w of the plate that governs a weld between plates a and b (the

@@ -181,13 +181,22 @@ TEST_F(PlateTest, ShearResistanceWithOneOrNoTerm)
     }
 }
 
+// The tension resistance through its record, printed from it.
+double tension_resistance(double fy, double fu, double t, double b, double b_net, double gamma_M0, double gamma_M2,
+                          FILE *file, int level)
+{
+    const PlateTensionCheck k = Calc_Plate_Tension_Check(fy, fu, t, b, b_net, gamma_M0, gamma_M2);
+    Print_Plate_Tension(file, level, k);
+    return k.N;
+}
+
 // Plate 200 x 10 mm, S355 (t <= 40 mm), two holes of 22 mm, EN 1993-1-1 6.2.3:
 //   N_pl,Rd = A f_y / gamma_M0 = 2000 * 355 / 1.0 = 710000 N
 //   N_u,Rd  = 0.9 A_net f_u / gamma_M2 = 0.9 * 1560 * 490 / 1.25 = 550368 N
 //   N_t,Rd = 550.37 kN
 TEST_F(PlateTest, TensionResistanceGrossAndNet)
 {
-    EXPECT_DOUBLE_EQ(Calc_Plate_Tension_Resistance(355, 490, 10, 200, 156, 1.0, 1.25, out.f, 2), 550368.0);
+    EXPECT_DOUBLE_EQ(tension_resistance(355, 490, 10, 200, 156, 1.0, 1.25, out.f, 2), 550368.0);
     auto l = Para_Lines(out);
     ASSERT_EQ(l.size(), 3u);
     EXPECT_EQ(l[0], "plastische Zugbeanspruchbarkeit N╬\\pl,Rd╬r = (A╬/.╬rf╬\\y╬r) / └╬\\M0╬r = 710.00 kN"
@@ -196,31 +205,31 @@ TEST_F(PlateTest, TensionResistanceGrossAndNet)
                     "└╬\\M2╬r = 550.37 kN  mit A╬\\net╬r = b╬\\net╬r╬/.╬rt = 15.60 cm²");
     EXPECT_EQ(l[2], "Zugtragfähigkeit N╬\\t,Rd╬r = min(N╬\\pl,Rd╬r, N╬\\u,Rd╬r) = 550.37 kN");
 
-    Calc_Plate_Tension_Resistance(355, 490, 10, 200, 156, 1.0, 1.25, out.f, 1);
+    tension_resistance(355, 490, 10, 200, 156, 1.0, 1.25, out.f, 1);
     l = Para_Lines(out);
     ASSERT_EQ(l.size(), 3u);
     EXPECT_EQ(l[0], "N╬\\pl,Rd╬r = (A╬/.╬rf╬\\y╬r) / └╬\\M0╬r = 710.00 kN");
 
     // Level 0 with both terms: one line with N_t,Rd only.
-    Calc_Plate_Tension_Resistance(355, 490, 10, 200, 156, 1.0, 1.25, out.f, 0);
+    tension_resistance(355, 490, 10, 200, 156, 1.0, 1.25, out.f, 0);
     l = Para_Lines(out);
     ASSERT_EQ(l.size(), 1u);
     EXPECT_EQ(l[0], "Zugtragfähigkeit N╬\\t,Rd╬r = 550.37 kN");
 
     // Net section alone (gamma_M0 missing): 550.37 kN with its own formula.
-    EXPECT_DOUBLE_EQ(Calc_Plate_Tension_Resistance(355, 490, 10, 200, 156, 0.0, 1.25, out.f, 2), 550368.0);
+    EXPECT_DOUBLE_EQ(tension_resistance(355, 490, 10, 200, 156, 0.0, 1.25, out.f, 2), 550368.0);
     l = Para_Lines(out);
     ASSERT_EQ(l.size(), 1u);
     EXPECT_EQ(l[0], "Zugtragfähigkeit N╬\\t,Rd╬r = N╬\\u,Rd╬r = (0.9╬/.╬rA╬\\net╬r╬/.╬rf╬\\u╬r) / └╬\\Mu╬r = 550.37 kN"
                     ",  A╬\\net╬r = b╬\\net╬r╬/.╬rt = 15.60 cm²,  b╬\\net╬r = 156.0 mm,  └╬\\Mu╬r = 1.25");
     // Gross section alone (gamma_M2 missing).
-    EXPECT_DOUBLE_EQ(Calc_Plate_Tension_Resistance(355, 490, 10, 200, 156, 1.0, 0.0, out.f, 2), 710000.0);
+    EXPECT_DOUBLE_EQ(tension_resistance(355, 490, 10, 200, 156, 1.0, 0.0, out.f, 2), 710000.0);
     l = Para_Lines(out);
     ASSERT_EQ(l.size(), 1u);
     EXPECT_EQ(l[0], "Zugtragfähigkeit N╬\\t,Rd╬r = N╬\\pl,Rd╬r = (A╬/.╬rf╬\\y╬r) / └╬\\M0╬r = 710.00 kN"
                     "  mit A = b╬/.╬rt = 20.00 cm²,  b = 200.0 mm");
     // Neither: no resistance and no text.
-    EXPECT_EQ(Calc_Plate_Tension_Resistance(355, 490, 10, 200, 156, 0.001, 0.0, out.f, 2), 0.0);
+    EXPECT_EQ(tension_resistance(355, 490, 10, 200, 156, 0.001, 0.0, out.f, 2), 0.0);
     EXPECT_TRUE(Para_Lines(out).empty());
 }
 
