@@ -106,7 +106,7 @@ void print_bolt_bearing_line(const HtCheck *c, int i, double f_z, double f_y, do
             // each bolt's number rounded down, as the total below it
             const bool q = Is_HT_Quotient(c);
             const double v_ed = c->result ? c->result->vz_ed[c->side] : c->V_Ed;
-            const int d = q ? Gelenkanschl_Quotient_Decimals(v_ed, c->V_Ed / u) : 1;
+            const int d = q ? (c->result ? Gelenkanschl_Quotient_Decimals(c->result, c->side, c->V_Ed / u) : Gelenkanschl_Quotient_Decimals(v_ed, c->V_Ed / u)) : 1;
             Print_OLI_Text(out, ",  ╬t%s = %.*lf kN", Gelenkanschl_V_Symbol(q, i + 1), d,
                            Round_Down_To_Decimals(c->V_Ed / u * 0.001, d));
         }
@@ -291,7 +291,7 @@ double finish_bolt_by_bolt(HtCheck *c, double max_u)
     }
     // The rule with its two numbers at every level.
     Print_OLI_Text(c->out, " = V╬\\%d,Ed╬r / max U╬\\i╬r", c->digit);
-    const int d = q ? Gelenkanschl_Quotient_Decimals(c->result ? c->result->vz_ed[c->side] : c->V_Ed, v) : 1;
+    const int d = q ? (c->result ? Gelenkanschl_Quotient_Decimals(c->result, c->side, v) : Gelenkanschl_Quotient_Decimals(c->V_Ed, v)) : 1;
     const double shown = Round_Down_To_Decimals(v * 0.001, d);
     // the force with the decimals it has, max U_i with those that give the total
     const double a = std::fabs(c->V_Ed) * 0.001;
@@ -611,7 +611,9 @@ void Calc_HT_Shear_Resistances(HtCheck *c)
         // the least V_Ed/U of the part at this load: no resistance where one
         // of them grows faster than V
         Print_Gelenkanschl_Quotient_Governing(c->out, c->sub, c->V_quotient[best - 1], best, c->sd->v_rd_ht,
-                                              c->result ? c->result->vz_ed[c->side] : c->V_Ed);
+                                              c->result ? c->result->vz_ed[c->side] : c->V_Ed,
+                                              c->result ? c->result->t_req_share[c->side] : 0.0,
+                                              c->result ? c->result->v_quotient_min[c->side] : 0.0);
     } else if (best && c->out) {
         Print_HT_Governing(c, "Querkrafttragfähigkeit", "V", best, c->sd->v_rd_ht);
     }
@@ -662,6 +664,7 @@ void Calc_HT_Required_Thickness(HtCheck *c)
     const double v_b = max_u > 0.0 ? c->V_Ed / max_u : 0.0;
     const double t_calc = v_b > 0.0 ? min_v * plate.t / v_b : 0.0;
     c->result->t_req[c->side] = t_calc < 3.0 ? 3.0 : t_calc;
+    c->result->t_req_share[c->side] = v_b > 0.0 && plate.t > 0.001 ? v_b / plate.t : 0.0;
     if (!out)
         return;
     // The web's bearing at the thickness t its bolts' F_b,Rd took, at every
@@ -678,7 +681,7 @@ void Calc_HT_Required_Thickness(HtCheck *c)
     const double per_mm = per_mm_shown ? v_b * 0.001 / plate.t : 0.0, min_kn = min_v * 0.001;
     const RequirementDigits k =
         requirement_digits(min_kn, per_mm_shown ? per_mm : 0.0, dc, shown,
-                           min_q ? Gelenkanschl_Quotient_Decimals(c->result->vz_ed[c->side], min_v) : 0);
+                           min_q ? Gelenkanschl_Quotient_Decimals(c->result, c->side, min_v) : 0);
     const int dm = k.dm, dq = k.dq;
     // The bearing rounded down, with the digits whose share per mm of the
     // printed t is the share printed below it (118.33 kN at t = 3.0 mm for

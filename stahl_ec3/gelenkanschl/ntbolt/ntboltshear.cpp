@@ -264,7 +264,7 @@ BoltResistance bolts_in_shear(NtCheck &c, const GroupLoad &g, double load, bool 
                 // quotient V_Ed/U with the digits of every line that shows it)
                 const double v_i = u > 0.0 ? load / u : 0.0;
                 const int dv = c.quotient && !normal && u > 0.0
-                                   ? Gelenkanschl_Quotient_Decimals(c.result->vz_ed[c.side], v_i)
+                                   ? Gelenkanschl_Quotient_Decimals(c.result, c.side, v_i)
                                    : 1;
                 Print_OLI_Text(c.file, "%sSchraube %d: ╬tU╬\\%d╬r = %.*lf,  ╬t%s = %.*lf kN\n", D, i + 1, i + 1, ud, u,
                                bolt_symbol(c, normal, std::to_string(i + 1).c_str()), dv,

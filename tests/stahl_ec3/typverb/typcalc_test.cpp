@@ -953,6 +953,22 @@ TEST_F(TypedCalc, AngleCleatsPrintTheGaugeTheChecksUse)
     Free_Gelenkanschl(&h);
 }
 
+// A list whose every row is refused (compressions) works out no web for the
+// main beam: neither the input echo nor the final result states one, and the
+// echo says that none was worked out.
+TEST_F(TypedCalc, EveryRowRefusedStatesNoRequiredWeb)
+{
+    Sample_Catalog();
+    Use(75, 0.0, 6);
+    Hinge_Loads({{-10.0, 20.0}, {-5.0, 0.0}}, true);
+    const std::string text = Print();
+    EXPECT_NE(text.find("╬_Hauptträger╬r\n Profil nicht vorgegeben: Anschluss an den Steg, erforderliche Stegdicke "
+                        "des Hauptträgers nicht ermittelt (kein Lastfall berechnet)\n"),
+              std::string::npos)
+        << text;
+    EXPECT_EQ(text.find("erf t╬\\w,HT"), std::string::npos) << text;
+}
+
 // Entry 155 (HE 300 A, t_w = 8.5 mm, L 90 x 9, e_x,HT = 40 mm): the gauge is
 // 2·90 + 8.5 - 2·40 = 108.5 mm, which the catalogue rounds to w_t = 109 mm;
 // the echo says so, and the sketches and checks take 108.5 mm.
