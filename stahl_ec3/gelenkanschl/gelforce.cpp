@@ -812,8 +812,7 @@ static void check_side_forces(GelenkanschlRecord *w, GelenkanschlResult *r, int 
         Update_Gelenkanschl_Utilisation(&r->u_shear[s], u);
         if (file)
             print_force_check(file, level, "V", r->vz_ed[s], r->min_v_rd[s], u,
-                              (r->result_flags & Gelenkanschl_V_Quotient_Flag(s)) != 0 ? &m : nullptr,
-                              r, s);
+                              (r->result_flags & Gelenkanschl_V_Quotient_Flag(s)) != 0 ? &m : nullptr, r, s);
     }
     if (std::fabs(r->n_ed[s]) > 0.01) {
         const double u = utilisation(r->n_ed[s], r->min_n_rd[s]);

@@ -106,7 +106,9 @@ void print_bolt_bearing_line(const HtCheck *c, int i, double f_z, double f_y, do
             // each bolt's number rounded down, as the total below it
             const bool q = Is_HT_Quotient(c);
             const double v_ed = c->result ? c->result->vz_ed[c->side] : c->V_Ed;
-            const int d = q ? (c->result ? Gelenkanschl_Quotient_Decimals(c->result, c->side, c->V_Ed / u) : Gelenkanschl_Quotient_Decimals(v_ed, c->V_Ed / u)) : 1;
+            const int d = q ? (c->result ? Gelenkanschl_Quotient_Decimals(c->result, c->side, c->V_Ed / u)
+                                         : Gelenkanschl_Quotient_Decimals(v_ed, c->V_Ed / u))
+                            : 1;
             Print_OLI_Text(out, ",  ╬t%s = %.*lf kN", Gelenkanschl_V_Symbol(q, i + 1), d,
                            Round_Down_To_Decimals(c->V_Ed / u * 0.001, d));
         }
@@ -291,7 +293,9 @@ double finish_bolt_by_bolt(HtCheck *c, double max_u)
     }
     // The rule with its two numbers at every level.
     Print_OLI_Text(c->out, " = V╬\\%d,Ed╬r / max U╬\\i╬r", c->digit);
-    const int d = q ? (c->result ? Gelenkanschl_Quotient_Decimals(c->result, c->side, v) : Gelenkanschl_Quotient_Decimals(c->V_Ed, v)) : 1;
+    const int d = q ? (c->result ? Gelenkanschl_Quotient_Decimals(c->result, c->side, v)
+                                 : Gelenkanschl_Quotient_Decimals(c->V_Ed, v))
+                    : 1;
     const double shown = Round_Down_To_Decimals(v * 0.001, d);
     // the force with the decimals it has, max U_i with those that give the total
     const double a = std::fabs(c->V_Ed) * 0.001;

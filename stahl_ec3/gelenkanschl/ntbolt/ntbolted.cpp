@@ -133,9 +133,7 @@ void print_bolt_total(const NtCheck &c, bool normal, int k, const BoltResistance
         std::snprintf(h, sizeof h, "%d,h", k);
         std::snprintf(v, sizeof v, "%d,v", k);
         // quotients as the total (its digits where they are the same value)
-        auto digits = [&](double x) {
-            return c.quotient ? Gelenkanschl_Quotient_Decimals(c.result, c.side, x) : 1;
-        };
+        auto digits = [&](double x) { return c.quotient ? Gelenkanschl_Quotient_Decimals(c.result, c.side, x) : 1; };
         if (r.h < 0.0)
             Print_OLI_Text(c.file, "  (%s = ý", bolt_symbol(c, normal, h));
         else

@@ -263,9 +263,8 @@ BoltResistance bolts_in_shear(NtCheck &c, const GroupLoad &g, double load, bool 
                 // each bolt's V_Rd,i rounded down, as the total beside it (a
                 // quotient V_Ed/U with the digits of every line that shows it)
                 const double v_i = u > 0.0 ? load / u : 0.0;
-                const int dv = c.quotient && !normal && u > 0.0
-                                   ? Gelenkanschl_Quotient_Decimals(c.result, c.side, v_i)
-                                   : 1;
+                const int dv =
+                    c.quotient && !normal && u > 0.0 ? Gelenkanschl_Quotient_Decimals(c.result, c.side, v_i) : 1;
                 Print_OLI_Text(c.file, "%sSchraube %d: ╬tU╬\\%d╬r = %.*lf,  ╬t%s = %.*lf kN\n", D, i + 1, i + 1, ud, u,
                                bolt_symbol(c, normal, std::to_string(i + 1).c_str()), dv,
                                Round_Down_To_Decimals(v_i * 0.001, dv));
