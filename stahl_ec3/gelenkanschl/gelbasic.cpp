@@ -6,6 +6,7 @@
 #include "itools/ioli/ioliwrt.h"
 #include "itools/ioli/verdict.h"
 #include "itools/ubro/ubrosafe.h"
+#include "itools/ubro/ubrosort.h"
 #include "stahl_ec3/gelenkanschl/gelenkanschl.h"
 #include "stahl_ec3/numeric.h"
 
@@ -426,32 +427,75 @@ const char *Gelenkanschl_V_Total_Label(bool quotient)
 }
 
 void Print_Gelenkanschl_Quotient_Governing(FILE *file, const char *part, bool check_quotient, int k, double v,
-                                           double v_ed)
+                                           double v_ed, double share, double least)
 {
     Add_OLI_Space_Before(0.3);
-    const int d = check_quotient ? Gelenkanschl_Quotient_Decimals(v_ed, v) : 1;
+    const int d = check_quotient ? Gelenkanschl_Quotient_Decimals(v_ed, v, share, least) : 1;
     Print_OLI_Text(file, "%s╬B%s: min %s = %s = %.*lf kN╬r\n", OLI_Line_Prefix, Gelenkanschl_V_Total_Label(true),
                    Gelenkanschl_Bold_Symbol(Gelenkanschl_V_Symbol(true, part)).c_str(),
                    Gelenkanschl_Bold_Symbol(Gelenkanschl_V_Symbol(check_quotient, k)).c_str(), d,
                    Round_Down_To_Decimals(v * 0.001, d));
 }
 
-int Gelenkanschl_Quotient_Decimals(double v_ed, double q)
+bool Gelenkanschl_Requirement_Holds(double m_kn, int dm, double s_kn, int dc, double shown, int *ds)
+{
+    const double mp = Round_Down_To_Decimals(m_kn, dm);
+    for (int n = 2; n <= 6; ++n) {
+        const double sp = Round_To_Decimals(s_kn, n);
+        if (sp > 0.0 && Get_OLI_Printed_Relation(Round_Up_To_Decimals(mp / sp, dc), dc, shown, dc) == '=') {
+            if (ds)
+                *ds = n;
+            return true;
+        }
+    }
+    return false;
+}
+
+int Gelenkanschl_Quotient_Decimals(double v_ed, double q, double share, double least)
 {
     const double e = std::fabs(v_ed) * 0.001, r = q * 0.001;
     if (!(q > 0.001) || !std::isfinite(q) || !std::isfinite(e))
         return 1;
+    if (least > 0.001 && std::isfinite(least) && q > least) {
+        // no ratio line divides by it: not below the least as printed
+        const int dl = Gelenkanschl_Quotient_Decimals(v_ed, least, share);
+        const double shown = Round_Down_To_Decimals(least * 0.001, dl);
+        int d = 1;
+        while (d < dl && Get_OLI_Printed_Relation(Round_Down_To_Decimals(r, d), d, shown, dl) == '<')
+            ++d;
+        return d;
+    }
     // as the ratio line takes them: U rounded as the check rounds it, the
     // force with the decimals it has
     const double u = Round_Utilisation(std::fabs(v_ed) / q);
-    const OliRatioDigits d = Get_OLI_Load_Ratio_Digits(e, Gelenkanschl_Load_Decimals(e, 1), r, u,
-                                                       Get_OLI_Utilisation_Decimals(u), 1, 6, true);
+    const int ud = Get_OLI_Utilisation_Decimals(u);
+    const OliRatioDigits d = Get_OLI_Load_Ratio_Digits(e, Gelenkanschl_Load_Decimals(e, 1), r, u, ud, 1, 6, true);
+    if (!(share > 0.0) || !std::isfinite(share))
+        return d.b_decimals;
+    // the requirement worked out from it, rounded up as its line prints it,
+    // and the ratio line beside it: both from the same printed quotient
+    int dc = 1;
+    const double s = share * 0.001, shown = Get_OLI_Requirement(r / s, 1, 2, &dc);
+    const double pe = Round_To_Decimals(e, d.a_decimals);
+    for (int dm = d.b_decimals; dm <= 6; ++dm) {
+        const double pm = Round_Down_To_Decimals(r, dm);
+        const bool ratio = dm == d.b_decimals || (pm > 0.0 && Get_OLI_Printed_Relation(pe / pm, ud, u, ud) == '=');
+        if (ratio && Gelenkanschl_Requirement_Holds(r, dm, s, dc, shown, nullptr))
+            return dm;
+    }
     return d.b_decimals;
 }
 
-double Gelenkanschl_Quotient_kN(double v_ed, double q)
+int Gelenkanschl_Quotient_Decimals(const GelenkanschlResult *r, int side, double q)
 {
-    return Round_Down_To_Decimals(q * 0.001, Gelenkanschl_Quotient_Decimals(v_ed, q));
+    if (!r || side < 0 || side > 1)
+        return 1;
+    return Gelenkanschl_Quotient_Decimals(r->vz_ed[side], q, r->t_req_share[side], r->v_quotient_min[side]);
+}
+
+double Gelenkanschl_Quotient_kN(double v_ed, double q, double share, double least)
+{
+    return Round_Down_To_Decimals(q * 0.001, Gelenkanschl_Quotient_Decimals(v_ed, q, share, least));
 }
 
 double Gelenkanschl_Capacity_kN(double n)

@@ -146,9 +146,28 @@ const char *Format_Gelenkanschl_Quotient(double load, double u, int decimals = 1
 // a/b = u" takes it): those with which that line, the quotient rounded down,
 // gives its U (60.0/76.979 = 0.779, where 76.9 gives 0.780). Every line that
 // prints the quotient prints it so, rounded down: one value, one text.
-int Gelenkanschl_Quotient_Decimals(double v_ed, double q);
+// With a share (N/mm, the main beam's bearing per mm of its web,
+// GelenkanschlResult::t_req_share) the quotient is also the dividend of the
+// requirement "erf t_u = min (V_Ed/U) / ((V_Ed/U)/t)", rounded up: the
+// fewest decimals (from those of the ratio line up to 6) with which both
+// lines give their printed results (32.674 / 15.86 = 2.0601, 2.07 mm, where
+// 32.67 would give 2.06).
+// With the side's least quotient `least` known (above 0) a quotient q above
+// it is no divisor of a ratio line: it takes the fewest decimals (1 up to
+// those of the least) with which it prints, rounded down, not below the
+// least as that prints ("501.40 / 0.7235 = 693.0 kN" beside a least of
+// 80.09 kN), and only the least the digits above.
+int Gelenkanschl_Quotient_Decimals(double v_ed, double q, double share = 0.0, double least = 0.0);
+// The same for the combination r's side (its shear force, t_req_share and
+// v_quotient_min).
+int Gelenkanschl_Quotient_Decimals(const struct GelenkanschlResult *r, int side, double q);
 // q in kN rounded down at those decimals.
-double Gelenkanschl_Quotient_kN(double v_ed, double q);
+double Gelenkanschl_Quotient_kN(double v_ed, double q, double share = 0.0, double least = 0.0);
+// Whether "erf t = m / s", m rounded down at dm decimals and s (kN/mm) to
+// the nearest at 2 to 6, rounded up at the requirement's decimals dc, gives
+// the printed requirement of the exact quotient; the decimals of s in *ds
+// (may be none).
+bool Gelenkanschl_Requirement_Holds(double m_kn, int dm, double s_kn, int dc, double shown, int *ds);
 
 // The name of a shear force worked out as V_Ed over a utilisation. Where the
 // forces that give U grow in proportion to V (the bolt group's forces about
@@ -180,7 +199,7 @@ const char *Gelenkanschl_V_Total_Label(bool quotient);
 // quotient of the combination's shear force v_ed in N,
 // Gelenkanschl_Quotient_kN), else "V_Rd,k".
 void Print_Gelenkanschl_Quotient_Governing(FILE *file, const char *part, bool check_quotient, int k, double v,
-                                           double v_ed);
+                                           double v_ed, double share = 0.0, double least = 0.0);
 
 // The governing bolt of a bolt-by-bolt check (bolt from 0, -1 for none): its
 // forces in N, its resistances (F_v,Rd of one shear plane, or F_b,Rd along z

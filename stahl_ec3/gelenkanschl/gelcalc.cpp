@@ -7,6 +7,7 @@
 #include "itools/ioli/ioliwrthd.h"
 #include "itools/ioli/verdict.h"
 #include "stahl_ec3/gelenkanschl/gelbasic.h"
+#include "stahl_ec3/gelenkanschl/geldemand.h"
 #include "stahl_ec3/gelenkanschl/gelenkanschl.h"
 #include "stahl_ec3/gelenkanschl/gelenkchk.h"
 #include "stahl_ec3/gelenkanschl/gelforce.h"
@@ -704,6 +705,16 @@ static void print_detail(FILE *file, int caller_mode, int selection)
 
 static void calc_record(GelenkanschlRecord *record, FILE *file)
 {
+    // The echo states the web a typed connection requires only where a
+    // combination gives one, as the final result does: the caller's results
+    // of the same data (its pass before the print) tell, else a pass
+    // without a print first.
+    bool web_stated = false;
+    if (file && record->model.required_thickness_mode && !record->model.connection_plate) {
+        if (!(Gelenkanschl_Required_Web(record) > 0.0))
+            calc_record(record, nullptr);
+        web_stated = Gelenkanschl_Required_Web(record) > 0.0;
+    }
     // The caller's record: the common grade and bolts in every part (a
     // record filled by hand may not have them there yet, and the checks read
     // the parts' own), derived values up to date, the results reset. A trial of a search without a print list leaves the
@@ -725,6 +736,7 @@ static void calc_record(GelenkanschlRecord *record, FILE *file)
     // the caller's results, written in place.
     end_results_loan();
     Copy_Gelenkanschl_Data(record, &work);
+    work.echo_required_web = web_stated ? 1 : 0;
     Copy_Gelenklasten_Active(&record->loads, &work.loads);
     if (record != &work) {
         work.results = record->results;

@@ -82,6 +82,35 @@ int Gelenkanschl_Fasteners_Unchecked(const GelenkanschlRecord *record)
     return record && !record->check_connection ? 1 : 0;
 }
 
+double Gelenkanschl_Required_Web(const GelenkanschlRecord *record)
+{
+    if (!record || !record->model.required_thickness_mode || record->model.connection_plate || !record->results)
+        return 0.0;
+    const GelenkanschlModel &m = record->model;
+    // the web the connection's capacity needs where its caller searched it,
+    // else the most any combination needs; none where no combination could
+    // be calculated (failed, refused or unchecked: its t_req is no more than
+    // the least web, and a capacity beside it is not what the list was asked
+    // to show)
+    auto calculated = [&](int i) {
+        const int flags = record->results[i].result_flags;
+        return (flags & GELENKANSCHL_RESULT_CHECKED) &&
+               !(flags & (GELENKANSCHL_RESULT_FAILED | GELENKANSCHL_RESULT_REFUSED));
+    };
+    bool any_calculated = false;
+    for (int i = 0; i < record->loads.count; ++i)
+        any_calculated = any_calculated || calculated(i);
+    double t = m.capacity_searched && m.capacity_t_req > 0.0 && any_calculated ? m.capacity_t_req : 0.0;
+    for (int i = 0; t <= 0.0 && i < record->loads.count; ++i) {
+        if (!calculated(i))
+            continue;
+        for (int s = 0; s < 2; ++s)
+            if (m.side[s].present && std::isfinite(record->results[i].t_req[s]))
+                t = std::max(t, record->results[i].t_req[s]);
+    }
+    return t > 0.001 ? t : 0.0;
+}
+
 std::vector<GelenkanschlDemand> Gelenkanschl_Demand_Lines(const GelenkanschlRecord *record, bool with_web)
 {
     std::vector<GelenkanschlDemand> lines;
@@ -91,27 +120,7 @@ std::vector<GelenkanschlDemand> Gelenkanschl_Demand_Lines(const GelenkanschlReco
     if (Gelenkanschl_Fasteners_Unchecked(record))
         lines.push_back({GELENKANSCHL_UNCHECKED_FASTENERS_NOTE, nullptr});
     if (with_web && m.required_thickness_mode && !m.connection_plate && record->results) {
-        // the web the connection's capacity needs where its caller searched
-        // it, else the most any combination needs; none where no combination
-        // could be calculated (failed, refused or unchecked: its t_req is no
-        // more than the least web, and a capacity beside it is not what the
-        // list was asked to show)
-        auto calculated = [&](int i) {
-            const int flags = record->results[i].result_flags;
-            return (flags & GELENKANSCHL_RESULT_CHECKED) &&
-                   !(flags & (GELENKANSCHL_RESULT_FAILED | GELENKANSCHL_RESULT_REFUSED));
-        };
-        bool any_calculated = false;
-        for (int i = 0; i < record->loads.count; ++i)
-            any_calculated = any_calculated || calculated(i);
-        double t = m.capacity_searched && m.capacity_t_req > 0.0 && any_calculated ? m.capacity_t_req : 0.0;
-        for (int i = 0; t <= 0.0 && i < record->loads.count; ++i) {
-            if (!calculated(i))
-                continue;
-            for (int s = 0; s < 2; ++s)
-                if (m.side[s].present && std::isfinite(record->results[i].t_req[s]))
-                    t = std::max(t, record->results[i].t_req[s]);
-        }
+        const double t = Gelenkanschl_Required_Web(record);
         if (t > 0.001)
             lines.push_back({Format_Required_Web_Thickness(t), nullptr});
         // The web above which neither plate nor web is ductile; where the

@@ -18,6 +18,14 @@ struct GelenkanschlRecord;
 // one or two (Get_OLI_Requirement), as every line that states it prints it.
 std::string Format_Required_Web_Thickness(double t);
 
+// The main beam's web the record's last calculation requires, as the final
+// result states it (required_thickness_mode, no connection plate): the one
+// the connection's capacity needs where its caller searched it, else the
+// largest t_req of the present sides over the combinations; 0 where no
+// combination was calculated (each failed, was refused or not checked) and
+// for no record or results.
+double Gelenkanschl_Required_Web(const GelenkanschlRecord *record);
+
 // The smallest rotation capacity φ_vorh the model leaves for the engineer to
 // ensure under the ECCS rules: t_p/(ü_u - e_u) of the part bolted to the main
 // beam (end plate or cleat legs), and of a fin plate or cleat legs at the

@@ -214,6 +214,15 @@ struct GelenkanschlResult {
     double t_req[2];
     double min_v_rd[2];
     double min_n_rd[2];
+    // the bearing of the main beam's web per mm of its thickness at this
+    // combination (N/mm: V_Ed / max U_i / t), the divisor of the line that
+    // works out t_req from min V_Rd; 0 where none is worked out
+    double t_req_share[2];
+    // the side's least V_Ed/U at this load (min_v_rd where it is a quotient)
+    // as its verification works it out before it prints a line, so that each
+    // line prints the quotient it divides by one way and any other with the
+    // digits its own use needs; 0 where not known
+    double v_quotient_min[2];
     double u_ht_extra;           // main-beam web of a two-sided connection
     int result_flags;            // GELENKANSCHL_RESULT_*
 };
@@ -280,6 +289,10 @@ struct GelenkanschlRecord {
     int loaded_count;            // combinations that carry a load
     int loads_verified;          // the driver's copy of check_loads
     int open_checks;             // GELENKANSCHL_RESULT_OPEN_CHECKS bits of any combination of the last calculation
+    // The input echo states the main beam's web that a typed connection
+    // requires (Gelenkanschl_Required_Web of the results before the print
+    // above 0); set by the calculation before it prints the echo.
+    int echo_required_web;
     // Height in cm the sketch's frame keeps to (0: none): at a fixed scale
     // whose frame would be taller the sketch takes the next smaller scale
     // (in steps of 1:0.1) that keeps to it, and prints that scale. Not saved.

@@ -429,7 +429,8 @@ static void print_quotient_named(FILE *file, int level, const GelenkanschlModel 
 // ratio (207.57/207.59, never 207.6/207.5 for a ratio below 1; at a capacity
 // 151.4146/151.4206 = 0.99996, never 151.4/151.4).
 static void print_force_check(FILE *file, int level, const char *symbol, double ed, double rd, double u,
-                              const GelenkanschlModel *quotient_of = nullptr)
+                              const GelenkanschlModel *quotient_of = nullptr, const GelenkanschlResult *of = nullptr,
+                              int side = 0)
 {
     const bool quotient = quotient_of != nullptr;
     const double e = std::fabs(ed) * 0.001, r = rd * 0.001;
@@ -447,6 +448,10 @@ static void print_force_check(FILE *file, int level, const char *symbol, double 
         const OliResistanceRatio rr = Get_OLI_Resistance_Ratio_Digits(e, de, r, 2, u, ud, 6);
         d = rr.digits;
         du = rr.u_decimals;
+    }
+    if (ratio && quotient && of) { // the digits of every line that prints min (V_Ed/U)
+        d.b_decimals = Gelenkanschl_Quotient_Decimals(of, side, rd);
+        d.b_printed = Round_Down_To_Decimals(r, d.b_decimals);
     }
     if (level > 0)
         Print_OLI_Text(file, "%s%s╬\\Ed╬r = %.*lf kN: ╬t", OLI_Line_Prefix, symbol, d.a_decimals, e);
@@ -785,7 +790,7 @@ static void check_side_forces(GelenkanschlRecord *w, GelenkanschlResult *r, int 
         Update_Gelenkanschl_Utilisation(&r->u_shear[s], u);
         if (file)
             print_force_check(file, level, "V", r->vz_ed[s], r->min_v_rd[s], u,
-                              (r->result_flags & Gelenkanschl_V_Quotient_Flag(s)) != 0 ? &m : nullptr);
+                              (r->result_flags & Gelenkanschl_V_Quotient_Flag(s)) != 0 ? &m : nullptr, r, s);
     }
     if (std::fabs(r->n_ed[s]) > 0.01) {
         const double u = utilisation(r->n_ed[s], r->min_n_rd[s]);

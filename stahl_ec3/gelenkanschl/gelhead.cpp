@@ -132,9 +132,14 @@ void print_geometry(const GelenkanschlRecord *r, FILE *file, int level, int extr
         Print_OLI_Text(file, "%s╬_Hauptträger╬r\n", P);
         if (m->kind == GELENKANSCHL_SEATED)
             Print_OLI_Text(file, "%sProfil nicht vorgegeben: Anschluss des Nebenträgers an den Steg\n", P);
-        else
+        else if (r->echo_required_web)
             Print_OLI_Text(file, "%sProfil nicht vorgegeben: Anschluss an den Steg, %s\n", P,
                            Format_Required_Web_Thickness(m->ht_profile.t_w).c_str());
+        else // no combination gave a requirement, as the final result says
+            Print_OLI_Text(file,
+                           "%sProfil nicht vorgegeben: Anschluss an den Steg, erforderliche Stegdicke des "
+                           "Hauptträgers nicht ermittelt (kein Lastfall berechnet)\n",
+                           P);
     }
     const bool both = m->side[0].present && m->side[1].present;
     for (int s = 1; s >= 0; --s) {

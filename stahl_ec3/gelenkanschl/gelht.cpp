@@ -939,7 +939,9 @@ void print_bolt_total(const HtCheck *c, const BoltsInShear &r, int k)
         Print_OLI_Text(out, " = V╬\\%d,Ed╬r / %s U╬\\i╬r", c->digit, label);
     // a quotient V_Ed/U with the digits of every line of the combination
     const double v_ed = c->result ? c->result->vz_ed[c->side] : c->V_Ed;
-    const int d = r.quotient ? Gelenkanschl_Quotient_Decimals(v_ed, r.v_rd) : 1;
+    const int d = r.quotient ? (c->result ? Gelenkanschl_Quotient_Decimals(c->result, c->side, r.v_rd)
+                                          : Gelenkanschl_Quotient_Decimals(v_ed, r.v_rd))
+                             : 1;
     const double shown = Round_Down_To_Decimals(r.v_rd * 0.001, d);
     // the force with the decimals it has, U with those that give the total
     // (nothing where u is no positive number)

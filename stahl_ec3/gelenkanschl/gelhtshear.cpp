@@ -108,7 +108,9 @@ void print_bolt_bearing_line(const HtCheck *c, int i, double f_z, double f_y, do
             // each bolt's number rounded down, as the total below it
             const bool q = Is_HT_Quotient(c);
             const double v_ed = c->result ? c->result->vz_ed[c->side] : c->V_Ed;
-            const int d = q ? Gelenkanschl_Quotient_Decimals(v_ed, c->V_Ed / u) : 1;
+            const int d = q ? (c->result ? Gelenkanschl_Quotient_Decimals(c->result, c->side, c->V_Ed / u)
+                                         : Gelenkanschl_Quotient_Decimals(v_ed, c->V_Ed / u))
+                            : 1;
             Print_OLI_Text(out, ",  ╬t%s = %.*lf kN", Gelenkanschl_V_Symbol(q, i + 1), d,
                            Round_Down_To_Decimals(c->V_Ed / u * 0.001, d));
         }
@@ -346,7 +348,9 @@ void print_bearing_total(const HtCheck *c, const BoltByBoltBearing &r)
     }
     // The rule with its two numbers at every level.
     Print_OLI_Text(c->out, " = V╬\\%d,Ed╬r / max U╬\\i╬r", c->digit);
-    const int d = q ? Gelenkanschl_Quotient_Decimals(c->result ? c->result->vz_ed[c->side] : c->V_Ed, v) : 1;
+    const int d = q ? (c->result ? Gelenkanschl_Quotient_Decimals(c->result, c->side, v)
+                                 : Gelenkanschl_Quotient_Decimals(c->V_Ed, v))
+                    : 1;
     const double shown = Round_Down_To_Decimals(v * 0.001, d);
     // the force with the decimals it has, max U_i with those that give the total
     const double a = std::fabs(c->V_Ed) * 0.001;
@@ -821,7 +825,9 @@ void print_shear_governing(const HtCheck *c, const ShearGoverning &g)
         // the least V_Ed/U of the part at this load: no resistance where one
         // of them grows faster than V
         Print_Gelenkanschl_Quotient_Governing(c->out, c->sub, c->V_quotient[g.best - 1], g.best, g.v_rd,
-                                              c->result ? c->result->vz_ed[c->side] : c->V_Ed);
+                                              c->result ? c->result->vz_ed[c->side] : c->V_Ed,
+                                              c->result ? c->result->t_req_share[c->side] : 0.0,
+                                              c->result ? c->result->v_quotient_min[c->side] : 0.0);
     else
         Print_HT_Governing(c, "Querkrafttragfähigkeit", "V", g.best, g.v_rd);
     if (g.best <= HT_MAX_RESISTANCES)
@@ -967,6 +973,7 @@ bool work_out_required_thickness(HtCheck *c, RequiredThickness *r)
     r->v_b = max_u > 0.0 ? c->V_Ed / max_u : 0.0;
     r->t_calc = r->v_b > 0.0 ? r->min_v * plate.t / r->v_b : 0.0;
     c->result->t_req[c->side] = r->t_calc < 3.0 ? 3.0 : r->t_calc;
+    c->result->t_req_share[c->side] = r->v_b > 0.0 && plate.t > 0.001 ? r->v_b / plate.t : 0.0;
     // Beside the connection's capacity (a typed connection) the web is the
     // one that capacity needs, the same for every combination: the quotient
     // of this load would give a web that falls as the load rises.
@@ -1000,7 +1007,7 @@ void print_required_thickness(const HtCheck *c, const RequiredThickness &r)
     const double per_mm = per_mm_shown ? v_b * 0.001 / t : 0.0, min_kn = min_v * 0.001;
     const RequirementDigits k =
         requirement_digits(min_kn, per_mm_shown ? per_mm : 0.0, dc, shown,
-                           min_q ? Gelenkanschl_Quotient_Decimals(c->result->vz_ed[c->side], min_v) : 0);
+                           min_q ? Gelenkanschl_Quotient_Decimals(c->result, c->side, min_v) : 0);
     const int dm = k.dm, dq = k.dq;
     // The bearing rounded down, with the digits whose share per mm of the
     // printed t is the share printed below it (118.33 kN at t = 3.0 mm for

@@ -97,7 +97,7 @@ void print_minimum(FILE *file, const GelenkanschlModel *m, const GelenkanschlRes
         if (quotient) // no resistance: named as what it is
             Print_OLI_Text(file, "%s: ", Gelenkanschl_V_Total_Label(true));
         // the quotient with the digits of the ratio line below it
-        const int d = quotient ? Gelenkanschl_Quotient_Decimals(r->vz_ed[side], v) : 1;
+        const int d = quotient ? Gelenkanschl_Quotient_Decimals(r, side, v) : 1;
         Print_OLI_Text(file, "min %s = %.*lf kN", Gelenkanschl_V_Symbol(quotient, ""), d,
                        Round_Down_To_Decimals(v * 0.001, d));
         const double v_ed = std::fabs(r->vz_ed[side]) * 0.001;
@@ -185,6 +185,18 @@ RequirementTerms requirement_terms(double v_kn, double t, int n, double fb_kn, d
     return k;
 }
 
+void prepare_quotient(const GelenkanschlModel *m, GelenkanschlResult *r, int side, int intermediate, int info)
+{
+    static GelenkanschlModel copy; // large: kept off the stack
+    copy = *m;
+    GelenkanschlResult ahead = *r;
+    if (Check_Gelenkanschl_Side(&copy, &ahead, side, nullptr, 0, intermediate, info) != CHECK_PASSED)
+        return;
+    r->t_req_share[side] = ahead.t_req_share[side];
+    if (ahead.result_flags & Gelenkanschl_V_Quotient_Flag(side))
+        r->v_quotient_min[side] = ahead.min_v_rd[side];
+}
+
 } // namespace
 
 void Calc_Required_Bearing_Thickness(GelenkanschlModel *model, int side, double v, FILE *file, int level)
@@ -258,8 +270,15 @@ CheckResult Check_Gelenkanschl_Side(GelenkanschlModel *model, GelenkanschlResult
     if (unloaded(result, side))
         return CHECK_PASSED;
     GelenkanschlSide *sd = &model->side[side];
-    const bool opened = open_side(model, side, file);
     const int kind = model->kind;
+    // The side worked out first without a print, on copies: its least
+    // V_Ed/U and the main beam's bearing per mm of its web that the
+    // requirement divides it by, so that every line prints the quotient a
+    // later line divides by with the digits that line needs.
+    result->t_req_share[side] = result->v_quotient_min[side] = 0.0;
+    if (file && level > 0)
+        prepare_quotient(model, result, side, intermediate, info);
+    const bool opened = open_side(model, side, file);
     bool failed = false;
     switch (kind) {
     case GELENKANSCHL_CLEATS_WELDED:

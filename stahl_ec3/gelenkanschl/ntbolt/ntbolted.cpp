@@ -119,7 +119,7 @@ void print_bolt_total(const NtCheck &c, bool normal, int k, const BoltResistance
     }
     Print_OLI_Text(c.file, " = %s╬\\%d,Ed╬r / max U╬\\i╬r", sym, c.digit);
     // a quotient V_Ed/U with the digits of every line of the combination
-    const int d = c.quotient && !normal ? Gelenkanschl_Quotient_Decimals(c.result->vz_ed[c.side], r.value) : 1;
+    const int d = c.quotient && !normal ? Gelenkanschl_Quotient_Decimals(c.result, c.side, r.value) : 1;
     const double shown = Round_Down_To_Decimals(r.value * 0.001, d);
     // the force with the decimals it has, max U_i with those that give the total
     const double a = std::fabs(load) * 0.001;
@@ -133,9 +133,7 @@ void print_bolt_total(const NtCheck &c, bool normal, int k, const BoltResistance
         std::snprintf(h, sizeof h, "%d,h", k);
         std::snprintf(v, sizeof v, "%d,v", k);
         // quotients as the total (its digits where they are the same value)
-        auto digits = [&](double x) {
-            return c.quotient ? Gelenkanschl_Quotient_Decimals(c.result->vz_ed[c.side], x) : 1;
-        };
+        auto digits = [&](double x) { return c.quotient ? Gelenkanschl_Quotient_Decimals(c.result, c.side, x) : 1; };
         if (r.h < 0.0)
             Print_OLI_Text(c.file, "  (%s = ý", bolt_symbol(c, normal, h));
         else
@@ -514,7 +512,8 @@ bool shear_resistance(NtCheck &c, ShearList &shear)
         // the least V_Ed/U at this load; the governing check is a bolt check
         // (V_Ed/U) or a resistance of the part
         const bool bolt_check = k <= V_SLOTS && c.bolt_slot[k];
-        Print_Gelenkanschl_Quotient_Governing(file, c.letter, bolt_check, k, vmin, result->vz_ed[side]);
+        Print_Gelenkanschl_Quotient_Governing(file, c.letter, bolt_check, k, vmin, result->vz_ed[side],
+                                              result->t_req_share[side], result->v_quotient_min[side]);
         print_governing_bolt(c, false, k);
     } else if (k && c.head) {
         Add_OLI_Space_Before(0.3);

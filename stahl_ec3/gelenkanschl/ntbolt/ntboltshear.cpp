@@ -336,8 +336,7 @@ BoltShearCheck check_bolts_in_shear(NtCheck &c, const GroupLoad &g, double load,
             // each bolt's V_Rd,i rounded down, as the total beside it (a
             // quotient V_Ed/U with the digits of every line that shows it)
             sb.v_i = u > 0.0 ? load / u : 0.0;
-            sb.dv = c.quotient && !normal && u > 0.0 ? Gelenkanschl_Quotient_Decimals(c.result->vz_ed[c.side], sb.v_i)
-                                                    : 1;
+            sb.dv = c.quotient && !normal && u > 0.0 ? Gelenkanschl_Quotient_Decimals(c.result, c.side, sb.v_i) : 1;
         }
         if (c.det)
             rec.bolts.push_back(sb);

@@ -2,7 +2,9 @@
 // resistance of a plate section, its elastic bending resistance, and the
 // bolt forces of a group turning about a contact point.
 #include "stahl_ec3/gelenkanschl/gelbasic.h"
+#include "stahl_ec3/gelenkanschl/gelenkanschl.h"
 
+#include "itools/ioli/iolicmp.h"
 #include "itools/ioli/ioliwrt.h"
 #include "itools/ioli/verdict.h"
 #include "tests/testutil.h"
@@ -328,6 +330,71 @@ TEST(GelenkBasic, QuotientPrintsWithTheDigitsOfItsRatioLine)
     EXPECT_EQ(Gelenkanschl_Quotient_Decimals(-60000.0, 60000.0 / 0.779433), 3);
     EXPECT_EQ(Gelenkanschl_Quotient_Decimals(60000.0, 0.0), 1);
     (void)Set_OLI_Verdict_Tolerance(outer);
+}
+
+// A quotient that the required web divides keeps, in every line, the digits
+// with which both that line and the ratio line give their printed results.
+// By hand: V_Ed = 32.6 kN, min (V_Ed/U) = 32.6749 kN, bearing per mm of the
+// web 15.86 kN/mm: erf t_u = 32.6749/15.86 = 2.06021 mm, 2.07 rounded up;
+// 32.67/15.86 = 2.05990 would print 2.06, 32.674/15.86 = 2.06015 gives 2.07;
+// 32.6/32.674 = 0.99773 reads 0.998 as 32.6/32.6749 = 0.99771 does. At
+// 10 kN/mm 32.67/10 = 3.267 gives 3.27 as 3.26749 does: two decimals stay.
+TEST(GelenkBasic, QuotientKeepsTheDigitsItsRequirementNeeds)
+{
+    const double v_ed = 32600.0, q = 32674.9;
+    const struct {
+        double share; // N/mm
+        int decimals;
+        double kn;
+    } cases[] = {
+        {0.0, 2, 32.67},
+        {15860.0, 3, 32.674},
+        {10000.0, 2, 32.67},
+    };
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.share);
+        EXPECT_EQ(Gelenkanschl_Quotient_Decimals(v_ed, q, c.share), c.decimals);
+        EXPECT_DOUBLE_EQ(Gelenkanschl_Quotient_kN(v_ed, q, c.share), c.kn);
+        GelenkanschlResult r{};
+        r.vz_ed[1] = -v_ed;
+        r.t_req_share[1] = c.share;
+        EXPECT_EQ(Gelenkanschl_Quotient_Decimals(&r, 1, q), c.decimals);
+    }
+    int ds = 0;
+    EXPECT_TRUE(Gelenkanschl_Requirement_Holds(32.6749, 3, 15.86, 2, 2.07, &ds));
+    EXPECT_EQ(ds, 2);
+    EXPECT_FALSE(Gelenkanschl_Requirement_Holds(32.6749, 2, 15.86, 2, 2.07, &ds));
+}
+
+// A quotient above the side's least is divided by no ratio line: it prints,
+// rounded down, with the fewest decimals that keep it not below the least as
+// that prints. By hand, beside V_Ed = 32.6 kN and a least of 32.6749 kN
+// (32.67, or 32.674 where the web's 15.86 kN/mm divides it): 80.098 prints
+// 80.0; 32.679 prints 32.67 (32.6 would read below 32.67), beside 32.674
+// 32.679; the least itself keeps its own digits. The total's terms then take
+// the fewest digits of U that give it: 501.40 / 0.7235 = 693.020, 693.0 kN
+// (where 693.02009 took 0.72349994).
+TEST(GelenkBasic, QuotientAboveTheLeastTakesTheDigitsItNeeds)
+{
+    const double v_ed = 32600.0, least = 32674.9;
+    const struct {
+        double q, share; // N, N/mm
+        int decimals;
+    } cases[] = {
+        {80098.0, 0.0, 1}, {32679.0, 0.0, 2}, {32679.0, 15860.0, 3}, {least, 0.0, 2}, {least, 15860.0, 3},
+    };
+    for (const auto &c : cases) {
+        SCOPED_TRACE(testing::Message() << c.q << " " << c.share);
+        EXPECT_EQ(Gelenkanschl_Quotient_Decimals(v_ed, c.q, c.share, least), c.decimals);
+    }
+    EXPECT_DOUBLE_EQ(Gelenkanschl_Quotient_kN(v_ed, 80098.0, 0.0, least), 80.0);
+    GelenkanschlResult r{};
+    r.vz_ed[0] = 501400.0;
+    r.v_quotient_min[0] = 510000.0; // U = 501.4 / 510.0 = 0.983
+    const double q = 501400.0 / 0.72349994;
+    EXPECT_EQ(Gelenkanschl_Quotient_Decimals(&r, 0, q), 1);
+    EXPECT_EQ(Format_OLI_Quotient_Terms(501.4, 2, 0.72349994, Gelenkanschl_Quotient_kN(501400.0, q, 0.0, 510000.0), 1),
+              "501.40 / 0.7235");
 }
 
 } } // namespace gelbasic_test

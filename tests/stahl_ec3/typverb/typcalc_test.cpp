@@ -953,6 +953,47 @@ TEST_F(TypedCalc, AngleCleatsPrintTheGaugeTheChecksUse)
     Free_Gelenkanschl(&h);
 }
 
+// Entry 525 of the full-size catalogue, its capacity run: the least V_Ed/U,
+// 32.6 kN / 0.99771 = 32.6749 kN, is divided by the web's bearing per mm,
+// 47.58 kN / 3.0 mm = 15.86 kN/mm, to 2.0602 mm, 2.07 rounded up; printed as
+// 32.67 it would give 2.0599, 2.06. Every line that prints it takes 32.674
+// (32.674 / 15.86 = 2.0601, 2.07; 32.6 / 32.674 = 0.9977, 0.998).
+TEST_F(TypedCalc, RequiredWebFollowsFromItsPrintedQuotient)
+{
+    testutil::TempDir gen("typgen");
+    const std::string full = gen.File("EC3_TypVIS.dat");
+    const std::string cmd = std::string(STAHL_BINARY_DIR) + "/typgen " STAHL_BINARY_DIR "/data " + full + " --full";
+    ASSERT_EQ(testutil::Run_Limited(cmd, 300), 0) << cmd;
+    ASSERT_EQ(Read_Typverb_Catalog_File(full.c_str()), 0) << Get_Typverb_Catalog_Error();
+    Use(525, 0.0);
+    rec.bolt_class = Get_Typverb_Grade_Class(rec.entry.bolt_grade); // the entry's own (10.9)
+    Alloc_Gelenklasten(&rec.loads, 1, GELENKLASTEN_MODE_NO_LOADS);
+    rec.props.results_mode = OLI_RESULTS_DETAILED;
+    rec.props.intermediate_results = 1;
+    const std::string text = Print();
+    for (const char *line : {"min (V╬\\Ed╬r/U) = 32.674 kN (bei V╬\\1,Ed╬r = 32.6 kN)\n",
+                             "erf t╬\\u╬r = min (V╬\\Ed╬r/U) / ((V╬\\Ed╬r/U)/t) = 32.674 kN / 15.86 kN/mm = 2.07 mm",
+                             "V╬\\Ed╬r / min (V╬\\Ed╬r/U) = 32.6/32.674 = 0.998  <  1"})
+        EXPECT_NE(text.find(line), std::string::npos) << line << "\n" << text;
+    EXPECT_EQ(text.find("32.67 kN"), std::string::npos) << text;
+}
+
+// A list whose every row is refused (compressions) works out no web for the
+// main beam: neither the input echo nor the final result states one, and the
+// echo says that none was worked out.
+TEST_F(TypedCalc, EveryRowRefusedStatesNoRequiredWeb)
+{
+    Sample_Catalog();
+    Use(75, 0.0, 6);
+    Hinge_Loads({{-10.0, 20.0}, {-5.0, 0.0}}, true);
+    const std::string text = Print();
+    EXPECT_NE(text.find("╬_Hauptträger╬r\n Profil nicht vorgegeben: Anschluss an den Steg, erforderliche Stegdicke "
+                        "des Hauptträgers nicht ermittelt (kein Lastfall berechnet)\n"),
+              std::string::npos)
+        << text;
+    EXPECT_EQ(text.find("erf t╬\\w,HT"), std::string::npos) << text;
+}
+
 // Entry 155 (HE 300 A, t_w = 8.5 mm, L 90 x 9, e_x,HT = 40 mm): the gauge is
 // 2·90 + 8.5 - 2·40 = 108.5 mm, which the catalogue rounds to w_t = 109 mm;
 // the echo says so, and the sketches and checks take 108.5 mm.
