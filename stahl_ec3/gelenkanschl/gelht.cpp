@@ -608,27 +608,51 @@ void analyse_contact(HtCheck *c, bool print)
         print_contact(c, k);
 }
 
-// The bolt forces under the design forces (printed per bolt with the
-// intermediate results, after the group's reference point, I_p' and M_x' at
-// every level, so that each T_i can be worked out again); a moment the group
-// cannot carry sets the torsion flag.
-void analyse_bolt_forces(HtCheck *c, bool print)
+// One bolt's force under the design forces: about the contact point when
+// there is contact pressure, else about the centroid of the group; the
+// moment the group cannot carry into *rest. With a file the group's lines
+// (its reference point, I_p' and M_x' at level 1, then the bolt's force).
+void group_bolt_force(const HtCheck *c, int i, FILE *f, int lv, double *rest)
+{
+    double ty = 0.0, tz = 0.0;
+    if (c->contact)
+        (void)Calc_Contact_Bolt_Group(c->n, i, c->V_y, c->V_z, c->y_F, c->z_F, c->y_0, c->h_D / 2.0, f, lv, &ty, &tz,
+                                      rest);
+    else
+        (void)Calc_Bolt_Group_Forces(c->n, Bolt_Group_Y, Bolt_Group_Z, nullptr, c->V_y, c->V_z, 0.0, c->y_F, c->z_F,
+                                     i, BOLT_GROUP_POLAR, &ty, &tz, rest, f, lv);
+}
+
+// The bolt forces under the design forces: a moment the group cannot carry
+// sets the torsion flag and the largest such moment.
+void work_out_bolt_forces(HtCheck *c)
 {
     for (int i = 0; i < c->n; ++i) {
-        FILE *f = print ? c->file : nullptr;
-        int lv = print && i == 0 ? 1 : 0;
-        double ty = 0.0, tz = 0.0, rest = 0.0;
-        if (c->contact)
-            (void)Calc_Contact_Bolt_Group(c->n, i, c->V_y, c->V_z, c->y_F, c->z_F, c->y_0, c->h_D / 2.0, f, lv, &ty,
-                                          &tz, &rest);
-        else
-            (void)Calc_Bolt_Group_Forces(c->n, Bolt_Group_Y, Bolt_Group_Z, nullptr, c->V_y, c->V_z, 0.0, c->y_F,
-                                         c->z_F, i, BOLT_GROUP_POLAR, &ty, &tz, &rest, f, lv);
+        double rest = 0.0;
+        group_bolt_force(c, i, nullptr, 0, &rest);
         if (fabs(rest) > 0.001)
             c->torsion = 1;
         if (fabs(rest) > fabs(c->torsion_moment))
             c->torsion_moment = rest;
     }
+}
+
+// Their lines with the intermediate results: after the group's reference
+// point, I_p' and M_x', every bolt's force, so that each T_i can be worked
+// out again (the group's function prints as it works them out again).
+void print_bolt_forces(const HtCheck *c)
+{
+    for (int i = 0; i < c->n; ++i) {
+        double rest = 0.0;
+        group_bolt_force(c, i, c->file, i == 0 ? 1 : 0, &rest);
+    }
+}
+
+void analyse_bolt_forces(HtCheck *c, bool print)
+{
+    work_out_bolt_forces(c);
+    if (print)
+        print_bolt_forces(c);
 }
 
 // Why the ECCS check of the part stops where its bolts cannot carry the
@@ -672,11 +696,25 @@ void print_shear_formula_line(const HtCheck *c)
         Print_OLI_Text(c->out, ",  %s = min %s\n", all, each);
 }
 
-// F_v,Rd of one bolt in single shear into *f_v (printed with the digits of
-// the plate form's total where plate_form); CHECK_FAILED when the
-// component refuses the bolt or cannot work it out. Without a print-list file
-// and while keeping is on, a result is taken over when the bolt record
-// (byte for byte), the threads option and gamma_M2 are those of a kept one.
+// The component of one bolt in single shear (F_v,Rd with the digits of the
+// plate form's total where plate_form).
+void fill_bolt_shear(const HtCheck *c, bool plate_form, BoltsShearComponent *b)
+{
+    Init_Bolts_Shear(b);
+    b->standardised = 0;
+    b->gamma_M2 = c->gM2;
+    Copy_Fastener(&c->sd->ht_fastener, &b->bolt);
+    b->options = (c->sd->ht_bolt_option & 1) ? BOLTS_SHEAR_THREADS : 0;
+    b->shear_planes = 1;
+    b->n = 1;
+    // F_v,Rd with the digits of the total k_b·n·F_v,Rd that follows
+    b->total_multiplier = plate_form ? Get_HT_Plate_Form_Multiplier(c) : 0.0;
+}
+
+// F_v,Rd of one bolt in single shear into *f_v, without print; CHECK_FAILED
+// when the component refuses the bolt or cannot work it out. While keeping
+// is on, a result is taken over when the bolt record (byte for byte), the
+// threads option and gamma_M2 are those of a kept one.
 CheckResult bolt_shear_resistance(const HtCheck *c, bool plate_form, double *f_v)
 {
     const FastenerRecord &bolt = c->sd->ht_fastener;
@@ -686,29 +724,34 @@ CheckResult bolt_shear_resistance(const HtCheck *c, bool plate_form, double *f_v
     std::memcpy(static_cast<void *>(&in.bolt), &bolt, sizeof bolt);
     in.threads = threads;
     in.gamma_M2 = c->gM2;
-    const bool keep = kept.on && !c->file;
-    if (const BoltShearOutcome *e = keep ? kept.shear.Find(in) : nullptr) {
+    if (const BoltShearOutcome *e = kept.on ? kept.shear.Find(in) : nullptr) {
         *f_v = e->f_v;
         return e->outcome;
     }
     BoltsShearComponent b;
-    Init_Bolts_Shear(&b);
-    b.standardised = 0;
-    b.gamma_M2 = c->gM2;
-    Copy_Fastener(&bolt, &b.bolt);
-    b.options = threads ? BOLTS_SHEAR_THREADS : 0;
-    b.shear_planes = 1;
-    b.n = 1;
-    // F_v,Rd with the digits of the total k_b·n·F_v,Rd that follows
-    b.total_multiplier = plate_form ? Get_HT_Plate_Form_Multiplier(c) : 0.0;
+    fill_bolt_shear(c, plate_form, &b);
     const CheckResult outcome =
-        (Check_Bolts_Shear(&b, c->file, c->inter ? c->level : 0, 0) || Calc_Bolts_Shear(&b, c->out, c->level))
+        (Check_Bolts_Shear(&b, nullptr, c->inter ? c->level : 0, 0) || Calc_Bolts_Shear(&b, nullptr, c->level))
             ? CHECK_FAILED
             : CHECK_PASSED;
     *f_v = b.shear_result;
-    if (keep)
+    if (kept.on)
         kept.shear.Keep(in, BoltShearOutcome{outcome, *f_v});
     return outcome;
+}
+
+// Its lines: the data check's and the derivation (the component prints as
+// it works F_v,Rd out again), and the red data-check line where it failed.
+void print_bolt_shear(const HtCheck *c, bool plate_form, bool failed)
+{
+    if (c->file) {
+        BoltsShearComponent b;
+        fill_bolt_shear(c, plate_form, &b);
+        if (!Check_Bolts_Shear(&b, c->file, c->inter ? c->level : 0, 0))
+            (void)Calc_Bolts_Shear(&b, c->out, c->level);
+    }
+    if (failed)
+        (void)Print_OLI_Datacheck_Error(c->file, "");
 }
 
 // What the bolts in shear came to (V_Rd,1): F_v,Rd of one bolt and, bolt by
@@ -734,21 +777,26 @@ struct BoltsInShear {
     double u_v = 0.0;                // the U of shear with tension
     GelenkanschlBoltTrace governing; // the bolt of the largest U
     GelenkanschlBoltTrace mean;      // the bolts of the mean (ECCS)
+    bool f_v_failed = false;         // F_v,Rd refused or not worked out
+    int k = 0;                       // its number
+    HtVerdict verdict;
 };
 
 // F_v,Rd of one bolt into c->F_v (and the side); a refused bolt fails the
-// check with the red data-check line.
-void find_bolt_shear(HtCheck *c, bool plate_form)
+// check (with the red data-check line in the print). True when it failed.
+bool find_bolt_shear(HtCheck *c, bool plate_form)
 {
     c->F_v = 0.0;
     double f_v = 0.0;
+    bool failed = false;
     if (bolt_shear_resistance(c, plate_form, &f_v) != CHECK_PASSED) {
-        (void)Print_OLI_Datacheck_Error(c->file, "");
+        failed = true;
         c->failed = 1;
     } else if (std::isfinite(f_v) && f_v >= 0.001) {
         c->F_v = f_v;
     }
     c->sd->f_v_rd_ht = c->F_v;
+    return failed;
 }
 
 // The end plate (or the capacity run): every bolt takes its share.
@@ -952,47 +1000,61 @@ void print_bolt_total(const HtCheck *c, const BoltsInShear &r, int k)
     Print_OLI_Text(out, " = %.*lf kN\n", d, shown);
 }
 
-// V_Rd,1: the bolts in shear, worked out into a BoltsInShear and printed
-// from it.
-void calc_bolts_in_shear(HtCheck *c)
+// V_Rd,1: the bolts in shear, worked out into a BoltsInShear.
+void work_out_bolts_in_shear(HtCheck *c, BoltsInShear *r)
 {
-    const bool plate_form = c->part == HT_PART_END_PLATE || !c->result;
-    if (c->level == 1 && c->inter && c->result && !plate_form)
-        print_shear_formula_line(c);
-    find_bolt_shear(c, plate_form);
-
-    BoltsInShear r;
-    if (plate_form) {
-        work_out_plate_form(c, &r);
-        const int k = Add_HT_Shear_Resistance(c, r.v_rd);
-        if (r.end_plate_u) {
-            c->result->u_bolt_shear[c->side] = r.u_plate;
-            Update_HT_Utilisation(&c->result->u_shear[c->side], r.u_plate);
+    r->plate_form = c->part == HT_PART_END_PLATE || !c->result;
+    r->f_v_failed = find_bolt_shear(c, r->plate_form);
+    if (r->plate_form) {
+        work_out_plate_form(c, r);
+        r->k = Add_HT_Shear_Resistance(c, r->v_rd, true, &r->verdict);
+        if (r->end_plate_u) {
+            c->result->u_bolt_shear[c->side] = r->u_plate;
+            Update_HT_Utilisation(&c->result->u_shear[c->side], r->u_plate);
         }
-        print_plate_form(c, r, k);
         return;
     }
-
-    work_out_bolt_by_bolt(c, &r);
+    work_out_bolt_by_bolt(c, r);
     if (c->F_v > 0.0) {
-        c->result->u_bolt_shear[c->side] = r.u_v;
-        Update_HT_Utilisation(&c->result->u_shear[c->side], r.u);
+        c->result->u_bolt_shear[c->side] = r->u_v;
+        Update_HT_Utilisation(&c->result->u_shear[c->side], r->u);
     }
-    print_bolt_lines(c, r);
-    const int k = Add_HT_Shear_Resistance(c, r.v_rd, c->V_Ed > 0.01);
+    const int k = r->k = Add_HT_Shear_Resistance(c, r->v_rd, c->V_Ed > 0.01, &r->verdict);
     if (k >= 1 && k <= HT_MAX_RESISTANCES) {
-        c->V_quotient[k - 1] = r.quotient;
+        c->V_quotient[k - 1] = r->quotient;
         // the governing bolt where the rule is the largest U_i or one bolt's,
         // else the bolts of the mean
-        if (c->tr && (!c->eccs || r.counted == 1)) {
-            c->tr->traces[k] = r.governing;
-        } else if (c->tr && r.counted > 1) {
-            r.mean.n = r.counted;
-            r.mean.u = r.u;
-            c->tr->traces[k] = r.mean;
+        if (c->tr && (!c->eccs || r->counted == 1)) {
+            c->tr->traces[k] = r->governing;
+        } else if (c->tr && r->counted > 1) {
+            r->mean.n = r->counted;
+            r->mean.u = r->u;
+            c->tr->traces[k] = r->mean;
         }
     }
-    print_bolt_total(c, r, k);
+}
+
+// ... printed from it.
+void print_bolts_in_shear(const HtCheck *c, const BoltsInShear &r)
+{
+    if (c->level == 1 && c->inter && c->result && !r.plate_form)
+        print_shear_formula_line(c);
+    print_bolt_shear(c, r.plate_form, r.f_v_failed);
+    if (r.plate_form) {
+        Print_HT_Verdict(c, r.verdict);
+        print_plate_form(c, r, r.k);
+        return;
+    }
+    print_bolt_lines(c, r);
+    Print_HT_Verdict(c, r.verdict);
+    print_bolt_total(c, r, r.k);
+}
+
+void calc_bolts_in_shear(HtCheck *c)
+{
+    BoltsInShear r;
+    work_out_bolts_in_shear(c, &r);
+    print_bolts_in_shear(c, r);
 }
 
 } // namespace

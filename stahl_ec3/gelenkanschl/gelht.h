@@ -70,13 +70,14 @@ enum { HT_MAX_ROWS = 21 };
 [[nodiscard]] CheckResult Calc_HT_Steady_Tension(GelenkanschlModel *model, int side, FILE *file, int level,
                                                  int intermediate);
 
-// While on, a check without a print-list file takes a bolt's shear
-// resistance F_v,Rd and its bearing resistances F_b,Rd over from an earlier
-// one with the same inputs (the bolt record and the plate's grade compared
-// byte for byte; the threads option, gamma_M2, the plate's dimensions, the
-// distances and the shear planes), instead of working them out again: for a
-// search that repeats the check under other forces (and other web
-// thicknesses, which are inputs) with the national annex unchanged. Switching
+// While on, a check takes a bolt's shear resistance F_v,Rd and its bearing
+// resistances F_b,Rd over from an earlier one with the same inputs (the bolt
+// record and the plate's grade compared byte for byte; the threads option,
+// gamma_M2, the plate's dimensions, the distances and the shear planes),
+// instead of working them out again: for a search that repeats the check
+// under other forces (and other web thicknesses, which are inputs) with the
+// national annex unchanged. A check with a print-list file works them out
+// again for its derivation lines only. Switching
 // on or off forgets what was kept. Off at the start.
 void Keep_HT_Bolt_Resistances(int on);
 

@@ -41,9 +41,9 @@ GelenkanschlTension &tension_record(const HtCheck *c)
     return c->sd->ht_tension[c->steady ? 1 : 0];
 }
 
-int add_normal(HtCheck *c, Normal *r, double v)
+int add_normal(HtCheck *c, Normal *r, double v, HtVerdict *verdict)
 {
-    Judge_HT_Resistance(c, v);
+    *verdict = Judge_HT_Resistance_Quietly(c, v);
     if (r->n < 6)
         r->N_Rd[r->n++] = v;
     return r->n;
@@ -55,101 +55,174 @@ const MaterialRecord &part_material(const HtCheck *c)
     return c->part == HT_PART_END_PLATE ? c->sd->end_plate.mat : c->sd->cleat_profile.material;
 }
 
-void refused(HtCheck *c)
+// How a component's check went: refused by its data check, failed in its
+// calculation, or done.
+enum ComponentOutcome { COMPONENT_DONE, COMPONENT_REFUSED, COMPONENT_FAILED };
+
+// A component's outcome on the check: a refusal or a failure fails it.
+void count_outcome(HtCheck *c, ComponentOutcome outcome)
 {
-    (void)Print_OLI_Datacheck_Error(c->file, "");
-    c->failed = 1;
+    if (outcome != COMPONENT_DONE)
+        c->failed = 1;
 }
 
-// N_Rd,1 in compression: the main beam's web over the connecting part's length.
-void compression(HtCheck *c, Normal *r)
+// A component's lines in the print phase: its data check's lines and, for a
+// refused input, the red data-check line; else its derivation (the
+// component prints as it works its numbers out again).
+template <class Component, class CheckFn, class CalcFn>
+void print_component(const HtCheck *c, Component *x, CheckFn check, CalcFn calc)
+{
+    if (check(x, c->file, c->level, 0))
+        (void)Print_OLI_Datacheck_Error(c->file, "");
+    else if (c->out)
+        (void)calc(x, c->out, c->level);
+}
+
+// The component worked out without print at the check's level.
+template <class Component, class CheckFn, class CalcFn>
+ComponentOutcome work_out_component(const HtCheck *c, Component *x, CheckFn check, CalcFn calc)
+{
+    if (check(x, nullptr, c->level, 0))
+        return COMPONENT_REFUSED;
+    if (calc(x, nullptr, c->level))
+        return COMPONENT_FAILED;
+    return COMPONENT_DONE;
+}
+
+// One normal-force resistance N_Rd,k from one component.
+struct ComponentResistance {
+    ComponentOutcome outcome = COMPONENT_DONE;
+    double n = 0.0;
+    int k = 0;
+    HtVerdict verdict;
+};
+
+// The main beam's web in compression over the connecting part's length.
+void fill_compression(const HtCheck *c, PlateAxialShearComponent *p)
+{
+    Init_Plate_Axial_Shear(p);
+    p->standardised = 0;
+    p->gamma_M0 = c->gM0;
+    p->tension = 0;
+    p->compression = 1;
+    p->shear = 0;
+    p->section_class = 1;
+    p->t = 2.0 * c->model->ht_profile.t_w;
+    p->b = c->l_p;
+    p->b_net = c->l_p;
+    Copy_Material(&part_material(c), &p->mat);
+    p->mat.user_values = 1;
+    p->mat.fy1 = p->mat.fy2 = p->mat.fy3 = p->mat.fy = c->fy;
+    p->mat.fu1 = p->mat.fu2 = p->mat.fu3 = p->mat.fu = c->fu;
+}
+
+// N_Rd,1 in compression.
+void work_out_compression(HtCheck *c, Normal *r, ComponentResistance *x)
+{
+    PlateAxialShearComponent p;
+    fill_compression(c, &p);
+    x->outcome = work_out_component(c, &p, Check_Plate_Axial_Shear, Calc_Plate_Axial_Shear);
+    count_outcome(c, x->outcome);
+    x->n = x->outcome == COMPONENT_DONE ? p.N_c_Rd : 0.0;
+    x->k = add_normal(c, r, x->n, &x->verdict);
+}
+
+void print_compression(const HtCheck *c, const ComponentResistance &x)
 {
     FILE *out = c->out;
     Write_OLI_Heading(out, 0, "%s mit Druck", c->name);
     PlateAxialShearComponent p;
-    Init_Plate_Axial_Shear(&p);
-    p.standardised = 0;
-    p.gamma_M0 = c->gM0;
-    p.tension = 0;
-    p.compression = 1;
-    p.shear = 0;
-    p.section_class = 1;
-    p.t = 2.0 * c->model->ht_profile.t_w;
-    p.b = c->l_p;
-    p.b_net = c->l_p;
-    Copy_Material(&part_material(c), &p.mat);
-    p.mat.user_values = 1;
-    p.mat.fy1 = p.mat.fy2 = p.mat.fy3 = p.mat.fy = c->fy;
-    p.mat.fu1 = p.mat.fu2 = p.mat.fu3 = p.mat.fu = c->fu;
-    double n = 0.0;
-    if (Check_Plate_Axial_Shear(&p, c->file, c->level, 0))
-        refused(c);
-    else if (Calc_Plate_Axial_Shear(&p, out, c->level))
-        c->failed = 1;
-    else
-        n = p.N_c_Rd;
-    int k = add_normal(c, r, n);
-    Print_OLI_Text(out, "%sNormalkrafttragfähigkeit gesamt:  N╬\\Rd,%d╬r = %.1lf kN\n", OLI_Line_Prefix, k, Gelenkanschl_Capacity_kN(n));
+    fill_compression(c, &p);
+    print_component(c, &p, Check_Plate_Axial_Shear, Calc_Plate_Axial_Shear);
+    Print_HT_Verdict(c, x.verdict);
+    Print_OLI_Text(out, "%sNormalkrafttragfähigkeit gesamt:  N╬\\Rd,%d╬r = %.1lf kN\n", OLI_Line_Prefix, x.k,
+                   Gelenkanschl_Capacity_kN(x.n));
+}
+
+// What the bolts in tension came to: N_Rd,k = n·F_t,Rd and, under load
+// without a shear force beside the tension, U_t = N_Ed / N_Rd,k.
+struct BoltsInTension {
+    ComponentResistance x;
+    double f_t = 0.0;                // F_t,Rd of one bolt
+    int bolts = 0;
+    bool utilised = false;           // U_t worked out
+    double n_ed = 0.0, u = -1.0;
+};
+
+void fill_bolts_in_tension(const HtCheck *c, BoltsTensionComponent *b)
+{
+    const SteelProfile &ht = c->model->ht_profile;
+    Init_Bolts_Tension(b);
+    b->standardised = 0;
+    b->gamma_M2 = c->gamma_t;
+    Copy_Fastener(&c->sd->ht_fastener, &b->bolt);
+    b->n = 1;
+    b->tension = 1;
+    b->punching = 0;
+    b->rupture = 0; // k_2 = 0.9: the tying rule changes only the partial factor
+    b->total_multiplier = c->n_z * c->n_x; // F_t,Rd with the digits of the total n·F_t,Rd
+    Init_Plate(&b->plate);
+    if (ht.t_w * ht.material.fu <= c->t * c->fu) {
+        Copy_Material(&ht.material, &b->plate.mat);
+        b->plate.t = ht.t_w;
+    } else {
+        Copy_Material(&part_material(c), &b->plate.mat);
+        b->plate.t = c->t;
+    }
 }
 
 // The bolts in tension; U_t into the result.
-void bolts_in_tension(HtCheck *c, Normal *r)
+void work_out_bolts_in_tension(HtCheck *c, Normal *r, BoltsInTension *t)
+{
+    BoltsTensionComponent b;
+    fill_bolts_in_tension(c, &b);
+    t->x.outcome = work_out_component(c, &b, Check_Bolts_Tension, Calc_Bolts_Tension);
+    count_outcome(c, t->x.outcome);
+    t->bolts = c->n_z * c->n_x;
+    t->x.n = 0.0;
+    if (t->x.outcome == COMPONENT_DONE) {
+        t->f_t = b.result;
+        t->x.n = t->bolts * b.result;
+        tension_record(c).f_t_rd = b.result;
+    }
+    t->x.k = add_normal(c, r, t->x.n, &t->x.verdict);
+    // Cleats under N with V: their bolts take N with the prying of the legs
+    // (below), U_t follows in the verification of the connection.
+    if (c->result && !c->with_shear) {
+        const double n = t->x.n;
+        t->utilised = true;
+        t->n_ed = c->result->n_ed[c->side];
+        t->u = n > 0.001 ? Round_HT_Utilisation(t->n_ed / n) : -1.0;
+        c->result->u_bolt_tension[c->side] = t->u;
+    }
+}
+
+void print_bolts_in_tension(const HtCheck *c, const BoltsInTension &t)
 {
     const char *P = OLI_Line_Prefix, *D = OLI_Mult_Dot;
     FILE *out = c->out;
-    const SteelProfile &ht = c->model->ht_profile;
     Write_OLI_Heading(out, 0, "Schrauben mit Zug");
     BoltsTensionComponent b;
-    Init_Bolts_Tension(&b);
-    b.standardised = 0;
-    b.gamma_M2 = c->gamma_t;
-    Copy_Fastener(&c->sd->ht_fastener, &b.bolt);
-    b.n = 1;
-    b.tension = 1;
-    b.punching = 0;
-    b.rupture = 0; // k_2 = 0.9: the tying rule changes only the partial factor
-    b.total_multiplier = c->n_z * c->n_x; // F_t,Rd with the digits of the total n·F_t,Rd
-    Init_Plate(&b.plate);
-    if (ht.t_w * ht.material.fu <= c->t * c->fu) {
-        Copy_Material(&ht.material, &b.plate.mat);
-        b.plate.t = ht.t_w;
-    } else {
-        Copy_Material(&part_material(c), &b.plate.mat);
-        b.plate.t = c->t;
-    }
-    double n = 0.0;
-    if (Check_Bolts_Tension(&b, c->file, c->level, 0))
-        refused(c);
-    else if (Calc_Bolts_Tension(&b, out, c->level))
-        c->failed = 1;
-    else {
-        n = c->n_z * c->n_x * b.result;
-        tension_record(c).f_t_rd = b.result;
-    }
-    int k = add_normal(c, r, n);
+    fill_bolts_in_tension(c, &b);
+    print_component(c, &b, Check_Bolts_Tension, Calc_Bolts_Tension);
+    Print_HT_Verdict(c, t.x.verdict);
+    const double n = t.x.n;
+    const int k = t.x.k;
     Print_OLI_Text(out, "%s%s gesamt:  N╬\\Rd,%d╬r = n%sF╬\\t,Rd╬r", P,
                    c->eccs ? "Zugtragfähigkeit" : "Normalkrafttragfähigkeit", k, D);
     const double total = Gelenkanschl_Capacity_kN(n);
     if (n > 0.001) { // its inputs: the number of bolts and F_t,Rd of one
-        const int bolts = c->n_z * c->n_x;
-        const int d = Get_Total_Factor_Decimals(bolts, b.result * 0.001);
-        Print_OLI_Text(out, " = %d%s%.*lf", bolts, OLI_Value_Dot, d, Round_Down_To_Decimals(b.result * 0.001, d));
+        const int d = Get_Total_Factor_Decimals(t.bolts, t.f_t * 0.001);
+        Print_OLI_Text(out, " = %d%s%.*lf", t.bolts, OLI_Value_Dot, d, Round_Down_To_Decimals(t.f_t * 0.001, d));
     }
     Print_OLI_Text(out, " = %.1lf kN\n", total);
-    // Cleats under N with V: their bolts take N with the prying of the legs
-    // (below), U_t follows in the verification of the connection.
-    if (c->result && !c->with_shear) {
-        const double n_ed = c->result->n_ed[c->side];
-        const double u = n > 0.001 ? Round_HT_Utilisation(n_ed / n) : -1.0;
-        c->result->u_bolt_tension[c->side] = u;
-        if (n > 0.001) {
-            // N_Ed as it is, N_Rd,k rounded down, with the digits of the ratio
-            const double a = n_ed * 0.001;
-            const OliRatioDigits d =
-                Get_OLI_Load_Ratio_Digits(a, Gelenkanschl_Load_Decimals(a, 1), n * 0.001, u, 3, 1, 5, true);
-            Print_OLI_Text(out, "%sfür Abscheren mit Zug:  U╬\\t╬r = N╬\\Ed╬r / N╬\\Rd,%d╬r = %.*lf / %.*lf = %.3lf\n", P,
-                           k, d.a_decimals, n_ed * 0.001, d.b_decimals, d.b_printed, u);
-        }
+    if (t.utilised && n > 0.001) {
+        // N_Ed as it is, N_Rd,k rounded down, with the digits of the ratio
+        const double a = t.n_ed * 0.001;
+        const OliRatioDigits d =
+            Get_OLI_Load_Ratio_Digits(a, Gelenkanschl_Load_Decimals(a, 1), n * 0.001, t.u, 3, 1, 5, true);
+        Print_OLI_Text(out, "%sfür Abscheren mit Zug:  U╬\\t╬r = N╬\\Ed╬r / N╬\\Rd,%d╬r = %.*lf / %.*lf = %.3lf\n", P,
+                       k, d.a_decimals, t.n_ed * 0.001, d.b_decimals, d.b_printed, t.u);
     }
 }
 
@@ -499,32 +572,45 @@ static int share_decimals(const double *shares, int n, double total_kn)
     return d;
 }
 
-// Bending of the end plate, the tee flange or the angle legs: the sum of the
-// rows, each limited by every group of consecutive rows; the bolts take N
-// with the prying of the T-stub that governs each row.
-void part_bending(HtCheck *c, Normal *r)
-{
-    const char *P = OLI_Line_Prefix;
-    FILE *out = c->out;
-    begin_bending_check(out);
-    Write_OLI_Heading(out, 0, "%s mit Biegung%s", c->name, c->level > 1 ? " (Grundkomponente 5, EN 1993-1-8 Tab. 6.1)" : "");
-    if (c->four && out)
-        Print_OLI_Text(out, "%s4 Schrauben je Reihe: Es werden nur 2 Innenschrauben je Reihe berücksichtigt.\n", P);
-    FlangeStub f;
-    set_up_flange_stub(c, &f);
-    auto s = std::make_unique<FlangeTStubs>();
-    const bool found = flange_resistance(c, &f, s.get());
+// What bending of the end plate, the tee flange or the angle legs came to:
+// the flange's T-stubs, the sum of the rows each limited by every group of
+// consecutive rows, and the groups that govern them.
+struct PartBending {
+    FlangeTStubs s;
+    bool found = false;
     double n = 0.0;
     bool governed[COMPONENT_MAX_GROUPS] = {};
     bool by_group = false;
-    if (!found) {
+    int k = 0;
+    HtVerdict verdict;
+};
+
+// The flange's T-stubs worked out without print (a check of the side with
+// the print list's files closed).
+bool quiet_flange_resistance(const HtCheck *c, FlangeTStubs *s)
+{
+    HtCheck quiet = *c;
+    quiet.file = quiet.out = nullptr;
+    FlangeStub f;
+    set_up_flange_stub(&quiet, &f);
+    return flange_resistance(&quiet, &f, s);
+}
+
+// Bending of the connecting part: the bolts take N with the prying of the
+// T-stub that governs each row.
+void work_out_part_bending(HtCheck *c, Normal *r, PartBending *p)
+{
+    FlangeTStubs *s = &p->s;
+    p->found = quiet_flange_resistance(c, s);
+    double n = 0.0;
+    if (!p->found) {
         c->failed = 1;
     } else {
         double bolts = 0.0;
         int form = 0;
         for (int g = 0; g < s->groups; ++g) {
-            governed[g] = group_governs(*s, g);
-            by_group = by_group || governed[g];
+            p->governed[g] = group_governs(*s, g);
+            p->by_group = p->by_group || p->governed[g];
         }
         for (int i = 0; i < s->n; ++i) {
             // The row's bolts with the prying of the outermost group that
@@ -532,7 +618,7 @@ void part_bending(HtCheck *c, Normal *r)
             // most rows), whose resistance its rows carry; else with their own.
             int outer = -1;
             for (int g = 0; g < s->groups; ++g) {
-                if (!governed[g] || s->first_row_grp[g] > i || i > s->last_row_grp[g])
+                if (!p->governed[g] || s->first_row_grp[g] > i || i > s->last_row_grp[g])
                     continue;
                 if (outer < 0 || s->last_row_grp[g] > s->last_row_grp[outer] ||
                     (s->last_row_grp[g] == s->last_row_grp[outer] && s->first_row_grp[g] < s->first_row_grp[outer]))
@@ -556,165 +642,263 @@ void part_bending(HtCheck *c, Normal *r)
         t.prying_e = s->ratio_e;
         row_shares(c, &t);
     }
-    int k = add_normal(c, r, n);
-    Print_OLI_Text(out, "%sNormalkrafttragfähigkeit gesamt:  N╬\\Rd,%d╬r", P, k);
-    if (!found) {
+    p->n = n;
+    p->k = add_normal(c, r, n, &p->verdict);
+}
+
+// Its lines: the T-stubs' derivation above level 1 (the T-stub components
+// print as they work their numbers out again), the sum of the rows and what
+// governs.
+void print_part_bending(const HtCheck *c, const PartBending &p)
+{
+    const char *P = OLI_Line_Prefix;
+    FILE *out = c->out;
+    const FlangeTStubs &s = p.s;
+    begin_bending_check(out);
+    Write_OLI_Heading(out, 0, "%s mit Biegung%s", c->name, c->level > 1 ? " (Grundkomponente 5, EN 1993-1-8 Tab. 6.1)" : "");
+    if (c->four && out)
+        Print_OLI_Text(out, "%s4 Schrauben je Reihe: Es werden nur 2 Innenschrauben je Reihe berücksichtigt.\n", P);
+    if (out) {
+        FlangeStub f;
+        set_up_flange_stub(c, &f);
+        auto shown = std::make_unique<FlangeTStubs>();
+        (void)flange_resistance(c, &f, shown.get());
+    }
+    Print_HT_Verdict(c, p.verdict);
+    Print_OLI_Text(out, "%sNormalkrafttragfähigkeit gesamt:  N╬\\Rd,%d╬r", P, p.k);
+    if (!p.found) {
         (void)Print_OLI_Red_Note(out, " nicht ermittelbar");
         return;
     }
     Print_OLI_Text(out, c->n_z > 1 ? " = ▓F╬\\t,ep,Rd,i╬r" : " = F╬\\t,ep,Rd╬r");
-    const double total = Gelenkanschl_Capacity_kN(n);
-    if (s->n > 1) { // the rows' shares that the sum adds up
-        const int d = share_decimals(s->limited, s->n, total);
+    const double total = Gelenkanschl_Capacity_kN(p.n);
+    if (s.n > 1) { // the rows' shares that the sum adds up
+        const int d = share_decimals(s.limited, s.n, total);
         Print_OLI_Text(out, " =");
-        for (int i = 0; i < s->n; ++i)
-            Print_OLI_Text(out, i ? " + %.*lf" : " %.*lf", d, s->limited[i] * 0.001);
+        for (int i = 0; i < s.n; ++i)
+            Print_OLI_Text(out, i ? " + %.*lf" : " %.*lf", d, s.limited[i] * 0.001);
     }
     Print_OLI_Text(out, " = %.1lf kN\n", total);
     if (c->n_z < 2 || !out)
         return;
     // What governs: the rows alone or the groups that limit them.
-    if (!by_group) {
+    if (!p.by_group) {
         Print_OLI_Text(out, "%smaßgebend: Schraubenreihen einzeln\n", P);
         return;
     }
     Print_OLI_Text(out, "%smaßgebend:", P);
     bool first = true;
-    for (int g = 0; g < s->groups; ++g) {
-        if (!governed[g])
+    for (int g = 0; g < s.groups; ++g) {
+        if (!p.governed[g])
             continue;
         Print_OLI_Text(out, "%s Gruppe R%d-R%d (F╬\\t,ep,Rd,%d-%d╬r = %.1lf kN)", first ? "" : ",",
-                       s->first_row_grp[g] + 1, s->last_row_grp[g] + 1, s->first_row_grp[g] + 1, s->last_row_grp[g] + 1,
-                       Gelenkanschl_Capacity_kN(s->F_grp[g]));
+                       s.first_row_grp[g] + 1, s.last_row_grp[g] + 1, s.first_row_grp[g] + 1, s.last_row_grp[g] + 1,
+                       Gelenkanschl_Capacity_kN(s.F_grp[g]));
         first = false;
     }
     Print_OLI_Text(out, "\n");
 }
 
 // The column flange in bending (the lower flange of the main-beam profile).
-void column_flange(HtCheck *c, Normal *r)
+void fill_column_flange(const HtCheck *c, ColumnFlangeBendingComponent *f)
 {
-    const char *P = OLI_Line_Prefix;
-    FILE *out = c->out;
     const GelenkanschlSide *sd = c->sd;
     const SteelProfile &ht = c->model->ht_profile;
-    begin_bending_check(out);
-    Write_OLI_Heading(out, 0, "Stützenflansch (HT) mit Biegung%s",
-                      c->level > 1 ? " (Grundkomponente 4, EN 1993-1-8 Tab. 6.1)" : "");
-    ColumnFlangeBendingComponent f;
-    Init_Column_Flange_Bending(&f);
-    f.standardised = 0;
-    f.gamma_M0 = c->gM0;
-    f.gamma_M2 = c->gamma_t;
-    f.bolted = 1;
-    f.column_as_profile = 0;
-    f.t_wc = ht.t_w;
-    Init_Plate(&f.column_flange);
-    Copy_Material(&ht.material, &f.column_flange.mat);
-    f.column_flange.t = ht.t_fu;
-    f.column_flange.b = ht.b_fu;
-    f.s_c = ht.rolled ? ht.r : ht.full_pen_u ? 0.0 : SQRT2 * ht.a_u;
+    Init_Column_Flange_Bending(f);
+    f->standardised = 0;
+    f->gamma_M0 = c->gM0;
+    f->gamma_M2 = c->gamma_t;
+    f->bolted = 1;
+    f->column_as_profile = 0;
+    f->t_wc = ht.t_w;
+    Init_Plate(&f->column_flange);
+    Copy_Material(&ht.material, &f->column_flange.mat);
+    f->column_flange.t = ht.t_fu;
+    f->column_flange.b = ht.b_fu;
+    f->s_c = ht.rolled ? ht.r : ht.full_pen_u ? 0.0 : SQRT2 * ht.a_u;
     const bool end_plate = c->part == HT_PART_END_PLATE;
     const double width = end_plate ? sd->end_plate.b : 2.0 * c->Y;
-    f.b_ep = width;
-    f.t_ep = end_plate ? sd->end_plate.t : sd->cleat_profile.t_fo;
-    Copy_Fastener(&sd->ht_fastener, &f.bolt);
-    std::fill(f.p, f.p + COMPONENT_MAX_ROWS, 0.0);
+    f->b_ep = width;
+    f->t_ep = end_plate ? sd->end_plate.t : sd->cleat_profile.t_fo;
+    Copy_Fastener(&sd->ht_fastener, &f->bolt);
+    std::fill(f->p, f->p + COMPONENT_MAX_ROWS, 0.0);
     if (c->n_z < 2)
-        f.p[0] = c->l_p - 2.0 * sd->ht_e_z0; // one row: the rest of the plate serves as its pitch
-    f.n = f.n_g = std::min(c->n_z, (int)COMPONENT_MAX_ROWS);
-    for (int i = 0; i < f.n - 1; ++i)
-        f.p[i] = sd->ht_p_z[i];
-    f.bolts_per_row = 2;
+        f->p[0] = c->l_p - 2.0 * sd->ht_e_z0; // one row: the rest of the plate serves as its pitch
+    f->n = f->n_g = std::min(c->n_z, (int)COMPONENT_MAX_ROWS);
+    for (int i = 0; i < f->n - 1; ++i)
+        f->p[i] = sd->ht_p_z[i];
+    f->bolts_per_row = 2;
     for (int i = 0; i < COMPONENT_MAX_ROWS; ++i) {
-        f.bolts[i] = 2;
-        f.position[i] = ROW_INNER_BOLTS;
+        f->bolts[i] = 2;
+        f->position[i] = ROW_INNER_BOLTS;
     }
-    f.e_1s = 0.0;
-    f.e_2s = (ht.b_fu - width) / 2.0 + sd->ht_e_x0 + (c->four ? sd->ht_p_x : 0.0);
-    f.automatic_groups = 1;
-    f.group_mode = GROUPS_ALL;
-    if (c->four)
-        Print_OLI_Text(out, "%s4 Schrauben je Reihe: Es werden nur 2 Innenschrauben je Reihe berücksichtigt.\n", P);
-    double n = 0.0;
-    if (Check_Column_Flange_Bending(&f, c->file, c->level, 0))
-        refused(c);
-    else if (Calc_Column_Flange_Bending(&f, out, c->level))
-        c->failed = 1;
-    else {
+    f->e_1s = 0.0;
+    f->e_2s = (ht.b_fu - width) / 2.0 + sd->ht_e_x0 + (c->four ? sd->ht_p_x : 0.0);
+    f->automatic_groups = 1;
+    f->group_mode = GROUPS_ALL;
+}
+
+void work_out_column_flange(HtCheck *c, Normal *r, ComponentResistance *x)
+{
+    auto f = std::make_unique<ColumnFlangeBendingComponent>();
+    fill_column_flange(c, f.get());
+    x->outcome = work_out_component(c, f.get(), Check_Column_Flange_Bending, Calc_Column_Flange_Bending);
+    count_outcome(c, x->outcome);
+    x->n = 0.0;
+    if (x->outcome == COMPONENT_DONE) {
         // Every group of consecutive rows limits the rows it ends at
         // (EN 1993-1-8 6.2.7.2); the flange carries the sum of the rows so
         // limited.
         double rows[COMPONENT_MAX_ROWS];
-        std::copy(f.F_row, f.F_row + COMPONENT_MAX_ROWS, rows);
-        Limit_Rows_By_Groups(rows, f.F_grp, f.first_row_grp, f.last_row_grp, COMPONENT_MAX_GROUPS);
-        for (int i = 0; i < f.n; ++i)
-            n += rows[i];
+        std::copy(f->F_row, f->F_row + COMPONENT_MAX_ROWS, rows);
+        Limit_Rows_By_Groups(rows, f->F_grp, f->first_row_grp, f->last_row_grp, COMPONENT_MAX_GROUPS);
+        for (int i = 0; i < f->n; ++i)
+            x->n += rows[i];
     }
-    int k = add_normal(c, r, n);
+    x->k = add_normal(c, r, x->n, &x->verdict);
+}
+
+void print_column_flange(const HtCheck *c, const ComponentResistance &x)
+{
+    const char *P = OLI_Line_Prefix;
+    FILE *out = c->out;
+    begin_bending_check(out);
+    Write_OLI_Heading(out, 0, "Stützenflansch (HT) mit Biegung%s",
+                      c->level > 1 ? " (Grundkomponente 4, EN 1993-1-8 Tab. 6.1)" : "");
+    auto f = std::make_unique<ColumnFlangeBendingComponent>();
+    fill_column_flange(c, f.get());
+    if (c->four)
+        Print_OLI_Text(out, "%s4 Schrauben je Reihe: Es werden nur 2 Innenschrauben je Reihe berücksichtigt.\n", P);
+    print_component(c, f.get(), Check_Column_Flange_Bending, Calc_Column_Flange_Bending);
+    Print_HT_Verdict(c, x.verdict);
     if (c->level > 1) {
         Add_OLI_Space_Before(0.3);
         Print_OLI_Text(out, "%s╬BTragfähigkeit eines Stützenflanschs mit Biegung (gesamt)╬r\n", P);
         Set_OLI_Indent(Get_OLI_Indent() + 0.3);
-        Print_OLI_Text(out, "%sN╬\\Rd,%d╬r = %.1lf kN\n", P, k, Gelenkanschl_Capacity_kN(n));
+        Print_OLI_Text(out, "%sN╬\\Rd,%d╬r = %.1lf kN\n", P, x.k, Gelenkanschl_Capacity_kN(x.n));
         Set_OLI_Indent(Get_OLI_Indent() - 0.3);
     } else {
-        Print_OLI_Text(out, "%sNormalkrafttragfähigkeit gesamt:  N╬\\Rd,%d╬r = %.1lf kN\n", P, k, Gelenkanschl_Capacity_kN(n));
+        Print_OLI_Text(out, "%sNormalkrafttragfähigkeit gesamt:  N╬\\Rd,%d╬r = %.1lf kN\n", P, x.k,
+                       Gelenkanschl_Capacity_kN(x.n));
     }
 }
 
 // The secondary beam's web in tension beside an end plate, over the
 // effective length of the plate's T-stub (counted once).
-void web_in_tension(HtCheck *c, Normal *r)
+void fill_web_in_tension(const HtCheck *c, double leff, BeamWebTensionComponent *w)
 {
-    FILE *out = c->out;
     const SteelProfile &nt = c->sd->nt_profile;
-    Write_OLI_Heading(out, 0, "Trägersteg (NT) mit Zug");
-    BeamWebTensionComponent w;
-    Init_Beam_Web_Tension(&w);
-    w.standardised = 0;
-    w.gamma_M0 = c->gM0;
-    w.gamma_M2 = c->gamma_t;
-    w.t_wb = nt.t_w;
-    w.b_eff_t_wb = r->leff;
-    Copy_Material(&nt.material, &w.mat);
-    w.ultimate = c->eccs && !c->steady;
-    w.welds_ignored = 1;
-    double n = 0.0;
-    if (Check_Beam_Web_Tension(&w, c->file, c->level, 0))
-        refused(c);
-    else if (Calc_Beam_Web_Tension(&w, out, c->level))
-        c->failed = 1;
-    else
-        n = w.F_t_wb_Rd;
-    int k = add_normal(c, r, n);
-    Print_OLI_Text(out, "%sNormalkrafttragfähigkeit gesamt:  N╬\\Rd,%d╬r = F╬\\t,wb,Rd╬r = %.1lf kN\n", OLI_Line_Prefix,
-                   k, Gelenkanschl_Capacity_kN(n));
+    Init_Beam_Web_Tension(w);
+    w->standardised = 0;
+    w->gamma_M0 = c->gM0;
+    w->gamma_M2 = c->gamma_t;
+    w->t_wb = nt.t_w;
+    w->b_eff_t_wb = leff;
+    Copy_Material(&nt.material, &w->mat);
+    w->ultimate = c->eccs && !c->steady;
+    w->welds_ignored = 1;
 }
 
-} // namespace
-
-void Calc_HT_Normal_Resistances(HtCheck *c)
+// The web's resistance; leff (the T-stub's length) into *leff.
+void work_out_web_in_tension(HtCheck *c, Normal *r, ComponentResistance *x, double *leff)
 {
-    FILE *out = c->out;
-    bool tension;
+    *leff = r->leff;
+    BeamWebTensionComponent w;
+    fill_web_in_tension(c, *leff, &w);
+    x->outcome = work_out_component(c, &w, Check_Beam_Web_Tension, Calc_Beam_Web_Tension);
+    count_outcome(c, x->outcome);
+    x->n = x->outcome == COMPONENT_DONE ? w.F_t_wb_Rd : 0.0;
+    x->k = add_normal(c, r, x->n, &x->verdict);
+}
+
+void print_web_in_tension(const HtCheck *c, const ComponentResistance &x, double leff)
+{
+    Write_OLI_Heading(c->out, 0, "Trägersteg (NT) mit Zug");
+    BeamWebTensionComponent w;
+    fill_web_in_tension(c, leff, &w);
+    print_component(c, &w, Check_Beam_Web_Tension, Calc_Beam_Web_Tension);
+    Print_HT_Verdict(c, x.verdict);
+    Print_OLI_Text(c->out, "%sNormalkrafttragfähigkeit gesamt:  N╬\\Rd,%d╬r = F╬\\t,wb,Rd╬r = %.1lf kN\n",
+                   OLI_Line_Prefix, x.k, Gelenkanschl_Capacity_kN(x.n));
+}
+
+// What the normal-force resistances came to: in compression the main beam's
+// web; in tension the bolts, the connecting part in bending, the column
+// flange and the secondary beam's web; and the governing N_Rd,k (best 0 for
+// none, or after a failure).
+struct NormalResistances {
+    bool undetermined = false;       // N_Ed not a finite number
+    bool acting = false;             // a normal force to check (or the capacity run)
+    bool tension = true;
+    ComponentResistance compression;
+    bool bolts = false;
+    BoltsInTension bolts_tension;
+    PartBending bending;
+    bool flange = false;
+    ComponentResistance column;
+    bool web = false;
+    double web_leff = 0.0;
+    ComponentResistance web_tension;
+    int best = 0;
+    double n_rd = 0.0;
+};
+
+void work_out_normal_resistances(HtCheck *c, NormalResistances *x)
+{
     if (c->result) {
         const double n_ed = c->result->n_ed[c->side];
         if (!std::isfinite(n_ed)) {
-            if (c->file)
-                Print_OLI_Calc_Error(c->file, "der Anschlussteile am Hauptträger");
+            x->undetermined = true;
             c->failed = 1;
             return;
         }
         if (n_ed < -0.01)
-            tension = false;
+            x->tension = false;
         else if (n_ed > 0.01)
-            tension = true;
+            x->tension = true;
         else
             return;
-    } else {
-        tension = true;
     }
+    x->acting = true;
+    Normal r{};
+    if (!x->tension) {
+        work_out_compression(c, &r, &x->compression);
+    } else {
+        x->bolts = c->result || c->eccs;
+        if (x->bolts)
+            work_out_bolts_in_tension(c, &r, &x->bolts_tension);
+        work_out_part_bending(c, &r, &x->bending);
+        x->flange = c->model->ht_support == GELENKANSCHL_HT_FLANGE;
+        if (x->flange)
+            work_out_column_flange(c, &r, &x->column);
+        x->web = c->part == HT_PART_END_PLATE && r.leff > 0.001;
+        if (x->web)
+            work_out_web_in_tension(c, &r, &x->web_tension, &x->web_leff);
+    }
+    if (c->failed)
+        return; // the governing N_Rd is not formed: n_rd_ht stays
+    for (int i = 0; i < r.n; ++i) {
+        const double v = r.N_Rd[i];
+        if (!(v > 0.001) || !(v < HT_UNLIMITED))
+            continue;
+        if (x->best == 0 || v < r.N_Rd[x->best - 1])
+            x->best = i + 1;
+    }
+    if (x->best)
+        x->n_rd = r.N_Rd[x->best - 1];
+}
+
+void print_normal_resistances(const HtCheck *c, const NormalResistances &x)
+{
+    FILE *out = c->out;
+    if (x.undetermined) {
+        if (c->file)
+            Print_OLI_Calc_Error(c->file, "der Anschlussteile am Hauptträger");
+        return;
+    }
+    if (!x.acting)
+        return;
+    const bool tension = x.tension;
     const int level_in = Gelenkanschl_Heading_Level;
     if (out) {
         End_OLI_Para(out);
@@ -738,39 +922,33 @@ void Calc_HT_Normal_Resistances(HtCheck *c)
             Add_OLI_Space_Before(0.3);
         End_OLI_Para(out);
     }
-    Normal r{};
     if (!tension) {
-        compression(c, &r);
+        print_compression(c, x.compression);
     } else {
-        if (c->result || c->eccs)
-            bolts_in_tension(c, &r);
-        part_bending(c, &r);
-        if (c->model->ht_support == GELENKANSCHL_HT_FLANGE)
-            column_flange(c, &r);
-        if (c->part == HT_PART_END_PLATE && r.leff > 0.001)
-            web_in_tension(c, &r);
+        if (x.bolts)
+            print_bolts_in_tension(c, x.bolts_tension);
+        print_part_bending(c, x.bending);
+        if (x.flange)
+            print_column_flange(c, x.column);
+        if (x.web)
+            print_web_in_tension(c, x.web_tension, x.web_leff);
     }
-    if (c->failed) {
-        // The governing N_Rd is not formed: n_rd_ht stays.
-        Gelenkanschl_Heading_Level = level_in;
-        return;
-    }
-    int best = 0;
-    for (int i = 0; i < r.n; ++i) {
-        const double v = r.N_Rd[i];
-        if (!(v > 0.001) || !(v < HT_UNLIMITED))
-            continue;
-        if (best == 0 || v < r.N_Rd[best - 1])
-            best = i + 1;
-    }
-    if (best) {
-        const double n_rd = r.N_Rd[best - 1];
-        if (tension)
-            tension_record(c).n_rd = n_rd;
-        if (!c->steady)
-            c->sd->n_rd_ht = n_rd;
-        if (out)
-            Print_HT_Governing(c, tension ? "Zugtragfähigkeit" : "Drucktragfähigkeit", "N", best, n_rd);
-    }
+    if (x.best && out)
+        Print_HT_Governing(c, tension ? "Zugtragfähigkeit" : "Drucktragfähigkeit", "N", x.best, x.n_rd);
     Gelenkanschl_Heading_Level = level_in;
+}
+
+} // namespace
+
+void Calc_HT_Normal_Resistances(HtCheck *c)
+{
+    auto x = std::make_unique<NormalResistances>();
+    work_out_normal_resistances(c, x.get());
+    if (x->best) {
+        if (x->tension)
+            tension_record(c).n_rd = x->n_rd;
+        if (!c->steady)
+            c->sd->n_rd_ht = x->n_rd;
+    }
+    print_normal_resistances(c, *x);
 }

@@ -929,4 +929,58 @@ TEST_F(HtFixture, SingleBoltUnderNormalForceHasNoMean)
     EXPECT_FALSE(Has(lines, "(k\xCE\\b\xCEr\xCE/.\xCErn)")) << Joined(lines);
 }
 
+TEST_F(HtFixture, NumbersDoNotDependOnThePrint)
+{
+    // The check works its numbers out before it prints them: without a print
+    // list and at every print level, with and without the intermediate
+    // results, a side keeps the same resistances and the combination the same
+    // utilisations.
+    struct Case {
+        const char *name;
+        bool cleats;
+        int eccs;
+        double n, vz, vy;
+    };
+    const Case cases[] = {
+        {"end plate, N with V", false, 0, 80000, 150000, 0},
+        {"end plate, ECCS, V with V_y", false, 1, 0, 150000, 20000},
+        {"end plate, compression", false, 0, -60000, 100000, 0},
+        {"cleats, V with V_y", true, 0, 0, 100000, 15000},
+        {"cleats, ECCS, N with V", true, 1, 50000, 100000, 0},
+    };
+    struct Outcome {
+        CheckResult rc;
+        double values[11];
+    };
+    for (const Case &k : cases) {
+        auto run = [&](FILE *f, int level, int inter) {
+            SetUp();
+            if (k.cleats)
+                Cleats();
+            m.eccs_design = k.eccs;
+            Load(0, k.n, k.vz, k.vy);
+            Outcome o{};
+            o.rc = Calc_HT_Bolted_Resistance(&m, &r, 0, 0, f, level, inter, 0);
+            const GelenkanschlSide &s = m.side[0];
+            const double values[] = {s.v_rd_ht,        s.n_rd_ht,           s.f_v_rd_ht,          s.ht_tension[0].n_rd,
+                                     s.ht_tension[0].f_t_rd, s.ht_tension[0].prying, r.u_shear[0], r.u_bolt_shear[0],
+                                     r.u_bolt_tension[0],    s.bolt_bearing_z[0],    s.bolt_bearing_y[0]};
+            std::copy(std::begin(values), std::end(values), o.values);
+            out.clear();
+            return o;
+        };
+        const Outcome quiet = run(nullptr, 0, 0);
+        EXPECT_EQ(quiet.rc, CHECK_PASSED) << k.name;
+        EXPECT_GT(quiet.values[0], 0.0) << k.name; // a governing V_Rd was formed
+        for (int level = 0; level <= 2; ++level)
+            for (int inter = 0; inter <= 1; ++inter) {
+                const Outcome printed = run(out.f, level, inter);
+                EXPECT_EQ(printed.rc, quiet.rc) << k.name << " level " << level << " inter " << inter;
+                for (size_t i = 0; i < std::size(quiet.values); ++i)
+                    EXPECT_EQ(printed.values[i], quiet.values[i])
+                        << k.name << " level " << level << " inter " << inter << " value " << i;
+            }
+    }
+}
+
 } } // namespace gelht_test
