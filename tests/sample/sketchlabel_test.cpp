@@ -1502,6 +1502,39 @@ struct ListPagesLaidOut {
     }
 };
 
+// A preface of three lines of 80 characters each in the head of the tall
+// cleats of entry 133: by the widths of the renderer's font each takes two
+// lines, and page 1 still holds the elevation below them, drawn at the scale
+// that keeps it there (counted at 80 characters a line, too little room was
+// reckoned with: the elevation went whole to page 2).
+TEST(SketchPage, TheElevationStandsBelowAPrefaceOfWideLines)
+{
+    if (const char *missing = Host_Cairo_Missing())
+        GTEST_SKIP() << missing;
+    testutil::TempDir dir{"page1preface"};
+    ASSERT_FALSE(dir.path.empty());
+    std::ifstream in(catalogue_entry_input(133));
+    const std::string input = dir.File("PREFACE.INP");
+    std::ofstream out(input);
+    std::string line, words;
+    for (int i = 0; i < 16; ++i)
+        words += i ? "~WWWW" : "WWWW";  // blanks as the file writes them
+    const std::string preface = words + "\n" + words + "\n" + words;
+    bool options = false;
+    while (std::getline(in, line)) {
+        if (options && line == " 0")  // the preface's length: none
+            line = " " + std::to_string(preface.size()) + " " + preface;
+        options = line.rfind(" 1 0 1 1 ", 0) == 0;
+        out << line << "\n";
+    }
+    out.close();
+    ASSERT_TRUE(in.eof() && out);
+    testutil::TempDir project{"page1prefacerun"};
+    const std::string list = refreshed_list(project, input);
+    ASSERT_FALSE(list.empty());
+    EXPECT_EQ(first_drawing_page(list, true), 1);
+}
+
 // The detailed list of the cleats of entry 185 with four loads: each bolt's
 // bearing at the main beam is derived line by line (its distances, alpha_d,
 // alpha_b, k_1, F_b,Rd), for every bolt and load. As the renderer lays the
