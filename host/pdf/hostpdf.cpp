@@ -158,6 +158,31 @@ void Host_Remove_Unfinished_PDF(void)
     unfinished_pdf[0] = 0;
 }
 
+double Host_OLI_Paragraph_Height_CM(const char *const *lines, int count)
+{
+    if (Host_Cairo_Missing() || count < 0 || (count > 0 && !lines))
+        return -1.0;
+    std::string text = "#SHOWPARA\n0x0\n4\n-1\n";
+    for (int i = 0; i < count; ++i) {
+        if (!lines[i] || std::strchr(lines[i], '\n'))
+            return -1.0;
+        text += lines[i];
+        text += '\n';
+    }
+    text += "#END_OF_TEXT\n0x0\n-1\n";
+    FILE *in = fmemopen(text.data(), text.size(), "r");
+    if (!in)
+        return -1.0;
+    Fonts fonts;
+    Layout layout;
+    layout.fonts = &fonts;
+    const bool read = lay_out(layout, in);
+    std::fclose(in);
+    if (!read || layout.damaged || layout.pages.size() != 1)
+        return -1.0;
+    return layout.y - BODY_TOP;
+}
+
 WriteResult Host_Render_OLI_PDF(const char *oli_path, const char *pdf_path, OliPdfReport *report)
 {
     Fonts fonts;

@@ -90,3 +90,11 @@ int Host_OLI_PDF_Name(const char *oli_path, char *out, int size);
 // started with the PDF as its one argument (an argument vector, no shell).
 // Empty: none is configured.
 const char *Host_PDF_Viewer(void);
+
+// The height (cm) the renderer gives a paragraph of the list's body that
+// holds the lines (CP850, each a line of the print list's paragraph text,
+// with the blank a writer puts before it), in the body's style: a line
+// wider than the body breaks as the renderer breaks it. Below 0 when the
+// renderer has no fonts (Host_Cairo_Missing) or the lines cannot be laid
+// out.
+double Host_OLI_Paragraph_Height_CM(const char *const *lines, int count);

@@ -3,6 +3,7 @@
 
 #include <cstring>
 #include <string>
+#include <vector>
 
 #include "host/hostoli.h"
 #include "host/px/hostpx.h"
@@ -31,50 +32,52 @@ int Get_Wrap_Width(void)
     return g_wrap_width;
 }
 
-PrintResult Print_Wrapped_Text(FILE *fp, const char *text)
+std::vector<std::string> Get_Wrapped_Text_Lines(const char *text)
 {
+    std::vector<std::string> lines;
     if (!text)
-        return PRINT_OK;
+        return lines;
     size_t pos = 0, len = strlen(text);
     while (pos < len) {
-        std::string line;
         const char *rest = text + pos;
         if (*rest == '\n') {
-            line = "\n";
+            lines.push_back(" ");
             pos++;
-        } else {
-            // Measure prefixes until one is too wide or the line ends.
-            int n = 1;
-            bool overflow = false;
-            for (;; ++n) {
-                if (rest[n - 1] == '\n' || rest[n - 1] == '\0') {
-                    --n;
-                    break;
-                }
-                if (Get_Text_Prefix_Width(rest, n) > g_wrap_width) {
-                    overflow = true;
-                    break;
-                }
-            }
-            size_t take = (size_t)n;
-            if (overflow) {
-                int k = n;
-                while (k >= 1 && rest[k] != ' ')
-                    --k;
-                if (k >= 1)
-                    take = (size_t)k + 1;
-            }
-            line.assign(rest, take);
-            pos += take;
-            if (text[pos] == '\n')
-                pos++;
-            line += '\n';
+            continue;
         }
-        if (line == "\n")
-            Print_OLI_Text(fp, " \n");
-        else
-            Print_OLI_Text(fp, "%s", line.c_str());
+        // Measure prefixes until one is too wide or the line ends.
+        int n = 1;
+        bool overflow = false;
+        for (;; ++n) {
+            if (rest[n - 1] == '\n' || rest[n - 1] == '\0') {
+                --n;
+                break;
+            }
+            if (Get_Text_Prefix_Width(rest, n) > g_wrap_width) {
+                overflow = true;
+                break;
+            }
+        }
+        size_t take = (size_t)n;
+        if (overflow) {
+            int k = n;
+            while (k >= 1 && rest[k] != ' ')
+                --k;
+            if (k >= 1)
+                take = (size_t)k + 1;
+        }
+        lines.emplace_back(rest, take);
+        pos += take;
+        if (text[pos] == '\n')
+            pos++;
     }
+    return lines;
+}
+
+PrintResult Print_Wrapped_Text(FILE *fp, const char *text)
+{
+    for (const std::string &line : Get_Wrapped_Text_Lines(text))
+        Print_OLI_Text(fp, "%s\n", line.c_str());
     return PRINT_OK;
 }
 

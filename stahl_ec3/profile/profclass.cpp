@@ -236,12 +236,10 @@ void Print_Section_Class(FILE *file, int level, const SectionClassRecord &r)
 }
 
 int Calc_Section_Class(const SteelProfile *profile, double N, double M_y, double M_z, double gamma_M0, int no_relief,
-                       int use_E, int *class_1, int *class_2, int *class_3, int wanted_class, double *u_ct,
-                       FILE *file, int level, const char *label)
+                       int use_E, int *class_1, int *class_2, int *class_3, int wanted_class, double *u_ct)
 {
     const SectionClassRecord r =
-        Calc_Section_Class_Record(profile, N, M_y, M_z, gamma_M0, no_relief, use_E, wanted_class, label);
-    Print_Section_Class(file, level, r);
+        Calc_Section_Class_Record(profile, N, M_y, M_z, gamma_M0, no_relief, use_E, wanted_class, nullptr);
     if (r.cls >= 0) {
         if (class_1)
             *class_1 = r.group[0];
@@ -311,10 +309,10 @@ double Calc_Section_Ct_Utilisation(const SteelProfile *profile, int method, doub
 {
     if (method < 0 || !profile || profile->source == PROFILE_SOURCE_IMPORTED)
         return 0.0;
-    double u = 0.0;
-    (void)Calc_Section_Class(profile, N, M_y, M_z, gamma_M0, no_relief, use_E, nullptr, nullptr, nullptr,
-                             allowed_class(method), &u, file, level, "");
-    return u;
+    const SectionClassRecord r =
+        Calc_Section_Class_Record(profile, N, M_y, M_z, gamma_M0, no_relief, use_E, allowed_class(method), "");
+    Print_Section_Class(file, level, r);
+    return r.cls >= 0 ? r.u_ct : 0.0;
 }
 
 int Check_Profile_Plate_Buckling(const SteelProfile *profile, int method, double N, double M_y, double M_z,
@@ -323,8 +321,7 @@ int Check_Profile_Plate_Buckling(const SteelProfile *profile, int method, double
     if (method < 0 || !profile || profile->source == PROFILE_SOURCE_IMPORTED)
         return 0;
     method_line(file, level, method);
-    const int cls = Calc_Section_Class(profile, N, M_y, M_z, gamma_M0, 1, 0, nullptr, nullptr, nullptr, 0, nullptr,
-                                       nullptr, level, "");
+    const int cls = Calc_Section_Class(profile, N, M_y, M_z, gamma_M0, 1, 0, nullptr, nullptr, nullptr, 0, nullptr);
     return plate_buckling_line(file, "%sPlattenbeulen: Q-Klasse des Profils %d", cls, allowed_class(method));
 }
 
@@ -335,8 +332,7 @@ int Check_Web_Plate_Buckling(const SteelProfile *profile, int method, double N, 
         return 0;
     method_line(file, level, method);
     int web = 0;
-    (void)Calc_Section_Class(profile, N, M_y, M_z, gamma_M0, 1, 0, nullptr, nullptr, &web, 0, nullptr, nullptr, 0,
-                             "");
+    (void)Calc_Section_Class(profile, N, M_y, M_z, gamma_M0, 1, 0, nullptr, nullptr, &web, 0, nullptr);
     return plate_buckling_line(file, "%sPlattenbeulen: Q-Klasse des Stegblechs %d", web, allowed_class(method));
 }
 

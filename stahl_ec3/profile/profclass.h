@@ -26,11 +26,10 @@ enum {
 // groups (top flange or flanges, bottom flange, web or bar), u_ct the largest
 // c/t utilisation with respect to the wanted class (0: none). no_relief
 // switches the raise of the class-3 limit off, use_E takes the material's E
-// for epsilon (else 210000). Writes a "Querschnittsklasse" block with a file
-// at level above 0 and its summary line at every level.
+// for epsilon (else 210000). Its "Querschnittsklasse" block is printed from
+// its record (Calc_Section_Class_Record, Print_Section_Class).
 int Calc_Section_Class(const SteelProfile *profile, double N, double M_y, double M_z, double gamma_M0, int no_relief,
-                       int use_E, int *class_1, int *class_2, int *class_3, int wanted_class, double *u_ct,
-                       FILE *file, int level, const char *label);
+                       int use_E, int *class_1, int *class_2, int *class_3, int wanted_class, double *u_ct);
 
 // What the classification of a profile works out for its print: the class,
 // the classes of the part groups and the utilisations, and the pieces of its
@@ -60,7 +59,8 @@ struct SectionClassRecord {
 SectionClassRecord Calc_Section_Class_Record(const SteelProfile *profile, double N, double M_y, double M_z,
                                              double gamma_M0, int no_relief, int use_E, int wanted_class,
                                              const char *label);
-// Its "Querschnittsklasse" block at the level, as Calc_Section_Class prints it.
+// Its "Querschnittsklasse" block with a file at level above 0, and its
+// summary line at every level.
 void Print_Section_Class(FILE *file, int level, const SectionClassRecord &record);
 
 // Calc_Section_Class without print: the class, and the largest c/t

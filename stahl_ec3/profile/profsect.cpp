@@ -10,6 +10,7 @@
 #include "host/consts.h"
 #include "itools/ioli/iolicmp.h"
 #include "itools/ioli/ioliwrt.h"
+#include "itools/ioli/ioliwrtlay.h"
 #include "itools/ioli/ioliwrtpic.h"
 #include "itools/ioli/verdict.h"
 #include "kvixextr/seccheck/seccheck.h"
@@ -397,6 +398,39 @@ void take_results(const SectionCheckContext &c, SectionStressResult *r)
     r->ct_eps_used = c.ct_eps_used;
 }
 
+// The lines of the block the print writes from its heading to its result,
+// as the list's page lays them out (a stress point takes two lines, a line
+// of the account longer than the page is wide two), and one to spare: the
+// room reserved before the block, so that a page never breaks between a
+// check's stresses and its result.
+double block_lines(int level, const SectionStressInput &in, const SectionStressResult &r)
+{
+    double lines = 1.0;  // the heading
+    int forces = 0;
+    for (double v : in.forces)
+        forces += std::fabs(v) > 0.01;
+    lines += forces > 4;
+    if (r.ran && level >= 2)
+        for (size_t pos = 0; pos < r.account.size();) {
+            const size_t stop = std::min(r.account.find('\n', pos), r.account.size());
+            lines += stop - pos > 100 ? 2.0 : 1.0;
+            pos = stop + 1;
+        }
+    if (!r.ran || !(r.result & SECTION_CHECK_MADE) || (r.result & SECTION_CHECK_NOT_VERIFIABLE) || !in.check)
+        return lines + 2.0;
+    lines += 1.0;  // "plastisch nicht nachgewiesen" or the stresses
+    if (r.methods & SECTION_CHECK_PARTIAL_FORCES) {
+        lines += level == 1 ? 3.0 : 9.0;
+    } else {
+        const bool points = in.definition->type != 10 && in.definition->type != 1 && level != 1;
+        lines += points ? 8.0 : 0.0;                                // four points, two lines each
+        lines += 3.0 + (r.u_sx > 0.001) + (r.u_tau > 0.001) + 1.0;  // design values, "Nachweis:", the relations
+    }
+    if (r.u_ct_both > 0.01 || r.u_ct_one > 0.01)
+        lines += 4.0;
+    return lines + 1.0;
+}
+
 } // namespace
 
 SectionStressResult Check_Section_Stress(const SectionStressInput &in)
@@ -462,8 +496,10 @@ void Print_Section_Stress(FILE *file, int level, const SectionStressInput &in, c
 {
     if (!file)
         return;
-    if (level > 0)
+    if (level > 0) {
+        Reserve_OLI_Lines(file, block_lines(level, in, res));
         print_heading(file, in.method, in.check, in.forces);
+    }
     if (res.ran && level >= 2)
         print_account(file, res.account);
     if (!res.ran || !(res.result & SECTION_CHECK_MADE)) {

@@ -7,12 +7,15 @@
 #include <cstring>
 #include <string>
 #include <utility>
+#include <vector>
 
 #include "host/consts.h"
 #include "host/hostenv.h"
 #include "host/hostfmt.h"
 #include "host/hostoli.h"
+#include "host/pdf/hostpdf.h"
 #include "itools/ioli/iolicmp.h"
+#include "itools/ioli/ioliwrap.h"
 #include "itools/ioli/ioliwrt.h"
 #include "itools/ioli/ioliwrthd.h"
 #include "itools/ioli/verdict.h"
@@ -633,25 +636,42 @@ static double section_forces_height(const TypverbRecord &rec)
     return lines * BODY_LINE_CM;
 }
 
+// The height (cm) of the preface ("Vorbemerkungen" and its lines as the
+// head writes them) as the renderer lays it out, its lines broken where they
+// are wider than the body; where the renderer has no fonts, its lines at
+// about 80 characters each.
+static double preface_height(const char *text)
+{
+    const std::vector<std::string> wrapped = Get_Wrapped_Text_Lines(text);
+    std::vector<std::string> lines = {" ╬HVorbemerkungen"};
+    for (const std::string &l : wrapped)
+        lines.push_back(" " + l);
+    std::vector<const char *> texts;
+    for (const std::string &l : lines)
+        texts.push_back(l.c_str());
+    const double measured = Host_OLI_Paragraph_Height_CM(texts.data(), (int)texts.size());
+    if (measured > 0.0)
+        return measured;
+    int count = 1; // the heading
+    for (const char *p = text; *p;) {
+        const char *end = std::strchr(p, '\n');
+        const size_t n = end ? (size_t)(end - p) : std::strlen(p);
+        count += n > 80 ? (int)((n + 79) / 80) : 1;
+        p += n + (end ? 1 : 0);
+    }
+    return count * BODY_LINE_CM;
+}
+
 // The height (cm) of the head's lines beyond those of a capacity list of a
 // catalogue entry: the line on the mirrored connection, the section forces
-// and the preface ("Vorbemerkungen", its lines at about 80 characters each
-// and the room below them).
+// and the preface with the room below it.
 static double head_extra_height(const TypverbRecord &rec)
 {
     double h = rec.mirrored ? BODY_LINE_CM : 0.0;
     h += section_forces_height(rec);
     const char *text = rec.props.preface;
-    if (text && *text) {
-        int lines = 1; // the heading
-        for (const char *p = text; *p;) {
-            const char *end = std::strchr(p, '\n');
-            const size_t n = end ? (size_t)(end - p) : std::strlen(p);
-            lines += n > 80 ? (int)((n + 79) / 80) : 1;
-            p += n + (end ? 1 : 0);
-        }
-        h += lines * BODY_LINE_CM + 0.3 + 0.1;
-    }
+    if (text && *text)
+        h += preface_height(text) + 0.3 + 0.1;
     return h;
 }
 

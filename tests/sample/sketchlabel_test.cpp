@@ -1467,6 +1467,74 @@ TEST(SketchPage, TheElevationStandsBelowAHeadWithLoads)
     }
 }
 
+// The list's pages as the renderer lays them out (none when it cannot be
+// read), and the first word of each page's body (below the header's rule;
+// empty for a page without one).
+struct ListPagesLaidOut {
+    oli_pdf::Fonts fonts;
+    oli_pdf::Layout layout;
+    std::vector<std::string> first_words;
+    explicit ListPagesLaidOut(const std::string &list)
+    {
+        layout.fonts = &fonts;
+        FILE *in = fopen(list.c_str(), "rb");
+        if (!in)
+            return;
+        const bool read = oli_pdf::lay_out(layout, in);
+        fclose(in);
+        if (!read)
+            layout.pages.clear();
+        for (const oli_pdf::Page &page : layout.pages) {
+            const oli_pdf::Word *first = nullptr;
+            for (const oli_pdf::Word &w : page.words)
+                if (w.y > oli_pdf::BODY_TOP &&
+                    (!first || w.y < first->y - 1e-6 || (std::fabs(w.y - first->y) < 1e-6 && w.x < first->x)))
+                    first = &w;
+            first_words.push_back(first ? page.text.substr(first->start, first->length) : std::string());
+        }
+    }
+    // how many pages hold the text
+    int pages_with(const char *text) const
+    {
+        return (int)std::count_if(layout.pages.begin(), layout.pages.end(), [&](const oli_pdf::Page &page) {
+            return page.text.find(text) != std::string::npos;
+        });
+    }
+};
+
+// A preface of three lines of 80 characters each in the head of the tall
+// cleats of entry 133: by the widths of the renderer's font each takes two
+// lines, and page 1 still holds the elevation below them, drawn at the scale
+// that keeps it there (counted at 80 characters a line, too little room was
+// reckoned with: the elevation went whole to page 2).
+TEST(SketchPage, TheElevationStandsBelowAPrefaceOfWideLines)
+{
+    if (const char *missing = Host_Cairo_Missing())
+        GTEST_SKIP() << missing;
+    testutil::TempDir dir{"page1preface"};
+    ASSERT_FALSE(dir.path.empty());
+    std::ifstream in(catalogue_entry_input(133));
+    const std::string input = dir.File("PREFACE.INP");
+    std::ofstream out(input);
+    std::string line, words;
+    for (int i = 0; i < 16; ++i)
+        words += i ? "~WWWW" : "WWWW";  // blanks as the file writes them
+    const std::string preface = words + "\n" + words + "\n" + words;
+    bool options = false;
+    while (std::getline(in, line)) {
+        if (options && line == " 0")  // the preface's length: none
+            line = " " + std::to_string(preface.size()) + " " + preface;
+        options = line.rfind(" 1 0 1 1 ", 0) == 0;
+        out << line << "\n";
+    }
+    out.close();
+    ASSERT_TRUE(in.eof() && out);
+    testutil::TempDir project{"page1prefacerun"};
+    const std::string list = refreshed_list(project, input);
+    ASSERT_FALSE(list.empty());
+    EXPECT_EQ(first_drawing_page(list, true), 1);
+}
+
 // The detailed list of the cleats of entry 185 with four loads: each bolt's
 // bearing at the main beam is derived line by line (its distances, alpha_d,
 // alpha_b, k_1, F_b,Rd), for every bolt and load. As the renderer lays the
@@ -1484,31 +1552,35 @@ TEST(ListPages, NoPageBeginsInsideABoltsDerivation)
     testutil::TempDir project{"derivationrun"};
     const std::string list = refreshed_list(project, input);
     ASSERT_FALSE(list.empty());
-    oli_pdf::Fonts fonts;
-    oli_pdf::Layout layout;
-    layout.fonts = &fonts;
-    FILE *in = fopen(list.c_str(), "rb");
-    ASSERT_NE(in, nullptr);
-    const bool read = oli_pdf::lay_out(layout, in);
-    fclose(in);
-    ASSERT_TRUE(read);
-    ASSERT_GT(layout.pages.size(), 10u);
-    int derivations = 0;
-    for (size_t p = 0; p < layout.pages.size(); ++p) {
-        const oli_pdf::Page &page = layout.pages[p];
-        derivations += (int)(page.text.find("Kraftrichtung") != std::string::npos);
-        // the first word of the body (below the header's rule)
-        const oli_pdf::Word *first = nullptr;
-        for (const oli_pdf::Word &w : page.words)
-            if (w.y > oli_pdf::BODY_TOP &&
-                (!first || w.y < first->y - 1e-6 || (std::fabs(w.y - first->y) < 1e-6 && w.x < first->x)))
-                first = &w;
-        if (!first)
-            continue;
-        const std::string word = page.text.substr(first->start, first->length);
+    const ListPagesLaidOut laid(list);
+    ASSERT_GT(laid.layout.pages.size(), 10u);
+    for (size_t p = 0; p < laid.first_words.size(); ++p)
         for (const char *inner : {"in", "quer", "\xE2\x87\x92", "Lochleibungstragf\xC3\xA4higkeit:"}) // UTF-8
-            EXPECT_NE(word, inner) << "page " << p + 1;
-    }
-    EXPECT_GT(derivations, 3);
+            EXPECT_NE(laid.first_words[p], inner) << "page " << p + 1;
+    EXPECT_GT(laid.pages_with("Kraftrichtung"), 3);
+}
+
+// The detailed list of the notched beam of entry 338 with six loads: each
+// load's stress check of the notched section gives the section check's
+// account, the stresses at four points (two lines each) and the check line.
+// No page begins inside such a check: its lines stay with its result.
+TEST(ListPages, NoPageBeginsInsideASectionCheck)
+{
+    if (const char *missing = Host_Cairo_Missing())
+        GTEST_SKIP() << missing;
+    testutil::TempDir dir{"sectioncheck"};
+    ASSERT_FALSE(dir.path.empty());
+    const std::string input = loaded_entry_input(dir, 338, 6, 2);
+    ASSERT_FALSE(input.empty());
+    testutil::TempDir project{"sectioncheckrun"};
+    const std::string list = refreshed_list(project, input);
+    ASSERT_FALSE(list.empty());
+    const ListPagesLaidOut laid(list);
+    ASSERT_GT(laid.layout.pages.size(), 8u);
+    for (size_t p = 0; p < laid.first_words.size(); ++p)
+        for (const char *inner : {"Schnittkr\xC3\xA4""fte:", "Momente:", "Normalspannungen", "extr.", "elastische",
+                                  "max", "min", "\xCF\x83x", "zul.", "Nachweis:"}) // UTF-8
+            EXPECT_NE(laid.first_words[p], inner) << "page " << p + 1;
+    EXPECT_GT(laid.pages_with("Spannungsnachweis"), 4);
 }
 } } // namespace sketchlabel_test

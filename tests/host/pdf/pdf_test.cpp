@@ -4,6 +4,7 @@
 #include "host/pdf/hostpdf.h"
 #include "host/pdf/hostpdfint.h"
 
+#include "host/hostcairoapi.h"
 #include "host/hostmsg.h"
 #include "host/hostoli.h"
 #include "host/hostproc.h"
@@ -1410,6 +1411,33 @@ TEST(PdfMarkup, LinesSplitTheSameIntoAFreshOrAUsedList)
         oli_pdf::parse_markup(c.line.data(), c.line.size(), false, colour, used);
         EXPECT_EQ(fragments_of(used), c.frags) << c.line;
     }
+}
+
+// A paragraph's height as the renderer lays it out: a line as wide as the
+// body breaks by the widths of its font, not by its count of characters
+// (80 characters of words of "i" stay on one line, of "W" take two); two
+// lines take twice one.
+TEST(ParagraphHeight, LinesBreakByTheWidthsOfTheFont)
+{
+    if (const char *missing = Host_Cairo_Missing())
+        GTEST_SKIP() << missing;
+    std::string narrow = " ", wide = " ";
+    for (int i = 0; i < 16; ++i) {
+        narrow += "iiii ";
+        wide += "WWWW ";
+    }
+    const char *one[] = {" Vorbemerkungen"}, *two[] = {" Vorbemerkungen", " kurz"};
+    const char *with_narrow[] = {" Vorbemerkungen", narrow.c_str()}, *with_wide[] = {" Vorbemerkungen", wide.c_str()};
+    const double h1 = Host_OLI_Paragraph_Height_CM(one, 1), h2 = Host_OLI_Paragraph_Height_CM(two, 2);
+    ASSERT_GT(h1, 0.3);
+    const double line = h2 - h1;
+    EXPECT_NEAR(line, 0.38, 0.03);  // 9 pt at 1.2 times
+    EXPECT_NEAR(Host_OLI_Paragraph_Height_CM(with_narrow, 2), h2, 1e-9);
+    EXPECT_NEAR(Host_OLI_Paragraph_Height_CM(with_wide, 2), h2 + line, 1e-9);
+    // what cannot be a paragraph's line is refused
+    const char *broken[] = {" zwei\nZeilen"};
+    EXPECT_LT(Host_OLI_Paragraph_Height_CM(broken, 1), 0.0);
+    EXPECT_LT(Host_OLI_Paragraph_Height_CM(nullptr, 1), 0.0);
 }
 
 } } // namespace pdf_test

@@ -221,20 +221,20 @@ TEST(SectionClass, RolledIUnderCompressionAndBending)
     ASSERT_NEAR(p.d_w / p.t_w, 35.01, 0.01);
     int c1 = -1, c2 = -1, c3 = -1;
     double u = -1;
-    EXPECT_EQ(Calc_Section_Class(&p, 1e5, 0, 0, 1.0, 1, 0, &c1, &c2, &c3, 3, &u, nullptr, 0, ""), 2);
+    EXPECT_EQ(Calc_Section_Class(&p, 1e5, 0, 0, 1.0, 1, 0, &c1, &c2, &c3, 3, &u), 2);
     EXPECT_EQ(c1, 1);
     EXPECT_EQ(c2, 1);
     EXPECT_EQ(c3, 2);
     EXPECT_NEAR(u, p.d_w / p.t_w / 42.0, 1e-9);
-    EXPECT_EQ(Calc_Section_Class(&p, 0, 1e8, 0, 1.0, 1, 0, &c1, &c2, &c3, 0, &u, nullptr, 0, ""), 1);
+    EXPECT_EQ(Calc_Section_Class(&p, 0, 1e8, 0, 1.0, 1, 0, &c1, &c2, &c3, 0, &u), 1);
     EXPECT_EQ(u, 0.0);
     // Tension (N negative in this convention): nothing compressed.
-    EXPECT_EQ(Calc_Section_Class(&p, -5000, 0, 0, 1.0, 1, 0, &c1, &c2, &c3, 3, &u, nullptr, 0, ""), 0);
+    EXPECT_EQ(Calc_Section_Class(&p, -5000, 0, 0, 1.0, 1, 0, &c1, &c2, &c3, 3, &u), 0);
     // S355: the web in compression exceeds 42 eps = 34.2 -> class 4.
     p.material.fy = 355;
-    EXPECT_EQ(Calc_Section_Class(&p, 1e5, 0, 0, 1.0, 1, 0, nullptr, nullptr, &c3, 0, nullptr, nullptr, 0, ""), 4);
+    EXPECT_EQ(Calc_Section_Class(&p, 1e5, 0, 0, 1.0, 1, 0, nullptr, nullptr, &c3, 0, nullptr), 4);
     // ... and the raise of the class-3 limit for a small stress brings it back.
-    EXPECT_EQ(Calc_Section_Class(&p, 1e5, 0, 0, 1.0, 0, 0, nullptr, nullptr, &c3, 0, nullptr, nullptr, 0, ""), 3);
+    EXPECT_EQ(Calc_Section_Class(&p, 1e5, 0, 0, 1.0, 0, 0, nullptr, nullptr, &c3, 0, nullptr), 3);
 }
 
 TEST(SectionClass, SpecialTypesAndPrint)
@@ -243,14 +243,15 @@ TEST(SectionClass, SpecialTypesAndPrint)
     ASSERT_TRUE(Profile_Computed(&r));
     int c3 = 0;
     double u = -1;
-    EXPECT_EQ(Calc_Section_Class(&r, 1e4, 1e6, 0, 1.0, 0, 0, nullptr, nullptr, &c3, 3, &u, nullptr, 0, ""), 1);
+    EXPECT_EQ(Calc_Section_Class(&r, 1e4, 1e6, 0, 1.0, 0, 0, nullptr, nullptr, &c3, 3, &u), 1);
     EXPECT_EQ(c3, 1);
     EXPECT_EQ(u, 0.0);
     // Its heading names no class and ends without a line end.
     {
         testutil::Capture round_out;
-        EXPECT_EQ(Calc_Section_Class(&r, 1e4, 1e6, 0, 1.0, 0, 0, nullptr, nullptr, &c3, 3, &u, round_out.f, 2, ""),
-                  1);
+        const SectionClassRecord rec = Calc_Section_Class_Record(&r, 1e4, 1e6, 0, 1.0, 0, 0, 3, "");
+        EXPECT_EQ(rec.cls, 1);
+        Print_Section_Class(round_out.f, 2, rec);
         Print_OLI_Text(round_out.f, "|");
         auto l = Para_Lines(round_out);
         ASSERT_EQ(l.size(), 1u);
@@ -260,7 +261,7 @@ TEST(SectionClass, SpecialTypesAndPrint)
     SteelProfile t;
     Reset_Profile(&t);
     t.type = 0;
-    EXPECT_EQ(Calc_Section_Class(&t, 1e4, 0, 0, 1.0, 0, 0, nullptr, nullptr, nullptr, 0, nullptr, nullptr, 0, ""), -1);
+    EXPECT_EQ(Calc_Section_Class(&t, 1e4, 0, 0, 1.0, 0, 0, nullptr, nullptr, nullptr, 0, nullptr), -1);
 
     // A welded box whose top flange is in tension has no overhang line.
     SteelProfile b;
@@ -275,7 +276,7 @@ TEST(SectionClass, SpecialTypesAndPrint)
     b.a_o = b.a_u = 4;
     ASSERT_EQ(Calc_Profile_Values(&b, nullptr, 0, nullptr), CHECK_PASSED);
     testutil::Capture out;
-    Calc_Section_Class(&b, 0, 1e8, 0, 1.0, 0, 0, nullptr, nullptr, nullptr, 3, &u, out.f, 2, "");
+    Print_Section_Class(out.f, 2, Calc_Section_Class_Record(&b, 0, 1e8, 0, 1.0, 0, 0, 3, ""));
     auto l = Para_Lines(out);
     EXPECT_TRUE(Has_Text(l, "Überstand unten"));
     EXPECT_FALSE(Has_Text(l, "Überstand oben"));
