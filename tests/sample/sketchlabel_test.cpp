@@ -1467,6 +1467,41 @@ TEST(SketchPage, TheElevationStandsBelowAHeadWithLoads)
     }
 }
 
+// The pages of a print list as the renderer lays it out, each with its text
+// and the first word of its body (below the header's rule; empty for none):
+// the leftmost word of its first line, whose raised glyphs (a centred dot)
+// stand a little above its baseline.
+struct LaidPage {
+    std::string text, first;
+};
+
+std::vector<LaidPage> laid_pages(const std::string &list)
+{
+    std::vector<LaidPage> pages;
+    oli_pdf::Fonts fonts;
+    oli_pdf::Layout layout;
+    layout.fonts = &fonts;
+    FILE *in = fopen(list.c_str(), "rb");
+    if (!in)
+        return pages;
+    const bool read = oli_pdf::lay_out(layout, in);
+    fclose(in);
+    const double line_band = 0.2; // cm, half a line
+    for (size_t p = 0; read && p < layout.pages.size(); ++p) {
+        const oli_pdf::Page &page = layout.pages[p];
+        double top = 1e9;
+        for (const oli_pdf::Word &w : page.words)
+            if (w.y > oli_pdf::BODY_TOP)
+                top = std::min(top, w.y);
+        const oli_pdf::Word *first = nullptr;
+        for (const oli_pdf::Word &w : page.words)
+            if (w.y > oli_pdf::BODY_TOP && w.y < top + line_band && (!first || w.x < first->x))
+                first = &w;
+        pages.push_back({page.text, first ? page.text.substr(first->start, first->length) : std::string()});
+    }
+    return pages;
+}
+
 // The detailed list of the cleats of entry 185 with four loads: each bolt's
 // bearing at the main beam is derived line by line (its distances, alpha_d,
 // alpha_b, k_1, F_b,Rd), for every bolt and load. As the renderer lays the
@@ -1484,31 +1519,47 @@ TEST(ListPages, NoPageBeginsInsideABoltsDerivation)
     testutil::TempDir project{"derivationrun"};
     const std::string list = refreshed_list(project, input);
     ASSERT_FALSE(list.empty());
-    oli_pdf::Fonts fonts;
-    oli_pdf::Layout layout;
-    layout.fonts = &fonts;
-    FILE *in = fopen(list.c_str(), "rb");
-    ASSERT_NE(in, nullptr);
-    const bool read = oli_pdf::lay_out(layout, in);
-    fclose(in);
-    ASSERT_TRUE(read);
-    ASSERT_GT(layout.pages.size(), 10u);
+    const std::vector<LaidPage> pages = laid_pages(list);
+    ASSERT_GT(pages.size(), 10u);
     int derivations = 0;
-    for (size_t p = 0; p < layout.pages.size(); ++p) {
-        const oli_pdf::Page &page = layout.pages[p];
-        derivations += (int)(page.text.find("Kraftrichtung") != std::string::npos);
-        // the first word of the body (below the header's rule)
-        const oli_pdf::Word *first = nullptr;
-        for (const oli_pdf::Word &w : page.words)
-            if (w.y > oli_pdf::BODY_TOP &&
-                (!first || w.y < first->y - 1e-6 || (std::fabs(w.y - first->y) < 1e-6 && w.x < first->x)))
-                first = &w;
-        if (!first)
-            continue;
-        const std::string word = page.text.substr(first->start, first->length);
+    for (size_t p = 0; p < pages.size(); ++p) {
+        derivations += (int)(pages[p].text.find("Kraftrichtung") != std::string::npos);
         for (const char *inner : {"in", "quer", "\xE2\x87\x92", "Lochleibungstragf\xC3\xA4higkeit:"}) // UTF-8
-            EXPECT_NE(word, inner) << "page " << p + 1;
+            EXPECT_NE(pages[p].first, inner) << "page " << p + 1;
     }
     EXPECT_GT(derivations, 3);
+}
+
+// The detailed lists of entry 263 with one and with two loads: at the
+// secondary beam each bolt's bearing is derived by direction and followed by
+// its results U_z and U_y ("vertikal:", "horizontal:"), twelve of each load.
+// Without room kept for the whole of a bolt's lines, page 6 began with the
+// result of bolt 4, its derivation on the page before; no page begins with
+// such a result.
+TEST(ListPages, NoPageSeparatesABoltsBearingFromItsResults)
+{
+    if (const char *missing = Host_Cairo_Missing())
+        GTEST_SKIP() << missing;
+    testutil::TempDir dir{"bearingresults"};
+    ASSERT_FALSE(dir.path.empty());
+    for (int loads : {1, 2}) {
+        SCOPED_TRACE(std::to_string(loads) + " loads");
+        const std::string input = loaded_entry_input(dir, 263, loads, 2);
+        ASSERT_FALSE(input.empty());
+        testutil::TempDir project{"bearingresultsrun"};
+        const std::string list = refreshed_list(project, input);
+        ASSERT_FALSE(list.empty());
+        const std::vector<LaidPage> pages = laid_pages(list);
+        ASSERT_GT(pages.size(), 5u);
+        int results = 0;
+        for (size_t p = 0; p < pages.size(); ++p) {
+            for (size_t at = pages[p].text.find("horizontal:"); at != std::string::npos;
+                 at = pages[p].text.find("horizontal:", at + 1))
+                ++results;
+            for (const char *result : {"vertikal:", "horizontal:"})
+                EXPECT_NE(pages[p].first, result) << "page " << p + 1;
+        }
+        EXPECT_EQ(results, 12 * loads);
+    }
 }
 } } // namespace sketchlabel_test
