@@ -1469,7 +1469,8 @@ TEST(SketchPage, TheElevationStandsBelowAHeadWithLoads)
 
 // The list's pages as the renderer lays them out (none when it cannot be
 // read), and the first word of each page's body (below the header's rule;
-// empty for a page without one).
+// empty for a page without one): the leftmost word of its first line, whose
+// raised glyphs (a centred dot) stand a little above its baseline.
 struct ListPagesLaidOut {
     oli_pdf::Fonts fonts;
     oli_pdf::Layout layout;
@@ -1484,11 +1485,15 @@ struct ListPagesLaidOut {
         fclose(in);
         if (!read)
             layout.pages.clear();
+        const double line_band = 0.2; // cm, half a line
         for (const oli_pdf::Page &page : layout.pages) {
+            double top = 1e9;
+            for (const oli_pdf::Word &w : page.words)
+                if (w.y > oli_pdf::BODY_TOP)
+                    top = std::min(top, w.y);
             const oli_pdf::Word *first = nullptr;
             for (const oli_pdf::Word &w : page.words)
-                if (w.y > oli_pdf::BODY_TOP &&
-                    (!first || w.y < first->y - 1e-6 || (std::fabs(w.y - first->y) < 1e-6 && w.x < first->x)))
+                if (w.y > oli_pdf::BODY_TOP && w.y < top + line_band && (!first || w.x < first->x))
                     first = &w;
             first_words.push_back(first ? page.text.substr(first->start, first->length) : std::string());
         }
@@ -1582,5 +1587,38 @@ TEST(ListPages, NoPageBeginsInsideASectionCheck)
                                   "max", "min", "\xCF\x83x", "zul.", "Nachweis:"}) // UTF-8
             EXPECT_NE(laid.first_words[p], inner) << "page " << p + 1;
     EXPECT_GT(laid.pages_with("Spannungsnachweis"), 4);
+}
+
+// The detailed lists of entry 263 with one and with two loads: at the
+// secondary beam each bolt's bearing is derived by direction and followed by
+// its results U_z and U_y ("vertikal:", "horizontal:"), twelve of each load.
+// Without room kept for the whole of a bolt's lines, page 6 began with the
+// result of bolt 4, its derivation on the page before; no page begins with
+// such a result.
+TEST(ListPages, NoPageSeparatesABoltsBearingFromItsResults)
+{
+    if (const char *missing = Host_Cairo_Missing())
+        GTEST_SKIP() << missing;
+    testutil::TempDir dir{"bearingresults"};
+    ASSERT_FALSE(dir.path.empty());
+    for (int loads : {1, 2}) {
+        SCOPED_TRACE(std::to_string(loads) + " loads");
+        const std::string input = loaded_entry_input(dir, 263, loads, 2);
+        ASSERT_FALSE(input.empty());
+        testutil::TempDir project{"bearingresultsrun"};
+        const std::string list = refreshed_list(project, input);
+        ASSERT_FALSE(list.empty());
+        const ListPagesLaidOut laid(list);
+        ASSERT_GT(laid.layout.pages.size(), 5u);
+        int results = 0;
+        for (size_t p = 0; p < laid.first_words.size(); ++p) {
+            const std::string &text = laid.layout.pages[p].text;
+            for (size_t at = text.find("horizontal:"); at != std::string::npos; at = text.find("horizontal:", at + 1))
+                ++results;
+            for (const char *result : {"vertikal:", "horizontal:"})
+                EXPECT_NE(laid.first_words[p], result) << "page " << p + 1;
+        }
+        EXPECT_EQ(results, 12 * loads);
+    }
 }
 } } // namespace sketchlabel_test

@@ -7,6 +7,7 @@
 #include "host/consts.h"
 #include "itools/ioli/iolicmp.h"
 #include "itools/ioli/ioliwrt.h"
+#include "itools/ioli/ioliwrtlay.h"
 #include "itools/ioli/ioliwrtpic.h"
 #include "itools/ioli/verdict.h"
 #include "material/comp/compbear.h"
@@ -289,6 +290,10 @@ double bearing_util(double force, double factor, double fb)
 
 namespace {
 
+// The lines of one direction's bearing resistance in the bolt's derivation
+// at most.
+constexpr double BEARING_DIRECTION_LINES = 2.0;
+
 // One loaded bolt of the bearing check: its forces, the resistance of each
 // direction with a force (refused: the component's data check failed), the
 // utilisations and the decimals of U (ud) and of U_z, U_y (td).
@@ -445,6 +450,10 @@ void print_bearing_bolt(const NtCheck &c, const BearingCheck &rec, const Bearing
     const int n = bb.bolt + 1;
     const bool show = c.level >= 2 || c.det;
     FILE *comp_file = c.level >= 2 ? c.file : nullptr;
+    // the bolt's derivation (each direction's line, which may break in two)
+    // stands on one page with its results U_z and U_y
+    if (comp_file)
+        Reserve_OLI_Lines(comp_file, BEARING_DIRECTION_LINES * ((bb.z_asked ? 1 : 0) + (bb.y_asked ? 1 : 0)) + 2.0);
     if (show)
         Print_OLI_Text(c.file, "%sSchraube %d: ╬t", D, n);
     // the component prints its own derivation from the inputs it is built from

@@ -212,13 +212,60 @@ BoltForce bolt_force(const NtCheck &c, const GroupLoad &g, int i, int mode, FILE
     return f;
 }
 
-// The pass over the bolts that prints the point group and finds whether the
-// group can take the eccentricity moment; false when it cannot.
-bool first_pass(NtCheck &c, const GroupLoad &g)
+namespace {
+
+// One pass over the bolts in a direction mode: how many bolts it went
+// through (it stops at the first whose moment the group cannot take), its
+// outcome (1 loaded, 0 no bolt loaded, -1 the moment not taken) and the
+// moment left then.
+struct GroupPass {
+    int bolts = 0, outcome = 0;
+    double rest = 0.0;
+};
+
+// The passes over the bolts: polar and, with slotted holes, in the slot's
+// direction after it.
+struct GroupPasses {
+    GroupPass polar, slot;
+    bool slotted = false;
+};
+
+GroupPass run_pass(const NtCheck &c, const GroupLoad &g, int mode)
+{
+    GroupPass p;
+    bool loaded = false;
+    for (int i = 0; i < c.count; i++) {
+        const BoltForce b = bolt_force(c, g, i, mode);
+        p.bolts = i + 1;
+        if (b.t >= PRESENT) {
+            loaded = true;
+            if (std::fabs(b.rest) > PRESENT) {
+                p.outcome = -1;
+                p.rest = b.rest;
+                return p;
+            }
+        }
+    }
+    p.outcome = loaded ? 1 : 0;
+    return p;
+}
+
+// The group's lines of a pass, from the bolt-group calculation run for the
+// bolts the pass went through; without the details the reason why the side
+// cannot be verified.
+void print_pass(const NtCheck &c, const GroupLoad &g, int mode, const GroupPass &p)
+{
+    FILE *f = c.det ? c.file : nullptr;
+    if (f)
+        for (int i = 0; i < p.bolts; i++)
+            (void)bolt_force(c, g, i, mode, f, i == 0 ? c.level : 0);
+    if (p.outcome < 0 && !f && c.head)
+        Print_Unresisted_Moment_Note(c.file, p.rest);
+}
+
+void print_first_pass(const NtCheck &c, const GroupLoad &g, const GroupPasses &r)
 {
     const char *D = OLI_Line_Prefix;
-    if (c.count < 1)
-        return true;
     if (c.det)
         Print_OLI_Text(c.file, "%sPunktequerschnitt:\n", D);
     // where the coordinates and the load point F of the moment's levers are
@@ -232,37 +279,36 @@ bool first_pass(NtCheck &c, const GroupLoad &g)
                        D, c.part, c.model->ht_support == GELENKANSCHL_HT_FLANGE ? "h╬\\HT╬r/2" : "t╬\\w,HT╬r/2",
                        c.Lx, face, c.yref, c.zref);
     }
-    auto pass = [&](int mode) {
-        bool loaded = false;
-        for (int i = 0; i < c.count; i++) {
-            FILE *f = c.det ? c.file : nullptr;
-            BoltForce b = bolt_force(c, g, i, mode, f, i == 0 ? c.level : 0);
-            if (b.t >= PRESENT) {
-                loaded = true;
-                if (std::fabs(b.rest) > PRESENT) {
-                    // Without details the group printed nothing: the print
-                    // list still says why the side cannot be verified.
-                    if (!f && c.head)
-                        Print_Unresisted_Moment_Note(c.file, b.rest);
-                    return -1;
-                }
-            }
-        }
-        return loaded ? 1 : 0;
-    };
-    int r = pass(BOLT_GROUP_POLAR);
-    if (r < 0)
-        return false;
-    if (r == 0 && c.det)
+    print_pass(c, g, BOLT_GROUP_POLAR, r.polar);
+    if (r.polar.outcome < 0)
+        return;
+    if (r.polar.outcome == 0 && c.det)
         Print_OLI_Text(c.file, "%skeine Querbelastung vorhanden\n", D);
-    if (c.slot_mode != BOLT_GROUP_POLAR) {
+    if (r.slotted) {
         if (c.det)
             Print_OLI_Text(c.file, "%sPunktequerschnitt (Langloch in %s-Richtung)\n", D,
                            c.slot_mode == BOLT_GROUP_Y_ONLY ? "y" : "z");
-        if (pass(c.slot_mode) < 0)
-            return false;
+        print_pass(c, g, c.slot_mode, r.slot);
     }
-    return true;
+}
+
+} // namespace
+
+// The passes over the bolts that find whether the group can take the
+// eccentricity moment, and their lines (the point group); false when it
+// cannot.
+bool first_pass(NtCheck &c, const GroupLoad &g)
+{
+    if (c.count < 1)
+        return true;
+    GroupPasses r;
+    r.polar = run_pass(c, g, BOLT_GROUP_POLAR);
+    if (r.polar.outcome >= 0 && c.slot_mode != BOLT_GROUP_POLAR) {
+        r.slotted = true;
+        r.slot = run_pass(c, g, c.slot_mode);
+    }
+    print_first_pass(c, g, r);
+    return r.polar.outcome >= 0 && (!r.slotted || r.slot.outcome >= 0);
 }
 
 } // namespace ntbolt

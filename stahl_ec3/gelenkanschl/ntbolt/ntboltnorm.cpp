@@ -158,8 +158,7 @@ void print_normal_heading(const NtCheck &c, double N)
 }
 
 // The forces on the bolt group under the normal force; with the ECCS rules
-// without the shear force, whose eccentricity moment joins M_Ed (said in the
-// details).
+// without the shear force, whose eccentricity moment joins M_Ed.
 GroupLoad normal_group_load(const NtCheck &c)
 {
     const GelenkanschlResult *res = c.result;
@@ -170,20 +169,25 @@ GroupLoad normal_group_load(const NtCheck &c)
         g.vz = 0.0;
         if (std::fabs(vz) > NO_LOAD)
             g.mx = vz * c.s->ecc[0] + res->my_ed[c.side];
-        if (c.det && c.level >= 2) {
-            Print_OLI_Text(c.file,
-                           "%sECCS: Querkraft- und Normalkrafttragfähigkeit werden getrennt berechnet: die "
-                           "Normalkrafttragfähigkeit mit V╬\\Ed╬r = 0%s und M╬\\Ed╬r = %.2lf kNm.\n",
-                           OLI_Line_Prefix,
-                           std::fabs(vz) > NO_LOAD
-                               ? Format_Static_Text(" (statt %.*lf kN)", Gelenkanschl_Load_Decimals(kn(vz), 1),
-                                                    kn(std::fabs(vz)))
-                               : "",
-                           g.mx * 1e-6);
-            Add_OLI_Space_Before(0.3);
-        }
     }
     return g;
+}
+
+// With the ECCS rules the details say which forces the group takes.
+void print_normal_group_load(const NtCheck &c, const GroupLoad &g)
+{
+    if (!(c.eccs && c.det && c.level >= 2))
+        return;
+    const double vz = c.result->vz_ed[c.side];
+    Print_OLI_Text(c.file,
+                   "%sECCS: Querkraft- und Normalkrafttragfähigkeit werden getrennt berechnet: die "
+                   "Normalkrafttragfähigkeit mit V╬\\Ed╬r = 0%s und M╬\\Ed╬r = %.2lf kNm.\n",
+                   OLI_Line_Prefix,
+                   std::fabs(vz) > NO_LOAD ? Format_Static_Text(" (statt %.*lf kN)", Gelenkanschl_Load_Decimals(kn(vz), 1),
+                                                                kn(std::fabs(vz)))
+                                           : "",
+                   g.mx * 1e-6);
+    Add_OLI_Space_Before(0.3);
 }
 
 // The bolts in shear and the bearing of the connecting part under the normal
@@ -451,6 +455,7 @@ void normal_part(NtCheck &c, const ShearList &S, NormalList &L)
     const bool compression = N < -NO_LOAD;
     print_normal_heading(c, N);
     const GroupLoad g = normal_group_load(c);
+    print_normal_group_load(c, g);
     double tabs[5] = {10, 23, 36, 51, 66};
     if (c.file)
         Set_OLI_Tab_Stops(2, nullptr, tabs, 5);
