@@ -137,7 +137,7 @@ KeptResistances kept;
 
 CheckResult Calc_Gelenkanschl_Bolt_Bearing(const FastenerRecord *bolt, const PlateRecord *plate, double gamma_M2,
                                           int shear_planes, double e1, double p1, double e2, double p2, FILE *file,
-                                          FILE *out, int level, double *fb, bool *refused)
+                                          FILE *out, int level, double *fb, bool *refused, double total_multiplier)
 {
     *fb = 0.0;
     if (refused)
@@ -177,6 +177,7 @@ CheckResult Calc_Gelenkanschl_Bolt_Bearing(const FastenerRecord *bolt, const Pla
     b.p_1 = p1;
     b.e_2 = e2;
     b.p_2 = p2;
+    b.total_multiplier = total_multiplier;
     CheckResult outcome = CHECK_FAILED;
     bool refusal = false;
     if (Check_Plate_Bearing(&b, file, level, 0)) {
@@ -194,11 +195,11 @@ CheckResult Calc_Gelenkanschl_Bolt_Bearing(const FastenerRecord *bolt, const Pla
 }
 
 CheckResult Calc_HT_Bolt_Bearing(const HtCheck *c, const PlateRecord *plate, double e1, double p1, double e2,
-                                 double p2, FILE *file, int level, double *fb)
+                                 double p2, FILE *file, int level, double *fb, double total_multiplier)
 {
     const int planes = (c->model->side[0].present ? 1 : 0) + (c->model->side[1].present ? 1 : 0);
     return Calc_Gelenkanschl_Bolt_Bearing(&c->sd->ht_fastener, plate, c->gM2, planes, e1, p1, e2, p2, file, file,
-                                          level, fb, nullptr);
+                                          level, fb, nullptr, total_multiplier);
 }
 
 void Print_HT_Governing(const HtCheck *c, const char *what, const char *symbol, int k, double value)

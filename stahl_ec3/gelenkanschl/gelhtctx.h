@@ -85,9 +85,11 @@ bool Is_HT_Quotient(const HtCheck *c);
 double Calc_HT_Bolt_Force(const HtCheck *c, int i, double vy, double vz, double *ty, double *tz);
 // One bolt in bearing on a plate with the given distances: F_b,Rd into *fb.
 // A refused input prints the red data-check line; both failures answer
-// CHECK_FAILED with *fb 0.
+// CHECK_FAILED with *fb 0. With a total_multiplier m above 0 the lines print
+// F_b,Rd as the total m·F_b,Rd uses it (Get_Total_Factor_Decimals).
 [[nodiscard]] CheckResult Calc_HT_Bolt_Bearing(const HtCheck *c, const PlateRecord *plate, double e1, double p1,
-                                               double e2, double p2, FILE *file, int level, double *fb);
+                                               double e2, double p2, FILE *file, int level, double *fb,
+                                               double total_multiplier = 0.0);
 // A transverse force V_y,Ed acts on the side (with a result).
 bool Has_HT_Transverse_Force(const HtCheck *c);
 // S takes U when U < 0, or when S > -0.1 and U > S.

@@ -335,22 +335,20 @@ void bearing_with_transverse(HtCheck *c, const PlateRecord *plate, double e1, do
 int bearing_all_bolts(HtCheck *c, const PlateRecord *plate, double e1, double p1, double e2, double p2, double *v)
 {
     double fb = 0.0;
-    if (Calc_HT_Bolt_Bearing(c, plate, e1, p1, e2, p2, c->out, c->level, &fb))
+    const int n = c->n_z * c->n_x;
+    if (Calc_HT_Bolt_Bearing(c, plate, e1, p1, e2, p2, c->out, c->level, &fb, n))
         c->failed = 1;
-    *v = c->n_z * c->n_x * fb;
+    *v = n * fb;
     int k = Add_HT_Shear_Resistance(c, *v);
     Print_OLI_Text(c->out, "%sQuerkrafttragfähigkeit gesamt:  V╬\\Rd,%d╬r = n%sF╬\\b,Rd╬r", OLI_Line_Prefix, k,
                    OLI_Mult_Dot);
     const double shown = Gelenkanschl_Capacity_kN(*v);
     if (*v > 0.001) {
-        // its inputs: the number of bolts and F_b,Rd of one, with the digits
-        // (two at least) whose product, rounded down, is the printed total
-        // (8·145.1855 = 1161.4, where 8·145.19 gives 1161.5)
-        const int n = c->n_z * c->n_x;
-        int d = 2;
-        while (d < 6 && std::fabs(Gelenkanschl_Capacity_kN(n * Round_To_Decimals(fb * 0.001, d) * 1000.0) - shown) > 0.05)
-            ++d;
-        Print_OLI_Text(c->out, " = %d%s%.*lf", n, OLI_Value_Dot, d, fb * 0.001);
+        // its inputs: the number of bolts and F_b,Rd of one as its own line
+        // prints it, rounded down with the digits whose product, rounded
+        // down, is the printed total (8·145.185 = 1161.4)
+        const int d = Get_Total_Factor_Decimals(n, fb * 0.001);
+        Print_OLI_Text(c->out, " = %d%s%.*lf", n, OLI_Value_Dot, d, Round_Down_To_Decimals(fb * 0.001, d));
     }
     Print_OLI_Text(c->out, " = %.1lf kN\n", shown);
     if (c->part == HT_PART_END_PLATE && Has_HT_Transverse_Force(c))
