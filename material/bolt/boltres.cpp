@@ -76,7 +76,7 @@ double Packing_Factor(const BoltedJointRecord *j, bool *reduces)
 // The line of beta_p applied to a resistance, F the reduced one; the label
 // names the layer.
 void Print_Packing(FILE *file, int level, const char *label, const char *resistance, bool reduces, double tp,
-                   double d_3, double beta, double F)
+                   double d_3, double beta, double F_kN, int decimals)
 {
     if (!reduces) {
         if (file && level > 1)
@@ -88,9 +88,9 @@ void Print_Packing(FILE *file, int level, const char *label, const char *resista
     if (file && level >= 1)
         Print_OLI_Text(file,
                        "%s%s mit t╬\\p╬r = %.1lf mm > d/3 = %.1lf mm:  Abminderungsfaktor ╗╬\\p╬r = "
-                       "9%sd/(8%sd+3%st╬\\p╬r) = %.2lf  ê  F╬\\%s,Rd╬r = %.2lf kN\n",
+                       "9%sd/(8%sd+3%st╬\\p╬r) = %.2lf  ê  F╬\\%s,Rd╬r = %.*lf kN\n",
                        OLI_Line_Prefix, label, tp, d_3, OLI_Mult_Dot, OLI_Mult_Dot, OLI_Mult_Dot, beta, resistance,
-                       F * 0.001);
+                       decimals, F_kN);
 }
 
 // beta_p applied to F, with its line; the label names the layer.
@@ -101,7 +101,8 @@ double Apply_Packing(const BoltedJointRecord *j, double F, const char *label, co
     const double beta = Packing_Factor(j, &reduces);
     if (reduces)
         F *= beta;
-    Print_Packing(file, level, label, resistance, reduces, j->t_packing, Packing_Diameter(&j->fastener) / 3.0, beta, F);
+    Print_Packing(file, level, label, resistance, reduces, j->t_packing, Packing_Diameter(&j->fastener) / 3.0, beta,
+                  F * 0.001, 2);
     return F;
 }
 
@@ -321,19 +322,24 @@ double at_decimals(double v, int d)
     return std::round(v * std::pow(10.0, d)) / std::pow(10.0, d);
 }
 
-// The decimals (each 2 to 5, k_1's as few as can be, then α_b's) with
-// which k_1 and α_b, printed, give F_b,Rd = k_1·α_b·rest as f (N) is printed
-// in kN (α_b 0.641, not 0.64; k_1 2.1182 beside α_b 0.90909); false, with 2
-// and 5, where none do. rest is f_u·d·t/γ_M2 of the line's printed numbers.
-bool product_decimals(double k1, double alpha_b, double rest, double f, int *dk, int *da)
+// The decimals (each 2 to most, k_1's as few as can be, then α_b's) with
+// which k_1 and α_b, printed, give F_b,Rd = k_1·α_b·rest (N) as its line
+// prints it in kN: shown at f_dec decimals, rounded down (down) or to the
+// nearest (α_b 0.641, not 0.64; k_1 2.1182 beside α_b 0.90909); false, with
+// 2 and most, where none do. rest is f_u·d·t/γ_M2 of the line's printed
+// numbers.
+bool product_decimals(double k1, double alpha_b, double rest, double shown, int f_dec, bool down, int most, int *dk,
+                      int *da)
 {
-    const double printed = at_decimals(f * 0.001, 2);
-    for (*dk = 2; *dk <= 5; ++*dk)
-        for (*da = 2; *da <= 5; ++*da)
-            if (at_decimals(at_decimals(k1, *dk) * at_decimals(alpha_b, *da) * rest * 0.001, 2) == printed)
+    const double printed = down ? shown : at_decimals(shown, f_dec);
+    for (*dk = 2; *dk <= most; ++*dk)
+        for (*da = 2; *da <= most; ++*da) {
+            const double f = at_decimals(k1, *dk) * at_decimals(alpha_b, *da) * rest * 0.001;
+            if ((down ? Round_Down_To_Decimals(f, f_dec) : at_decimals(f, f_dec)) == printed)
                 return true;
+        }
     *dk = 2;
-    *da = 5;
+    *da = most;
     return false;
 }
 
@@ -407,21 +413,36 @@ void reduce_for_hole(const BoltedJointRecord *j, JointBearingCheck *r)
 }
 
 // The digits of the factor lines: those of k_1 and α_b whose product, with
-// the printed f_u, d and t, gives the printed F_b,Rd.
+// the printed f_u, d and t (each with the digits it has), gives F_b,Rd as
+// its line prints it.
 void bearing_digits(int level, double gM2, JointBearingCheck *r)
 {
     if (level == 1 && !r->limited) {
-        (void)product_decimals(r->k1, r->alpha_b, r->F0 / r->k1ab, r->F0, &r->dk1, &r->da1);
+        (void)product_decimals(r->k1, r->alpha_b, r->F0 / r->k1ab, r->shown_F0, r->dec_F0, r->down_F0, 5, &r->dk1,
+                               &r->da1);
     } else if (level > 1) {
-        const double k = r->k1, a = r->alpha_b;
-        const bool capped = r->single_lap && k * a > 1.5;
-        // with t as the line prints it (a required thickness is no whole
-        // tenth), more digits of t where the factors need them
-        for (r->t_dec = Get_OLI_Value_Decimals(r->t, 1, 3); !capped && r->t_dec < 5; ++r->t_dec)
-            if (product_decimals(k, a, at_decimals(r->fu, 1) * at_decimals(r->d, 1) * at_decimals(r->t, r->t_dec) / gM2,
-                                 k * a * r->fu * r->d * r->t / gM2, &r->dk, &r->da))
+        // t with the digits it has; more only where it has more (a required
+        // thickness such as 3.61947) and the factors cannot make up for them
+        r->t_dec = Get_OLI_Value_Decimals(r->t, 1, 3);
+        if (r->single_lap && r->k1 * r->alpha_b > 1.5)
+            return;
+        for (;; ++r->t_dec) {
+            const double rest = at_decimals(r->fu, 1) * at_decimals(r->d, 1) * at_decimals(r->t, r->t_dec) / gM2;
+            if (product_decimals(r->k1, r->alpha_b, rest, r->shown_F0, r->dec_F0, r->down_F0, 6, &r->dk, &r->da) ||
+                r->t_dec >= 5 || at_decimals(r->t, r->t_dec) == r->t)
                 break;
+        }
     }
+}
+
+// A value of F_b,Rd (N) as a line prints it in kN: the last line of the
+// resistance as the total m·F_b,Rd uses it (rounded down at the digits of
+// Get_Total_Factor_Decimals) when there is one, else with two decimals.
+void shown_as(double F, bool last, double m, double final_kN, double *shown, int *decimals, bool *down)
+{
+    *down = last && m > 0.0;
+    *decimals = *down ? Get_Total_Factor_Decimals(m, final_kN) : 2;
+    *shown = *down ? Round_Down_To_Decimals(F * 0.001, *decimals) : F * 0.001;
 }
 
 // The result judged as Store judges it.
@@ -538,7 +559,6 @@ void Calc_Joint_Bearing(const BoltedJointRecord *j, int plate, int level, JointB
             r->k1ab = 1.5;
     }
     r->F0 = r->k1ab * r->fu * r->d * r->t / gM2;
-    bearing_digits(level, gM2, r);
     r->F_hole = r->F0;
     if (!r->rivet)
         reduce_for_hole(j, r);
@@ -552,6 +572,14 @@ void Calc_Joint_Bearing(const BoltedJointRecord *j, int plate, int level, JointB
             F *= r->beta_p;
         r->F_packing = F;
     }
+    // the line that prints the resistance last prints it as a total uses it
+    const bool holed = r->hole != JointBearingCheck::HOLE_FULL && r->hole != JointBearingCheck::HOLE_PAR_FULL;
+    const double m = j->total_multiplier, kN = F * 0.001;
+    shown_as(r->F0, !holed && !r->packing_reduces, m, kN, &r->shown_F0, &r->dec_F0, &r->down_F0);
+    bool down;
+    shown_as(r->F_hole, !r->packing_reduces, m, kN, &r->shown_hole, &r->dec_hole, &down);
+    shown_as(r->F_packing, true, m, kN, &r->shown_packing, &r->dec_packing, &down);
+    bearing_digits(level, gM2, r);
     judge(r, F);
 }
 
@@ -630,18 +658,17 @@ void print_single_lap(FILE *file, const JointBearingCheck &r)
 void print_resistance(FILE *file, int level, const JointBearingCheck &r)
 {
     const char *dot = OLI_Mult_Dot;
-    Print_OLI_Text(file, "%sLochleibungstragfähigkeit%s F╬\\b,Rd╬r = (k╬\\1╬r%s║╬\\b╬r%sf╬\\u╬r%sd%st) / └╬\\M2╬r = %.2lf kN",
-                   OLI_Line_Prefix, Colon(level), dot, dot, dot, dot, r.F0 * 0.001);
+    Print_OLI_Text(file, "%sLochleibungstragfähigkeit%s F╬\\b,Rd╬r = (k╬\\1╬r%s║╬\\b╬r%sf╬\\u╬r%sd%st) / └╬\\M2╬r = %.*lf kN",
+                   OLI_Line_Prefix, Colon(level), dot, dot, dot, dot, r.dec_F0, r.shown_F0);
     if (level == 1) {
         if (r.limited)
             Print_OLI_Text(file, ",  k╬\\1╬r%s║╬\\b╬r = %.2lf", dot, r.k1ab);
         else // k_1 and α_b with the digits whose product gives the printed F_b,Rd
             Print_OLI_Text(file, ",  k╬\\1╬r = %.*lf,  ║╬\\b╬r = %.*lf", r.dk1, r.k1, r.da1, r.alpha_b);
     } else {
-        // t with the digits it is used with (a required thickness is no
-        // whole tenth), so that F_b,Rd can be worked out from the line.
-        Print_OLI_Text(file, ",  f╬\\u╬r = %.1lf N/mm²%s,  t = %.*lf mm", r.fu, r.stainless ? " (s.o.)" : "",
-                       std::max(r.t_dec, Get_OLI_Value_Decimals(r.t, 1, 3)), r.t);
+        // t with the digits it has (a required thickness is no whole tenth)
+        Print_OLI_Text(file, ",  f╬\\u╬r = %.1lf N/mm²%s,  t = %.*lf mm", r.fu, r.stainless ? " (s.o.)" : "", r.t_dec,
+                       r.t);
         if (r.countersink)
             Print_OLI_Text(file, " (Senkschraube)");
         else
@@ -656,8 +683,8 @@ void print_hole(FILE *file, const JointBearingCheck &r)
     case JointBearingCheck::HOLE_PERP:
         Print_OLI_Text(file,
                        "%sLangloch quer zur Kraftrichtung  ê  Lochleibungstragfähigkeit wird mit 0.6 abgemindert "
-                       "(F╬\\b,Rd╬r = %.2lf kN)\n",
-                       OLI_Line_Prefix, r.F_hole * 0.001);
+                       "(F╬\\b,Rd╬r = %.*lf kN)\n",
+                       OLI_Line_Prefix, r.dec_hole, r.shown_hole);
         break;
     case JointBearingCheck::HOLE_PAR_FULL:
         Print_OLI_Text(file, "%sLangloch in Kraftrichtung  ê  Lochleibungstragfähigkeit wird voll angesetzt\n",
@@ -666,8 +693,8 @@ void print_hole(FILE *file, const JointBearingCheck &r)
     case JointBearingCheck::HOLE_PAR_SHARE:
         Print_OLI_Text(file,
                        "%sLangloch in Kraftrichtung  ê  Lochleibungstragfähigkeit wird mit %.1lf abgemindert "
-                       "(F╬\\b,Rd╬r = %.2lf kN)\n",
-                       OLI_Line_Prefix, r.share / 100.0, r.F_hole * 0.001);
+                       "(F╬\\b,Rd╬r = %.*lf kN)\n",
+                       OLI_Line_Prefix, r.share / 100.0, r.dec_hole, r.shown_hole);
         break;
     case JointBearingCheck::HOLE_PAR_NONE:
         Print_OLI_Text(file, "%sLangloch in Kraftrichtung  ê  keine Lochleibungstragfähigkeit (F╬\\b,Rd╬r = 0)\n",
@@ -676,8 +703,8 @@ void print_hole(FILE *file, const JointBearingCheck &r)
     case JointBearingCheck::HOLE_LARGE:
         Print_OLI_Text(file,
                        "%sGroßes Lochspiel  ê  Lochleibungstragfähigkeit wird mit 0.8 abgemindert (F╬\\b,Rd╬r = "
-                       "%.2lf kN)\n",
-                       OLI_Line_Prefix, r.F_hole * 0.001);
+                       "%.*lf kN)\n",
+                       OLI_Line_Prefix, r.dec_hole, r.shown_hole);
         break;
     default: break;
     }
@@ -711,7 +738,8 @@ void Print_Joint_Bearing(FILE *file, int level, const JointBearingCheck &r)
             print_hole(file, r);
         }
         if (r.packing)
-            Print_Packing(file, level, "Futterblech", "b", r.packing_reduces, r.tp, r.d_3, r.beta_p, r.F_packing);
+            Print_Packing(file, level, "Futterblech", "b", r.packing_reduces, r.tp, r.d_3, r.beta_p,
+                          r.shown_packing, r.dec_packing);
     }
     if (!r.finite)
         Print_OLI_Text(file, "%s%sTragfähigkeit = %g: kein endlicher Zahlenwert, Nachweis nicht möglich !!%s\n",

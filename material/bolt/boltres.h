@@ -72,6 +72,12 @@ struct JointBearingCheck {
     // the digits of the lines: level 1 k_1 and α_b; above it the factor
     // lines' k (dk) and α (da) and t's
     int dk1 = 2, da1 = 2, dk = 2, da = 2, t_dec = 1;
+    // F_b,Rd in kN as the lines print it before and after the reductions:
+    // the last one rounded down at the digits of the caller's total m·F_b,Rd
+    // (joint's total_multiplier above 0), the others at two decimals
+    double shown_F0 = 0.0, shown_hole = 0.0, shown_packing = 0.0;
+    int dec_F0 = 2, dec_hole = 2, dec_packing = 2;
+    bool down_F0 = false;
     // reductions of slotted and oversize holes
     enum Hole { HOLE_FULL, HOLE_PERP, HOLE_PAR_FULL, HOLE_PAR_SHARE, HOLE_PAR_NONE, HOLE_LARGE };
     int hole = HOLE_FULL;

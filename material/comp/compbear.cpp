@@ -3,6 +3,7 @@
 
 #include "itools/ioli/ioliwrt.h"
 #include "itools/ioli/verdict.h"
+#include "itools/ubro/ubrosafe.h"
 #include "material/bolt/boltjoint.h"
 #include "material/bolt/boltres.h"
 #include "material/comp/compbase.h"
@@ -105,6 +106,7 @@ void Calc_Plate_Bearing_Check(const PlateBearingComponent *c, int level, PlateBe
     j.p2 = c->p_2;
     j.shear_planes = c->shear_planes;
     j.slot_bearing_share = c->slot_share;
+    j.total_multiplier = c->total_multiplier;
     r->rows = c->rows;
     r->per_row = c->per_row;
     r->label = c->label;
@@ -132,6 +134,9 @@ void Calc_Plate_Bearing_Check(const PlateBearingComponent *c, int level, PlateBe
         }
     }
     r->bolts = r->rows > 0 && c->per_row > 0 ? r->rows * c->per_row : 0;
+    const bool total = r->bolts == 1 && c->total_multiplier > 0.0;
+    r->sum_decimals = total ? Get_Total_Factor_Decimals(c->total_multiplier, r->sum * 0.001) : 2;
+    r->sum_shown = total ? Round_Down_To_Decimals(r->sum * 0.001, r->sum_decimals) : r->sum * 0.001;
     if (Check_Component_Resistance(nullptr, r->sum))
         r->result = CHECK_FAILED;
 }
@@ -165,7 +170,7 @@ void Print_Plate_Bearing(FILE *file, int level, const PlateBearingCheck &r)
         Print_OLI_Text(file, "%s%sF╬\\b,Rd", OLI_Line_Prefix, r.bolts >= 2 ? "▓" : "");
         if (r.label > 0)
             Print_OLI_Text(file, ",%d", r.label);
-        Print_OLI_Text(file, "╬r = %.2lf kN\n", r.sum * 0.001);
+        Print_OLI_Text(file, "╬r = %.*lf kN\n", r.sum_decimals, r.sum_shown);
     } else if (r.bolts >= 2) {
         Print_OLI_Text(file, "%sLochleibungstragfähigkeit für %dx%d Schrauben:  ▓F╬\\b,Rd╬r = %.2lf kN\n",
                        OLI_Line_Prefix, r.rows, r.per_row, r.sum * 0.001);
@@ -209,6 +214,7 @@ void Init_Plate_Bearing(PlateBearingComponent *c)
     c->e_1 = c->e_2 = c->p_1 = c->p_2 = 0.0;
     c->t_p = 0.0;
     c->slot_share = 0.0;
+    c->total_multiplier = 0.0;
     Clear_Plate_Bearing_Results(c);
 }
 

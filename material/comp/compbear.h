@@ -31,6 +31,9 @@ struct PlateBearingComponent {
     int shear_planes;
     int label;                 // above 0: index behind F_b,Rd in the short print
     double slot_share;         // percent of bearing that counts in slots along the force; not in the file
+    double total_multiplier;   // > 0: the caller prints m·F_b,Rd of one bolt (one row of one), whose F the
+                               // lines print rounded down at the decimals of Get_Total_Factor_Decimals;
+                               // not in the file
     double result;             // bearing resistance of all bolts
 };
 
@@ -47,6 +50,8 @@ struct PlateBearingCheck {
     };
     std::vector<Bolt> bolt;         // each bolt worked out; a failed one ends its row
     double sum = 0.0;               // the resistance of all bolts
+    double sum_shown = 0.0;         // in kN as the short line prints it: rounded down at the decimals of the
+    int sum_decimals = 2;           // caller's total for one bolt with a total_multiplier, else at two
     CheckResult result = CHECK_FAILED;
 };
 

@@ -157,7 +157,7 @@ KeptResistances kept;
 
 CheckResult Calc_Gelenkanschl_Bolt_Bearing(const FastenerRecord *bolt, const PlateRecord *plate, double gamma_M2,
                                           int shear_planes, double e1, double p1, double e2, double p2, FILE *file,
-                                          FILE *out, int level, double *fb, bool *refused)
+                                          FILE *out, int level, double *fb, bool *refused, double total_multiplier)
 {
     *fb = 0.0;
     if (refused)
@@ -197,6 +197,7 @@ CheckResult Calc_Gelenkanschl_Bolt_Bearing(const FastenerRecord *bolt, const Pla
     b.p_1 = p1;
     b.e_2 = e2;
     b.p_2 = p2;
+    b.total_multiplier = total_multiplier;
     CheckResult outcome = CHECK_FAILED;
     bool refusal = false;
     if (Check_Plate_Bearing(&b, file, level, 0)) {
@@ -230,13 +231,13 @@ CheckResult Calc_HT_Bolt_Bearing(const HtCheck *c, const PlateRecord *plate, dou
 }
 
 void Print_HT_Bolt_Bearing(FILE *file, int level, const HtCheck *c, const PlateRecord *plate, double e1, double p1,
-                           double e2, double p2)
+                           double e2, double p2, double total_multiplier)
 {
     if (!file)
         return;
     double fb = 0.0;
     (void)Calc_Gelenkanschl_Bolt_Bearing(&c->sd->ht_fastener, plate, c->gM2, shear_planes(c), e1, p1, e2, p2, file,
-                                         file, level, &fb, nullptr);
+                                         file, level, &fb, nullptr, total_multiplier);
 }
 
 void Print_HT_Governing(const HtCheck *c, const char *what, const char *symbol, int k, double value)

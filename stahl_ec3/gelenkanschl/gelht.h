@@ -90,7 +90,7 @@ void Keep_HT_Bolt_Resistances(int on);
 [[nodiscard]] CheckResult Calc_Gelenkanschl_Bolt_Bearing(const FastenerRecord *bolt, const PlateRecord *plate,
                                                          double gamma_M2, int shear_planes, double e1, double p1,
                                                          double e2, double p2, FILE *file, FILE *out, int level,
-                                                         double *fb, bool *refused);
+                                                         double *fb, bool *refused, double total_multiplier = 0.0);
 
 // The smallest row pitch at the main beam (entries 0 to n_z-2; a running
 // value below 0.001 is replaced by the next pitch); 0 with one row.

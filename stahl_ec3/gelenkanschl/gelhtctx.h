@@ -100,8 +100,10 @@ double Calc_HT_Bolt_Force(const HtCheck *c, int i, double vy, double vz, double 
                                                double e2, double p2, double *fb);
 // Its lines: the red data-check line of a refused input, the derivation at
 // level (the bearing component prints as it works the numbers out again).
+// With a total_multiplier m above 0 the lines print F_b,Rd as the total
+// m·F_b,Rd uses it (Get_Total_Factor_Decimals).
 void Print_HT_Bolt_Bearing(FILE *file, int level, const HtCheck *c, const PlateRecord *plate, double e1, double p1,
-                           double e2, double p2);
+                           double e2, double p2, double total_multiplier = 0.0);
 // A transverse force V_y,Ed acts on the side (with a result).
 bool Has_HT_Transverse_Force(const HtCheck *c);
 // S takes U when U < 0, or when S > -0.1 and U > S.

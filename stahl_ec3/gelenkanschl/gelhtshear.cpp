@@ -426,28 +426,21 @@ void work_out_all_bolts_bearing(HtCheck *c, const PlateRecord *plate, const Dist
         bearing_with_transverse(c, r);
 }
 
-// The digits (two at least) of F_b,Rd of one bolt in "n·F_b,Rd" whose
-// product, rounded down, is the printed total (8·145.1855 = 1161.4, where
-// 8·145.19 gives 1161.5).
-int bearing_factor_decimals(int n, double fb, double shown)
-{
-    int d = 2;
-    while (d < 6 && std::fabs(Gelenkanschl_Capacity_kN(n * Round_To_Decimals(fb * 0.001, d) * 1000.0) - shown) > 0.05)
-        ++d;
-    return d;
-}
-
 void print_all_bolts_bearing(const HtCheck *c, const AllBoltsBearing &r)
 {
     const Distances &d = r.v;
-    Print_HT_Bolt_Bearing(c->out, c->level, c, &r.plate, d.e1, d.p1, d.e2, d.p2);
+    Print_HT_Bolt_Bearing(c->out, c->level, c, &r.plate, d.e1, d.p1, d.e2, d.p2, r.bolts);
     Print_HT_Verdict(c, r.verdict);
     Print_OLI_Text(c->out, "%sQuerkrafttragfähigkeit gesamt:  V╬\\Rd,%d╬r = n%sF╬\\b,Rd╬r", OLI_Line_Prefix, r.k,
                    OLI_Mult_Dot);
     const double shown = Gelenkanschl_Capacity_kN(r.v_rd);
-    if (r.v_rd > 0.001) // its inputs: the number of bolts and F_b,Rd of one
-        Print_OLI_Text(c->out, " = %d%s%.*lf", r.bolts, OLI_Value_Dot, bearing_factor_decimals(r.bolts, r.fb, shown),
-                       r.fb * 0.001);
+    if (r.v_rd > 0.001) {
+        // its inputs: the number of bolts and F_b,Rd of one as its own line
+        // prints it, rounded down with the digits whose product, rounded
+        // down, is the printed total (8·145.185 = 1161.4)
+        const int dfb = Get_Total_Factor_Decimals(r.bolts, r.fb * 0.001);
+        Print_OLI_Text(c->out, " = %d%s%.*lf", r.bolts, OLI_Value_Dot, dfb, Round_Down_To_Decimals(r.fb * 0.001, dfb));
+    }
     Print_OLI_Text(c->out, " = %.1lf kN\n", shown);
     if (r.transverse)
         print_bearing_with_transverse(c, r);

@@ -185,6 +185,49 @@ TEST_F(ResTest, PackingPlate)
     EXPECT_NEAR(j.results.Fb_Rd1, 2.5 * 1.0 * 360 * 20 * 10 / 1.25 * 9 / 11, 1e-6);
 }
 
+struct BearingDigitsCase {
+    const char *what;
+    double t, e1, e2;
+    int level;
+    double multiplier;   // the caller's total m·F_b,Rd, 0 without one
+    double expected;     // N
+    const char *line;    // the resistance line's end
+    const char *factor;  // a factor line of the detailed level, or ""
+};
+
+// F_b,Rd = k_1·α_b·f_u·d·t / γ_M2 (M20 8.8, d_0 = 22, S235 f_u = 360,
+// γ_M2 = 1.25) prints with terms that give it: t with its own digits and
+// α_b with the one it needs (35/66 = 0.530303: 2.5·0.53030·86.4 gives
+// 114.54); for a caller's total 8·F_b,Rd rounded down with the digits that
+// give the total (8·51.7289 = 413.8, 8·51.72 = 413.7), with k_1 and α_b
+// whose product rounded down reads as it (1.4818·0.60606·57.6 = 51.7282).
+TEST_F(ResTest, BearingLinePrintsWhatItsTermsGive)
+{
+    const double k_25 = 2.8 * 25 / 22 - 1.7;
+    const BearingDigitsCase cases[] = {
+        {"alpha_b takes the digit, not t", 15, 35, 35, 2, 0, 2.5 * 35 / 66.0 * 360 * 20 * 15 / 1.25,
+         "= 114.55 kN,  f╬\\u╬r = 360.0 N/mm²,  t = 15.0 mm,  d = 20.0 mm\n",
+         "║╬\\d,a╬r = e╬\\1╬r/(3╬/.╬rd╬\\0╬r) = 0.530303"},
+        {"as the total uses it", 10, 40, 25, 1, 8, k_25 * 40 / 66.0 * 360 * 20 * 10 / 1.25,
+         "= 51.728 kN,  k╬\\1╬r = 1.4818,  ║╬\\b╬r = 0.60606\n", ""},
+        {"without a total", 10, 40, 25, 1, 0, k_25 * 40 / 66.0 * 360 * 20 * 10 / 1.25, "= 51.73 kN,  k╬\\1╬r = ", ""},
+    };
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.what);
+        Joint(M20, Bc_8_8);
+        j.plate1.t = c.t;
+        j.e1 = c.e1;
+        j.e2 = c.e2;
+        j.p1 = j.p2 = 0;
+        j.total_multiplier = c.multiplier;
+        EXPECT_EQ(Calc_Joint_Bearing_Resistance(&j, out.f, c.level, 1), 0);
+        EXPECT_NEAR(j.results.Fb_Rd1, c.expected, 1e-6);
+        const std::string lines = All();
+        EXPECT_NE(lines.find(c.line), std::string::npos) << lines;
+        EXPECT_NE(lines.find(c.factor), std::string::npos) << lines;
+    }
+}
+
 // M12 in a hole up to 2 mm larger: shear times 0.85 for 8.8 and no 0.8 on
 // bearing; with 3 mm no shear resistance and bearing times 0.8.
 TEST_F(ResTest, M12ClearanceRule)

@@ -654,6 +654,33 @@ TEST_F(ComponentTest, BoltsInShearCategories)
     EXPECT_TRUE(Has_Text(Para_Lines(out), "╬HWiderstand = 0 "));
 }
 
+// One bolt (M20 8.8, d_0 = 22, S235 f_u = 360, t = 20, γ_M2 = 1.25, e_1 =
+// 40, e_2 = 25): F_b,Rd = (2.8·25/22 - 1.7)·(40/66)·360·20·20/1.25 =
+// 103457.85 N. Its short line prints it as a caller's total 8·F_b,Rd uses
+// it, rounded down (8·103.45 = 827.6), else to the nearest.
+TEST_F(ComponentTest, PlateBearingShortLineAsItsTotalUsesIt)
+{
+    const struct {
+        double multiplier;
+        const char *line;
+    } cases[] = {{8.0, "F╬\\b,Rd╬r = 103.45 kN"}, {0.0, "F╬\\b,Rd╬r = 103.46 kN"}};
+    for (const auto &k : cases) {
+        SCOPED_TRACE(k.line);
+        PlateBearingComponent c;
+        Init_Plate_Bearing_Example(&c);
+        c.rows = c.per_row = 1;
+        c.single_lap = 0;
+        c.e_1 = 40.0;
+        c.e_2 = 25.0;
+        c.p_1 = c.p_2 = 0.0;
+        c.total_multiplier = k.multiplier;
+        ASSERT_EQ(Check_Plate_Bearing(&c, nullptr, 0, 0), 0);
+        ASSERT_EQ(Calc_Plate_Bearing(&c, out.f, 0), 0);
+        EXPECT_NEAR(c.result, (2.8 * 25 / 22 - 1.7) * 40 / 66 * 360 * 20 * 20 / 1.25, 1e-6);
+        EXPECT_EQ(Para_Lines(out), (std::vector<std::string>{k.line}));
+    }
+}
+
 TEST_F(ComponentTest, PlateBearingPrint)
 {
     PlateBearingComponent c;

@@ -231,7 +231,7 @@ Read expect_lines_agree(const std::string &list)
             ka = std::stod(m[1]);
         if (std::regex_search(line, m, bearing) && g > 0.0 && a > 0.0 && k > 0.0) {
             const double f = (ka > 0.0 ? ka : k * a) * std::stod(m[2]) * std::stod(m[4]) * std::stod(m[3]) / g;
-            EXPECT_TRUE(agrees(f * 0.001, m[1])) << f * 0.001 << " from the printed factors: " << line;
+            EXPECT_TRUE(agrees_or_down(f * 0.001, m[1])) << f * 0.001 << " from the printed factors: " << line;
             ++read.bearing;
             a = k = ka = -1.0;
         }
@@ -690,6 +690,65 @@ TEST(DetailedListScanner, FindsALeastNormalResistancePrintedTwoWays)
     }
 }
 
+// A bolt's bearing resistance printed one way: the factor of the total
+// "n.Fb,Rd = 8 . 145.185 = 1161.4 kN" is the F_b,Rd its line printed just
+// before ("... / γM2 = 145.185 kN", not 145.19), and the thickness in a
+// bearing line has no more digits than it has (no trailing zero past the
+// first: "t = 12.00000 mm" is t = 12.0 lengthened for a factor's sake,
+// where α_b takes the digit). The number of values read comes back.
+int expect_bearing_one_way(const std::string &list)
+{
+    static const std::regex value("Fb,Rd = (?:\\([^)]*\\) / \xC0M2 = )?" + num + " kN");
+    static const std::regex total("n.Fb,Rd = [0-9]+ . " + num + " = " + num + " kN");
+    static const std::regex thickness("Fb,Rd = \\(k1.*,  t = ([0-9]+\\.[0-9]+) mm");
+    int read = 0;
+    std::string before;
+    std::smatch m;
+    for (const std::string &line : typsession::Page_Lines(list)) {
+        if (std::regex_search(line, m, total)) {
+            std::smatch b;
+            if (std::regex_search(before, b, value)) {
+                ++read;
+                EXPECT_EQ(b[1].str(), m[1].str()) << "F_b,Rd printed two ways: " << before << " / " << line;
+            }
+        } else if (std::regex_search(line, m, thickness)) {
+            ++read;
+            const std::string t = m[1];
+            EXPECT_TRUE(decimals(t) == 1 || t.back() != '0')
+                << "a thickness with more digits than it has: " << line;
+        }
+        before = line;
+    }
+    return read;
+}
+
+// The bearing rule finds F_b,Rd printed two ways and a lengthened
+// thickness, and passes a list that prints each one way.
+TEST(DetailedListScanner, FindsABearingResistancePrintedTwoWays)
+{
+    const std::string line = " Lochleibungstragf\x84higkeit Fb,Rd = (k1.\xBA" "b.fu.d.t) / \xC0M2 = ";
+    const std::string detailed = " Lochleibungstragf\x84higkeit: Fb,Rd = (k1.\xBA" "b.fu.d.t) / \xC0M2 = ";
+    const struct {
+        std::string list;
+        size_t failures;
+    } cases[] = {
+        {line + "145.19 kN,  k1 = 2.50,  \xBA" "b = 0.80645\n"
+                " Querkrafttragf\x84higkeit gesamt:  VRd,2 = n.Fb,Rd = 8 . 145.185 = 1161.4 kN\n",
+         1},
+        {line + "145.185 kN,  k1 = 2.50,  \xBA" "b = 0.80645\n"
+                " Querkrafttragf\x84higkeit gesamt:  VRd,2 = n.Fb,Rd = 8 . 145.185 = 1161.4 kN\n",
+         0},
+        {detailed + "166.15 kN,  fu = 360.0 N/mm\xFD,  t = 12.00000 mm,  d = 20.0 mm\n", 1},
+        {detailed + "166.15 kN,  fu = 360.0 N/mm\xFD,  t = 12.0 mm,  d = 20.0 mm\n"
+                    + detailed + "69.48 kN,  fu = 540.0 N/mm\xFD,  t = 3.6195 mm,  d = 24.0 mm\n",
+         0},
+    };
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.list);
+        EXPECT_EQ(testutil::Failures_Of([&] { (void)expect_bearing_one_way("#SHOWPARA\n-1\n" + c.list); }), c.failures);
+    }
+}
+
 class DetailedLists : public typsession::Project_Run {
 protected:
     DetailedLists() : Project_Run("typscan")
@@ -728,13 +787,14 @@ TEST_F(DetailedLists, EveryCombinedLineAgreesWithItsPrintedTerms)
         {22, S355, {{0.0, 40.0}}}, // its n.F_b,Rd printed 8 . 145.19 = 1161.4 kN
     };
     Read all;
-    int all_one_way = 0;
+    int all_one_way = 0, all_bearing = 0;
     for (const auto &r : runs) {
         SCOPED_TRACE(testing::Message() << "entry " << r.entry << ", grade " << r.steel);
         const std::string list = Refresh_Entry(r.entry, r.steel, r.loads, OLI_RESULTS_DETAILED, 1, 100.0);
         ASSERT_FALSE(list.empty()) << err;
         const Read read = expect_lines_agree(list), side = expect_side_lines_agree(list);
         all_one_way += expect_one_way(list);
+        all_bearing += expect_bearing_one_way(list);
         all.bearing += read.bearing;
         all.sums += read.sums;
         all.roots += read.roots;
@@ -761,6 +821,7 @@ TEST_F(DetailedLists, EveryCombinedLineAgreesWithItsPrintedTerms)
     EXPECT_GT(all.contacts, 1);
     EXPECT_GT(all.products, 5);
     EXPECT_GT(all_one_way, 20);
+    EXPECT_GT(all_bearing, 5);
 }
 
 // The sample project's list (three combinations of the default entry) and
@@ -788,6 +849,7 @@ TEST(PrintLists, AgreeWithTheirPrintedTermsAndPrintEachValueOneWay)
         ASSERT_FALSE(list.empty());
         const Read read = expect_lines_agree(list), side = expect_side_lines_agree(list);
         one_way += expect_one_way(list);
+        (void)expect_bearing_one_way(list);
         all.sums += read.sums;
         all.areas += read.areas;
         all.quotients += read.quotients;
