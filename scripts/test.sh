@@ -50,6 +50,9 @@ trap 'kill -- "-$plain_pid" 2>/dev/null || true' EXIT
 
 cmake --build "$build" -j "$jobs"
 echo "The sanitized build took $(($(date +%s) - began)) s."
+# What is left of it now runs at the usual priority (where the system lets
+# a priority be raised again), so that other work does not starve it.
+renice -n 0 -g "$plain_pid" >/dev/null 2>&1 || true
 wait "$plain_pid" || true
 trap - EXIT
 plain_rc=missing

@@ -319,6 +319,19 @@ void Set_Row_Table_Delete_Question(int table, RowTableDeleteFct ask)
         t->ask_delete = ask;
 }
 
+void Set_Row_Table_Delete_Offered(int table, RowTableDeleteFct offer)
+{
+    RowTable *t = Get_Row_Table(table);
+    if (t)
+        t->offer_delete = offer;
+}
+
+// Whether the row (1-based number n) has its delete button.
+static int delete_offered(int table, const RowTable *t, int n, const RowTableRow *row)
+{
+    return t->delete_button.enabled && (!t->offer_delete || t->offer_delete(table, n, row->record));
+}
+
 int Add_Row_Table_Column(int table, int x, int y, int user, int flags, const char *format, int offset)
 {
     RowTable *t = Get_Row_Table(table);
@@ -426,7 +439,7 @@ void Show_Row_Table(int table)
                                            light_grey);
         if (t->cell)
             t->cell(1, area, left, y, row->record);
-        if (t->delete_button.enabled) {
+        if (delete_offered(table, t, n, row)) {
             const int x1 = left + t->delete_button.x, y1 = y + t->delete_button.y;
             add_icon(area, &delete_icon, x1, y1);
             add_zone(area, x1, y1, x1 + delete_icon.width - 1, y1 + delete_icon.height - 1, n, &t->row_to_delete,
@@ -517,7 +530,8 @@ int Handle_Row_Table_Requests(int table)
         const int number = t->row_to_delete;
         RowTableRow *row = row_at(t, number);
         t->row_to_delete = 0;
-        if (row && t->ask_delete && !t->ask_delete(table, number, row->record))
+        if (row && (!delete_offered(table, t, number, row) ||
+                    (t->ask_delete && !t->ask_delete(table, number, row->record))))
             return ROW_EDIT_CELL;
         if (row) {
             unlink_row(t, row);

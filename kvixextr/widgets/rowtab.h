@@ -67,6 +67,7 @@ struct RowTable {
     int row_to_duplicate;
     RowTableCellFct cell;
     RowTableDeleteFct ask_delete; // none: the delete button deletes at once
+    RowTableDeleteFct offer_delete; // none: every row has its delete button
     RowTableColumn *first_column, *last_column;
     int clicked_column;
     RowTableRow *template_row;
@@ -89,6 +90,10 @@ void Set_Table_Row_Limit(int table, int limit);
 // The question asked before a row is deleted by its button (none: no
 // question).
 void Set_Row_Table_Delete_Question(int table, RowTableDeleteFct ask);
+// Which rows have a delete button: offer answers 1 for a row that has one,
+// 0 for a row that shows none and cannot be deleted by its button (none:
+// every row has one).
+void Set_Row_Table_Delete_Offered(int table, RowTableDeleteFct offer);
 // Appends a column; its 1-based place in the list, or 0 when it could not be
 // added (also for an offset at which a double does not fit into the row).
 int Add_Row_Table_Column(int table, int x, int y, int user, int flags, const char *format, int offset);

@@ -176,17 +176,30 @@ void Append_Gelenklasten_List_Row(int list, const GelenklastenListRow *row)
         Abort_Session_No_Memory();
 }
 
+// The length of the row's name without its trailing blanks.
+static int name_length(const GelenklastenListRow *r)
+{
+    int length = (int)strnlen(r->name, GELENKLASTEN_NAME_SIZE);
+    while (length > 0 && r->name[length - 1] == ' ')
+        length--;
+    return length;
+}
+
+// A row without a name or a force.
+static bool blank_row(const GelenklastenListRow *r)
+{
+    return name_length(r) == 0 && r->N1 == 0.0 && r->N2 == 0.0 && r->V1z == 0.0 && r->V2z == 0.0 && r->V1y == 0.0 &&
+           r->V2y == 0.0;
+}
+
 // A row is deleted by one click on its small button, and there is no undo: a
 // row that holds a force or a name is asked for first, "Nein" by default. A
 // blank row goes at once: nothing is lost with it.
 static int ask_delete_row(int, int number, const void *record)
 {
     const auto *r = static_cast<const GelenklastenListRow *>(record);
-    int length = (int)strnlen(r->name, GELENKLASTEN_NAME_SIZE);
-    while (length > 0 && r->name[length - 1] == ' ')
-        length--;
-    if (length == 0 && r->N1 == 0.0 && r->N2 == 0.0 && r->V1z == 0.0 && r->V2z == 0.0 && r->V1y == 0.0 &&
-        r->V2y == 0.0)
+    const int length = name_length(r);
+    if (blank_row(r))
         return 1;
     char line[GELENKLASTEN_NAME_SIZE + 64];
     if (length > 0)
@@ -197,6 +210,14 @@ static int ask_delete_row(int, int number, const void *record)
     Set_Message_Title("Nachfrage");
     Fill_Message(line);
     return Answer_is_Yes(0);
+}
+
+// The table holds one row at least (a table without rows is kept as one
+// blank row, the row the imports fill first): its one row, while it is
+// blank, has no delete button, which could only bring the same row back.
+static int offer_delete_row(int table, int, const void *record)
+{
+    return Get_Table_Row_Count(table) > 1 || !blank_row(static_cast<const GelenklastenListRow *>(record));
 }
 
 int Create_Empty_Gelenklasten_List(int area, int top_y, int left_x, int right_x, int sides, int hide_n, int hide_v)
@@ -216,6 +237,7 @@ int Create_Empty_Gelenklasten_List(int area, int top_y, int left_x, int right_x,
     Set_Row_Table_Button(list, ROW_BUTTON_NUMBERS, -3, 10);
     Set_Row_Table_Button(list, ROW_BUTTON_DELETE, 0, -2);
     Set_Row_Table_Delete_Question(list, ask_delete_row);
+    Set_Row_Table_Delete_Offered(list, offer_delete_row);
     Set_Row_Table_Button(list, ROW_BUTTON_DUPLICATE, 19, -2);
     Set_Row_Table_Button(list, ROW_BUTTON_APPEND, 3, -2);
     return list;

@@ -311,6 +311,18 @@ double chosen_of_page(int type)
     return -1.0;
 }
 
+// The chosen dimension of an entry filled from the catalogue (which gives
+// 0): the page's (page_value, when the type has one: IS, IK); else, for the
+// same entry (running number) as before (IW, IG: the dimension is the input file's, which the
+// page neither shows nor uses), the one it had, so that a file opened and
+// saved untouched keeps it; another entry has the catalogue's.
+double chosen_for_entry(int number_before, double chosen_before, const TypverbEntry &filled, double page_value)
+{
+    if (page_value >= 0.0)
+        return page_value;
+    return number_before == filled.number ? chosen_before : filled.chosen;
+}
+
 // The running numbers of a search, copied (the search list is overwritten by
 // the next search); returns the count.
 int search(const TypverbEntry *filter, int flags, int out[TYPVERB_SEARCH_MAX])
@@ -593,12 +605,13 @@ void Take_Typverb_Candidate(TypverbEntry *entry)
     // stays as it is rather than being cleared.
     if (!entry || state.selected < 0 || state.selected >= state.count)
         return;
+    const int number_before = entry->number;
+    const double chosen_before = entry->chosen;
     entry->number = state.candidates[state.selected].number;
     if (Fill_Typverb_Entry(entry) != 0)
         return;
-    const double chosen = chosen_of_page(Get_Typverb_Type_Code(entry));
-    if (chosen >= 0.0)
-        entry->chosen = chosen;
+    const double page_value = chosen_of_page(Get_Typverb_Type_Code(entry));
+    entry->chosen = chosen_for_entry(number_before, chosen_before, *entry, page_value);
 }
 
 namespace {
@@ -900,9 +913,9 @@ int update_choice(TypverbEntry *entry)
     *entry = filled;
     if (result != 0)
         return result;
-    // The entry keeps the page's chosen dimension, which the fill cleared.
-    if (chosen >= 0.0)
-        entry->chosen = chosen;
+    // The entry keeps the page's chosen dimension, which the fill cleared
+    // (or its own, for the same entry of a type without one on the page).
+    entry->chosen = chosen_for_entry(taken, choices.chosen, filled, chosen);
     note_changes(choices, *entry, type);
     blacken_entry_choices(entry, type);
     return result;

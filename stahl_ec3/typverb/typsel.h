@@ -85,7 +85,10 @@ double Get_Typverb_Notch_Depth_Value(int index);
 void Build_Typverb_Candidates(TypverbEntry *entry);
 // Takes the selected candidate into the entry: its running number, filled
 // from the catalogue, with the chosen dimension of the page (IS the gauge,
-// IK the notch length). Nothing for no entry.
+// IK the notch length); IW and IG, which have none on the page, keep the
+// entry's own while the candidate is the same entry (an input file's value
+// other than the catalogue's 0 is saved as the file had it). Nothing for no
+// entry.
 void Take_Typverb_Candidate(TypverbEntry *entry);
 // After the engineer changed a choice: corrects impossible combinations,
 // writes the choices into the entry, fills the entry with the first matching
@@ -108,7 +111,9 @@ void Take_Typverb_Candidate(TypverbEntry *entry);
 // The subtype, bolt and rows of the entry filled are never coloured red.
 // Profile names are written in the catalogue's form ("HEA300"), or in the
 // library's ("HE300A") when the catalogue holds only that. The entry keeps
-// the page's chosen dimension (IS gauge, IK notch length). Returns the fill's
+// the page's chosen dimension (IS gauge, IK notch length; IW and IG their
+// own while the entry filled is the same, as Take_Typverb_Candidate does).
+// Returns the fill's
 // answer (Fill_Typverb_Entry: 0 found, 1 not); 1 for no entry.
 [[nodiscard]] int Update_Typverb_Choice(TypverbEntry *entry);
 // What the last Update_Typverb_Choice changed of the choices to reach an

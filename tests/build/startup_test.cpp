@@ -113,9 +113,14 @@ int run_limited(std::vector<std::string> args, std::vector<std::string> env, con
     argv.push_back(nullptr);
     // a sanitized program keeps the options of the run (the leak checker's
     // list of system libraries' leaks to ignore)
-    for (const char *name : {"ASAN_OPTIONS", "LSAN_OPTIONS", "UBSAN_OPTIONS"})
-        if (const char *value = std::getenv(name))
-            env.push_back(std::string(name) + "=" + value);
+    // (unless env gives them)
+    for (const char *name : {"ASAN_OPTIONS", "LSAN_OPTIONS", "UBSAN_OPTIONS"}) {
+        const std::string key = std::string(name) + "=";
+        const bool given =
+            std::any_of(env.begin(), env.end(), [&](const std::string &e) { return e.rfind(key, 0) == 0; });
+        if (const char *value = std::getenv(name); value && !given)
+            env.push_back(key + value);
+    }
     for (std::string &e : env)
         envp.push_back(e.data());
     envp.push_back(nullptr);
@@ -333,14 +338,25 @@ TEST(Startup, TheRendererShortOfAddressSpaceLeavesNoPdfOfAnOlderList)
 }
 
 // A refresh that writes files of at most `bytes` bytes (a disk full from the
-// first byte on, or from the limit on): its exit code and standard error.
-int refresh_writing(const testutil::TempDir &project, long bytes, std::string *err)
+// first byte on, or from the limit on), and whose flush of the list to the
+// disk or close of the list fails where failing names "fsync" or "close"
+// (tests/build/failio.c): its exit code and standard error.
+int refresh_writing(const testutil::TempDir &project, long bytes, std::string *err, const char *failing = "")
 {
     const std::string build = STAHL_BINARY_DIR, err_file = project.path + ".stderr";
-    const int rc = run_limited({build + "/stahl_ec3", "TYP1", "1", "1", "1", "-refresh"},
-                               {"EXEC=" + build, "DATA=" + build + "/data", "DRAM=" + project.path,
-                                "TEMP=" + project.path, "STAHL_EC3_PRIVATE=", "PATH=/usr/bin:/bin"},
-                               project.path, 0, err_file, RLIMIT_FSIZE, bytes);
+    std::vector<std::string> env = {"EXEC=" + build, "DATA=" + build + "/data", "DRAM=" + project.path,
+                                    "TEMP=" + project.path, "STAHL_EC3_PRIVATE=", "PATH=/usr/bin:/bin"};
+    if (*failing) {
+        env.insert(env.end(), {"LD_PRELOAD=" STAHL_FAILIO, std::string("FAILIO_CALL=") + failing,
+                               "FAILIO_NAME=TYP1_01.OLI."}); // the list's temporary file
+#if defined(__SANITIZE_ADDRESS__)
+        // the library loaded before the sanitizers' run time, which it does not touch
+        const char *options = std::getenv("ASAN_OPTIONS");
+        env.push_back(std::string("ASAN_OPTIONS=") + (options ? options : "") + ":verify_asan_link_order=0");
+#endif
+    }
+    const int rc = run_limited({build + "/stahl_ec3", "TYP1", "1", "1", "1", "-refresh"}, env, project.path, 0,
+                               err_file, RLIMIT_FSIZE, bytes);
     *err = testutil::File_Text(err_file);
     std::remove(err_file.c_str());
     return rc;
@@ -348,9 +364,11 @@ int refresh_writing(const testutil::TempDir &project, long bytes, std::string *e
 
 // A print list that cannot be written ends as the README says (exit 4): on a
 // disk full from the first byte, from 4 KB, 64 KB, half the list and all but
-// its last 100 bytes, and where the new list cannot take the old one's place
-// (a folder of its name), no older list and no PDF of one stay beside the
-// input, and standard error says what was deleted (in UTF-8).
+// its last 100 bytes, where its flush to the disk fails, where its close
+// fails (after the flush: on some file systems the list may yet be short),
+// and where the new list cannot take the old one's place (a folder of its
+// name), no older list and no PDF of one stay beside the input, and standard
+// error says what was deleted (in UTF-8).
 TEST(Startup, ARefreshWhoseListCannotBeWrittenLeavesNoOlderListOrPdf)
 {
     testutil::TempDir project("fullrefresh");
@@ -361,14 +379,19 @@ TEST(Startup, ARefreshWhoseListCannotBeWrittenLeavesNoOlderListOrPdf)
     const long size = (long)std::filesystem::file_size(project.File("TYP1_01.OLI"));
     ASSERT_GT(size, 64l << 10) << "a list too small for the limits";
     const std::string old_list = "the print list of the run before\n", old_pdf = "%PDF-1.4 of the run before\n";
-    for (long bytes : {0l, 4l << 10, 64l << 10, size / 2, size - 100}) {
-        SCOPED_TRACE("files up to " + std::to_string(bytes) + " bytes");
+    const struct {
+        long bytes;
+        const char *failing;
+    } cases[] = {{0, ""}, {4l << 10, ""}, {64l << 10, ""}, {size / 2, ""}, {size - 100, ""},
+                 {1l << 30, "fsync"}, {1l << 30, "close"}};
+    for (const auto &c : cases) {
+        SCOPED_TRACE("files up to " + std::to_string(c.bytes) + " bytes, failing: " + c.failing);
         std::ofstream(project.File("TYP1_01.OLI"), std::ios::binary) << old_list;
         std::ofstream(project.File("TYP1_01.pdf"), std::ios::binary) << old_pdf;
-        EXPECT_EQ(refresh_writing(project, bytes, &err), 4) << err;
+        EXPECT_EQ(refresh_writing(project, c.bytes, &err, c.failing), 4) << err;
         EXPECT_FALSE(std::filesystem::exists(project.File("TYP1_01.OLI"))) << err;
         EXPECT_FALSE(std::filesystem::exists(project.File("TYP1_01.pdf"))) << err;
-        if (bytes > 0) { // (standard error goes to a file the limit holds too)
+        if (c.bytes > 0) { // (standard error goes to a file the limit holds too)
             EXPECT_NE(err.find("Die Ausgabeliste TYP1_01.OLI kann nicht geschrieben werden. Eine \xc3\xa4ltere "
                                "Ausgabeliste und ihr PDF sind gel\xc3\xb6scht."),
                       std::string::npos)

@@ -1,6 +1,7 @@
 // Controls in a real window that do what they show: the click that brings
 // the window back under a window manager, Enter in the print options, the
-// dimension list after "Nein", a gauge outside the page's range, the annex
+// dimension list after "Nein", a gauge outside the page's range, an angle
+// cleat's dimension of the file saved as it was, the annex
 // dialog's editor button, keys in a list of the typed page, Tab below the
 // window's edge and a maximised window. Needs a display (ctest runs this
 // program on a display of its own, scripts/xdisplay.sh); the tests with a window manager need openbox and
@@ -488,6 +489,36 @@ TEST_F(Session, AGaugeOutsideThePagesRangeEndsAsTheBatchDoes)
     EXPECT_EQ(saved, input) << "the file's value kept, byte for byte";
     EXPECT_NE(list.find("außerhalb des Bereichs"), std::string::npos);
     expect_batch_agrees(*this, STAHL_EXIT_NOT_CALCULATED, list, saved);
+}
+
+// An angle cleat (IW, IG) has no dimension chosen on the page: the one its
+// input file gives (75 mm where the catalogue has 0, a hand-edited file)
+// stays while the entry stays, so that the file opened and saved untouched
+// is the file it was, byte for byte; and the batch writes the print list the
+// window saved beside it.
+TEST_F(Session, AnAngleCleatsDimensionOfTheFileIsSavedAsItWas)
+{
+    testutil::EnvGuard day{"SOURCE_DATE_EPOCH", "1797390000"};
+    const struct {
+        const char *sample, *line, *file_line;
+    } cases[] = {
+        {"IW-155.INP", " 155 1 2 0.000000", " 155 1 2 75.000000"},
+        {"IG-242.INP", " 242 1 2 0.000000", " 242 1 2 75.000000"},
+    };
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.sample);
+        Reset_All_For_Next_Run();
+        ASSERT_EQ(wintest::Open_Test_Window(), "");
+        const std::string input = sample_with(c.sample, c.line, c.file_line);
+        Write_File("B001_01.INP", input);
+        winsteps::steps.clear();
+        winsteps::next = 0;
+        winsteps::steps.push_back([] { winsteps::end_saving(); });
+        ASSERT_EQ(Run_Steps(), STAHL_EXIT_OK) << err;
+        const std::string saved = File("B001_01.INP");
+        EXPECT_EQ(saved, input) << "saved untouched, the file stays byte for byte";
+        expect_batch_agrees(*this, STAHL_EXIT_OK, File("B001_01.OLI"), saved);
+    }
 }
 
 // The annex dialog's small button beside "Auswahl:" opens the program's own

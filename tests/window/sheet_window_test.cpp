@@ -442,6 +442,66 @@ TEST_F(Session, ALoadRowGoesOnlyAfterItsQuestion)
     EXPECT_EQ(Run_Steps(), STAHL_EXIT_NOT_SAVED) << err;
 }
 
+// The delete buttons of the load rows the page shows.
+int row_delete_buttons()
+{
+    const RowTable *t = Get_Row_Table(Get_Gelenklasten_Active_List());
+    int n = 0;
+    const ScrollableViewArea *a = View_Area_Slot(Get_Typverb_Sheet_Area());
+    for (const ViewAreaItem *i = a && t ? a->head : nullptr; i; i = i->next)
+        n += i->kind == VA_HOT_ZONE && i->data_target == &t->row_to_delete;
+    return n;
+}
+
+// The table holds one row at least: "Tabelle löschen" leaves one blank
+// row, and that row has no delete button (it could only bring the same row
+// back); a click where the button stood asks nothing and changes nothing. A
+// named row alone keeps its button.
+TEST_F(Session, TheOneBlankRowOfALoadTableHasNoDeleteButton)
+{
+    Write_Input({{"LK 1", 40.0}, {"LK 2", 80.0}});
+    static int x = 0, y = 0; // where the first row's delete button stands
+    winsteps::steps.push_back([] { typsession::Register_Click(TYPSHEET_PAGE_LOADS); });
+    winsteps::steps.push_back([this] {
+        EXPECT_EQ(row_delete_buttons(), 2);
+        const RowTable *t = Get_Row_Table(Get_Gelenklasten_Active_List());
+        const ViewAreaItem *zone = typsession::find_item([&](const ViewAreaItem *i) {
+            return i->kind == VA_HOT_ZONE && i->data_target == &t->row_to_delete && i->data_value == 1;
+        });
+        ASSERT_NE(zone, nullptr);
+        typsession::item_screen(zone, &x, &y);
+        Act({{0, [] { click_row_delete(2); }},
+             {1000, [] {
+                  if (question_box_shown(1))
+                      click_box_button(0); // "Ja"
+              }}});
+    });
+    winsteps::steps.push_back([this] {
+        ASSERT_EQ(Get_Table_Row_Count(Get_Gelenklasten_Active_List()), 1);
+        EXPECT_EQ(row_delete_buttons(), 1) << "LK 1 alone keeps its button";
+        Act({{0, click_clear_table},
+             {1000, [] {
+                  if (question_box_shown(1))
+                      click_box_button(0); // "Ja"
+              }}});
+    });
+    winsteps::steps.push_back([] {
+        ASSERT_EQ(Get_Table_Row_Count(Get_Gelenklasten_Active_List()), 1) << "the cleared table's one row";
+        EXPECT_EQ(trimmed(typsession::load_row(0)->name), "");
+        EXPECT_EQ(row_delete_buttons(), 0);
+        Host_Clear_Messages();
+        winsteps::move(x + 6, y + 7);
+        winsteps::click(x + 6, y + 7);
+    });
+    winsteps::steps.push_back([] {
+        EXPECT_EQ(Host_Message_Count(), 0) << "no question";
+        EXPECT_EQ(Get_Table_Row_Count(Get_Gelenklasten_Active_List()), 1);
+        EXPECT_EQ(row_delete_buttons(), 0);
+        winsteps::end_without_saving();
+    });
+    EXPECT_EQ(Run_Steps(), STAHL_EXIT_NOT_SAVED) << err;
+}
+
 // A load table cleared in the window ("Tabelle löschen") is no verification:
 // the Typ page says so, saving says so and ends with 3, and the batch refresh
 // of the saved file ends with 3 and writes the same print list, which says

@@ -451,6 +451,32 @@ TEST_F(Selection, CandidatesListTheMatchesAndOneIsTaken)
     EXPECT_EQ(odd.number, 3);
 }
 
+// An angle cleat has no dimension chosen on the page: the one its entry
+// holds (an input file's 75 mm, where the catalogue has 0) stays while the
+// entry stays, taken again or updated with unchanged choices; another entry
+// has the catalogue's 0.
+TEST_F(Selection, AnAngleCleatKeepsItsChosenDimensionWhileItsEntryStays)
+{
+    Sample_Catalog();
+    Init_Typverb(&rec);
+    rec.entry.number = 155; // IW
+    ASSERT_EQ(Fill_Typverb_Entry(&rec.entry), 0);
+    ASSERT_EQ(rec.entry.chosen, 0.0) << "the catalogue's";
+    rec.entry.chosen = 75.0;
+    Build_Typverb_Candidates(&rec.entry);
+    ASSERT_EQ(s.candidates[s.selected].number, 155);
+    Take_Typverb_Candidate(&rec.entry);
+    EXPECT_EQ(rec.entry.chosen, 75.0) << "taken again";
+    EXPECT_EQ(Update_Typverb_Choice(&rec.entry), 0);
+    EXPECT_EQ(rec.entry.number, 155);
+    EXPECT_EQ(rec.entry.chosen, 75.0) << "updated with the same choices";
+    s.height = Height_Index(200); // HE200A
+    EXPECT_EQ(Update_Typverb_Choice(&rec.entry), 0);
+    EXPECT_NE(rec.entry.number, 155);
+    EXPECT_STRNE(rec.entry.profile, "HE300A");
+    EXPECT_EQ(rec.entry.chosen, 0.0) << "another entry: " << rec.entry.number << " " << rec.entry.profile;
+}
+
 // Draws the input block into a fresh view area.
 struct InputBlock : Selection {
     int area = -1;
