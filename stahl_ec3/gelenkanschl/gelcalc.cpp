@@ -708,10 +708,12 @@ static void calc_record(GelenkanschlRecord *record, FILE *file)
     // The echo states the web a typed connection requires only where a
     // combination gives one, as the final result does: the caller's results
     // of the same data (its pass before the print) tell, else a pass
-    // without a print first.
+    // without a print first. Results of fewer combinations than the table
+    // holds are not this data's (and cannot be read for every row).
     bool web_stated = false;
     if (file && record->model.required_thickness_mode && !record->model.connection_plate) {
-        if (!(Gelenkanschl_Required_Web(record) > 0.0))
+        const bool results_fit = record->results && record->results_capacity >= record->loads.count;
+        if (!results_fit || !(Gelenkanschl_Required_Web(record) > 0.0))
             calc_record(record, nullptr);
         web_stated = Gelenkanschl_Required_Web(record) > 0.0;
     }

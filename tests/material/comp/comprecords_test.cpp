@@ -21,8 +21,7 @@
 #include <vector>
 
 // The test programs are compiled a folder at a time: this file's names stay its own.
-namespace comprecords_test {
-namespace {
+namespace comprecords_test { namespace {
 
 struct RecordTest : ::testing::Test {
     testutil::Capture out;
@@ -225,5 +224,4 @@ TEST_F(RecordTest, FastenerTensionRecordKeepsTheUncappedResistance)
     EXPECT_EQ(Para_Lines(out), (std::vector<std::string>{"F╬\\t,Rd╬r = 0.00 kN"}));
 }
 
-} // namespace
-} // namespace comprecords_test
+} } // namespace comprecords_test
