@@ -459,6 +459,21 @@ void judge(JointBearingCheck *r, double F)
 }
 
 // F_b,Rd of a pin (EN 1993-1-8 Table 3.10).
+// Keeps the numbers judged before the resistance is formed in the record;
+// true (the record refused) where one of them is not accepted.
+template <size_t N>
+bool inputs_refused(JointBearingCheck *r, const CheckedInput (&inputs)[N])
+{
+    static_assert(N <= sizeof r->inputs / sizeof *r->inputs, "room for the judged numbers");
+    r->n_inputs = (int)N;
+    std::copy(inputs, inputs + N, r->inputs);
+    if (Check_Input_Values(r->inputs, r->n_inputs, nullptr, 0, "") == CHECK_PASSED)
+        return false;
+    r->refusal = JointBearingCheck::INPUTS;
+    r->failed = 1;
+    return true;
+}
+
 void pin_bearing(const BoltedJointRecord *j, const PlateRecord *pl, JointBearingCheck *r)
 {
     const FastenerRecord *f = &j->fastener;
@@ -475,13 +490,8 @@ void pin_bearing(const BoltedJointRecord *j, const PlateRecord *pl, JointBearing
         {"d", "d", f->pin_d, 0.0},
         {"t", "t", pl->t, 0.0},
     };
-    r->n_inputs = (int)(sizeof inputs / sizeof *inputs);
-    std::copy(inputs, inputs + r->n_inputs, r->inputs);
-    if (Check_Input_Values(r->inputs, r->n_inputs, nullptr, 0, "") != CHECK_PASSED) {
-        r->refusal = JointBearingCheck::INPUTS;
-        r->failed = 1;
+    if (inputs_refused(r, inputs))
         return;
-    }
     r->fy_min = std::fmin(pl->mat.fy, f->mat.fy);
     r->t = pl->t;
     r->d = f->pin_d;
@@ -525,13 +535,8 @@ void Calc_Joint_Bearing(const BoltedJointRecord *j, int plate, int level, JointB
         {"p╬\\2╬r", "p2", j->p2, 0.0},
         {"t╬\\p╬r", "tp", Packing_Thickness(j), 0.0},
     };
-    r->n_inputs = (int)(sizeof inputs / sizeof *inputs);
-    std::copy(inputs, inputs + r->n_inputs, r->inputs);
-    if (Check_Input_Values(r->inputs, r->n_inputs, nullptr, 0, "") != CHECK_PASSED) {
-        r->refusal = JointBearingCheck::INPUTS;
-        r->failed = 1;
+    if (inputs_refused(r, inputs))
         return;
-    }
     // an unchecked fastener without a diameter
     if (!(r->d > 0.001) || !(r->d0 > 0.001) || !std::isfinite(r->d) || !std::isfinite(r->d0)) {
         r->refusal = JointBearingCheck::UNUSABLE;
