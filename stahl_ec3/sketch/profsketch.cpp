@@ -773,6 +773,53 @@ void draw_axes(const Sketch &s, const double *x, const double *y, int n, double 
     Restore_Plot_State();
 }
 
+bool boxes_meet(double ax, double ay, double ahx, double ahy, double bx0, double by0, double bx1, double by1)
+{
+    return ax + ahx > std::min(bx0, bx1) && ax - ahx < std::max(bx0, bx1) && ay + ahy > std::min(by0, by1) &&
+           ay - ahy < std::max(by0, by1);
+}
+
+// A tee's shear centre lies in its flange at the web: its label stands at
+// the nearest clear place beside the dot within the flange's width, outside
+// the flange (its box within 0.34 cm of the face, the width's dimension line
+// lies 0.48 cm out) or on the web's side of it; clear means off the outline
+// and off S with its label and axes (0.65 cm about it). Where no place is
+// clear, the label stands beyond the flange's end with a leader to its dot.
+void tee_centre_label(const Sketch &s, const double *x, const double *y, int n, double mx, double my, double sx,
+                      double sy)
+{
+    const double U = s.U, hx = 0.13 * U, hy = 0.14 * U, gap = 0.06 * U;
+    const double t_f = std::max(s.d.t_fo, s.d.t_fu), half_b = std::max(s.d.b_fo, s.d.b_fu) / 2.0;
+    const double away = sy < my ? -1.0 : 1.0; // towards the web
+    auto clear = [&](double cx, double cy) {
+        if (n >= 3 && box_meets_outline(x, y, n, cx, cy, hx + 0.02 * U, hy + 0.02 * U))
+            return false;
+        return !boxes_meet(cx, cy, hx, hy, sx - 0.65 * U, sy - 0.65 * U, sx + 0.65 * U, sy + 0.65 * U);
+    };
+    double best_x = 0.0, best_y = 0.0, best = 1e30;
+    auto consider = [&](double cx, double cy) {
+        const double d = std::hypot(cx - mx, cy - my);
+        if (d < best && clear(cx, cy)) {
+            best = d;
+            best_x = cx;
+            best_y = cy;
+        }
+    };
+    for (double side : {1.0, -1.0})
+        for (double off = s.d.t_w / 2.0 + gap + hx; off + hx <= half_b + 1e-9; off += 0.05 * U)
+            consider(mx + side * off, my + away * (t_f / 2.0 + gap + hy));
+    for (double side : {1.0, -1.0})
+        for (double off = 0.0; off + hx <= half_b + 1e-9; off += 0.05 * U)
+            consider(mx + side * off, my - away * (t_f / 2.0 + gap + hy));
+    if (best < 1e29) {
+        Plot_Aligned_Text(best_x, best_y, 4, 4, "%s", "M");
+        return;
+    }
+    const double lx = mx + half_b + 0.15 * U;
+    Plot_Aligned_Text(lx, my, 4, 3, "%s", "M");
+    Plot_Coloured_Line(mx + 0.12 * U, my, lx - 0.05 * U, my, Plot_Colour_Table.green, s.rec->line_kind);
+}
+
 void draw_centre_marks(const Sketch &s, int marks, const double *x, const double *y, int n)
 {
     const PlotColourTable &t = Plot_Colour_Table;
@@ -810,7 +857,7 @@ void draw_centre_marks(const Sketch &s, int marks, const double *x, const double
         if (i == 1 && coincide)
             Plot_Aligned_Text(pt.x - 0.15 * s.U, pt.y, 4, 1, "%s", pt.label);
         else if (i == 1 && is_t_like(s.d.type))
-            Plot_Aligned_Text(pt.x + std::max(s.d.b_fo, s.d.b_fu) / 2.0 + 0.15 * s.U, pt.y, 4, 3, "%s", pt.label);
+            tee_centre_label(s, x, y, n, pt.x, pt.y, sx, sy);
         else
             Plot_Aligned_Text(pt.x + 0.15 * s.U, pt.y, 4, 3, "%s", pt.label);
     }

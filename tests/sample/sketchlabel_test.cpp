@@ -1621,4 +1621,75 @@ TEST(ListPages, NoPageSeparatesABoltsBearingFromItsResults)
         EXPECT_EQ(results, 12 * loads);
     }
 }
+
+// The notched beam of entry 338 is checked at its tee-shaped remaining
+// section, drawn as it stands and mirrored. The tee's shear centre lies in
+// its flange at the web: the dot M marks it, and its label stood beyond the
+// flange's end, some 2 cm from the dot, with S's dot nearer to it. In each
+// sketch the label "M" stands within 0.5 cm of its dot (the small dot not
+// nearest to "S"), nearer to it than to S's dot, and touches no line.
+TEST(SketchLabels, ATeesShearCentreLabelStandsBesideItsDot)
+{
+    if (const char *missing = Host_Cairo_Missing())
+        GTEST_SKIP() << missing;
+    testutil::TempDir dir{"teelabel"};
+    ASSERT_FALSE(dir.path.empty());
+    const std::string input = loaded_entry_input(dir, 338, 1, 2);
+    ASSERT_FALSE(input.empty());
+    testutil::TempDir project{"teelabelrun"};
+    const std::string list = refreshed_list(project, input);
+    ASSERT_FALSE(list.empty());
+    const double unit = 100.0; // device units per cm
+    auto centre = [](const std::vector<Point> &points) {
+        Point c{0.0, 0.0};
+        for (const Point &p : points)
+            c = {c.x + p.x / (double)points.size(), c.y + p.y / (double)points.size()};
+        return c;
+    };
+    auto distance = [](Point a, Point b) { return std::hypot(a.x - b.x, a.y - b.y); };
+    int sketches = 0;
+    for (const OliGraphic &g : graphics(list)) {
+        record_graphic(g, [&](const Recorder &r) {
+            std::vector<Point> dots; // round filled areas under 0.3 cm across (not arrowheads)
+            for (const Area &a : r.areas) {
+                double x0 = 1e9, x1 = -1e9, y0 = 1e9, y1 = -1e9;
+                for (const Point &p : a.outline) {
+                    x0 = std::min(x0, p.x), x1 = std::max(x1, p.x), y0 = std::min(y0, p.y), y1 = std::max(y1, p.y);
+                }
+                if (!a.hatched && a.outline.size() >= 8 && x1 - x0 < 0.3 * unit && y1 - y0 < 0.3 * unit &&
+                    std::fabs((x1 - x0) - (y1 - y0)) < 0.02 * unit)
+                    dots.push_back(centre(a.outline));
+            }
+            std::vector<Point> s_labels, m_labels;
+            for (const Label &l : r.labels)
+                if (l.text == "S" || l.text == "M")
+                    (l.text == "S" ? s_labels : m_labels).push_back(centre({l.corner, l.corner + 4}));
+            if (s_labels.size() != m_labels.size() || m_labels.empty())
+                return;
+            for (size_t k = 0; k < m_labels.size(); ++k) {
+                ++sketches;
+                // S's dot: the dot nearest to S's label; M's: the nearest other one to S's dot
+                auto nearest = [&](Point to, const Point *other) {
+                    const Point *best = nullptr;
+                    for (const Point &d : dots)
+                        if ((!other || distance(d, *other) > 0.05 * unit) &&
+                            (!best || distance(d, to) < distance(*best, to)))
+                            best = &d;
+                    return best;
+                };
+                const Point *s_dot = nearest(s_labels[k], nullptr);
+                ASSERT_NE(s_dot, nullptr);
+                const Point *m_dot = nearest(*s_dot, s_dot);
+                ASSERT_NE(m_dot, nullptr);
+                const Point m = m_labels[k];
+                SCOPED_TRACE("M at " + std::to_string(m.x / unit) + ", " + std::to_string(m.y / unit) + " cm");
+                EXPECT_LT(distance(m, *m_dot), 0.5 * unit);
+                EXPECT_LT(distance(m, *m_dot), distance(m, *s_dot));
+            }
+            for (const std::string &fault : label_faults(g, 0.01, false, [](const Label &l) { return l.text == "M"; }))
+                ADD_FAILURE() << fault;
+        });
+    }
+    EXPECT_EQ(sketches, 2); // as it stands and mirrored
+}
 } } // namespace sketchlabel_test

@@ -189,9 +189,12 @@ TEST_F(ProfileSketchTest, MarksOfCentroidAndShearCentre)
 
 // M's label stays off S's label and off the part: for a doubly symmetric I
 // (M on S) it stands left of the point, right-aligned; for a tee, whose shear
-// centre lies in the flange, 0.15 cm beyond the flange's end (b / 2 = 60 from
-// the stem's axis) at the point's height; a flat bar's two points share one
-// label. 10 units per cm: 0.15 cm = 1.5.
+// centre lies in the flange, centred beside its dot outside the flange: half
+// the flange (5), a gap of 0.06 cm and half the label's box of 0.28 cm out
+// from the point, 5 + 0.6 + 1.4 = 7, at y 5 - 7 = -2 (beside the web it
+// would stand further off), mirrored at -5 + 7 = 2; a flat bar's two points
+// share one label.
+// 10 units per cm: 0.15 cm = 1.5.
 TEST_F(ProfileSketchTest, ShearCentreLabelClearOfTheCentroidsAndOfTheFlange)
 {
     rec.x = 0;
@@ -217,8 +220,17 @@ TEST_F(ProfileSketchTest, ShearCentreLabelClearOfTheCentroidsAndOfTheFlange)
     ASSERT_EQ(t.size(), 2u);
     EXPECT_POINT(t[0].x, t[0].y, 1.5, 25);
     EXPECT_EQ(t[1].text, "M");
-    EXPECT_POINT(t[1].x, t[1].y, 60 + 1.5, 5);
-    EXPECT_EQ(t[1].align, 209);
+    EXPECT_POINT(t[1].x, t[1].y, 0, -2);
+    EXPECT_EQ(t[1].align, 210); // centred
+    rec.mirror_top_bottom = 1; // S at -25, M at -5
+    out.clear();
+    Draw(0, 3, 0);
+    t = Texts();
+    ASSERT_EQ(t.size(), 2u);
+    EXPECT_POINT(t[0].x, t[0].y, 1.5, -25);
+    EXPECT_EQ(t[1].text, "M");
+    EXPECT_POINT(t[1].x, t[1].y, 0, 2);
+    rec.mirror_top_bottom = 0;
 
     // A flat bar (the web strip between two notches) has its plate and its
     // axis left of the point: one label right of it names both points.
