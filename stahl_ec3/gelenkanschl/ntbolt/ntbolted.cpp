@@ -78,13 +78,10 @@ void print_total(const NtCheck &c, bool normal, int k, const char *expr, double 
     }
     if (expr && *expr)
         Print_OLI_Text(c.file, " = %s", expr);
-    if (value >= NOT_LIMITED) {
+    if (value >= NOT_LIMITED)
         Print_OLI_Text(c.file, " = ý\n");
-    } else {
-        // the side's least with the digits its later lines print
-        const int d = normal ? 1 : Gelenkanschl_Resistance_Decimals(c.result, c.side, value);
-        Print_OLI_Text(c.file, " = %.*lf kN\n", d, Round_Down_To_Decimals(value * 0.001, d));
-    }
+    else
+        Print_OLI_Text(c.file, " = %.1lf kN\n", Gelenkanschl_Capacity_kN(value));
 }
 
 // "2·" before a resistance of the connecting part when two cleat legs carry.
