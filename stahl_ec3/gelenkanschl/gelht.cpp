@@ -243,10 +243,8 @@ void Print_HT_Bolt_Bearing(FILE *file, int level, const HtCheck *c, const PlateR
 void Print_HT_Governing(const HtCheck *c, const char *what, const char *symbol, int k, double value)
 {
     Add_OLI_Space_Before(0.3);
-    // a shear resistance that is the side's least with the digits its later lines print
-    const int d = *symbol == 'V' ? Gelenkanschl_Resistance_Decimals(c->result, c->side, value) : 1;
-    Print_OLI_Text(c->out, "%s╬B%s: min %s╬\\Rd,%s╬r╬B = %s╬\\Rd,%d╬r╬B = %.*lf kN╬r\n", OLI_Line_Prefix, what, symbol,
-                   c->sub, symbol, k, d, Round_Down_To_Decimals(value * 0.001, d));
+    Print_OLI_Text(c->out, "%s╬B%s: min %s╬\\Rd,%s╬r╬B = %s╬\\Rd,%d╬r╬B = %.1lf kN╬r\n", OLI_Line_Prefix, what, symbol,
+                   c->sub, symbol, k, Gelenkanschl_Capacity_kN(value));
 }
 
 namespace {

@@ -350,7 +350,7 @@ void print_bearing_total(const HtCheck *c, const BoltByBoltBearing &r)
     Print_OLI_Text(c->out, " = V╬\\%d,Ed╬r / max U╬\\i╬r", c->digit);
     const int d = q ? (c->result ? Gelenkanschl_Quotient_Decimals(c->result, c->side, v)
                                  : Gelenkanschl_Quotient_Decimals(c->V_Ed, v))
-                    : Gelenkanschl_Resistance_Decimals(c->result, c->side, v);
+                    : 1;
     const double shown = Round_Down_To_Decimals(v * 0.001, d);
     // the force with the decimals it has, max U_i with those that give the total
     const double a = std::fabs(c->V_Ed) * 0.001;

@@ -119,10 +119,7 @@ void print_bolt_total(const NtCheck &c, bool normal, int k, const BoltResistance
     }
     Print_OLI_Text(c.file, " = %s╬\\%d,Ed╬r / max U╬\\i╬r", sym, c.digit);
     // a quotient V_Ed/U with the digits of every line of the combination
-    // a resistance that is the side's least with the digits its later lines print
-    const int d = normal ? 1
-                  : c.quotient ? Gelenkanschl_Quotient_Decimals(c.result, c.side, r.value)
-                               : Gelenkanschl_Resistance_Decimals(c.result, c.side, r.value);
+    const int d = c.quotient && !normal ? Gelenkanschl_Quotient_Decimals(c.result, c.side, r.value) : 1;
     const double shown = Round_Down_To_Decimals(r.value * 0.001, d);
     // the force with the decimals it has, max U_i with those that give the total
     const double a = std::fabs(load) * 0.001;
@@ -136,11 +133,7 @@ void print_bolt_total(const NtCheck &c, bool normal, int k, const BoltResistance
         std::snprintf(h, sizeof h, "%d,h", k);
         std::snprintf(v, sizeof v, "%d,v", k);
         // quotients as the total (its digits where they are the same value)
-        auto digits = [&](double x) {
-            return normal ? 1
-                   : c.quotient ? Gelenkanschl_Quotient_Decimals(c.result, c.side, x)
-                                : Gelenkanschl_Resistance_Decimals(c.result, c.side, x);
-        };
+        auto digits = [&](double x) { return c.quotient ? Gelenkanschl_Quotient_Decimals(c.result, c.side, x) : 1; };
         if (r.h < 0.0)
             Print_OLI_Text(c.file, "  (%s = ý", bolt_symbol(c, normal, h));
         else
@@ -570,9 +563,8 @@ bool shear_resistance(NtCheck &c, ShearList &shear)
         print_governing_bolt(c, false, k);
     } else if (k && c.head) {
         Add_OLI_Space_Before(0.3);
-        const int d = Gelenkanschl_Resistance_Decimals(result, side, vmin);
-        Print_OLI_Text(file, "%s╬BQuerkrafttragfähigkeit: min V╬\\Rd,%s╬r╬B = V╬\\Rd,%d╬r╬B = %.*lf kN╬r\n", D,
-                       c.letter, k, d, Round_Down_To_Decimals(vmin * 0.001, d));
+        Print_OLI_Text(file, "%s╬BQuerkrafttragfähigkeit: min V╬\\Rd,%s╬r╬B = V╬\\Rd,%d╬r╬B = %.1lf kN╬r\n", D,
+                       c.letter, k, Gelenkanschl_Capacity_kN(vmin));
         print_governing_bolt(c, false, k);
     }
     if (k && c.fin && c.eccs)

@@ -957,11 +957,7 @@ TEST_F(TypedCalc, AngleCleatsPrintTheGaugeTheChecksUse)
 // 32.6 kN / 0.99771 = 32.6749 kN, is divided by the web's bearing per mm,
 // 47.58 kN / 3.0 mm = 15.86 kN/mm, to 2.0602 mm, 2.07 rounded up; printed as
 // 32.67 it would give 2.0599, 2.06. Every line that prints it takes 32.674
-// (32.674 / 15.86 = 2.0601, 2.07; 32.6 / 32.674 = 0.9977, 0.998). The bolt
-// bearing of the secondary beam's web, V_Rd,8, is that least: its total, its
-// vertical part and the side's minimum print it as 32.674 too, the total with
-// a U of at least 4 decimals whose quotient gives it (32.60 / 0.9977 would
-// give 32.675).
+// (32.674 / 15.86 = 2.0601, 2.07; 32.6 / 32.674 = 0.9977, 0.998).
 TEST_F(TypedCalc, RequiredWebFollowsFromItsPrintedQuotient)
 {
     testutil::TempDir gen("typgen");
@@ -980,15 +976,6 @@ TEST_F(TypedCalc, RequiredWebFollowsFromItsPrintedQuotient)
                              "V╬\\Ed╬r / min (V╬\\Ed╬r/U) = 32.6/32.674 = 0.998  <  1"})
         EXPECT_NE(text.find(line), std::string::npos) << line << "\n" << text;
     EXPECT_EQ(text.find("32.67 kN"), std::string::npos) << text;
-    EXPECT_NE(text.find("min V╬\\Rd,a1╬r╬B = V╬\\Rd,8╬r╬B = 32.674 kN"), std::string::npos) << text;
-    const std::regex total("V╬\\\\Rd,8╬r = V╬\\\\1,Ed╬r / max U╬\\\\i╬r = 32\\.60 / (0\\.[0-9]+) = 32\\.674 kN  "
-                           "\\(V╬\\\\Rd,8,h╬r = ý, V╬\\\\Rd,8,v╬r = 32\\.674 kN\\)");
-    std::smatch m;
-    ASSERT_TRUE(std::regex_search(text, m, total)) << text;
-    const std::string u = m[1].str();
-    EXPECT_GE(u.size() - 2, 4u) << u;
-    // by hand: 32.60 / U rounded down at 3 decimals
-    EXPECT_EQ(std::floor(32.60 / std::stod(u) * 1000.0), 32674.0) << u;
 }
 
 // A list whose every row is refused (compressions) works out no web for the

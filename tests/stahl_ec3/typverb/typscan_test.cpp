@@ -187,12 +187,10 @@ Read expect_lines_agree(const std::string &list)
     static const std::regex least_q("min \\(VEd/U\\) = " + num + " kN");
     static const std::regex ratio_q("VEd / min \\(VEd/U\\) = " + num + "/" + num + " = " + num);
     // the other lines of a combination that print a quotient V_Ed/U: a
-    // check's rule with its two numbers, a part's least (a quotient, or a
-    // resistance that is the same number), and the web's requirement that
-    // divides the least
+    // check's rule with its two numbers, a part's least, and the web's
+    // requirement that divides the least
     static const std::regex other_q("(?:\\(VEd/U\\)[0-9]+ = V[0-9],Ed / [^=]+= [0-9.]+ / [0-9.]+ = |"
                                     "min \\(VEd/U\\)[a-z0-9]+ = \\(VEd/U\\)[0-9]+ = |"
-                                    "min VRd,[a-z0-9]+ = VRd,[0-9]+ = |"
                                     "erf tu = min \\(VEd/U\\) / \\(\\(VEd/U\\)/t\\) = )" +
                                     num + " kN");
     static const std::regex lever("Mx' = [^=]+= ([^=]+) = " + num + " kNm");
@@ -531,15 +529,6 @@ TEST(DetailedListScanner, FindsEachDisagreement)
          " erf tu = min (VEd/U) / ((VEd/U)/t) = 76.97 kN / 15.43 kN/mm = 4.99 mm\n"
          " VEd = 60.0 kN: VEd / min (VEd/U) = 60.0/76.979 = 0.779  <  1  ok\n",
          3},
-        // a part's least resistance that is the least quotient, with fewer digits
-        {" Querkrafttragf\x84higkeit: min VRd,a1 = VRd,8 = 32.6 kN\n"
-         " Querkraft durch Ausnutzung bei dieser Last: min (VEd/U) = 32.674 kN (bei V1,Ed = 32.6 kN)\n"
-         " VEd = 32.6 kN: VEd / min (VEd/U) = 32.6/32.674 = 0.998  <  1  ok\n",
-         1},
-        {" Querkrafttragf\x84higkeit: min VRd,a1 = VRd,8 = 32.674 kN\n"
-         " Querkraft durch Ausnutzung bei dieser Last: min (VEd/U) = 32.674 kN (bei V1,Ed = 32.6 kN)\n"
-         " VEd = 32.6 kN: VEd / min (VEd/U) = 32.6/32.674 = 0.998  <  1  ok\n",
-         0},
         // the requirement's terms give it rounded up (32.67/15.86 = 2.0599,
         // 32.674/15.86 = 2.0602)
         {" erf tu = min (VEd/U) / ((VEd/U)/t) = 32.67 kN / 15.8600 kN/mm = 2.07 mm  < 3.0 mm\n", 1},
