@@ -493,6 +493,17 @@ int Gelenkanschl_Quotient_Decimals(const GelenkanschlResult *r, int side, double
     return Gelenkanschl_Quotient_Decimals(r->vz_ed[side], q, r->t_req_share[side], r->v_quotient_min[side]);
 }
 
+int Gelenkanschl_Resistance_Decimals(const GelenkanschlResult *r, int side, double v)
+{
+    if (!r || side < 0 || side > 1)
+        return 1;
+    const double least = r->v_quotient_min[side];
+    // the quiet pass worked the same number out the same way
+    if (!(least > 0.001) || !std::isfinite(least) || !std::isfinite(v) || std::fabs(v - least) > 1e-9 * least)
+        return 1;
+    return Gelenkanschl_Quotient_Decimals(r, side, v);
+}
+
 double Gelenkanschl_Quotient_kN(double v_ed, double q, double share, double least)
 {
     return Round_Down_To_Decimals(q * 0.001, Gelenkanschl_Quotient_Decimals(v_ed, q, share, least));

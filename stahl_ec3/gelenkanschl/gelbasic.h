@@ -161,6 +161,12 @@ int Gelenkanschl_Quotient_Decimals(double v_ed, double q, double share = 0.0, do
 // The same for the combination r's side (its shear force, t_req_share and
 // v_quotient_min).
 int Gelenkanschl_Quotient_Decimals(const struct GelenkanschlResult *r, int side, double q);
+// The decimals of a resistance v (one that does not depend on the load) of
+// the combination r's side: where it is
+// the side's least (v_quotient_min, the same number that a later line prints
+// as min (V_Ed/U)) the digits of that line, else 1, so that one value prints
+// one way.
+int Gelenkanschl_Resistance_Decimals(const struct GelenkanschlResult *r, int side, double v);
 // q in kN rounded down at those decimals.
 double Gelenkanschl_Quotient_kN(double v_ed, double q, double share = 0.0, double least = 0.0);
 // Whether "erf t = m / s", m rounded down at dm decimals and s (kN/mm) to

@@ -78,10 +78,13 @@ void print_total(const NtCheck &c, bool normal, int k, const char *expr, double 
     }
     if (expr && *expr)
         Print_OLI_Text(c.file, " = %s", expr);
-    if (value >= NOT_LIMITED)
+    if (value >= NOT_LIMITED) {
         Print_OLI_Text(c.file, " = ý\n");
-    else
-        Print_OLI_Text(c.file, " = %.1lf kN\n", Gelenkanschl_Capacity_kN(value));
+    } else {
+        // the side's least with the digits its later lines print
+        const int d = normal ? 1 : Gelenkanschl_Resistance_Decimals(c.result, c.side, value);
+        Print_OLI_Text(c.file, " = %.*lf kN\n", d, Round_Down_To_Decimals(value * 0.001, d));
+    }
 }
 
 // "2·" before a resistance of the connecting part when two cleat legs carry.
@@ -563,8 +566,12 @@ bool shear_resistance(NtCheck &c, ShearList &shear)
         print_governing_bolt(c, false, k);
     } else if (k && c.head) {
         Add_OLI_Space_Before(0.3);
-        Print_OLI_Text(file, "%s╬BQuerkrafttragfähigkeit: min V╬\\Rd,%s╬r╬B = V╬\\Rd,%d╬r╬B = %.1lf kN╬r\n", D,
-                       c.letter, k, Gelenkanschl_Capacity_kN(vmin));
+        // a resistance of the part that is the side's least with the digits
+        // its later lines print; a bolt check's V_Ed/U is no resistance
+        const bool bolt_check = k <= V_SLOTS && c.bolt_slot[k];
+        const int d = bolt_check ? 1 : Gelenkanschl_Resistance_Decimals(result, side, vmin);
+        Print_OLI_Text(file, "%s╬BQuerkrafttragfähigkeit: min V╬\\Rd,%s╬r╬B = V╬\\Rd,%d╬r╬B = %.*lf kN╬r\n", D,
+                       c.letter, k, d, Round_Down_To_Decimals(vmin * 0.001, d));
         print_governing_bolt(c, false, k);
     }
     if (k && c.fin && c.eccs)

@@ -643,11 +643,17 @@ void print_plate_bending_and_buckling(const NtCheck &c, const PlateBendingBuckli
         Print_Plate_Bending(c.level >= 2 && c.head ? c.file : nullptr, c.level, r.plate, "z");
         const double vb = r.plate.v_rd;
         // the one leg's V_Rd prints above at the detailed levels only: below
-        // them its number stands here (rounded down, as the total)
+        // them its number stands here (rounded down, as the total, with the
+        // digits whose double gives the total as it prints)
+        const int dt = Gelenkanschl_Resistance_Decimals(c.result, c.side, r.v6);
+        const double total = Round_Down_To_Decimals(r.v6 * 0.001, dt);
+        int db = 2;
+        while (db < 6 && Round_Down_To_Decimals(2.0 * Round_Down_To_Decimals(vb * 0.001, db), dt) < total - 1e-9)
+            ++db;
         const char *two = !c.head || c.n != 2 ? ""
                           : c.level >= 2 ? Format_Static_Text("2%sV╬\\Rd╬r", OLI_Mult_Dot)
-                                         : Format_Static_Text("2%sV╬\\Rd╬r = 2%s%.2lf kN", OLI_Mult_Dot, OLI_Value_Dot,
-                                                              Round_Down_To_Decimals(vb * 0.001, 2));
+                                         : Format_Static_Text("2%sV╬\\Rd╬r = 2%s%.*lf kN", OLI_Mult_Dot, OLI_Value_Dot,
+                                                              db, Round_Down_To_Decimals(vb * 0.001, db));
         print_total(c, false, 6, two, r.v6);
     } else {
         print_total(c, false, 6, nullptr, NOT_LIMITED);

@@ -978,6 +978,29 @@ TEST_F(TypedCalc, RequiredWebFollowsFromItsPrintedQuotient)
     EXPECT_EQ(text.find("32.67 kN"), std::string::npos) << text;
 }
 
+// Entry 670 of the full-size catalogue, its capacity run: the cleats' doubled
+// bending resistance is the side's least, printed as min (V_Ed/U) = 192.27 kN;
+// its own lines print it so too, the one leg's number with the digits whose
+// double gives it (2 * 96.13 = 192.26 would not).
+TEST_F(TypedCalc, LeastBendingResistancePrintsAsTheLeast)
+{
+    testutil::TempDir gen("typgen");
+    const std::string full = gen.File("EC3_TypVIS.dat");
+    const std::string cmd = std::string(STAHL_BINARY_DIR) + "/typgen " STAHL_BINARY_DIR "/data " + full + " --full";
+    ASSERT_EQ(testutil::Run_Limited(cmd, 300), 0) << cmd;
+    ASSERT_EQ(Read_Typverb_Catalog_File(full.c_str()), 0) << Get_Typverb_Catalog_Error();
+    Use(670, 0.0);
+    rec.bolt_class = Get_Typverb_Grade_Class(rec.entry.bolt_grade);
+    Alloc_Gelenklasten(&rec.loads, 1, GELENKLASTEN_MODE_NO_LOADS);
+    const std::string text = Print();
+    ASSERT_NE(text.find("min (V╬\\Ed╬r/U) = 192.27 kN"), std::string::npos) << text;
+    EXPECT_NE(text.find("min V╬\\Rd,a1╬r╬B = V╬\\Rd,6╬r╬B = 192.27 kN"), std::string::npos) << text;
+    EXPECT_NE(text.find("V╬\\Rd,7╬r = V╬\\Rd,6╬r = 192.27 kN"), std::string::npos) << text;
+    std::smatch m;
+    ASSERT_TRUE(std::regex_search(text, m, std::regex(" ([0-9]+\\.[0-9]+) kN = 192\\.27 kN\n"))) << text;
+    EXPECT_EQ(std::floor(2.0 * std::stod(m[1]) * 100.0 + 1e-6), 19227.0) << m[1];
+}
+
 // A list whose every row is refused (compressions) works out no web for the
 // main beam: neither the input echo nor the final result states one, and the
 // echo says that none was worked out.
