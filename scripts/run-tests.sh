@@ -16,7 +16,9 @@
 # its failed tests, and whatever it wrote after its last test (a leak report),
 # is printed with the command that repeats it; all logs stay in
 # <build>/test-logs. The last line is "N passed, N failed" (", N skipped" when
-# tests were skipped); the exit code is 0 only when every shard passed.
+# tests were skipped); the exit code is 0 only when every shard passed. A
+# shard whose program ends before GoogleTest's last line (its tests' count
+# "ran.") fails, whatever its exit code: tests of it did not run.
 # STAHL_TEST_HANG_SECONDS: the seconds one test may take before its program
 # ends itself, printing the test and its threads' stacks (default 300; exit
 # code 125).
@@ -158,6 +160,12 @@ for task in "${tasks[@]}"; do
     rc="$(cat "$logs/$name.$index.rc" 2>/dev/null || echo missing)"
     read -r ok bad skip < <(tally "$log")
     echo "$name shard $index of $total: $ok passed, $bad failed, $skip skipped ($(cat "$logs/$name.$index.seconds" 2>/dev/null || echo ?) s)"
+    # A program that ends before GoogleTest's last line ("[==========] N
+    # tests from M test suites ran.") left tests of its shard unrun, whatever
+    # its exit code: a shard that ended between two tests fails too.
+    ended=1
+    grep -aq '^\[==========\] [0-9]* tests\? from .* ran\.' "$log" || ended=0
+    [ "$ended" = 1 ] || [ "$rc" != 0 ] || rc="0, before its last test"
     if [ "$rc" != 0 ] || [ "$bad" -gt 0 ]; then
         status=1
         # A shard that failed after all its tests passed (a leak, a crash at

@@ -7,6 +7,7 @@
 
 #include <chrono>
 #include <filesystem>
+#include <fstream>
 #include <thread>
 
 #include "host/hostoli.h"
@@ -97,6 +98,38 @@ TEST(HangWatch, AHungTestEndsItsProgramAndIsNamed)
     EXPECT_NE(testutil::File_Text(out).find("[  HUNG    ] HangWatch.DISABLED_NeverEnds did not end within 2 s"),
               std::string::npos)
         << testutil::File_Text(out);
+}
+
+// The test command's runner fails a shard whose program ends between two of
+// its tests, even with exit code 0 (a window test's program whose display
+// went away): tests of that shard never ran. A shard that ends with
+// GoogleTest's last line passes.
+TEST(TestRunner, AShardThatEndsBeforeItsLastTestFails)
+{
+    testutil::TempDir dir{"runner"};
+    ASSERT_FALSE(dir.path.empty());
+    auto program = [&](const char *name, const char *tests, const char *log) {
+        const std::string path = dir.File(name);
+        std::ofstream out(path);
+        out << "#!/bin/bash\nif [ \"$1\" = --gtest_list_tests ]; then printf '" << tests << "'; exit 0; fi\nprintf '"
+            << log << "'\n";
+        out.close();
+        std::filesystem::permissions(path, std::filesystem::perms::owner_all);
+    };
+    program("test_good", "A.\\n  one\\n",
+            "[ RUN      ] A.one\\n[       OK ] A.one (1 ms)\\n[==========] 1 test from 1 test suite ran. (1 ms "
+            "total)\\n");
+    const std::string run = "JOBS=1 bash '" STAHL_SOURCE_DIR "/scripts/run-tests.sh' '" + dir.path + "' >'" +
+                            dir.File("out") + "' 2>&1";
+    EXPECT_EQ(testutil::Run_Limited(run, 60), 0) << testutil::File_Text(dir.File("out"));
+    EXPECT_NE(testutil::File_Text(dir.File("out")).find("1 passed, 0 failed"), std::string::npos);
+    program("test_ended", "B.\\n  one\\n  two\\n",
+            "[ RUN      ] B.one\\n[       OK ] B.one (1 ms)\\nX connection to :1 broken\\n");
+    EXPECT_EQ(testutil::Run_Limited(run, 60), 1) << testutil::File_Text(dir.File("out"));
+    const std::string out = testutil::File_Text(dir.File("out"));
+    EXPECT_NE(out.find("FAILED: test_ended shard 0 of 1 (exit code 0, before its last test)"), std::string::npos)
+        << out;
+    EXPECT_NE(out.find("2 passed, 1 failed"), std::string::npos) << out;
 }
 
 } // namespace
