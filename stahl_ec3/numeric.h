@@ -32,6 +32,16 @@ void Print_Lever_Moment(FILE *file, double mx, double vy, double vz, double yl, 
 // Distribution modes of the bolt-group load.
 enum { BOLT_GROUP_POLAR = 0, BOLT_GROUP_Y_ONLY = 1, BOLT_GROUP_Z_ONLY = 2 };
 
+// One bolt's force in a loaded bolt group: the bolt (0-based) with its
+// coordinates y_i', z_i' from the group's reference point (mm), its
+// components T_y,i, T_z,i and resultant T_i (N). Bolt -1 stands for the
+// largest resultant of the group (components 0), reached first at bolt
+// `largest`.
+struct GroupBoltForce {
+    int bolt = -1, largest = 0;
+    double dy = 0.0, dz = 0.0, ty = 0.0, tz = 0.0, t = 0.0;
+};
+
 // The violet note that a bolt group cannot take the moment m (Nmm; printed
 // in kNm): "I_p' = 0: Das Exzentrizitätsmoment M' = ... kann nicht
 // aufgenommen werden (n_x·n_z < 2) !". Nothing without a file.

@@ -207,25 +207,24 @@ double Calc_Plate_Bending_Resistance(FILE *file, int level, double w_el, double 
 // The group values as the bolt forces use them: every coordinate is taken
 // from the contact point (y0, z0), so that I_p' and each T_y,i, T_z,i can be
 // worked out again from the printed numbers.
-static void print_contact_group_head(FILE *file, double a, double ip, double ys, double zs, double y0, double z0,
-                                     double vy, double vz, double yf, double zf)
+static void print_contact_group_head(FILE *file, const ContactBoltGroup &g)
 {
     const char *p = OLI_Line_Prefix, *dot = OLI_Mult_Dot;
     Print_OLI_Text(file,
                    "%sKontaktpunkt  y╬\\0╬r = %.2lf mm, z╬\\0╬r = %.2lf mm,  Koordinaten bzgl. Kontaktpunkt  "
                    "y╬\\i╬r' = y╬\\i╬r - y╬\\0╬r,  z╬\\i╬r' = z╬\\i╬r - z╬\\0╬r\n",
-                   p, y0, z0);
+                   p, g.y0, g.z0);
     Print_OLI_Text(file,
                    "%sQuerschnittsfläche bzgl. Kontaktpunkt  A' = n╬\\x╬r%sn╬\\z╬r = %.0lf,  polares Trägheitsmoment "
                    "I╬\\p╬r' = ▓y╬\\i╬r'² + ▓z╬\\i╬r'² = %.2lf cm²\n",
-                   p, dot, a, ip * 0.01);
+                   p, dot, g.a, g.ip * 0.01);
     Print_OLI_Text(file, "%sSchwerpunktskoordinaten bzgl. Kontaktpunkt  y╬\\s╬r' = %.2lf mm, z╬\\s╬r' = %.2lf mm\n", p,
-                   ys - y0, zs - z0);
+                   g.ys - g.y0, g.zs - g.z0);
     // the forces as they are (to whole newtons): the moment's line prints them so
     Print_OLI_Text(file, "%sSchnittgrößen bzgl. Kontaktpunkt  V╬\\y╬r' = %.*lf kN, V╬\\z╬r' = %.*lf kN, ", p,
-                   Get_OLI_Value_Decimals(vy * 0.001, 2, 3), vy * 0.001, Get_OLI_Value_Decimals(vz * 0.001, 2, 3),
-                   vz * 0.001);
-    Print_Lever_Moment(file, 0.0, vy, vz, yf, zf, y0, z0, "y╬\\0╬r", "z╬\\0╬r", 3);
+                   Get_OLI_Value_Decimals(g.vy * 0.001, 2, 3), g.vy * 0.001, Get_OLI_Value_Decimals(g.vz * 0.001, 2, 3),
+                   g.vz * 0.001);
+    Print_Lever_Moment(file, 0.0, g.vy, g.vz, g.yf, g.zf, g.y0, g.z0, "y╬\\0╬r", "z╬\\0╬r", 3);
     Print_OLI_Text(file, "\n");
     Print_OLI_Text(file,
                    "%sBeanspruchung  T╬\\y,i╬r = V╬\\y╬r'/A' - M╬\\x╬r'/I╬\\p╬r'%sz╬\\i╬r',  T╬\\z,i╬r = V╬\\z╬r'/A' + "
@@ -235,17 +234,10 @@ static void print_contact_group_head(FILE *file, double a, double ip, double ys,
 
 namespace {
 
-// The group's response to the forces: centroid, A', I_p' about the reference
-// point, M_x' and the share of the forces per bolt.
-struct ContactGroup {
-    int n;
-    double y0, z0, ys, zs, a, ip, m, uy, uz, rest;
-    bool carried;
-};
-
-// false when the forces give no bolt force (not finite, both below 0.001 N,
-// no bolt); n limited to BOLT_GROUP_SIZE.
-bool contact_group(int n, double vy, double vz, double yf, double zf, double y0, double z0, ContactGroup *g)
+// The group's response to the forces (no print digits): false when the
+// forces give no bolt force (not finite, both below 0.001 N, no bolt); n
+// limited to BOLT_GROUP_SIZE.
+bool contact_group(int n, double vy, double vz, double yf, double zf, double y0, double z0, ContactBoltGroup *g)
 {
     if (!all_finite({vy, vz, yf, zf, y0, z0}))
         return false;
@@ -255,9 +247,14 @@ bool contact_group(int n, double vy, double vz, double yf, double zf, double y0,
         return false;
     if (n > BOLT_GROUP_SIZE)
         n = BOLT_GROUP_SIZE;
+    g->resolved = true;
     g->n = n;
     g->y0 = y0;
     g->z0 = z0;
+    g->vy = vy;
+    g->vz = vz;
+    g->yf = yf;
+    g->zf = zf;
     Calc_Point_Group_Inertia(n, Bolt_Group_Y, Bolt_Group_Z, nullptr, &g->ys, &g->zs, &g->a, nullptr, nullptr, &g->ip,
                              POINT_GROUP_GIVEN, y0, z0);
     g->m = vz * (yf - y0) - vy * (zf - z0);
@@ -269,7 +266,7 @@ bool contact_group(int n, double vy, double vz, double yf, double zf, double y0,
 }
 
 // The force components of bolt i; returns its resultant.
-double contact_bolt(const ContactGroup &g, int i, double *cy_out, double *cz_out)
+double contact_bolt(const ContactBoltGroup &g, int i, double *cy_out, double *cz_out)
 {
     double cy = g.uy, cz = g.uz;
     if (g.ip > 0.001) {
@@ -291,7 +288,7 @@ void Calc_Contact_Bolt_Forces(int n, double vy, double vz, double yf, double zf,
         t[i] = ty[i] = 0.0;
     if (m_rest)
         *m_rest = 0.0;
-    ContactGroup g;
+    ContactBoltGroup g;
     if (!contact_group(n, vy, vz, yf, zf, y0, z0, &g))
         return;
     for (int i = 0; i < g.n; ++i) {
@@ -302,74 +299,59 @@ void Calc_Contact_Bolt_Forces(int n, double vy, double vz, double yf, double zf,
         *m_rest = g.rest;
 }
 
-double Calc_Contact_Bolt_Group(int n, int bolt, double vy, double vz, double yf, double zf, double y0, double z0,
-                               FILE *file, int level, double *ty, double *tz, double *m_rest)
+ContactBoltGroup Calc_Contact_Group(int n, double vy, double vz, double yf, double zf, double y0, double z0)
 {
-    if (ty)
-        *ty = 0.0;
-    if (tz)
-        *tz = 0.0;
-    if (m_rest)
-        *m_rest = 0.0;
-    ContactGroup g;
+    ContactBoltGroup g;
     if (!contact_group(n, vy, vz, yf, zf, y0, z0, &g))
-        return 0.0;
-    n = g.n;
-    if (bolt >= n)
-        bolt = -1;
-    if (bolt < -1)
-        bolt = -1;
+        return ContactBoltGroup{};
+    return g;
+}
 
-    const double *y = Bolt_Group_Y, *z = Bolt_Group_Z;
-    const double ys = g.ys, zs = g.zs, a = g.a, ip = g.ip, m = g.m, rest = g.rest;
-    const bool carried = g.carried;
-
-    double t_max = 0.0, t = 0.0, t_y = 0.0, t_z = 0.0;
-    for (int i = 0; i < n; ++i) {
+GroupBoltForce Calc_Contact_Group_Bolt(const ContactBoltGroup &g, int bolt)
+{
+    GroupBoltForce b;
+    if (!g.resolved)
+        return b;
+    if (bolt >= 0 && bolt < g.n) {
+        b.bolt = bolt;
+        b.dy = Bolt_Group_Y[bolt] - g.y0;
+        b.dz = Bolt_Group_Z[bolt] - g.z0;
+        b.t = contact_bolt(g, bolt, &b.ty, &b.tz);
+        return b;
+    }
+    for (int i = 0; i < g.n; ++i) {
         double cy = 0.0, cz = 0.0;
-        double ti = contact_bolt(g, i, &cy, &cz);
-        if (i == bolt) {
-            t = ti;
-            t_y = cy;
-            t_z = cz;
-            break;
+        const double ti = contact_bolt(g, i, &cy, &cz);
+        if (ti > b.t) {
+            b.t = ti;
+            b.largest = i;
         }
-        if (ti > t_max)
-            t_max = ti;
     }
-    if (bolt < 0)
-        t = t_max;
+    return b;
+}
 
-    if (file) {
-        const char *p = OLI_Line_Prefix;
-        if (level > 0)
-            print_contact_group_head(file, a, ip, ys, zs, g.y0, g.z0, vy, vz, yf, zf);
-        if (bolt < 0) {
-            Print_OLI_Text(file, "%sMaximale Beanspruchung  T╬\\max╬r = %.2lf kN\n", p, t * 0.001);
-        } else {
-            int k = bolt + 1;
-            Print_OLI_Text(file, "%sSchraube %d: ╬ty╬\\%d╬r' = %.2lf mm ╬tz╬\\%d╬r' = %.2lf mm ╬t", p, k, k,
-                           y[bolt] - g.y0, k, z[bolt] - g.z0);
-            if (fabs(vy) < 0.001 && fabs(m) < 0.001)
-                Print_OLI_Text(file, "T╬\\%d╬r = T╬\\z,%d╬r = %.2lf kN\n", k, k, t * 0.001);
-            else if (fabs(vz) < 0.001 && fabs(m) < 0.001)
-                Print_OLI_Text(file, "T╬\\%d╬r = T╬\\y,%d╬r = %.2lf kN\n", k, k, t * 0.001);
-            else
-                Print_OLI_Text(file, "T╬\\y,%d╬r = %.2lf kN ╬tT╬\\z,%d╬r = %.2lf kN ╬tT╬\\%d╬r = %.2lf kN\n", k,
-                               t_y * 0.001, k, t_z * 0.001, k, t * 0.001);
-        }
-        if (!carried)
-            Print_Unresisted_Moment_Note(file, rest);
+void Print_Contact_Bolt_Force(FILE *file, int level, const ContactBoltGroup &g, const GroupBoltForce &b)
+{
+    if (!file || !g.resolved)
+        return;
+    const char *p = OLI_Line_Prefix;
+    if (level > 0)
+        print_contact_group_head(file, g);
+    if (b.bolt < 0) {
+        Print_OLI_Text(file, "%sMaximale Beanspruchung  T╬\\max╬r = %.2lf kN\n", p, b.t * 0.001);
+    } else {
+        const int k = b.bolt + 1;
+        Print_OLI_Text(file, "%sSchraube %d: ╬ty╬\\%d╬r' = %.2lf mm ╬tz╬\\%d╬r' = %.2lf mm ╬t", p, k, k, b.dy, k, b.dz);
+        if (fabs(g.vy) < 0.001 && fabs(g.m) < 0.001)
+            Print_OLI_Text(file, "T╬\\%d╬r = T╬\\z,%d╬r = %.2lf kN\n", k, k, b.t * 0.001);
+        else if (fabs(g.vz) < 0.001 && fabs(g.m) < 0.001)
+            Print_OLI_Text(file, "T╬\\%d╬r = T╬\\y,%d╬r = %.2lf kN\n", k, k, b.t * 0.001);
+        else
+            Print_OLI_Text(file, "T╬\\y,%d╬r = %.2lf kN ╬tT╬\\z,%d╬r = %.2lf kN ╬tT╬\\%d╬r = %.2lf kN\n", k,
+                           b.ty * 0.001, k, b.tz * 0.001, k, b.t * 0.001);
     }
-    if (bolt >= 0) {
-        if (ty)
-            *ty = t_y;
-        if (tz)
-            *tz = t_z;
-    }
-    if (m_rest)
-        *m_rest = rest;
-    return t;
+    if (!g.carried)
+        Print_Unresisted_Moment_Note(file, g.rest);
 }
 
 const char *Gelenkanschl_Force_Symbol(const char *force, bool quotient, const char *index)

@@ -5,6 +5,8 @@
 // about a contact point. All values in N, mm and Nmm; the print lines show
 // kN, kNm, cm² and cm³ and go into the paragraph the caller has opened.
 #pragma once
+#include "stahl_ec3/numeric.h" // GroupBoltForce
+
 #include <cstdio>
 #include <cstring>
 #include <string>
@@ -54,7 +56,7 @@ struct KeptResults {
 // lowers it again before it returns. 1 at the start of a run.
 extern int Gelenkanschl_Heading_Level;
 
-// Coordinates (mm) of the bolt group that Calc_Contact_Bolt_Group works on,
+// Coordinates (mm) of the bolt group that Calc_Contact_Group works on,
 // element i for bolt i. The caller fills the first n elements and keeps n at
 // most BOLT_GROUP_SIZE.
 extern double Bolt_Group_Y[BOLT_GROUP_SIZE];
@@ -106,18 +108,28 @@ double Calc_Plate_Bending_Resistance(FILE *file, int level, double w_el, double 
 // vz acting at (yf, zf), the group turning about the reference point
 // (y0, z0): T_y,i = V_y/A' - M_x'/I_p'·(z_i - z0), T_z,i = V_z/A' +
 // M_x'/I_p'·(y_i - y0) with M_x' = V_z·(yf - y0) - V_y·(zf - z0) and I_p'
-// taken about the reference point. Returns the resultant of bolt `bolt`
-// (0-based; its components in *ty, *tz) or, for -1, the largest resultant (ty
-// and tz 0). A moment the group cannot carry (I_p' not above 0.001) is given
-// back negated in *m_rest (any of the three places may be none). n is limited
-// to BOLT_GROUP_SIZE; a bolt index outside the group counts as -1.
-// The print gives the contact point and every coordinate, centroid and bolt
-// alike, taken from it (y_i' = y_i - y0, z_i' = z_i - z0, two decimals), and
-// M_x' with three decimals: I_p' and the bolt forces follow from the printed
-// numbers.
-double Calc_Contact_Bolt_Group(int n, int bolt, double vy, double vz, double yf, double zf, double y0, double z0,
-                               FILE *file, int level, double *ty, double *tz, double *m_rest);
-// Calc_Contact_Bolt_Group for every bolt at once, without print: the
+// taken about the reference point. A moment the group cannot carry (I_p' not
+// above 0.001) is kept negated as the rest. n is limited to BOLT_GROUP_SIZE.
+// What the group works out, the same for every bolt: resolved false where
+// the forces give no bolt force (not finite, both below 0.001 N, no bolt),
+// then every bolt's force is 0 and nothing is printed.
+struct ContactBoltGroup {
+    bool resolved = false, carried = true;
+    int n = 0;
+    double y0 = 0.0, z0 = 0.0, ys = 0.0, zs = 0.0, a = 0.0, ip = 0.0;
+    double vy = 0.0, vz = 0.0, yf = 0.0, zf = 0.0, m = 0.0, uy = 0.0, uz = 0.0, rest = 0.0;
+};
+ContactBoltGroup Calc_Contact_Group(int n, double vy, double vz, double yf, double zf, double y0, double z0);
+// Bolt `bolt` of the group (an index outside the group counts as -1), its
+// coordinates y_i', z_i' taken from the reference point.
+GroupBoltForce Calc_Contact_Group_Bolt(const ContactBoltGroup &g, int bolt);
+// The lines of one bolt: above level 0 first the group's (the contact point
+// and every coordinate, centroid and bolt alike, taken from it: y_i' = y_i -
+// y0, z_i' = z_i - z0, two decimals, and M_x' with three decimals, so that
+// I_p' and the bolt forces follow from the printed numbers), then the bolt's
+// line (or the largest force's) and the note of a moment not carried.
+void Print_Contact_Bolt_Force(FILE *file, int level, const ContactBoltGroup &g, const GroupBoltForce &b);
+// Calc_Contact_Group_Bolt for every bolt at once, without print: the
 // resultant of bolt i in t[i] and its y component in ty[i] (both 0 where the
 // forces give no bolt force), the moment the group cannot carry in *m_rest
 // (none allowed). t and ty hold min(n, BOLT_GROUP_SIZE) elements.

@@ -104,9 +104,13 @@ void Update_HT_Utilisation(double *s, double u)
 
 double Calc_HT_Bolt_Force(const HtCheck *c, int i, double vy, double vz, double *ty, double *tz)
 {
-    if (c->contact)
-        return Calc_Contact_Bolt_Group(c->n, i, vy, vz, c->y_F, c->z_F, c->y_0, c->h_D / 2.0, nullptr, 0, ty, tz,
-                                       nullptr);
+    if (c->contact) {
+        const GroupBoltForce b =
+            Calc_Contact_Group_Bolt(Calc_Contact_Group(c->n, vy, vz, c->y_F, c->z_F, c->y_0, c->h_D / 2.0), i);
+        *ty = b.ty;
+        *tz = b.tz;
+        return b.t;
+    }
     return Calc_Bolt_Group_Forces(c->n, Bolt_Group_Y, Bolt_Group_Z, nullptr, vy, vz, 0.0, c->y_F, c->z_F, i,
                                   BOLT_GROUP_POLAR, ty, tz, nullptr, nullptr, 0);
 }
@@ -456,14 +460,13 @@ void contact_terms(const HtCheck *c, ContactCheck *k)
 {
     k->n = c->n;
     k->shown = 0;
+    const ContactBoltGroup g = Calc_Contact_Group(c->n, c->V_y, c->V_z, c->y_F, c->z_F, c->y_0, c->h_D / 2.0);
     for (int i = 0; i < c->n; ++i) {
-        double ty = 0.0, tz = 0.0;
-        double t = Calc_Contact_Bolt_Group(c->n, i, c->V_y, c->V_z, c->y_F, c->z_F, c->y_0, c->h_D / 2.0, nullptr, 0,
-                                           &ty, &tz, nullptr);
-        if (t < 0.001)
+        const GroupBoltForce b = Calc_Contact_Group_Bolt(g, i);
+        if (b.t < 0.001)
             continue;
         if (k->shown < 8)
-            k->terms[k->shown++] = (c->V_z < 0.0 ? -ty : ty) * 0.001;
+            k->terms[k->shown++] = (c->V_z < 0.0 ? -b.ty : b.ty) * 0.001;
     }
 }
 
@@ -609,51 +612,68 @@ void analyse_contact(HtCheck *c, bool print)
         print_contact(c, k);
 }
 
-// One bolt's force under the design forces: about the contact point when
-// there is contact pressure, else about the centroid of the group; the
-// moment the group cannot carry into *rest. With a file the group's lines
-// (its reference point, I_p' and M_x' at level 1, then the bolt's force).
-void group_bolt_force(const HtCheck *c, int i, FILE *f, int lv, double *rest)
-{
-    double ty = 0.0, tz = 0.0;
-    if (c->contact)
-        (void)Calc_Contact_Bolt_Group(c->n, i, c->V_y, c->V_z, c->y_F, c->z_F, c->y_0, c->h_D / 2.0, f, lv, &ty, &tz,
-                                      rest);
-    else
-        (void)Calc_Bolt_Group_Forces(c->n, Bolt_Group_Y, Bolt_Group_Z, nullptr, c->V_y, c->V_z, 0.0, c->y_F, c->z_F,
-                                     i, BOLT_GROUP_POLAR, &ty, &tz, rest, f, lv);
-}
+// The bolts' forces under the design forces: about the contact point when
+// there is contact pressure, else about the centroid of the group; every
+// bolt's force (n at most HT_MAX_ROWS·4, within BOLT_GROUP_SIZE) and the
+// moment the group cannot carry.
+struct HtBoltForces {
+    bool contact = false;
+    int n = 0;
+    double rest = 0.0;
+    ContactBoltGroup about_contact;
+    GroupBoltForce bolts[BOLT_GROUP_SIZE];
+};
+static_assert(HT_MAX_ROWS * 4 <= BOLT_GROUP_SIZE, "every bolt of the main beam's side has its force kept");
 
-// The bolt forces under the design forces: a moment the group cannot carry
-// sets the torsion flag and the largest such moment.
-void work_out_bolt_forces(HtCheck *c)
+// The bolt forces: a moment the group cannot carry sets the torsion flag
+// and the largest such moment.
+void work_out_bolt_forces(HtCheck *c, HtBoltForces *r)
 {
-    for (int i = 0; i < c->n; ++i) {
-        double rest = 0.0;
-        group_bolt_force(c, i, nullptr, 0, &rest);
-        if (fabs(rest) > 0.001)
-            c->torsion = 1;
-        if (fabs(rest) > fabs(c->torsion_moment))
-            c->torsion_moment = rest;
+    r->contact = c->contact;
+    r->n = std::max(0, std::min(c->n, (int)BOLT_GROUP_SIZE));
+    if (r->contact) {
+        r->about_contact = Calc_Contact_Group(c->n, c->V_y, c->V_z, c->y_F, c->z_F, c->y_0, c->h_D / 2.0);
+        for (int i = 0; i < r->n; ++i)
+            r->bolts[i] = Calc_Contact_Group_Bolt(r->about_contact, i);
+        r->rest = r->about_contact.rest;
+    } else {
+        for (int i = 0; i < r->n; ++i) {
+            double ty = 0.0, tz = 0.0;
+            (void)Calc_Bolt_Group_Forces(c->n, Bolt_Group_Y, Bolt_Group_Z, nullptr, c->V_y, c->V_z, 0.0, c->y_F,
+                                         c->z_F, i, BOLT_GROUP_POLAR, &ty, &tz, &r->rest, nullptr, 0);
+        }
     }
+    if (r->n < 1)
+        return;
+    if (fabs(r->rest) > 0.001)
+        c->torsion = 1;
+    if (fabs(r->rest) > fabs(c->torsion_moment))
+        c->torsion_moment = r->rest;
 }
 
 // Their lines with the intermediate results: after the group's reference
 // point, I_p' and M_x', every bolt's force, so that each T_i can be worked
-// out again (the group's function prints as it works them out again).
-void print_bolt_forces(const HtCheck *c)
+// out again.
+void print_bolt_forces(const HtCheck *c, const HtBoltForces &r)
 {
-    for (int i = 0; i < c->n; ++i) {
-        double rest = 0.0;
-        group_bolt_force(c, i, c->file, i == 0 ? 1 : 0, &rest);
+    for (int i = 0; i < r.n; ++i) {
+        const int lv = i == 0 ? 1 : 0;
+        if (r.contact) {
+            Print_Contact_Bolt_Force(c->file, lv, r.about_contact, r.bolts[i]);
+        } else {
+            double ty = 0.0, tz = 0.0, rest = 0.0;
+            (void)Calc_Bolt_Group_Forces(c->n, Bolt_Group_Y, Bolt_Group_Z, nullptr, c->V_y, c->V_z, 0.0, c->y_F,
+                                         c->z_F, i, BOLT_GROUP_POLAR, &ty, &tz, &rest, c->file, lv);
+        }
     }
 }
 
 void analyse_bolt_forces(HtCheck *c, bool print)
 {
-    work_out_bolt_forces(c);
+    HtBoltForces r;
+    work_out_bolt_forces(c, &r);
     if (print)
-        print_bolt_forces(c);
+        print_bolt_forces(c, r);
 }
 
 // Why the ECCS check of the part stops where its bolts cannot carry the

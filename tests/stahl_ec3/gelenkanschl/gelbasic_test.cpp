@@ -48,6 +48,25 @@ void Put_Bolts(std::initializer_list<std::pair<double, double>> bolts)
     }
 }
 
+// Bolt `bolt` (-1: the largest force) of the first n bolts turning about
+// (y0, z0), and the moment the group cannot carry into *rest.
+GroupBoltForce Contact_Bolt(int n, int bolt, double vy, double vz, double yf, double zf, double y0, double z0,
+                            double *rest = nullptr)
+{
+    const ContactBoltGroup g = Calc_Contact_Group(n, vy, vz, yf, zf, y0, z0);
+    if (rest)
+        *rest = g.rest;
+    return Calc_Contact_Group_Bolt(g, bolt);
+}
+
+// The lines of bolt `bolt` at the print level.
+void Print_Contact_Bolt(FILE *f, int level, int n, int bolt, double vy, double vz, double yf, double zf, double y0,
+                        double z0)
+{
+    const ContactBoltGroup g = Calc_Contact_Group(n, vy, vz, yf, zf, y0, z0);
+    Print_Contact_Bolt_Force(f, level, g, Calc_Contact_Group_Bolt(g, bolt));
+}
+
 } // namespace
 
 TEST(GelenkBasic, EccentricShearByVonMises)
@@ -172,26 +191,27 @@ TEST(GelenkBasic, ContactBoltGroupTurnsAboutTheContactPoint)
         {1, -M / IP * 100, 50000},
     };
     for (const Case &c : cases) {
-        double ty = 9, tz = 9, rest = 9;
-        double t = Calc_Contact_Bolt_Group(2, c.bolt, 0, 100000, 60, 0, 0, 10, nullptr, 0, &ty, &tz, &rest);
-        EXPECT_NEAR(ty, c.ty, 1e-6) << c.bolt;
-        EXPECT_NEAR(tz, c.tz, 1e-6) << c.bolt;
-        EXPECT_NEAR(t, std::hypot(c.ty, c.tz), 1e-6) << c.bolt;
+        double rest = 9;
+        const GroupBoltForce b = Contact_Bolt(2, c.bolt, 0, 100000, 60, 0, 0, 10, &rest);
+        EXPECT_NEAR(b.ty, c.ty, 1e-6) << c.bolt;
+        EXPECT_NEAR(b.tz, c.tz, 1e-6) << c.bolt;
+        EXPECT_NEAR(b.t, std::hypot(c.ty, c.tz), 1e-6) << c.bolt;
         EXPECT_EQ(rest, 0.0) << c.bolt;
     }
     // All bolts: the largest resultant, components left at 0.
-    double ty = 9, tz = 9;
-    double t = Calc_Contact_Bolt_Group(2, -1, 0, 100000, 60, 0, 0, 10, nullptr, 0, &ty, &tz, nullptr);
-    EXPECT_NEAR(t, std::hypot(M / IP * 100, 50000), 1e-6);
-    EXPECT_EQ(ty, 0.0);
-    EXPECT_EQ(tz, 0.0);
+    const GroupBoltForce largest = Contact_Bolt(2, -1, 0, 100000, 60, 0, 0, 10);
+    EXPECT_NEAR(largest.t, std::hypot(M / IP * 100, 50000), 1e-6);
+    EXPECT_EQ(largest.ty, 0.0);
+    EXPECT_EQ(largest.tz, 0.0);
+    EXPECT_EQ(largest.largest, 1);
+    // An index outside the group stands for the largest force too.
+    EXPECT_EQ(Contact_Bolt(2, 2, 0, 100000, 60, 0, 0, 10).t, largest.t);
 
     // V_y also turns the group: at z_F = 60 it gives M_x' = -V_y·(z_F - z_0).
-    double ty1 = 0, tz1 = 0;
-    (void)Calc_Contact_Bolt_Group(2, 1, 20000, 0, 0, 60, 0, 10, nullptr, 0, &ty1, &tz1, nullptr);
+    const GroupBoltForce b1 = Contact_Bolt(2, 1, 20000, 0, 0, 60, 0, 10);
     const double M2 = -20000.0 * 50;
-    EXPECT_NEAR(ty1, 10000 - M2 / IP * 100, 1e-6);
-    EXPECT_NEAR(tz1, 0, 1e-9);
+    EXPECT_NEAR(b1.ty, 10000 - M2 / IP * 100, 1e-6);
+    EXPECT_NEAR(b1.tz, 0, 1e-9);
 }
 
 TEST(GelenkBasic, ContactBoltForcesOfAllBoltsAtOnce)
@@ -203,10 +223,10 @@ TEST(GelenkBasic, ContactBoltForcesOfAllBoltsAtOnce)
     double t[BOLT_GROUP_SIZE], ty[BOLT_GROUP_SIZE], rest = 9;
     Calc_Contact_Bolt_Forces(3, 15000, -80000, 30, 70, 10, 20, t, ty, &rest);
     for (int i = 0; i < 3; ++i) {
-        double ty1 = 0, tz1 = 0, rest1 = 9;
-        const double t1 = Calc_Contact_Bolt_Group(3, i, 15000, -80000, 30, 70, 10, 20, nullptr, 0, &ty1, &tz1, &rest1);
-        EXPECT_EQ(t[i], t1) << i;
-        EXPECT_EQ(ty[i], ty1) << i;
+        double rest1 = 9;
+        const GroupBoltForce b = Contact_Bolt(3, i, 15000, -80000, 30, 70, 10, 20, &rest1);
+        EXPECT_EQ(t[i], b.t) << i;
+        EXPECT_EQ(ty[i], b.ty) << i;
         EXPECT_EQ(rest, rest1) << i;
     }
     // By hand for bolt 3 (0, 110): A' = 3, I_p' about (10, 20) = 100 + 400 +
@@ -233,38 +253,41 @@ TEST(GelenkBasic, ContactBoltGroupWithoutLeverArms)
 {
     // One bolt at the contact point: the moment of a force beside it cannot be carried.
     Put_Bolts({{0, 0}});
-    double ty = 9, tz = 9, rest = 9;
-    std::string out = Paragraph([&](FILE *f) {
-        EXPECT_EQ(Calc_Contact_Bolt_Group(1, 0, 0, 10000, 50, 0, 0, 0, f, 0, &ty, &tz, &rest), 10000.0);
-    });
+    double rest = 9;
+    GroupBoltForce b = Contact_Bolt(1, 0, 0, 10000, 50, 0, 0, 0, &rest);
+    EXPECT_EQ(b.t, 10000.0);
+    std::string out = Paragraph([&](FILE *f) { Print_Contact_Bolt(f, 0, 1, 0, 0, 10000, 50, 0, 0, 0); });
     EXPECT_EQ(rest, -500000.0);
-    EXPECT_EQ(tz, 10000.0);
+    EXPECT_EQ(b.tz, 10000.0);
     EXPECT_TRUE(Has(out, "I╬\\p╬r' = 0: Das Exzentrizitätsmoment M' = -0.50 kNm kann nicht aufgenommen werden (n╬\\x╬r" +
                              std::string(OLI_Mult_Dot) + "n╬\\z╬r < 2) !"))
         << out;
     // The force through the contact point: uniform share, no note; V_y = 0 and M_x' = 0 give T_k = T_z,k.
-    out = Paragraph([&](FILE *f) {
-        EXPECT_EQ(Calc_Contact_Bolt_Group(1, 0, 0, 10000, 0, 0, 0, 0, f, 0, &ty, &tz, &rest), 10000.0);
-    });
+    b = Contact_Bolt(1, 0, 0, 10000, 0, 0, 0, 0, &rest);
+    EXPECT_EQ(b.t, 10000.0);
+    out = Paragraph([&](FILE *f) { Print_Contact_Bolt(f, 0, 1, 0, 0, 10000, 0, 0, 0, 0); });
     EXPECT_EQ(rest, 0.0);
     EXPECT_FALSE(Has(out, "Exzentrizitätsmoment")) << out;
     EXPECT_TRUE(Has(out, " Schraube 1: ╬ty╬\\1╬r' = 0.00 mm ╬tz╬\\1╬r' = 0.00 mm ╬tT╬\\1╬r = T╬\\z,1╬r = 10.00 kN\n"))
         << out;
 
-    // Nothing to distribute, or no bolts: 0 and the outputs cleared.
-    EXPECT_EQ(Calc_Contact_Bolt_Group(1, 0, 0.0005, -0.0009, 50, 0, 0, 0, nullptr, 0, &ty, &tz, &rest), 0.0);
+    // Nothing to distribute, or no bolts: 0, nothing resolved and nothing printed.
+    rest = 9;
+    b = Contact_Bolt(1, 0, 0.0005, -0.0009, 50, 0, 0, 0, &rest);
+    EXPECT_EQ(b.t, 0.0);
     EXPECT_EQ(rest, 0.0);
-    EXPECT_EQ(tz, 0.0);
-    EXPECT_EQ(Calc_Contact_Bolt_Group(0, -1, 0, 10000, 50, 0, 0, 0, nullptr, 0, nullptr, nullptr, nullptr), 0.0);
-    EXPECT_EQ(Calc_Contact_Bolt_Group(1, 0, NAN, 10000, 50, 0, 0, 0, nullptr, 0, &ty, &tz, &rest), 0.0);
+    EXPECT_EQ(b.tz, 0.0);
+    EXPECT_EQ(Contact_Bolt(0, -1, 0, 10000, 50, 0, 0, 0).t, 0.0);
+    EXPECT_EQ(Contact_Bolt(1, 0, NAN, 10000, 50, 0, 0, 0).t, 0.0);
+    EXPECT_FALSE(Calc_Contact_Group(1, NAN, 10000, 50, 0, 0, 0).resolved);
+    EXPECT_EQ(Paragraph([](FILE *f) { Print_Contact_Bolt(f, 1, 0, -1, 0, 10000, 50, 0, 0, 0); }),
+              Paragraph([](FILE *) {}));
 }
 
 TEST(GelenkBasic, ContactBoltGroupPrintLines)
 {
     Put_Bolts({{0, 40}, {0, 110}});
-    std::string out = Paragraph([](FILE *f) {
-        (void)Calc_Contact_Bolt_Group(2, 1, 0, 100000, 60, 0, 0, 10, f, 1, nullptr, nullptr, nullptr);
-    });
+    std::string out = Paragraph([](FILE *f) { Print_Contact_Bolt(f, 1, 2, 1, 0, 100000, 60, 0, 0, 10); });
     const std::string dot = OLI_Mult_Dot;
     // The contact point (0, 10) and the coordinates taken from it: z_i' =
     // 30 and 100 mm give I_p' = 30² + 100² = 10900 mm², the centroid (0, 75)
@@ -292,9 +315,7 @@ TEST(GelenkBasic, ContactBoltGroupPrintLines)
                              "50.00 kN ╬tT╬\\2╬r = 74.36 kN\n"))
         << out;
     // level 0 and all bolts: only the maximum line
-    out = Paragraph([](FILE *f) {
-        (void)Calc_Contact_Bolt_Group(2, -1, 0, 100000, 60, 0, 0, 10, f, 0, nullptr, nullptr, nullptr);
-    });
+    out = Paragraph([](FILE *f) { Print_Contact_Bolt(f, 0, 2, -1, 0, 100000, 60, 0, 0, 10); });
     EXPECT_FALSE(Has(out, "Querschnittsfläche")) << out;
     EXPECT_TRUE(Has(out, " Maximale Beanspruchung  T╬\\max╬r = 74.36 kN\n")) << out;
 }
