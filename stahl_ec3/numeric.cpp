@@ -225,81 +225,90 @@ void Print_Unresisted_Moment_Note(FILE *file, double m)
     Print_OLI_Violet_Note(file, note);
 }
 
-double Calc_Bolt_Group_Forces(int n, const double y[], const double z[], const double f[], double vy, double vz,
-                              double mx, double yl, double zl, int index, int mode, double *ty, double *tz,
-                              double *m_rest, FILE *file, int level)
+BoltGroupForces Calc_Bolt_Group(int n, const double y[], const double z[], const double f[], double vy, double vz,
+                                double mx, double yl, double zl, int mode)
 {
-    if (ty && tz)
-        *ty = *tz = 0.0;
-    else
-        index = -1;
-    if (index >= n)
-        index = -1;
-    if (m_rest)
-        *m_rest = 0.0;
+    BoltGroupForces g;
     if ((fabs(vy) < 0.001 && fabs(vz) < 0.001 && fabs(mx) < 0.001) || n < 1 || !y || !z)
-        return 0.0;
+        return g;
+    g.resolved = true;
+    g.factors = f != nullptr;
+    g.n = n;
+    g.mode = mode;
+    g.vy = vy;
+    g.vz = vz;
+    g.mx = mx;
+    g.yl = yl;
+    g.zl = zl;
+    double sy, sz;
+    Calc_Point_Group_Inertia(n, y, z, f, &g.yc, &g.zc, &g.a, &sy, &sz, &g.ip, POINT_GROUP_CENTROID, 0.0, 0.0);
+    g.ipg = mode == BOLT_GROUP_Y_ONLY ? sz : mode == BOLT_GROUP_Z_ONLY ? sy : g.ip;
+    g.m = mx + (yl - g.yc) * vz + (g.zc - zl) * vy;
+    g.not_taken = !(g.ipg > 0.001) && fabs(g.m) > 0.001;
+    g.rest = g.not_taken ? g.m : 0.0;
+    return g;
+}
 
-    double yc, zc, a, sy, sz, ip;
-    Calc_Point_Group_Inertia(n, y, z, f, &yc, &zc, &a, &sy, &sz, &ip, POINT_GROUP_CENTROID, 0.0, 0.0);
-    double ipg = mode == BOLT_GROUP_Y_ONLY ? sz : mode == BOLT_GROUP_Z_ONLY ? sy : ip;
-    double m = mx + (yl - yc) * vz + (zc - zl) * vy;
+// The force components of bolt i; returns its resultant.
+static double group_bolt(const BoltGroupForces &g, const double y[], const double z[], const double f[], int i,
+                         double *cy_out, double *cz_out)
+{
+    const double fi = f ? f[i] : 1.0;
+    double cy = 0.0, cz = 0.0;
+    if (g.a > 0.001) {
+        cy = fi * g.vy / g.a;
+        cz = fi * g.vz / g.a;
+    }
+    if (g.ipg > 0.001) {
+        if (g.mode != BOLT_GROUP_Y_ONLY)
+            cy -= fi * g.m * (z[i] - g.zc) / g.ipg;
+        if (g.mode != BOLT_GROUP_Z_ONLY)
+            cz += fi * g.m * (y[i] - g.yc) / g.ipg;
+    }
+    *cy_out = cy;
+    *cz_out = cz;
+    return sqrt(cy * cy + cz * cz);
+}
 
-    double t_max = 0.0, t_y = 0.0, t_z = 0.0, t = 0.0;
-    int i_max = 0;
-    bool not_taken = false;
-    for (int i = 0; i < n; ++i) {
-        double fi = f ? f[i] : 1.0;
+GroupBoltForce Calc_Group_Bolt_Force(const BoltGroupForces &g, const double y[], const double z[], const double f[],
+                                     int index)
+{
+    GroupBoltForce b;
+    if (!g.resolved)
+        return b;
+    if (index >= 0 && index < g.n) {
+        b.bolt = b.largest = index;
+        b.dy = y[index] - g.yc;
+        b.dz = z[index] - g.zc;
+        b.t = group_bolt(g, y, z, f, index, &b.ty, &b.tz);
+        return b;
+    }
+    for (int i = 0; i < g.n; ++i) {
         double cy = 0.0, cz = 0.0;
-        if (a > 0.001) {
-            cy = fi * vy / a;
-            cz = fi * vz / a;
-        }
-        if (ipg > 0.001) {
-            if (mode != BOLT_GROUP_Y_ONLY)
-                cy -= fi * m * (z[i] - zc) / ipg;
-            if (mode != BOLT_GROUP_Z_ONLY)
-                cz += fi * m * (y[i] - yc) / ipg;
-        } else if (fabs(m) > 0.001) {
-            not_taken = true;
-        }
-        double ti = sqrt(cy * cy + cz * cz);
-        if (i == index) {
-            *ty = cy;
-            *tz = cz;
-            t_y = cy;
-            t_z = cz;
-            t = ti;
-            i_max = i;
-            break;
-        }
-        if (ti > t_max) {
-            t_max = ti;
-            i_max = i;
+        const double ti = group_bolt(g, y, z, f, i, &cy, &cz);
+        if (ti > b.t) {
+            b.t = ti;
+            b.largest = i;
         }
     }
-    if (index < 0)
-        t = t_max;
-    double rest = not_taken ? m : 0.0;
-    if (m_rest)
-        *m_rest = rest;
+    return b;
+}
 
-    if (file) {
-        if (mode == BOLT_GROUP_POLAR && level > 0)
-            print_group_head(file, f != nullptr, yc, zc, a, ip, vy, vz, mx, yl, zl);
-        if (index < 0) {
-            if (t > 0.001)
-                Print_OLI_Text(file,
-                               "%sMaximale Beanspruchung  max T╬\\i╬r = T╬\\%d╬r = %.2lf kN  bei %d Schrauben\n",
-                               OLI_Line_Prefix, i_max + 1, t * 0.001, n);
-            else
-                Print_OLI_Text(file, "%sMaximale Beanspruchung nicht ermittelbar %s\n", OLI_Line_Prefix,
-                               Get_OLI_Alert());
-        } else {
-            print_bolt_line(file, index + 1, y[index] - yc, z[index] - zc, vy, vz, m, t_y, t_z, t);
-        }
-        if (not_taken)
-            Print_Unresisted_Moment_Note(file, rest);
+void Print_Bolt_Group_Force(FILE *file, int level, const BoltGroupForces &g, const GroupBoltForce &b)
+{
+    if (!file || !g.resolved)
+        return;
+    if (g.mode == BOLT_GROUP_POLAR && level > 0)
+        print_group_head(file, g.factors, g.yc, g.zc, g.a, g.ip, g.vy, g.vz, g.mx, g.yl, g.zl);
+    if (b.bolt < 0) {
+        if (b.t > 0.001)
+            Print_OLI_Text(file, "%sMaximale Beanspruchung  max T╬\\i╬r = T╬\\%d╬r = %.2lf kN  bei %d Schrauben\n",
+                           OLI_Line_Prefix, b.largest + 1, b.t * 0.001, g.n);
+        else
+            Print_OLI_Text(file, "%sMaximale Beanspruchung nicht ermittelbar %s\n", OLI_Line_Prefix, Get_OLI_Alert());
+    } else {
+        print_bolt_line(file, b.bolt + 1, b.dy, b.dz, g.vy, g.vz, g.m, b.ty, b.tz, b.t);
     }
-    return t;
+    if (g.not_taken)
+        Print_Unresisted_Moment_Note(file, g.rest);
 }

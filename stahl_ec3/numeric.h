@@ -47,11 +47,27 @@ struct GroupBoltForce {
 // aufgenommen werden (n_x·n_z < 2) !". Nothing without a file.
 void Print_Unresisted_Moment_Note(FILE *file, double m);
 
-// Forces on the bolts of a group loaded by Vy, Vz and Mx acting at (yL, zL)
-// and turning about the group's centroid. Returns the largest bolt force, or
-// with a bolt index (and both places ty, tz given) that bolt's force and its
-// components. The moment the group cannot take (no lever arms) is stored in
-// *m_rest (0 when there is none). With a file the forces are printed.
-double Calc_Bolt_Group_Forces(int n, const double y[], const double z[], const double f[], double vy, double vz,
-                              double mx, double yl, double zl, int index, int mode, double *ty, double *tz,
-                              double *m_rest, FILE *file, int level);
+// What the forces Vy, Vz and the moment Mx acting at (yL, zL) work out to on
+// a group of n bolts (at y[i], z[i], weighted by the factors f, none: all 1)
+// turning about its centroid, the same for every bolt: the centroid, A', I_p'
+// and the sum the mode shares the moment by, M_x' about the centroid, and
+// the moment the group cannot take (no lever arms: not_taken, rest = M_x',
+// else 0). resolved false (no force, no moment or no bolts): every bolt's
+// force 0 and nothing to print.
+struct BoltGroupForces {
+    bool resolved = false, factors = false, not_taken = false;
+    int n = 0, mode = BOLT_GROUP_POLAR;
+    double yc = 0.0, zc = 0.0, a = 0.0, ip = 0.0, ipg = 0.0;
+    double vy = 0.0, vz = 0.0, mx = 0.0, yl = 0.0, zl = 0.0, m = 0.0, rest = 0.0;
+};
+BoltGroupForces Calc_Bolt_Group(int n, const double y[], const double z[], const double f[], double vy, double vz,
+                                double mx, double yl, double zl, int mode);
+// The force of bolt `index` of the group (the same arrays as the group's),
+// its coordinates taken from the centroid; an index outside the group gives
+// the largest force.
+GroupBoltForce Calc_Group_Bolt_Force(const BoltGroupForces &g, const double y[], const double z[], const double f[],
+                                     int index);
+// The lines of one bolt: with the polar mode above level 0 first the
+// group's (centroid, A', I_p', the forces and M_x' with its terms), then the
+// bolt's line (or the largest force's) and the note of a moment not taken.
+void Print_Bolt_Group_Force(FILE *file, int level, const BoltGroupForces &g, const GroupBoltForce &b);

@@ -111,8 +111,12 @@ double Calc_HT_Bolt_Force(const HtCheck *c, int i, double vy, double vz, double 
         *tz = b.tz;
         return b.t;
     }
-    return Calc_Bolt_Group_Forces(c->n, Bolt_Group_Y, Bolt_Group_Z, nullptr, vy, vz, 0.0, c->y_F, c->z_F, i,
-                                  BOLT_GROUP_POLAR, ty, tz, nullptr, nullptr, 0);
+    const BoltGroupForces g =
+        Calc_Bolt_Group(c->n, Bolt_Group_Y, Bolt_Group_Z, nullptr, vy, vz, 0.0, c->y_F, c->z_F, BOLT_GROUP_POLAR);
+    const GroupBoltForce b = Calc_Group_Bolt_Force(g, Bolt_Group_Y, Bolt_Group_Z, nullptr, i);
+    *ty = b.ty;
+    *tz = b.tz;
+    return b.t;
 }
 
 namespace {
@@ -621,6 +625,7 @@ struct HtBoltForces {
     int n = 0;
     double rest = 0.0;
     ContactBoltGroup about_contact;
+    BoltGroupForces about_centroid;
     GroupBoltForce bolts[BOLT_GROUP_SIZE];
 };
 static_assert(HT_MAX_ROWS * 4 <= BOLT_GROUP_SIZE, "every bolt of the main beam's side has its force kept");
@@ -637,11 +642,11 @@ void work_out_bolt_forces(HtCheck *c, HtBoltForces *r)
             r->bolts[i] = Calc_Contact_Group_Bolt(r->about_contact, i);
         r->rest = r->about_contact.rest;
     } else {
-        for (int i = 0; i < r->n; ++i) {
-            double ty = 0.0, tz = 0.0;
-            (void)Calc_Bolt_Group_Forces(c->n, Bolt_Group_Y, Bolt_Group_Z, nullptr, c->V_y, c->V_z, 0.0, c->y_F,
-                                         c->z_F, i, BOLT_GROUP_POLAR, &ty, &tz, &r->rest, nullptr, 0);
-        }
+        r->about_centroid = Calc_Bolt_Group(c->n, Bolt_Group_Y, Bolt_Group_Z, nullptr, c->V_y, c->V_z, 0.0, c->y_F,
+                                            c->z_F, BOLT_GROUP_POLAR);
+        for (int i = 0; i < r->n; ++i)
+            r->bolts[i] = Calc_Group_Bolt_Force(r->about_centroid, Bolt_Group_Y, Bolt_Group_Z, nullptr, i);
+        r->rest = r->about_centroid.rest;
     }
     if (r->n < 1)
         return;
@@ -658,13 +663,10 @@ void print_bolt_forces(const HtCheck *c, const HtBoltForces &r)
 {
     for (int i = 0; i < r.n; ++i) {
         const int lv = i == 0 ? 1 : 0;
-        if (r.contact) {
+        if (r.contact)
             Print_Contact_Bolt_Force(c->file, lv, r.about_contact, r.bolts[i]);
-        } else {
-            double ty = 0.0, tz = 0.0, rest = 0.0;
-            (void)Calc_Bolt_Group_Forces(c->n, Bolt_Group_Y, Bolt_Group_Z, nullptr, c->V_y, c->V_z, 0.0, c->y_F,
-                                         c->z_F, i, BOLT_GROUP_POLAR, &ty, &tz, &rest, c->file, lv);
-        }
+        else
+            Print_Bolt_Group_Force(c->file, lv, r.about_centroid, r.bolts[i]);
     }
 }
 

@@ -22,6 +22,25 @@ const std::string Tail = "#END_OF_TEXT\n0x0\n-1\n";
 const double Quad_Y[] = {-30, 30, 30, -30};
 const double Quad_Z[] = {-40, -40, 40, 40};
 
+// Bolt `index` of the group (outside the group: the largest force) and the
+// moment the group cannot take into *rest.
+GroupBoltForce Group_Bolt(int n, const double y[], const double z[], const double f[], double vy, double vz,
+                          double mx, double yl, double zl, int index, int mode, double *rest = nullptr)
+{
+    const BoltGroupForces g = Calc_Bolt_Group(n, y, z, f, vy, vz, mx, yl, zl, mode);
+    if (rest)
+        *rest = g.rest;
+    return Calc_Group_Bolt_Force(g, y, z, f, index);
+}
+
+// The lines of bolt `index` at the print level.
+void Print_Group_Bolt(FILE *file, int level, int n, const double y[], const double z[], double vy, double vz,
+                      double yl, int index)
+{
+    const BoltGroupForces g = Calc_Bolt_Group(n, y, z, nullptr, vy, vz, 0, yl, 0, BOLT_GROUP_POLAR);
+    Print_Bolt_Group_Force(file, level, g, Calc_Group_Bolt_Force(g, y, z, nullptr, index));
+}
+
 } // namespace
 
 TEST(Numeric, RoundToIntAddsFiveNinths)
@@ -85,10 +104,12 @@ TEST(Numeric, EccentricShearOnFourBolts)
     // V_z = 100 kN at y_L = 50 mm: M' = 5000 kNmm, I_p = 4 · (30² + 40²) = 10000 mm².
     // Bolts at y = +30: T_z = 25 + 5e6 · 30 / 1e4 N = 40 kN, |T_y| = 5e6 · 40 / 1e4 N = 20 kN.
     double rest = -1;
-    double t = Calc_Bolt_Group_Forces(4, Quad_Y, Quad_Z, nullptr, 0, 100000, 0, 50, 0, -1, BOLT_GROUP_POLAR,
-                                      nullptr, nullptr, &rest, nullptr, 0);
-    EXPECT_NEAR(t, std::sqrt(40000.0 * 40000 + 20000.0 * 20000), 1e-6);
+    const GroupBoltForce largest = Group_Bolt(4, Quad_Y, Quad_Z, nullptr, 0, 100000, 0, 50, 0, -1, BOLT_GROUP_POLAR,
+                                              &rest);
+    EXPECT_NEAR(largest.t, std::sqrt(40000.0 * 40000 + 20000.0 * 20000), 1e-6);
     EXPECT_EQ(rest, 0);
+    // the first of the two bolts at y = +30 (bolts 2 and 3) that carry it
+    EXPECT_EQ(largest.largest, 1);
 
     struct Case {
         int bolt, mode;
@@ -100,12 +121,10 @@ TEST(Numeric, EccentricShearOnFourBolts)
         {1, BOLT_GROUP_Z_ONLY, 5e6 * 40 / 6400, 25000},     // only the z distances
     };
     for (const Case &c : cases) {
-        double ty = 1, tz = 1;
-        double tb = Calc_Bolt_Group_Forces(4, Quad_Y, Quad_Z, nullptr, 0, 100000, 0, 50, 0, c.bolt, c.mode, &ty, &tz,
-                                           nullptr, nullptr, 0);
-        EXPECT_NEAR(ty, c.ty, 1e-6) << c.bolt << " " << c.mode;
-        EXPECT_NEAR(tz, c.tz, 1e-6) << c.bolt << " " << c.mode;
-        EXPECT_NEAR(tb, std::hypot(c.ty, c.tz), 1e-6) << c.bolt << " " << c.mode;
+        const GroupBoltForce b = Group_Bolt(4, Quad_Y, Quad_Z, nullptr, 0, 100000, 0, 50, 0, c.bolt, c.mode);
+        EXPECT_NEAR(b.ty, c.ty, 1e-6) << c.bolt << " " << c.mode;
+        EXPECT_NEAR(b.tz, c.tz, 1e-6) << c.bolt << " " << c.mode;
+        EXPECT_NEAR(b.t, std::hypot(c.ty, c.tz), 1e-6) << c.bolt << " " << c.mode;
     }
 }
 
@@ -113,24 +132,27 @@ TEST(Numeric, BoltFactorsWeighTheShare)
 {
     // Two bolts on the load line, the second one twice as stiff: shares 1/3 and 2/3.
     const double y[] = {0, 0}, z[] = {-10, 10}, f[] = {1, 2};
-    double ty = 0, tz = 0;
-    double t = Calc_Bolt_Group_Forces(2, y, z, f, 0, 30000, 0, 0, 0, 1, BOLT_GROUP_POLAR, &ty, &tz, nullptr, nullptr, 0);
-    EXPECT_NEAR(tz, 20000, 1e-9);
-    EXPECT_NEAR(t, 20000, 1e-9);
+    const GroupBoltForce b = Group_Bolt(2, y, z, f, 0, 30000, 0, 0, 0, 1, BOLT_GROUP_POLAR);
+    EXPECT_NEAR(b.tz, 20000, 1e-9);
+    EXPECT_NEAR(b.t, 20000, 1e-9);
 }
 
 TEST(Numeric, NothingToDistribute)
 {
-    double ty = 5, tz = 5, rest = 5;
-    EXPECT_EQ(Calc_Bolt_Group_Forces(4, Quad_Y, Quad_Z, nullptr, 0.0005, -0.0005, 0.0009, 50, 0, 0, 0, &ty, &tz, &rest,
-                                     nullptr, 0),
-              0);
-    EXPECT_EQ(ty, 0);
-    EXPECT_EQ(tz, 0);
+    double rest = 5;
+    const GroupBoltForce b = Group_Bolt(4, Quad_Y, Quad_Z, nullptr, 0.0005, -0.0005, 0.0009, 50, 0, 0, 0, &rest);
+    EXPECT_EQ(b.t, 0);
+    EXPECT_EQ(b.ty, 0);
+    EXPECT_EQ(b.tz, 0);
     EXPECT_EQ(rest, 0);
-    EXPECT_EQ(Calc_Bolt_Group_Forces(0, Quad_Y, Quad_Z, nullptr, 100, 100, 0, 0, 0, -1, 0, nullptr, nullptr, nullptr,
-                                     nullptr, 0),
-              0);
+    EXPECT_EQ(Group_Bolt(0, Quad_Y, Quad_Z, nullptr, 100, 100, 0, 0, 0, -1, 0).t, 0);
+    // nothing resolved prints nothing
+    EXPECT_FALSE(Calc_Bolt_Group(0, Quad_Y, Quad_Z, nullptr, 100, 100, 0, 0, 0, 0).resolved);
+    testutil::Capture out;
+    End_OLI_Para(nullptr);
+    Print_Group_Bolt(out.f, 1, 0, Quad_Y, Quad_Z, 100, 100, 0, -1);
+    End_OLI_Para(out.f);
+    EXPECT_EQ(out.text(), "");
 }
 
 TEST(Numeric, BoltGroupPrintListMatchesGolden)
@@ -138,8 +160,7 @@ TEST(Numeric, BoltGroupPrintListMatchesGolden)
     testutil::Capture out;
     End_OLI_Para(nullptr);
     Set_OLI_Verdicts_Off(0);
-    Calc_Bolt_Group_Forces(4, Quad_Y, Quad_Z, nullptr, 0, 100000, 0, 50, 0, -1, BOLT_GROUP_POLAR, nullptr, nullptr,
-                           nullptr, out.f, 1);
+    Print_Group_Bolt(out.f, 1, 4, Quad_Y, Quad_Z, 0, 100000, 50, -1);
     End_OLI_Para(out.f);
     EXPECT_GOLDEN("oli/boltgroup.oli", out.text());
 }
@@ -158,9 +179,7 @@ TEST(Numeric, BoltLinesOfOneBolt)
     for (const Case &c : cases) {
         End_OLI_Para(nullptr);
         out.clear();
-        double ty, tz;
-        Calc_Bolt_Group_Forces(4, Quad_Y, Quad_Z, nullptr, c.vy, c.vz, 0, c.yl, 0, 1, BOLT_GROUP_POLAR, &ty, &tz,
-                               nullptr, out.f, 0);
+        Print_Group_Bolt(out.f, 0, 4, Quad_Y, Quad_Z, c.vy, c.vz, c.yl, 1);
         End_OLI_Para(out.f);
         EXPECT_EQ(out.text(), Head + " Punkt 2: \xCEty\xCE\\2\xCEr' = 30.0 mm \xCEtz\xCE\\2\xCEr' = -40.0 mm \xCEt" +
                                   c.forces + Tail)
@@ -175,8 +194,8 @@ TEST(Numeric, SingleBoltCannotTakeTheMoment)
     Set_OLI_Verdicts_Off(0);
     const double y[] = {0}, z[] = {0};
     double rest = 0;
-    double t = Calc_Bolt_Group_Forces(1, y, z, nullptr, 0, 10000, 0, 100, 0, -1, BOLT_GROUP_POLAR, nullptr, nullptr,
-                                      &rest, out.f, 0);
+    const double t = Group_Bolt(1, y, z, nullptr, 0, 10000, 0, 100, 0, -1, BOLT_GROUP_POLAR, &rest).t;
+    Print_Group_Bolt(out.f, 0, 1, y, z, 0, 10000, 100, -1);
     End_OLI_Para(out.f);
     EXPECT_EQ(t, 10000);
     EXPECT_EQ(rest, 1e6);

@@ -132,7 +132,7 @@ void keep_trace(NtCheck &c, bool normal, int k, const BoltTrace &t);
 // or, where V_Ed/U holds at this load only, "(V_Ed/U)_i".
 const char *bolt_symbol(const NtCheck &c, bool normal, const char *index);
 void print_governing_bolt(const NtCheck &c, bool normal, int k);
-BoltForce bolt_force(const NtCheck &c, const GroupLoad &g, int i, int mode, FILE *file = nullptr, int level = 0);
+BoltForce bolt_force(const NtCheck &c, const GroupLoad &g, int i, int mode);
 bool first_pass(NtCheck &c, const GroupLoad &g);
 
 // ntboltbear.cpp: bearing of the connecting part and of the web.

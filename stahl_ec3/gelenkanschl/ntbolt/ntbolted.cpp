@@ -207,11 +207,21 @@ void fill_pattern(NtCheck &c)
 
 } // namespace
 
-BoltForce bolt_force(const NtCheck &c, const GroupLoad &g, int i, int mode, FILE *file, int level)
+// The group of the pattern under the load in a direction mode.
+static BoltGroupForces pattern_group(const NtCheck &c, const GroupLoad &g, int mode)
 {
+    return Calc_Bolt_Group(c.count, nt_bolt_y, nt_bolt_z, nullptr, g.vy, g.vz, g.mx, c.yref, c.zref, mode);
+}
+
+BoltForce bolt_force(const NtCheck &c, const GroupLoad &g, int i, int mode)
+{
+    const BoltGroupForces r = pattern_group(c, g, mode);
+    const GroupBoltForce b = Calc_Group_Bolt_Force(r, nt_bolt_y, nt_bolt_z, nullptr, i);
     BoltForce f;
-    f.t = Calc_Bolt_Group_Forces(c.count, nt_bolt_y, nt_bolt_z, nullptr, g.vy, g.vz, g.mx, c.yref, c.zref, i, mode,
-                                 &f.ty, &f.tz, &f.rest, file, level);
+    f.t = b.t;
+    f.ty = b.ty;
+    f.tz = b.tz;
+    f.rest = r.rest;
     return f;
 }
 
@@ -220,11 +230,15 @@ namespace {
 // One pass over the bolts in a direction mode: how many bolts it went
 // through (it stops at the first whose moment the group cannot take), its
 // outcome (1 loaded, 0 no bolt loaded, -1 the moment not taken) and the
-// moment left then.
+// moment left then; the group's values and the force of every bolt it went
+// through, for its lines.
 struct GroupPass {
     int bolts = 0, outcome = 0;
     double rest = 0.0;
+    BoltGroupForces group;
+    GroupBoltForce forces[BOLT_GROUP_SIZE];
 };
+static_assert((int)NT_BOLT_LIMIT <= (int)BOLT_GROUP_SIZE, "every bolt of the pattern has its force kept");
 
 // The passes over the bolts: polar and, with slotted holes, in the slot's
 // direction after it.
@@ -236,15 +250,16 @@ struct GroupPasses {
 GroupPass run_pass(const NtCheck &c, const GroupLoad &g, int mode)
 {
     GroupPass p;
+    p.group = pattern_group(c, g, mode);
     bool loaded = false;
     for (int i = 0; i < c.count; i++) {
-        const BoltForce b = bolt_force(c, g, i, mode);
+        const GroupBoltForce &b = p.forces[i] = Calc_Group_Bolt_Force(p.group, nt_bolt_y, nt_bolt_z, nullptr, i);
         p.bolts = i + 1;
         if (b.t >= PRESENT) {
             loaded = true;
-            if (std::fabs(b.rest) > PRESENT) {
+            if (std::fabs(p.group.rest) > PRESENT) {
                 p.outcome = -1;
-                p.rest = b.rest;
+                p.rest = p.group.rest;
                 return p;
             }
         }
@@ -253,20 +268,19 @@ GroupPass run_pass(const NtCheck &c, const GroupLoad &g, int mode)
     return p;
 }
 
-// The group's lines of a pass, from the bolt-group calculation run for the
-// bolts the pass went through; without the details the reason why the side
-// cannot be verified.
-void print_pass(const NtCheck &c, const GroupLoad &g, int mode, const GroupPass &p)
+// The group's lines of a pass, the forces of the bolts the pass went
+// through; without the details the reason why the side cannot be verified.
+void print_pass(const NtCheck &c, const GroupPass &p)
 {
     FILE *f = c.det ? c.file : nullptr;
     if (f)
         for (int i = 0; i < p.bolts; i++)
-            (void)bolt_force(c, g, i, mode, f, i == 0 ? c.level : 0);
+            Print_Bolt_Group_Force(f, i == 0 ? c.level : 0, p.group, p.forces[i]);
     if (p.outcome < 0 && !f && c.head)
         Print_Unresisted_Moment_Note(c.file, p.rest);
 }
 
-void print_first_pass(const NtCheck &c, const GroupLoad &g, const GroupPasses &r)
+void print_first_pass(const NtCheck &c, const GroupPasses &r)
 {
     const char *D = OLI_Line_Prefix;
     if (c.det)
@@ -282,7 +296,7 @@ void print_first_pass(const NtCheck &c, const GroupLoad &g, const GroupPasses &r
                        D, c.part, c.model->ht_support == GELENKANSCHL_HT_FLANGE ? "h╬\\HT╬r/2" : "t╬\\w,HT╬r/2",
                        c.Lx, face, c.yref, c.zref);
     }
-    print_pass(c, g, BOLT_GROUP_POLAR, r.polar);
+    print_pass(c, r.polar);
     if (r.polar.outcome < 0)
         return;
     if (r.polar.outcome == 0 && c.det)
@@ -291,7 +305,7 @@ void print_first_pass(const NtCheck &c, const GroupLoad &g, const GroupPasses &r
         if (c.det)
             Print_OLI_Text(c.file, "%sPunktequerschnitt (Langloch in %s-Richtung)\n", D,
                            c.slot_mode == BOLT_GROUP_Y_ONLY ? "y" : "z");
-        print_pass(c, g, c.slot_mode, r.slot);
+        print_pass(c, r.slot);
     }
 }
 
@@ -310,7 +324,7 @@ bool first_pass(NtCheck &c, const GroupLoad &g)
         r.slotted = true;
         r.slot = run_pass(c, g, c.slot_mode);
     }
-    print_first_pass(c, g, r);
+    print_first_pass(c, r);
     return r.polar.outcome >= 0 && (!r.slotted || r.slot.outcome >= 0);
 }
 
