@@ -110,6 +110,10 @@ TEST(Numeric, EccentricShearOnFourBolts)
     EXPECT_EQ(rest, 0);
     // the first of the two bolts at y = +30 (bolts 2 and 3) that carry it
     EXPECT_EQ(largest.largest, 1);
+    // a bolt index outside the group stands for the largest force
+    const GroupBoltForce outside = Group_Bolt(4, Quad_Y, Quad_Z, nullptr, 0, 100000, 0, 50, 0, 4, BOLT_GROUP_POLAR);
+    EXPECT_EQ(outside.bolt, -1);
+    EXPECT_EQ(outside.t, largest.t);
 
     struct Case {
         int bolt, mode;
