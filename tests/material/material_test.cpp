@@ -50,9 +50,10 @@ TEST_F(MaterialTest, DataCheckIntoAReport)
     EXPECT_EQ(Note_Material_Check(&m, 10, "Blech: ", &r), CHECK_FAILED);
     ASSERT_EQ(r.pieces.size(), 2u);
     EXPECT_EQ(r.pieces[0].text, "earlier\n");
-    EXPECT_EQ(r.pieces[1].text, std::string(OLI_Line_Prefix) +
-                                    "Blech: Zugfestigkeit f╬\\u╬r = 300.0 N/mm² < Streckgrenze f╬\\y╬r = 355.0 N/mm²  " +
-                                    Get_OLI_Not_Ok() + "\n");
+    EXPECT_EQ(r.pieces[1].text,
+              std::string(OLI_Line_Prefix) +
+                  "Blech: Zugfestigkeit f╬\\u╬r = 300.0 N/mm² < Streckgrenze f╬\\y╬r = 355.0 N/mm²  " +
+                  Get_OLI_Not_Ok() + "\n");
     ASSERT_EQ(r.boxes.size(), 1u);
     EXPECT_EQ(r.boxes[0], "Blech: Zugfestigkeit fu = 300.0 N/mm² < Streckgrenze fy = 355.0 N/mm²");
     // A grade that passes adds nothing and leaves the failure standing.

@@ -500,8 +500,10 @@ TEST_F(FastenerTest, DataCheckRecordShowsNothingUntilAsked)
     EXPECT_EQ(Host_Message_Count(), 0);
     EXPECT_EQ(f.preloaded, 0);
     ASSERT_EQ(r.pieces.size(), 2u);
-    EXPECT_EQ(r.pieces[0].text, std::string(OLI_Line_Prefix) + "Streckgrenze > Zugfestigkeit " + Get_OLI_Alert() + "\n");
-    EXPECT_EQ(r.pieces[1].text, std::string(OLI_Line_Prefix) + "Senkschraube: Vorspannung der Schraube nicht möglich\n");
+    EXPECT_EQ(r.pieces[0].text,
+              std::string(OLI_Line_Prefix) + "Streckgrenze > Zugfestigkeit " + Get_OLI_Alert() + "\n");
+    EXPECT_EQ(r.pieces[1].text,
+              std::string(OLI_Line_Prefix) + "Senkschraube: Vorspannung der Schraube nicht möglich\n");
     const std::vector<std::string> boxes = {"Streckgrenze > Zugfestigkeit",
                                             "Senkschraube: Vorspannung der Schraube nicht möglich"};
     EXPECT_EQ(r.boxes, boxes);
