@@ -81,10 +81,9 @@ void Pad_Name(MaterialRecord *m)
     Pad_String(m->name, MATERIAL_NAME_WIDTH + 1);
 }
 
-// Where the messages of a check go; quiet suppresses every message.
+// Where the messages of a check go; quiet (or no report) suppresses every message.
 struct CheckOutput {
-    FILE *file;
-    int screen;
+    InputCheckReport *rep;
     const char *label;
     int quiet;
 };
@@ -95,17 +94,13 @@ void Report_Low_Strength(const CheckOutput &o, bool alu, double value)
     if (o.quiet)
         return;
     if (alu) {
-        if (o.file)
-            Print_OLI_Text(o.file, "%s%s0,2%%-Dehngrenze f╬\\o╬r = %.1lf N/mm² < %.0lf N/mm²  %s\n", OLI_Line_Prefix,
-                           o.label, value, 1.0, Get_OLI_Not_Ok());
-        if (o.screen)
-            PrintMessage("%s0,2%%-Dehngrenze fo = %.1lf N/mm² < %.0lf N/mm²", o.label, value, 1.0);
+        Note_Input_Line(o.rep, "%s%s0,2%%-Dehngrenze f╬\\o╬r = %.1lf N/mm² < %.0lf N/mm²  %s\n", OLI_Line_Prefix,
+                        o.label, value, 1.0, Get_OLI_Not_Ok());
+        Note_Input_Box(o.rep, "%s0,2%%-Dehngrenze fo = %.1lf N/mm² < %.0lf N/mm²", o.label, value, 1.0);
     } else {
-        if (o.file)
-            Print_OLI_Text(o.file, "%s%sStreckgrenze f╬\\y╬r = %.1lf N/mm² < %.0lf N/mm²  %s\n", OLI_Line_Prefix,
-                           o.label, value, 1.0, Get_OLI_Not_Ok());
-        if (o.screen)
-            PrintMessage("%sStreckgrenze fy = %.1lf N/mm² < %.0lf N/mm²", o.label, value, 1.0);
+        Note_Input_Line(o.rep, "%s%sStreckgrenze f╬\\y╬r = %.1lf N/mm² < %.0lf N/mm²  %s\n", OLI_Line_Prefix, o.label,
+                        value, 1.0, Get_OLI_Not_Ok());
+        Note_Input_Box(o.rep, "%sStreckgrenze fy = %.1lf N/mm² < %.0lf N/mm²", o.label, value, 1.0);
     }
 }
 
@@ -114,18 +109,13 @@ void Report_Low_Tensile(const CheckOutput &o, bool alu, double fu, double fy)
     if (o.quiet)
         return;
     if (alu) {
-        if (o.file)
-            Print_OLI_Text(o.file, "%s%sZugfestigkeit f╬\\u╬r = %.1lf N/mm² < f╬\\o╬r = %.0lf N/mm²  %s\n",
-                           OLI_Line_Prefix, o.label, fu, fy, Get_OLI_Not_Ok());
-        if (o.screen)
-            PrintMessage("%sZugfestigkeit fu = %.1lf N/mm² < fo = %.0lf N/mm²", o.label, fu, fy);
+        Note_Input_Line(o.rep, "%s%sZugfestigkeit f╬\\u╬r = %.1lf N/mm² < f╬\\o╬r = %.0lf N/mm²  %s\n", OLI_Line_Prefix,
+                        o.label, fu, fy, Get_OLI_Not_Ok());
+        Note_Input_Box(o.rep, "%sZugfestigkeit fu = %.1lf N/mm² < fo = %.0lf N/mm²", o.label, fu, fy);
     } else {
-        if (o.file)
-            Print_OLI_Text(o.file,
-                           "%s%sZugfestigkeit f╬\\u╬r = %.1lf N/mm² < Streckgrenze f╬\\y╬r = %.1lf N/mm²  %s\n",
-                           OLI_Line_Prefix, o.label, fu, fy, Get_OLI_Not_Ok());
-        if (o.screen)
-            PrintMessage("%sZugfestigkeit fu = %.1lf N/mm² < Streckgrenze fy = %.1lf N/mm²", o.label, fu, fy);
+        Note_Input_Line(o.rep, "%s%sZugfestigkeit f╬\\u╬r = %.1lf N/mm² < Streckgrenze f╬\\y╬r = %.1lf N/mm²  %s\n",
+                        OLI_Line_Prefix, o.label, fu, fy, Get_OLI_Not_Ok());
+        Note_Input_Box(o.rep, "%sZugfestigkeit fu = %.1lf N/mm² < Streckgrenze fy = %.1lf N/mm²", o.label, fu, fy);
     }
 }
 
@@ -133,11 +123,9 @@ void Report_Low_E(const CheckOutput &o, double E)
 {
     if (o.quiet)
         return;
-    if (o.file)
-        Print_OLI_Text(o.file, "%s%sE-Modul E = %.1lf N/mm² < %.1lf N/mm²  %s\n", OLI_Line_Prefix, o.label, E, 1.0,
-                       Get_OLI_Not_Ok());
-    if (o.screen)
-        PrintMessage("%sE-Modul E = %.1lf N/mm² < %.1lf N/mm²", o.label, E, 1.0);
+    Note_Input_Line(o.rep, "%s%sE-Modul E = %.1lf N/mm² < %.1lf N/mm²  %s\n", OLI_Line_Prefix, o.label, E, 1.0,
+                    Get_OLI_Not_Ok());
+    Note_Input_Box(o.rep, "%sE-Modul E = %.1lf N/mm² < %.1lf N/mm²", o.label, E, 1.0);
 }
 
 // A grade or alloy that names nothing is an error, never a silent default.
@@ -146,11 +134,8 @@ void Report_Unknown_Grade(const CheckOutput &o, bool alu, int grade)
     if (o.quiet)
         return;
     const char *what = alu ? "Aluminiumlegierung" : "Stahlsorte";
-    if (o.file)
-        Print_OLI_Text(o.file, "%s%sunbekannte %s (Nr. %d)  %s\n", OLI_Line_Prefix, o.label, what, grade,
-                       Get_OLI_Not_Ok());
-    if (o.screen)
-        PrintMessage("%sunbekannte %s (Nr. %d)", o.label, what, grade);
+    Note_Input_Line(o.rep, "%s%sunbekannte %s (Nr. %d)  %s\n", OLI_Line_Prefix, o.label, what, grade, Get_OLI_Not_Ok());
+    Note_Input_Box(o.rep, "%sunbekannte %s (Nr. %d)", o.label, what, grade);
 }
 
 // Table or catalogue values of the grade for the thickness in use (step 4 of
@@ -253,7 +238,7 @@ CheckResult Check_User_Values_Finite(const MaterialRecord *m, const CheckOutput 
                 return CHECK_FAILED;
         return CHECK_PASSED;
     }
-    return Check_Input_Values(v, n, o.file, o.screen, o.label);
+    return Note_Input_Values(v, n, o.label, o.rep);
 }
 
 // User values (steps 2, 3 and 5 of the check). Returns 1 on an error.
@@ -307,9 +292,9 @@ CheckResult Apply_Material(MaterialRecord *m, double t, const CheckOutput &o)
         return CHECK_FAILED;
     double tu = t;
     if (m->kind == MATERIAL_STEEL_TABLE && t > 80.1) {
-        if (!m->user_values && o.screen && !o.quiet)
-            PrintMessage("%sStahldicke t = %.1lf mm > 80 mm: Materialparameter überprüfen (ggf. vorgeben)", o.label,
-                         t);
+        if (!m->user_values && !o.quiet)
+            Note_Input_Box(o.rep, "%sStahldicke t = %.1lf mm > 80 mm: Materialparameter überprüfen (ggf. vorgeben)",
+                           o.label, t);
     } else if (tu > 80.0) {
         tu = 80.0;
     }
@@ -363,19 +348,37 @@ void Init_Material_Defaults(MaterialRecord *m)
     (void)Check_Material(m, 0.0, nullptr, 0, nullptr);
 }
 
+CheckResult Note_Material_Check(MaterialRecord *m, double t, const char *label, InputCheckReport *report)
+{
+    CheckResult r = CHECK_FAILED; // no record: nothing that could pass
+    if (m) {
+        CheckOutput o = {report, label ? label : "", 0};
+        r = Apply_Material(m, t, o);
+    }
+    if (r && report)
+        report->result = CHECK_FAILED;
+    return r;
+}
+
+InputCheckReport Calc_Material_Check(MaterialRecord *m, double t, const char *label)
+{
+    InputCheckReport report;
+    (void)Note_Material_Check(m, t, label, &report);
+    return report;
+}
+
 CheckResult Check_Material(MaterialRecord *m, double t, FILE *file, int screen, const char *label)
 {
-    if (!m)
-        return CHECK_FAILED;   // no record: nothing that could pass
-    CheckOutput o = {file, screen, label ? label : "", 0};
-    return Apply_Material(m, t, o);
+    const InputCheckReport report = Calc_Material_Check(m, t, label);
+    Report_Input_Check(file, screen, report);
+    return report.result;
 }
 
 CheckResult Update_Material_For_Thickness(MaterialRecord *m, double t)
 {
     if (!m)
         return CHECK_PASSED;
-    CheckOutput o = {nullptr, 0, "", 1};
+    CheckOutput o = {nullptr, "", 1};
     (void)Apply_Material(m, t, o);   // only whether a yield strength is left counts here
     return Fail_If(!Is_Judgeable(m->fy, 1.0));
 }

@@ -5,6 +5,7 @@
 // grade catalogue, and user values. Strengths are in N/mm².
 #pragma once
 #include "host/results.h"
+#include "material/inputchk.h"
 
 #include <cstdio>
 
@@ -62,6 +63,16 @@ extern const SteelGradeRow Steel_Grade_Table[31];
 // leaves the record as it was).
 void Init_Material(MaterialRecord *m);
 void Init_Material_Defaults(MaterialRecord *m);
+// The data check of the material for thickness t (it sets the strengths in
+// force): what it refused and says go into the report, its lines and boxes
+// starting with the label; the report fails with the check (and keeps
+// what it held before).
+[[nodiscard]] CheckResult Note_Material_Check(MaterialRecord *m, double t, const char *label, InputCheckReport *report);
+// The same into a report of its own (Print_Input_Check_Report and
+// Show_Input_Check_Boxes show it).
+InputCheckReport Calc_Material_Check(MaterialRecord *m, double t, const char *label);
+// Calc_Material_Check with its boxes shown (screen) and its lines printed
+// (with a file).
 [[nodiscard]] CheckResult Check_Material(MaterialRecord *m, double t, FILE *file, int screen, const char *label);
 void Copy_Material(const MaterialRecord *src, MaterialRecord *dst);
 void Copy_Material_For_Thickness(const MaterialRecord *src, MaterialRecord *dst, double t);

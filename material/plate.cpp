@@ -65,7 +65,9 @@ CheckResult Check_Plate(PlateRecord *p, FILE *file, int screen, int bits, const 
     if (!std::isfinite(p->t))
         return CHECK_FAILED;
     if (bits & MATERIAL_SEL_MATERIAL) {
-        if (Check_Material(&p->mat, p->t, file, screen, label))
+        const InputCheckReport material_check = Calc_Material_Check(&p->mat, p->t, label);
+        Report_Input_Check(file, screen, material_check);
+        if (material_check.result)
             r = CHECK_FAILED;
     } else if (Update_Material_For_Thickness(&p->mat, p->t)) {
         r = CHECK_FAILED;   // no strengths for this thickness: never a silent 0

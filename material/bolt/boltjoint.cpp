@@ -350,7 +350,9 @@ CheckResult Check_Bolted_Joint(BoltedJointRecord *j, FILE *file, int show_messag
         j->shear_planes = 2;
     // The fastener's derived values (preload, derived class) before the
     // rules of the categories read them: a record fresh from a file has none.
-    if (Check_Fastener(f, file, show_messages))
+    const InputCheckReport fastener_check = Calc_Fastener_Check(f);
+    Report_Input_Check(file, show_messages, fastener_check);
+    if (fastener_check.result)
         o.errors++;
     // 5: bolts.
     if (kind == FASTENER_BOLT) {

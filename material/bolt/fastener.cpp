@@ -27,19 +27,16 @@ int German_Rules(void)
 
 // One rule broken: a box (its text, with a closing line break when asked)
 // and a print-list line of the same text with the red alert mark.
-void Report(FILE *file, int show_messages, bool box_newline, const char *format, ...)
-    __attribute__((format(printf, 4, 5)));
-void Report(FILE *file, int show_messages, bool box_newline, const char *format, ...)
+void Refuse(InputCheckReport *rep, bool box_newline, const char *format, ...) __attribute__((format(printf, 3, 4)));
+void Refuse(InputCheckReport *rep, bool box_newline, const char *format, ...)
 {
     char text[256];
     va_list ap;
     va_start(ap, format);
     std::vsnprintf(text, sizeof text, format, ap);
     va_end(ap);
-    if (show_messages)
-        PrintMessage(box_newline ? "%s\n" : "%s", text);
-    if (file)
-        Print_OLI_Text(file, "%s%s %s\n", OLI_Line_Prefix, text, Get_OLI_Alert());
+    Note_Input_Box(rep, box_newline ? "%s\n" : "%s", text);
+    Note_Input_Line(rep, "%s%s %s\n", OLI_Line_Prefix, text, Get_OLI_Alert());
 }
 
 // The bolt's size for a message: "M20", or "d = 22.0 mm" for a size of the user's.
@@ -53,7 +50,7 @@ const char *Size_Text(const FastenerRecord *f)
     return buf;
 }
 
-CheckResult Check_Rivet_Or_Pin(FastenerRecord *f, FILE *file, int show_messages)
+CheckResult rivet_or_pin(FastenerRecord *f, InputCheckReport *rep)
 {
     const bool rivet = f->kind == FASTENER_RIVET;
     CheckResult r = CHECK_PASSED;
@@ -62,7 +59,7 @@ CheckResult Check_Rivet_Or_Pin(FastenerRecord *f, FILE *file, int show_messages)
     f->countersunk = 0;
     MaterialRecord *m = &f->mat;
     if (f->material_index == 2) {
-        if (Check_Material(m, rivet ? f->d0 : f->pin_d, file, show_messages, ""))
+        if (Note_Material_Check(m, rivet ? f->d0 : f->pin_d, "", rep))
             r = CHECK_FAILED;
         if (rivet && !m->user_values && Check_Grade_S235_Family(m->grade))
             m->fu = 400.0;
@@ -70,38 +67,31 @@ CheckResult Check_Rivet_Or_Pin(FastenerRecord *f, FILE *file, int show_messages)
             bool refused = rivet ? !Check_Grade_S235_Family(m->grade)
                                  : !Check_Grade_S235_Family(m->grade) && !Check_Grade_S355_Family(m->grade);
             if (refused) {
-                Report(file, show_messages, !rivet, "NA-DE: Stahlgüte %s nicht zugelassen",
+                Refuse(rep, !rivet, "NA-DE: Stahlgüte %s nicht zugelassen",
                        Get_Steel_Grade_Name(m->user_values, m->grade));
                 r = CHECK_FAILED;
             }
         }
     } else if (f->material_index == 0 || f->material_index == 1) {
-        if (!German_Rules() && file) {
-            Print_OLI_Text(file,
-                           rivet ? "%sNietwerkstoff entsprechend ╬_deutschem╬r nationalen Anhang (NA-DE)\n"
-                                 : "%sBolzenwerkstoff entsprechend ╬_deutschem╬r nationalen Anhang (NA-DE)\n",
-                           OLI_Line_Prefix);
-            Add_OLI_Space_Before(0.3);
+        if (!German_Rules()) {
+            Note_Input_Line(rep,
+                            rivet ? "%sNietwerkstoff entsprechend ╬_deutschem╬r nationalen Anhang (NA-DE)\n"
+                                  : "%sBolzenwerkstoff entsprechend ╬_deutschem╬r nationalen Anhang (NA-DE)\n",
+                            OLI_Line_Prefix);
+            Note_Input_Space_After(rep, 0.3);
         }
         m->fy = rivet ? Get_Rivet_Material_Fyr(f->material_index, m->fy) : Get_Pin_Material_Fyp(f->material_index, m->fy);
         m->fu = rivet ? Get_Rivet_Material_Fur(f->material_index, m->fu) : Get_Pin_Material_Fup(f->material_index, m->fu);
     }
     if (rivet) {
         if (f->d0 < 0.001) {
-            Report(file, show_messages, false, "Nietlochdurchmesser = %.1lf mm", f->d0);
+            Refuse(rep, false, "Nietlochdurchmesser = %.1lf mm", f->d0);
             r = CHECK_FAILED;
         }
         return r;
     }
     if (f->pin_d < 0.001) {
-        if (show_messages)
-            PrintMessage("Bolzendurchmesser = %.1lf mm", f->pin_d);
-        if (!file) {
-            if (f->d0 < f->pin_d)
-                f->d0 = f->pin_d;
-            return CHECK_FAILED;
-        }
-        Print_OLI_Text(file, "%sBolzendurchmesser = %.1lf mm %s\n", OLI_Line_Prefix, f->pin_d, Get_OLI_Alert());
+        Refuse(rep, false, "Bolzendurchmesser = %.1lf mm", f->pin_d);
         r = CHECK_FAILED;
     }
     if (f->d0 < f->pin_d)
@@ -175,14 +165,14 @@ void normalise_bolt_options(FastenerRecord *f, bool injection)
 
 // The dimensions of a standard size from the size table, the washers; a
 // bolt of the user's size needs a shank. Fails when the size is refused.
-CheckResult set_bolt_dimensions(FastenerRecord *f, bool injection, FILE *file, int show_messages)
+CheckResult set_bolt_dimensions(FastenerRecord *f, bool injection, InputCheckReport *rep)
 {
     CheckResult r = CHECK_PASSED;
     if (f->non_standard) {
         if (!Is_Judgeable(f->d, 0.001)) {
             // A bolt of the user's size needs a shank: the hole and every
             // resistance are formed from it.
-            Report(file, show_messages, false, "Schaftdurchmesser d = %.1lf mm", f->d);
+            Refuse(rep, false, "Schaftdurchmesser d = %.1lf mm", f->d);
             r = CHECK_FAILED;
         }
         return r;
@@ -191,11 +181,11 @@ CheckResult set_bolt_dimensions(FastenerRecord *f, bool injection, FILE *file, i
     const std::optional<BoltSize> size = Bolt_Size_Of(f);
     if (!size) {
         // An index outside the size table has no dimensions to use.
-        Report(file, show_messages, true, "Schraubengröße %s nicht zugelassen", "");
+        Refuse(rep, true, "Schraubengröße %s nicht zugelassen", "");
         r = CHECK_FAILED;
     } else {
         if (injection && *size < BoltSize::M12) {
-            Report(file, show_messages, true, "Schraubengröße %s nicht zugelassen", Bolt_Size_Name(*size));
+            Refuse(rep, true, "Schraubengröße %s nicht zugelassen", Bolt_Size_Name(*size));
             r = CHECK_FAILED;
         }
         f->d = Get_Bolt_Shank_Diameter(i, f->d, f->fitted);
@@ -236,19 +226,19 @@ void set_hole_extension(FastenerRecord *f)
 
 // f_yb and f_ub: the user's (f_yb at most f_ub) or the class's, with the
 // classes and sizes the kind and the annex admit. Fails when one is refused.
-CheckResult set_bolt_strengths(FastenerRecord *f, bool injection, FILE *file, int show_messages)
+CheckResult set_bolt_strengths(FastenerRecord *f, bool injection, InputCheckReport *rep)
 {
     CheckResult r = CHECK_PASSED;
     if (f->user_strengths) {
         if (!Is_Judgeable(f->fyb, 0.0) || !Is_Judgeable(f->fub, 0.0)) {
-            Report(file, show_messages, false, "Streckgrenze oder Zugfestigkeit kein endlicher Zahlenwert");
+            Refuse(rep, false, "Streckgrenze oder Zugfestigkeit kein endlicher Zahlenwert");
             return CHECK_FAILED;
         }
         if (f->fyb > f->fub) {
             if (f->fyb - f->fub < 0.1) {
                 f->fyb = f->fub;
             } else {
-                Report(file, show_messages, false, "Streckgrenze > Zugfestigkeit");
+                Refuse(rep, false, "Streckgrenze > Zugfestigkeit");
                 r = CHECK_FAILED;
             }
         }
@@ -257,7 +247,7 @@ CheckResult set_bolt_strengths(FastenerRecord *f, bool injection, FILE *file, in
         f->bolt_class = Nearest_Class(f->bolt_class, f->fyb, f->fub);
         const std::optional<BoltClass> d = Bolt_Class_Of(f);
         if (!injection && Is_German_Refused(d) && German_Rules()) {
-            Report(file, show_messages, false, "NA-DE: Schraubenklasse %s nicht zugelassen", Bolt_Class_Name(*d));
+            Refuse(rep, false, "NA-DE: Schraubenklasse %s nicht zugelassen", Bolt_Class_Name(*d));
             r = CHECK_FAILED;
         }
         return r;
@@ -265,15 +255,15 @@ CheckResult set_bolt_strengths(FastenerRecord *f, bool injection, FILE *file, in
     const std::optional<BoltClass> c = Bolt_Class_Of(f);
     if (!c) {
         // An index outside the class table has no strengths to use.
-        Report(file, show_messages, false, "Schraubenklasse %s nicht zugelassen", "");
+        Refuse(rep, false, "Schraubenklasse %s nicht zugelassen", "");
         return CHECK_FAILED;
     }
     const BoltClassRow &row = Bolt_Class_Row(*c);
     if (injection && !Is_High_Strength(c)) {
-        Report(file, show_messages, false, "Schraubenklasse %s nicht zugelassen", row.name);
+        Refuse(rep, false, "Schraubenklasse %s nicht zugelassen", row.name);
         r = CHECK_FAILED;
     } else if (!injection && Is_German_Refused(c) && German_Rules()) {
-        Report(file, show_messages, false, "NA-DE: Schraubenklasse %s nicht zugelassen", row.name);
+        Refuse(rep, false, "NA-DE: Schraubenklasse %s nicht zugelassen", row.name);
         r = CHECK_FAILED;
     }
     if (Is_Stainless(c))
@@ -283,8 +273,7 @@ CheckResult set_bolt_strengths(FastenerRecord *f, bool injection, FILE *file, in
     if (!Is_Stainless(c))
         f->elongation = row.elongation;
     if (!injection && row.max_d > 0.0 && f->d > row.max_d) {
-        Report(file, show_messages, false, "Edelstahl FK %s: Schraubengröße %s nicht zugelassen", row.name,
-               Size_Text(f));
+        Refuse(rep, false, "Edelstahl FK %s: Schraubengröße %s nicht zugelassen", row.name, Size_Text(f));
         r = CHECK_FAILED;
     }
     return r;
@@ -292,15 +281,13 @@ CheckResult set_bolt_strengths(FastenerRecord *f, bool injection, FILE *file, in
 
 // Preload: large width across flats and a high-strength class; a countersunk
 // bolt is taken without it.
-void set_bolt_preload(FastenerRecord *f, FILE *file, int show_messages)
+void set_bolt_preload(FastenerRecord *f, InputCheckReport *rep)
 {
     f->preloaded = f->large_width && (f->user_strengths ? f->fub > 700.1 : Is_Preloadable(Bolt_Class_Of(f)));
     if (f->preloaded && f->countersunk) {
         // The bolt is taken as it can be built: countersunk without preload.
-        if (show_messages)
-            PrintMessage("Senkschraube: Vorspannung der Schraube nicht möglich");
-        if (file)
-            Print_OLI_Text(file, "%sSenkschraube: Vorspannung der Schraube nicht möglich\n", OLI_Line_Prefix);
+        Note_Input_Box(rep, "Senkschraube: Vorspannung der Schraube nicht möglich");
+        Note_Input_Line(rep, "%sSenkschraube: Vorspannung der Schraube nicht möglich\n", OLI_Line_Prefix);
         f->large_width = 0;
         f->preloaded = 0;
         f->slip_resistant = 0;
@@ -311,17 +298,17 @@ void set_bolt_preload(FastenerRecord *f, FILE *file, int show_messages)
         f->slip_resistant = 0;
 }
 
-CheckResult Check_Bolt(FastenerRecord *f, FILE *file, int show_messages)
+CheckResult bolt(FastenerRecord *f, InputCheckReport *rep)
 {
     const bool injection = f->kind == FASTENER_INJECTION_BOLT;
     CheckResult r = CHECK_PASSED;
     normalise_bolt_options(f, injection);
-    if (set_bolt_dimensions(f, injection, file, show_messages))
+    if (set_bolt_dimensions(f, injection, rep))
         r = CHECK_FAILED;
     set_hole_extension(f);
-    if (set_bolt_strengths(f, injection, file, show_messages))
+    if (set_bolt_strengths(f, injection, rep))
         r = CHECK_FAILED;
-    set_bolt_preload(f, file, show_messages);
+    set_bolt_preload(f, rep);
     // The derived indexes (the class of user strengths was set with them).
     f->derived_class = f->bolt_class;
     if (f->non_standard)
@@ -356,8 +343,8 @@ struct Distance {
     const char *max_line;   // lead, index, value, sign, dot, maximum
 };
 
-int Check_Distance(const Distance &d, double d0, const char *index, const char *label, FILE *file, int show_messages,
-                   int print_always)
+int distance(const Distance &d, double d0, const char *index, const char *label, int print_always,
+             InputCheckReport *rep)
 {
     char text[160];
     const double min = d.k * d0;
@@ -365,21 +352,21 @@ int Check_Distance(const Distance &d, double d0, const char *index, const char *
     const bool over = d.has_max && d.value > d.max + 0.001;
     const bool min_line = short_of || print_always;
     const bool max_line = d.has_max && (over || print_always);
-    if (short_of && show_messages)
-        PrintMessage(d.box, "Schraubenabstand ", index, d.k, min);
-    if (file && min_line)
-        Print_OLI_Text(file, d.min_line, Distance_Label(text, sizeof text, label, d.what), index, d.value,
-                       Get_OLI_Sign_Ge(d.value, min), d.k, OLI_Mult_Dot, min);
-    if (file && max_line)
-        Print_OLI_Text(file, d.max_line, min_line ? ",  " : Distance_Label(text, sizeof text, label, d.what), index,
-                       d.value, Get_Sign_Le_Plain((float)d.value, (float)d.max), OLI_Mult_Dot, d.max);
-    if (file && (min_line || max_line)) {
+    if (short_of)
+        Note_Input_Box(rep, d.box, "Schraubenabstand ", index, d.k, min);
+    if (min_line)
+        Note_Input_Line(rep, d.min_line, Distance_Label(text, sizeof text, label, d.what), index, d.value,
+                        Get_OLI_Sign_Ge(d.value, min), d.k, OLI_Mult_Dot, min);
+    if (max_line)
+        Note_Input_Line(rep, d.max_line, min_line ? ",  " : Distance_Label(text, sizeof text, label, d.what), index,
+                        d.value, Get_Sign_Le_Plain((float)d.value, (float)d.max), OLI_Mult_Dot, d.max);
+    if (min_line || max_line) {
         if (short_of)
-            Print_OLI_Text(file, "  %s\n", Get_OLI_Alert());
+            Note_Input_Line(rep, "  %s\n", Get_OLI_Alert());
         else if (over)
-            Print_OLI_Text(file, "  %s\n", Get_OLI_Alert_Blue());
+            Note_Input_Line(rep, "  %s\n", Get_OLI_Alert_Blue());
         else
-            Print_OLI_Text(file, "\n");
+            Note_Input_Line(rep, "\n");
     }
     return (short_of ? FASTENER_SPACING_SHORT : 0) | (over ? FASTENER_SPACING_OVER : 0);
 }
@@ -428,10 +415,13 @@ int Init_Fastener_Defaults(FastenerRecord *f)
     return f->derived_size;
 }
 
-CheckResult Check_Fastener_Values(const FastenerRecord *f, FILE *file, int show_messages)
+InputCheckReport Calc_Fastener_Values_Check(const FastenerRecord *f)
 {
-    if (!f)
-        return CHECK_FAILED;
+    InputCheckReport rep;
+    if (!f) {
+        rep.result = CHECK_FAILED;
+        return rep;
+    }
     const double any = -INFINITY;
     const CheckedInput v[] = {
         {"d", "d", f->d, 0.0},
@@ -456,36 +446,49 @@ CheckResult Check_Fastener_Values(const FastenerRecord *f, FILE *file, int show_
         {"t╬\\m╬r", "tm", f->tm, any},
         {"A╬\\5╬r", "elongation", f->elongation, any},
     };
-    return Check_Input_Values(v, (int)(sizeof v / sizeof v[0]), file, show_messages, "");
+    (void)Note_Input_Values(v, (int)(sizeof v / sizeof v[0]), "", &rep);
+    return rep;
+}
+
+InputCheckReport Calc_Fastener_Check(FastenerRecord *f)
+{
+    if (!f)
+        return InputCheckReport{};
+    InputCheckReport rep = Calc_Fastener_Values_Check(f);
+    if (rep.result)
+        return rep;
+    switch (f->kind) {
+    case FASTENER_RIVET:
+    case FASTENER_PIN:
+        rep.result = rivet_or_pin(f, &rep);
+        break;
+    case FASTENER_BOLT:
+    case FASTENER_INJECTION_BOLT:
+        rep.result = bolt(f, &rep);
+        break;
+    default:
+        // No such fastener: nothing of the record can be used.
+        Refuse(&rep, false, "Verbindungsmittel %d nicht zugelassen", f->kind);
+        rep.result = CHECK_FAILED;
+        break;
+    }
+    return rep;
 }
 
 CheckResult Check_Fastener(FastenerRecord *f, FILE *file, int show_messages)
 {
-    if (!f)
-        return CHECK_PASSED;
-    if (Check_Fastener_Values(f, file, show_messages))
-        return CHECK_FAILED;
-    switch (f->kind) {
-    case FASTENER_RIVET:
-    case FASTENER_PIN:
-        return Check_Rivet_Or_Pin(f, file, show_messages);
-    case FASTENER_BOLT:
-    case FASTENER_INJECTION_BOLT:
-        return Check_Bolt(f, file, show_messages);
-    default:
-        // No such fastener: nothing of the record can be used.
-        Report(file, show_messages, false, "Verbindungsmittel %d nicht zugelassen", f->kind);
-        return CHECK_FAILED;
-    }
+    const InputCheckReport rep = Calc_Fastener_Check(f);
+    Report_Input_Check(file, show_messages, rep);
+    return rep.result;
 }
 
-int Check_Fastener_Spacing(const FastenerRecord *f, double t, double e, double p, int first_direction, int weathering,
-                           const char *label, FILE *file, int show_messages, int print_always, int check_maximum)
+FastenerSpacingCheck Calc_Fastener_Spacing(const FastenerRecord *f, double t, double e, double p, int first_direction,
+                                           int weathering, const char *label, int print_always, int check_maximum)
 {
+    FastenerSpacingCheck check;
     if (!f)
-        return 0;
-    if (file)
-        Set_OLI_Tab_Step(2, 3.0);
+        return check;
+    check.made = true;
     const double d0 = Calc_Fastener_Hole_Diameter(f);
     const char *index = label && !label[0] ? "" : (first_direction ? "1" : "2");
     const Distance edge = {e,
@@ -506,12 +509,20 @@ int Check_Fastener_Spacing(const FastenerRecord *f, double t, double e, double p
                               std::fmin(14.0 * t, weathering ? 175.0 : 200.0),
                               weathering ? "%s╬tp╬\\%s╬r = %.1lf mm %s min(14%st, 175 mm) = %.1lf mm"
                                          : "%s╬tp╬\\%s╬r = %.1lf mm %s min(14%st, 200 mm) = %.1lf mm"};
-    int bits = 0;
     const Distance *both[2] = {&edge, &spacing};
     for (const Distance *d : both)
         if (std::fabs(d->value) > 0.01)
-            bits |= Check_Distance(*d, d0, index, label, file, show_messages, print_always);
-    return bits;
+            check.bits |= distance(*d, d0, index, label, print_always, &check.report);
+    check.report.result = Fail_If(check.bits & FASTENER_SPACING_SHORT);
+    return check;
+}
+
+void Print_Fastener_Spacing(FILE *file, const FastenerSpacingCheck &check)
+{
+    if (!file || !check.made)
+        return;
+    Set_OLI_Tab_Step(2, 3.0);
+    Print_Input_Check_Report(file, check.report);
 }
 
 void Copy_Fastener(const FastenerRecord *src, FastenerRecord *dst)

@@ -3,6 +3,7 @@
 // functions (init, defaults, check, spacing check, copy, compare, write, read).
 // Lengths in mm, areas in mm², stresses in N/mm², forces in N.
 #pragma once
+#include "material/inputchk.h"
 #include "material/material.h"
 
 #include <cstdio>
@@ -77,21 +78,43 @@ struct FastenerRecord {
 // The record family answers as the material's (material.h): the check
 // CheckResult (1 failed; it also derives the size and class in force), the
 // compare SameResult (1 equal within 0.01), the file block IoResult (1
-// failed). The spacing check answers its FASTENER_SPACING_* bits.
+// failed).
 int Init_Fastener(FastenerRecord *f);
 int Init_Fastener_Defaults(FastenerRecord *f);
 // The numbers of the record a check can judge: every value finite, the
 // diameters, strengths, preload and countersink depths not negative; fails
-// (with a line per value) when one is not. Check_Fastener runs it first.
-[[nodiscard]] CheckResult Check_Fastener_Values(const FastenerRecord *f, FILE *file, int show_messages);
+// (with a line and a box per value) when one is not. The fastener check
+// runs it first.
+InputCheckReport Calc_Fastener_Values_Check(const FastenerRecord *f);
+// The data check of the fastener: it derives the size and class in force
+// and sets the options the kind admits; the report holds whether it failed
+// (a record whose numbers cannot be judged, a size, class, grade or kind
+// refused, a missing diameter; without a record it passes), its print-list lines and
+// its boxes (Print_Input_Check_Report, Show_Input_Check_Boxes).
 // User strengths of a carbon-steel bolt stand for the class of the nearest
 // f_ub and, among equal f_ub, of the nearest f_yb/f_ub (320/400 is 4.8,
 // 640/800 is 8.8); that class sets alpha_v and the M12 factor, and under the
 // German annex a derived 4.8, 5.8 or 6.8 is refused as the chosen class is.
+InputCheckReport Calc_Fastener_Check(FastenerRecord *f);
+// Calc_Fastener_Check with its boxes shown (show_messages) and its lines
+// printed (with a file).
 [[nodiscard]] CheckResult Check_Fastener(FastenerRecord *f, FILE *file, int show_messages);
-[[nodiscard]] int Check_Fastener_Spacing(const FastenerRecord *f, double t, double e, double p, int first_direction,
-                                         int weathering, const char *label, FILE *file, int show_messages,
-                                         int print_always, int check_maximum);
+// The edge distance e and the spacing p (those above 0.01 mm) of holes in a
+// plate of thickness t against their minimum k·d0 and, with check_maximum,
+// their maximum; bits the FASTENER_SPACING_* of what is broken (a shortfall
+// fails the report, an excess is a blue note); lines for broken distances,
+// for every distance with print_always; a box for each shortfall. label:
+// null "Randabstand: "/"Lochabstand: ", "" nothing and no index, else the
+// label before each line.
+struct FastenerSpacingCheck {
+    bool made = false; // a fastener was given
+    int bits = 0;
+    InputCheckReport report;
+};
+FastenerSpacingCheck Calc_Fastener_Spacing(const FastenerRecord *f, double t, double e, double p, int first_direction,
+                                           int weathering, const char *label, int print_always, int check_maximum);
+// Its lines with the print list's tab step of the distance lines.
+void Print_Fastener_Spacing(FILE *file, const FastenerSpacingCheck &check);
 void Copy_Fastener(const FastenerRecord *src, FastenerRecord *dst);
 [[nodiscard]] SameResult Compare_Fastener(const FastenerRecord *a, const FastenerRecord *b);
 [[nodiscard]] IoResult Write_Fastener(FILE *file, const FastenerRecord *f);

@@ -162,7 +162,9 @@ void Init_Component_Example_Joint(FastenerRecord *bolt, PlateRecord *plate)
 CheckResult Check_Component_Bolt_And_Plate(FastenerRecord *bolt, PlateRecord *plate, int bits, FILE *file, int boxes)
 {
     CheckResult r = CHECK_PASSED;
-    if (Check_Fastener(bolt, file, boxes))
+    const InputCheckReport bolt_check = Calc_Fastener_Check(bolt);
+    Report_Input_Check(file, boxes, bolt_check);
+    if (bolt_check.result)
         r = CHECK_FAILED;
     if (Check_Plate(plate, file, boxes, bits, "Anschlussblech: "))
         r = CHECK_FAILED;

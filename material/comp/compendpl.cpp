@@ -240,11 +240,15 @@ CheckResult Check_End_Plate_Bending(EndPlateBendingComponent *c, FILE *file, int
             r = CHECK_FAILED;
     }
     // The beam's material is that of the T-stubs' stiffeners in every layout.
-    if (Check_Material(&c->beam_material, c->end_plate.t, file, box, "Stirnblech: "))
+    const InputCheckReport material_check = Calc_Material_Check(&c->beam_material, c->end_plate.t, "Stirnblech: ");
+    Report_Input_Check(file, box, material_check);
+    if (material_check.result)
         r = CHECK_FAILED;
     if (Check_Row_Spacings(c->p, n, d_p, file, interactive))
         r = CHECK_FAILED;
-    if (Check_Fastener(&c->bolt, file, box))
+    const InputCheckReport bolt_check = Calc_Fastener_Check(&c->bolt);
+    Report_Input_Check(file, box, bolt_check);
+    if (bolt_check.result)
         r = CHECK_FAILED;
 
     // The rows against the bands also when every row lies in the extension:

@@ -217,7 +217,9 @@ CheckResult Check_Column_Flange_Bending(ColumnFlangeBendingComponent *c, FILE *f
     if (Check_Plate(&c->column_flange, file, box, PLATE_SEL_T | PLATE_SEL_B | MATERIAL_SEL_MATERIAL,
                     "Stützenflansch: "))
         r = CHECK_FAILED;
-    if (Check_Fastener(&c->bolt, file, box))
+    const InputCheckReport bolt_check = Calc_Fastener_Check(&c->bolt);
+    Report_Input_Check(file, box, bolt_check);
+    if (bolt_check.result)
         r = CHECK_FAILED;
     if (c->backing_plate_flag &&
         Check_Plate(&c->backing_plate, file, box, PLATE_SEL_T_MATERIAL, "Flanschverstärkung: "))

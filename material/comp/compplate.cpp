@@ -288,7 +288,9 @@ CheckResult Check_Plate_Axial_Shear(PlateAxialShearComponent *c, FILE *file, int
         Show_Component_Message(interactive, "Netto-Blechbreite (unter Lochabzug) > Brutto-Blechbreite!");
         r = CHECK_FAILED;
     }
-    if (Check_Material(&c->mat, c->t, file, Get_Component_Interactive(interactive), ""))
+    const InputCheckReport material_check = Calc_Material_Check(&c->mat, c->t, "");
+    Report_Input_Check(file, Get_Component_Interactive(interactive), material_check);
+    if (material_check.result)
         r = CHECK_FAILED;
     if (c->tension || c->shear) {
         if (check_both_gammas(c, file, interactive))
@@ -333,7 +335,7 @@ IoResult Read_Plate_Axial_Shear(FILE *f, PlateAxialShearComponent *c)
         return IO_FAILED;
     if (s.length < 0.01)
         s.length = 2.0 * s.b;
-    (void)Check_Material(&s.mat, s.t, nullptr, 0, nullptr);
+    (void)Calc_Material_Check(&s.mat, s.t, nullptr);
     *c = s;
     return IO_OK;
 }

@@ -248,7 +248,9 @@ CheckResult Check_Beam_Web_Tension(BeamWebTensionComponent *c, FILE *file, int l
     CheckResult r = CHECK_PASSED;
     if (check_numbers(c, file, Get_Component_Interactive(interactive)) || c->t_wb < 0.01 || std::fabs(c->b_eff_t_wb) < 0.01)
         r = CHECK_FAILED;
-    if (Check_Material(&c->mat, c->t_wb, file, Get_Component_Interactive(interactive), "Steg: "))
+    const InputCheckReport material_check = Calc_Material_Check(&c->mat, c->t_wb, "Steg: ");
+    Report_Input_Check(file, Get_Component_Interactive(interactive), material_check);
+    if (material_check.result)
         r = CHECK_FAILED;
     if (check_gammas(c, file, interactive))
         r = CHECK_FAILED;

@@ -1047,7 +1047,9 @@ CheckResult calc_values(SteelProfile *profile, FILE *file, int message, const ch
                          std::fabs(p.a_o - p.a_u) < 0.01;
     p.I_w = 0.0;
 
-    return Check_Material(&p.material, Get_Profile_Max_Thickness(&p), file, message, prefix);
+    const InputCheckReport material_check = Calc_Material_Check(&p.material, Get_Profile_Max_Thickness(&p), prefix);
+    Report_Input_Check(file, message, material_check);
+    return material_check.result;
 }
 
 } // namespace

@@ -700,8 +700,10 @@ struct SpacingPlates {
 int check_spacing(const FastenerRecord &f, const SpacingPlates &p, double e, double pitch, int load_direction,
                   const char *label, Report &out)
 {
-    return Check_Fastener_Spacing(&f, p.t, e, pitch, load_direction, p.weathering, label, out.file, 0,
-                                  out.level > 0 ? 1 : 0, 1);
+    const FastenerSpacingCheck c =
+        Calc_Fastener_Spacing(&f, p.t, e, pitch, load_direction, p.weathering, label, out.level > 0 ? 1 : 0, 1);
+    Print_Fastener_Spacing(out.file, c);
+    return c.bits;
 }
 
 // An underlined heading of the spacings of one side.
@@ -973,12 +975,16 @@ CheckResult Check_Gelenkanschl_Data(int design_code, GelenkanschlModel *model, F
         out.label = side_label(m, k);
         if (m.kind == GELENKANSCHL_CLEATS_BOLTED || m.kind == GELENKANSCHL_FIN_PLATE) {
             s.nt_fastener.large_width = 0;
-            result |= Check_Fastener(&s.nt_fastener, file, interactive);
+            const InputCheckReport nt_check = Calc_Fastener_Check(&s.nt_fastener);
+            Report_Input_Check(file, interactive, nt_check);
+            result |= nt_check.result;
             if (s.nt_n_x == 1)
                 s.nt_fastener.washers = 2;
         }
         s.ht_fastener.large_width = 0;
-        result |= Check_Fastener(&s.ht_fastener, file, interactive);
+        const InputCheckReport ht_check = Calc_Fastener_Check(&s.ht_fastener);
+        Report_Input_Check(file, interactive, ht_check);
+        result |= ht_check.result;
     }
     out.label = "";
 

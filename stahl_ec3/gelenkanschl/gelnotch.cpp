@@ -46,10 +46,11 @@ bool values_ok(SteelProfile *p)
 
 // The stress check of one section: the profile's stress check, elastic or,
 // with plastic, by the plastic method of the section check (partial internal
-// forces), with its print-list section when there is a file. Forces in N and
-// Nmm; report_ct: the c/t utilisations are reported (the full section's).
-ProfileStressResult check_section_stress(const SteelProfile *p, double gamma_M0, int check, int plastic,
-                                         const NotchForces &f, bool report_ct, FILE *file, int level)
+// forces), into its record. Forces in N and Nmm; report_ct: the c/t
+// utilisations are reported (the full section's); account: the section
+// check's account is kept for a print at level 2 and above.
+ProfileStressCheck check_section_stress(const SteelProfile *p, double gamma_M0, int check, int plastic,
+                                        const NotchForces &f, bool report_ct, bool account)
 {
     ProfileStressInput in{};
     in.profile = p;
@@ -61,7 +62,7 @@ ProfileStressResult check_section_stress(const SteelProfile *p, double gamma_M0,
         in.forces[i] = forces[i];
     in.report_u_sigma = 1;
     in.report_u_ct = report_ct ? 1 : 0;
-    return Check_Profile_Elastic_Stress(in, file, level);
+    return Calc_Profile_Elastic_Stress(in, account);
 }
 
 // The profile of a section drawn beside the text.
@@ -371,6 +372,7 @@ struct SectionWork {
     NotchForces checked;   // as the stress check takes them: a mirrored section's with the other sign
     bool cut;              // a cut section whose values without root fillets are in plain
     SteelProfile plain;
+    ProfileStressCheck stress; // what the stress check found, for its print
     int flags;             // of the stress check; 0 not made
     double u, u_ct;        // rounded
     bool tee_ct;           // the c/t of the tee's stem beside a notch, information
@@ -450,18 +452,19 @@ void print_section_head(const SideOfCheck &c, const SectionWork &w)
         Print_OLI_Text(file, "%sProfilquerschnitt an der y-Achse gespiegelt  ê\n", P);
 }
 
-// The stress check of the section, with its lines in the print list, and
-// the c/t of a tee's stem that the print gives as information. The c/t
-// utilisation of the beam is the full section's.
+// The stress check of the section, and the c/t of a tee's stem that the
+// print gives as information. The c/t utilisation of the beam is the full
+// section's.
 void check_section(const SideOfCheck &c, SectionWork *w)
 {
     const SteelProfile &p = w->sec.profile;
     const double gamma_M0 = c.m.partial_factors.gamma_M0;
     const int verified = c.record.loads_verified, plastic = c.record.nt_section_plastic;
-    ProfileStressResult r{};
+    w->stress = ProfileStressCheck{};
     if (w->valid)
-        r = check_section_stress(&p, gamma_M0, verified, plastic, w->checked, w->kind == NOTCH_SECTION_FULL, c.file,
-                                 c.level);
+        w->stress = check_section_stress(&p, gamma_M0, verified, plastic, w->checked, w->kind == NOTCH_SECTION_FULL,
+                                         c.file && c.level >= 2);
+    const ProfileStressResult &r = w->stress.result;
     w->flags = r.answer;
     w->u = Round_Utilisation(r.u_sigma);
     w->u_ct = Round_Utilisation(r.u_ct);
@@ -475,10 +478,11 @@ void check_section(const SideOfCheck &c, SectionWork *w)
     }
 }
 
-// The lines after the stress check: the stem's c/t, a check that could not
-// be made.
+// The lines of the stress check and after it: the stem's c/t, a check that
+// could not be made.
 void print_section_tail(const SideOfCheck &c, const SectionWork &w)
 {
+    Print_Profile_Elastic_Stress(c.file, c.level, w.stress);
     if (w.tee_ct)
         print_tee_ct(c.file, w.u_ct_tee, w.eps, w.eps_used, w.sec.profile.material.fy, c.m.partial_factors.gamma_M0,
                      c.inside);

@@ -67,17 +67,17 @@ bool grade_table_fy(const MaterialRecord &m, double t, double *fy)
     return true;
 }
 
-void warping_warning(const SteelProfile &p, double *T_w, double *B, FILE *file, int level)
+// A tube, flat or round bar takes no warping torsion: T_w and B are set to
+// 0; the profile word of the note that says so, null when nothing was set.
+const char *drop_warping(const SteelProfile &p, double *T_w, double *B)
 {
     const char *what = p.type == PROFILE_TUBE ? "Hohlprofil" : p.type == PROFILE_FLAT ? "Flachstahl"
                        : p.type == PROFILE_ROUND ? "Rundstahl" : nullptr;
     if (!what || !(std::fabs(*T_w) > 0.0001 || std::fabs(*B) > 0.000001))
-        return;
-    if (file && level > 0)
-        Print_OLI_Text(file, "%s%s: Wölbkrafttorsion wird nach EC 3-1-1, 6.2.7(7) nicht berücksichtigt.\n",
-                       OLI_Line_Prefix, what);
+        return nullptr;
     *T_w = 0.0;
     *B = 0.0;
+    return what;
 }
 
 // The force line and the stresses (level above 0).
@@ -165,7 +165,7 @@ void print_closed_form_check(FILE *file, int level, int check, const ProfileClos
 }
 
 // Closed-form check of a flat bar (type 1) or a solid round bar (type 2).
-int closed_form_check(const ProfileStressInput &in, const double f[8], ProfileStressResult *r, FILE *file, int level)
+void closed_form_check(const ProfileStressInput &in, const double f[8], ProfileStressCheck *k)
 {
     ProfileStressInput cin = in;
     for (int i = 0; i < 8; i++)
@@ -173,10 +173,11 @@ int closed_form_check(const ProfileStressInput &in, const double f[8], ProfileSt
     const ProfileClosedForm c = Calc_Profile_Closed_Form(cin);
     const double values[8] = {std::max(std::max(c.u_sigma, 0.0), c.u_ct), c.u_sigma, c.u_ct, c.sigma_1,
                               c.sigma_2, c.tau, c.sigma_v, 0.0};
-    set_values(in, r, values);
-    r->u_ct_found = c.u_ct;
-    Print_Profile_Closed_Form(file, level, in.check, c);
-    return ELASTIC_CHECK_MADE;
+    set_values(in, &k->result, values);
+    k->result.u_ct_found = c.u_ct;
+    k->closed = c;
+    k->way = PROFILE_STRESS_CLOSED_FORM;
+    k->result.answer = ELASTIC_CHECK_MADE;
 }
 
 // The flat-bar mode of the general way.
@@ -193,30 +194,24 @@ int section_mode(const SteelProfile &p, int method, const double f[8])
     return SECTION_FLAT_MODE_ELASTIC;
 }
 
-int general_way(const ProfileStressInput &in, int mode, const double f[8], ProfileStressResult *r, FILE *file,
-                int level)
+void general_way(const ProfileStressInput &in, int mode, const double f[8], bool account, ProfileStressCheck *k)
 {
     const SteelProfile &p = *in.profile;
+    ProfileStressResult *r = &k->result;
+    k->way = PROFILE_STRESS_NO_SECTION;
+    r->answer = 0;
     if (p.source != PROFILE_SOURCE_IMPORTED && (p.type <= PROFILE_DEFAULT || p.type > PROFILE_TRAPEZOID))
-        return 0;  // no section of its own
+        return; // no section of its own
     const SectionDefinition *definition = Calc_Profile_Section_Definition(&p, mode);
     if (!definition)
-        return 0;
-    const double t = Get_Profile_Max_Thickness(&p);
-    double fy_table = 0.0;
-    const bool has_row = grade_table_fy(p.material, t, &fy_table);
-    if (!has_row || std::fabs(fy_table - p.material.fy) > 1.0) {
-        if (file && level > 0) {
-            if (!has_row)
-                Print_OLI_Text(file, "%sDer Werkstoff ist in der Stahlgütetabelle nicht enthalten %s\n",
-                               OLI_Line_Prefix, Get_OLI_Alert());
-            else
-                Print_OLI_Text(file,
-                               "%sf╬\\y╬r = %.1lf N/mm² des Werkstoffs weicht von der Stahlgütetabelle ab "
-                               "(f╬\\y╬r = %.1lf N/mm² für t = %.1lf mm) %s\n",
-                               OLI_Line_Prefix, p.material.fy, fy_table, t, Get_OLI_Alert());
-        }
-        return ELASTIC_CHECK_GRADE_MISMATCH;
+        return;
+    k->t = Get_Profile_Max_Thickness(&p);
+    k->fy = p.material.fy;
+    k->grade_row = grade_table_fy(p.material, k->t, &k->fy_table);
+    if (!k->grade_row || std::fabs(k->fy_table - p.material.fy) > 1.0) {
+        k->way = PROFILE_STRESS_GRADE_MISMATCH;
+        r->answer = ELASTIC_CHECK_GRADE_MISMATCH;
+        return;
     }
     SectionStressInput sin{};
     sin.definition = definition;
@@ -229,7 +224,7 @@ int general_way(const ProfileStressInput &in, int mode, const double f[8], Profi
         sin.forces[i] = f[i];
     sin.report_u_sigma = in.report_u_sigma;
     sin.report_u_ct = in.report_u_ct;
-    sin.account = file && level >= 2;
+    sin.account = account;
     const SectionStressResult res = Check_Section_Stress(sin);
     if (res.answer) {
         r->u = res.u;
@@ -244,23 +239,29 @@ int general_way(const ProfileStressInput &in, int mode, const double f[8], Profi
     }
     r->ct_eps = res.ct_eps;
     r->ct_eps_used = res.ct_eps_used;
-    Print_Section_Stress(file, level, sin, res);
-    return res.answer;
+    r->answer = res.answer;
+    k->way = PROFILE_STRESS_GENERAL;
+    k->section_type = definition->type;
+    sin.definition = nullptr; // the section library's, overwritten by its next use
+    k->section_input = sin;
+    k->section = res;
 }
 
 } // namespace
 
-ProfileStressResult Check_Profile_Elastic_Stress(const ProfileStressInput &in, FILE *file, int level)
+ProfileStressCheck Calc_Profile_Elastic_Stress(const ProfileStressInput &in, bool account)
 {
-    ProfileStressResult r{};
+    ProfileStressCheck k;
+    ProfileStressResult &r = k.result;
     double f[8];
     for (int i = 0; i < 8; i++)
         f[i] = in.forces[i];
     if (!in.profile)
-        return r;
+        return k;
     const SteelProfile &p = *in.profile;
     const double gamma = in.gamma;
     const int check = in.check, method = in.method;
+    k.check = check;
     bool finite = std::isfinite(gamma);
     for (int i = 0; i < 8; i++) {
         finite = finite && std::isfinite(f[i]);
@@ -272,10 +273,8 @@ ProfileStressResult Check_Profile_Elastic_Stress(const ProfileStressInput &in, F
         const double values[8] = {UTILISATION_UNJUDGED, UTILISATION_UNJUDGED, UTILISATION_UNJUDGED, 0, 0, 0, 0, 0};
         set_values(in, &r, values);
         r.answer = ELASTIC_CHECK_MADE | ELASTIC_CHECK_NOT_VERIFIABLE;
-        if (file)
-            Print_OLI_Text(file, "%sSchnittgrößen, Teilsicherheitsbeiwert oder Festigkeit nicht auswertbar %s\n",
-                           OLI_Line_Prefix, Get_OLI_Alert());
-        return r;
+        k.way = PROFILE_STRESS_UNJUDGED;
+        return k;
     }
     if (check) {
         bool zero = true;
@@ -284,43 +283,95 @@ ProfileStressResult Check_Profile_Elastic_Stress(const ProfileStressInput &in, F
         if (zero) {
             // Forces below the zero limits are a check made with U = 0: the
             // section passes, it is not a check that could not be made.
-            if (file && level > 0)
-                Print_OLI_Text(file, "%sSchnittgrößen = 0: Nachweis nicht erforderlich %s\n", OLI_Line_Prefix,
-                               Get_OLI_Alert_Blue());
             r.answer = ELASTIC_CHECK_MADE | (method >= 1 ? ELASTIC_CHECK_PLASTIC_RESULT : 0);
-            return r;
+            k.way = PROFILE_STRESS_ZERO_FORCES;
+            return k;
         }
     }
     const bool imported = p.source == PROFILE_SOURCE_IMPORTED;
     if (method >= 1) {
         if (imported) {
             if (method == 1) {
-                if (file && level > 0)
-                    Print_OLI_Text(file, "%s7K-VANO-Profil: Nachweis nicht möglich %s\n", OLI_Line_Prefix,
-                                   Get_OLI_Alert());
-                return r;
+                k.way = PROFILE_STRESS_IMPORTED_PLASTIC;
+                return k;
             }
         } else if (p.type == PROFILE_FLAT || p.type == PROFILE_ROUND ||
                    (method == 1 && Is_Profile_Type_Family(9, p.type))) {
-            if (file && level > 0)
-                Print_OLI_Text(file, "%splastischer Nachweis für dieses Profil nicht möglich %s\n", OLI_Line_Prefix,
-                               Get_OLI_Alert());
-            return r;
+            k.way = PROFILE_STRESS_NO_PLASTIC;
+            return k;
         } else if (method >= 2) {
-            warping_warning(p, &f[6], &f[7], file, level);
+            k.warping_profile = drop_warping(p, &f[6], &f[7]);
         }
     } else if (!imported) {
-        warping_warning(p, &f[6], &f[7], file, level);
+        k.warping_profile = drop_warping(p, &f[6], &f[7]);
         if (method == 0 && (p.type == PROFILE_ROUND || (p.type == PROFILE_FLAT && p.t_w > 0.0 && p.h > 0.0 &&
                                                         p.h / p.t_w < 5.001 && p.t_w / p.h < 5.001))) {
-            r.answer = closed_form_check(in, f, &r, file, level);
-            return r;
+            closed_form_check(in, f, &k);
+            return k;
         }
     }
-    r.answer = general_way(in, section_mode(p, method, f), f, &r, file, level);
-    return r;
+    general_way(in, section_mode(p, method, f), f, account, &k);
+    return k;
 }
 
+void Print_Profile_Elastic_Stress(FILE *file, int level, const ProfileStressCheck &k)
+{
+    if (!file)
+        return;
+    const char *P = OLI_Line_Prefix;
+    switch (k.way) {
+    case PROFILE_STRESS_NO_PROFILE:
+        return;
+    case PROFILE_STRESS_UNJUDGED:
+        Print_OLI_Text(file, "%sSchnittgrößen, Teilsicherheitsbeiwert oder Festigkeit nicht auswertbar %s\n", P,
+                       Get_OLI_Alert());
+        return;
+    case PROFILE_STRESS_ZERO_FORCES:
+        if (level > 0)
+            Print_OLI_Text(file, "%sSchnittgrößen = 0: Nachweis nicht erforderlich %s\n", P, Get_OLI_Alert_Blue());
+        return;
+    case PROFILE_STRESS_IMPORTED_PLASTIC:
+        if (level > 0)
+            Print_OLI_Text(file, "%s7K-VANO-Profil: Nachweis nicht möglich %s\n", P, Get_OLI_Alert());
+        return;
+    case PROFILE_STRESS_NO_PLASTIC:
+        if (level > 0)
+            Print_OLI_Text(file, "%splastischer Nachweis für dieses Profil nicht möglich %s\n", P, Get_OLI_Alert());
+        return;
+    default:
+        break;
+    }
+    if (k.warping_profile && level > 0)
+        Print_OLI_Text(file, "%s%s: Wölbkrafttorsion wird nach EC 3-1-1, 6.2.7(7) nicht berücksichtigt.\n", P,
+                       k.warping_profile);
+    switch (k.way) {
+    case PROFILE_STRESS_CLOSED_FORM:
+        Print_Profile_Closed_Form(file, level, k.check, k.closed);
+        return;
+    case PROFILE_STRESS_GRADE_MISMATCH:
+        if (level <= 0)
+            return;
+        if (!k.grade_row)
+            Print_OLI_Text(file, "%sDer Werkstoff ist in der Stahlgütetabelle nicht enthalten %s\n", P,
+                           Get_OLI_Alert());
+        else
+            Print_OLI_Text(file,
+                           "%sf╬\\y╬r = %.1lf N/mm² des Werkstoffs weicht von der Stahlgütetabelle ab "
+                           "(f╬\\y╬r = %.1lf N/mm² für t = %.1lf mm) %s\n",
+                           P, k.fy, k.fy_table, k.t, Get_OLI_Alert());
+        return;
+    case PROFILE_STRESS_GENERAL: {
+        SectionDefinition definition{};
+        definition.type = k.section_type;
+        SectionStressInput in = k.section_input;
+        in.definition = &definition;
+        Print_Section_Stress(file, level, in, k.section);
+        return;
+    }
+    default:
+        return;
+    }
+}
 ProfileClosedForm Calc_Profile_Closed_Form(const ProfileStressInput &in)
 {
     const SteelProfile &p = *in.profile;

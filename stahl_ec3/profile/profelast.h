@@ -9,6 +9,7 @@
 
 #include "material/stprof/stprof.h"
 #include "stahl_ec3/profile/profclass.h"
+#include "stahl_ec3/profile/profsect.h"
 
 // Answer bits.
 enum {
@@ -53,10 +54,6 @@ struct ProfileStressResult {
     double u_ct_found, ct_eps, ct_eps_used;
 };
 
-// Checks the profile; with a file its print-list section at the level.
-// The comparison stress of the closed form is sqrt(sigma_x² + 3·tau²).
-ProfileStressResult Check_Profile_Elastic_Stress(const ProfileStressInput &input, FILE *file, int level);
-
 // The closed form of a flat bar (W = b·h²/6 about each axis, tau = 1.5·V/A)
 // or a solid round bar (W = pi·d³/32 and tau = 4/3·V/A for the resultants
 // of M and V) under the elastic method, with the St. Venant torsion stress:
@@ -73,12 +70,49 @@ struct ProfileClosedForm {
     SectionClassRecord cls;
 };
 // The closed form of the input's flat or round bar for its forces as they
-// stand (Check_Profile_Elastic_Stress first sets those below their zero
+// stand (Calc_Profile_Elastic_Stress first sets those below their zero
 // limits to 0); the input's profile and gamma must be valid.
 ProfileClosedForm Calc_Profile_Closed_Form(const ProfileStressInput &input);
 // Its print-list section at the level: the force line, the stresses, the
 // class block and the check.
 void Print_Profile_Closed_Form(FILE *file, int level, int check, const ProfileClosedForm &form);
+
+// The way the check of a profile went.
+enum ProfileStressWay {
+    PROFILE_STRESS_NO_PROFILE = 0,   // no profile: nothing made, nothing printed
+    PROFILE_STRESS_UNJUDGED,         // forces, partial factor or strength not judgeable
+    PROFILE_STRESS_ZERO_FORCES,      // every force below its zero limit: U = 0
+    PROFILE_STRESS_IMPORTED_PLASTIC, // an imported section under the plastic method 1
+    PROFILE_STRESS_NO_PLASTIC,       // the plastic method for a profile it cannot handle
+    PROFILE_STRESS_CLOSED_FORM,      // a flat or round bar's closed form
+    PROFILE_STRESS_NO_SECTION,       // no section definition of its own
+    PROFILE_STRESS_GRADE_MISMATCH,   // the grade table disagrees with the material
+    PROFILE_STRESS_GENERAL           // the general section stress check
+};
+
+// Everything the check works out, for its print: the result, the way, the
+// warping note (the profile word of a tube, flat or round bar whose warping
+// forces were set to 0; null: none), the grade table's f_y against the
+// material's at the largest thickness t, and the record of the way taken.
+// The section input keeps no definition (the print needs only its type).
+struct ProfileStressCheck {
+    ProfileStressResult result{};
+    int way = PROFILE_STRESS_NO_PROFILE;
+    int check = 0;
+    const char *warping_profile = nullptr; // a string literal
+    bool grade_row = false;
+    double fy = 0.0, fy_table = 0.0, t = 0.0;
+    ProfileClosedForm closed;
+    SectionStressInput section_input{};
+    int section_type = 0;
+    SectionStressResult section{};
+};
+// The check of the profile without print; account: keep the section
+// check's account of its steps (its print at level 2 and above shows it).
+// The comparison stress of the closed form is sqrt(sigma_x² + 3·tau²).
+ProfileStressCheck Calc_Profile_Elastic_Stress(const ProfileStressInput &input, bool account);
+// Its print-list section at the level (nothing without a file).
+void Print_Profile_Elastic_Stress(FILE *file, int level, const ProfileStressCheck &check);
 
 // The suffix number of stress names: stores n and returns it.
 int Set_Stress_Suffix_Number(int n);

@@ -5,6 +5,7 @@
 #include "tests/material/matworld.h"
 
 #include "host/hostmsg.h"
+#include "itools/ioli/verdict.h"
 #include "kvixextr/alguete.h"
 #include "kvixextr/stguete.h"
 #include "nad/nadset.h"
@@ -34,6 +35,36 @@ struct BandCase {
     int result;
     const char *what;
 };
+
+// The material's data check into a report: a user material whose f_u lies
+// below its f_y is refused with the label before line and box; a report
+// that held a refusal before keeps it and stays failed.
+TEST_F(MaterialTest, DataCheckIntoAReport)
+{
+    m.user_values = 1;
+    m.fy1 = 355;
+    m.fu1 = 300;
+    InputCheckReport r;
+    Note_Input_Line(&r, "earlier\n");
+    r.result = CHECK_FAILED;
+    EXPECT_EQ(Note_Material_Check(&m, 10, "Blech: ", &r), CHECK_FAILED);
+    ASSERT_EQ(r.pieces.size(), 2u);
+    EXPECT_EQ(r.pieces[0].text, "earlier\n");
+    EXPECT_EQ(r.pieces[1].text,
+              std::string(OLI_Line_Prefix) +
+                  "Blech: Zugfestigkeit f╬\\u╬r = 300.0 N/mm² < Streckgrenze f╬\\y╬r = 355.0 N/mm²  " +
+                  Get_OLI_Not_Ok() + "\n");
+    ASSERT_EQ(r.boxes.size(), 1u);
+    EXPECT_EQ(r.boxes[0], "Blech: Zugfestigkeit fu = 300.0 N/mm² < Streckgrenze fy = 355.0 N/mm²");
+    // A grade that passes adds nothing and leaves the failure standing.
+    MaterialRecord s235;
+    Init_Material(&s235);
+    EXPECT_EQ(Note_Material_Check(&s235, 10, "", &r), CHECK_PASSED);
+    EXPECT_EQ(r.pieces.size(), 2u);
+    EXPECT_EQ(r.result, CHECK_FAILED);
+    EXPECT_EQ(Calc_Material_Check(&s235, 10, "").result, CHECK_PASSED);
+    EXPECT_EQ(Calc_Material_Check(nullptr, 10, "").result, CHECK_FAILED);
+}
 
 TEST_F(MaterialTest, TableGradesByThickness)
 {

@@ -8,6 +8,7 @@
 #include "tests/material/matworld.h"
 
 #include "host/hostmsg.h"
+#include "itools/ioli/verdict.h"
 #include "nad/nadset.h"
 
 #include <gtest/gtest.h>
@@ -38,6 +39,18 @@ struct FastenerTest : ::testing::Test {
         for (auto &l : Para_Lines(out))
             s += l + "\n";
         return s;
+    }
+    // The spacing check of f as its callers show it: its boxes when asked,
+    // then its lines with a file; answers its bits.
+    int Spacing(double t, double e, double p, int first, int weathering, const char *label, FILE *file, int boxes,
+                int print_always, int check_maximum)
+    {
+        const FastenerSpacingCheck c =
+            Calc_Fastener_Spacing(&f, t, e, p, first, weathering, label, print_always, check_maximum);
+        if (boxes)
+            Show_Input_Check_Boxes(c.report);
+        Print_Fastener_Spacing(file, c);
+        return c.bits;
     }
     // A standard bolt of the given size and class, checked.
     void Bolt(BoltSize size, BoltClass cls, int large = 0)
@@ -467,30 +480,67 @@ TEST_F(FastenerTest, RivetsAndPins)
     EXPECT_EQ(Check_Fastener(&f, nullptr, 0), 1);
 }
 
+// The record of the data check says everything and shows nothing: a user
+// f_yb above f_ub is refused (a line with the red mark), a preloaded
+// countersunk bolt is taken without preload (a line without a mark); both
+// boxes in the order of the check, shown only when the caller asks.
+TEST_F(FastenerTest, DataCheckRecordShowsNothingUntilAsked)
+{
+    Init_Fastener(&f);
+    Set_Bolt_Size(&f, M20);
+    Set_Bolt_Class(&f, Bc_10_9);
+    f.user_strengths = 1;
+    f.fyb = 900;
+    f.fub = 800;
+    f.large_width = 1;
+    f.countersunk = 1;
+    Host_Clear_Messages();
+    const InputCheckReport r = Calc_Fastener_Check(&f);
+    EXPECT_EQ(r.result, CHECK_FAILED);
+    EXPECT_EQ(Host_Message_Count(), 0);
+    EXPECT_EQ(f.preloaded, 0);
+    ASSERT_EQ(r.pieces.size(), 2u);
+    EXPECT_EQ(r.pieces[0].text,
+              std::string(OLI_Line_Prefix) + "Streckgrenze > Zugfestigkeit " + Get_OLI_Alert() + "\n");
+    EXPECT_EQ(r.pieces[1].text,
+              std::string(OLI_Line_Prefix) + "Senkschraube: Vorspannung der Schraube nicht möglich\n");
+    const std::vector<std::string> boxes = {"Streckgrenze > Zugfestigkeit",
+                                            "Senkschraube: Vorspannung der Schraube nicht möglich"};
+    EXPECT_EQ(r.boxes, boxes);
+    Report_Input_Check(out.f, 0, r);
+    EXPECT_EQ(Host_Message_Count(), 0);
+    EXPECT_EQ(All(), std::string("Streckgrenze > Zugfestigkeit ") + Get_OLI_Alert() +
+                         "\nSenkschraube: Vorspannung der Schraube nicht möglich\n");
+    Report_Input_Check(nullptr, 1, r);
+    ASSERT_EQ(Host_Message_Count(), 2);
+    EXPECT_STREQ(Host_Get_Message(0)->text, boxes[0].c_str());
+    EXPECT_STREQ(Host_Get_Message(1)->text, boxes[1].c_str());
+}
+
 TEST_F(FastenerTest, SpacingCheck)
 {
     Bolt(M20, Bc_8_8);   // d0 = 22
     // e = 25 < 1.2 d0 = 26.4: bit 0, a line with the red mark and a box.
-    EXPECT_EQ(Check_Fastener_Spacing(&f, 10, 25, 0, 1, 0, nullptr, out.f, 1, 0, 1), 1);
+    EXPECT_EQ(Spacing(10, 25, 0, 1, 0, nullptr, out.f, 1, 0, 1), 1);
     std::string l = All();
     EXPECT_EQ(l.rfind("Randabstand: ╬te╬\\1╬r = 25.0 mm ", 0), 0u) << l;
     EXPECT_NE(l.find(" 1.2╬/.╬rd╬\\0╬r = 26.4 mm  "), std::string::npos) << l;
     EXPECT_STREQ(Host_Get_Message(0)->text, "Schraubenabstand e1 < 1.2*d0 = 26.4 mm");
     // e = 30 within 4 t + 40 = 80: nothing printed unless asked.
-    EXPECT_EQ(Check_Fastener_Spacing(&f, 10, 30, 0, 1, 0, nullptr, out.f, 0, 0, 1), 0);
+    EXPECT_EQ(Spacing(10, 30, 0, 1, 0, nullptr, out.f, 0, 0, 1), 0);
     EXPECT_EQ(All(), "");
-    EXPECT_EQ(Check_Fastener_Spacing(&f, 10, 30, 0, 1, 0, "", out.f, 0, 1, 1), 0);
+    EXPECT_EQ(Spacing(10, 30, 0, 1, 0, "", out.f, 0, 1, 1), 0);
     EXPECT_EQ(All(), "e╬\\╬r = 30.0 mm > 1.2╬/.╬rd╬\\0╬r = 26.4 mm,  ╬te╬\\╬r = 30.0 mm < 4╬/.╬rt + 40 mm = 80.0 mm\n");
     // e = 90 > 80: bit 1 and the blue mark; weathering steel: max(8 t, 125) = 125.
-    EXPECT_EQ(Check_Fastener_Spacing(&f, 10, 90, 0, 0, 0, "B1:", nullptr, 0, 0, 1), 2);
-    EXPECT_EQ(Check_Fastener_Spacing(&f, 10, 90, 0, 0, 1, "B1:", nullptr, 0, 0, 1), 0);
+    EXPECT_EQ(Spacing(10, 90, 0, 0, 0, "B1:", nullptr, 0, 0, 1), 2);
+    EXPECT_EQ(Spacing(10, 90, 0, 0, 1, "B1:", nullptr, 0, 0, 1), 0);
     // Spacing: p = 48 < 2.2 d0 = 48.4 in the first direction, above 2.4 d0 not.
-    EXPECT_EQ(Check_Fastener_Spacing(&f, 10, 0, 48, 1, 0, nullptr, nullptr, 0, 0, 0), 1);
-    EXPECT_EQ(Check_Fastener_Spacing(&f, 10, 0, 53, 0, 0, nullptr, nullptr, 0, 0, 0), 0);
+    EXPECT_EQ(Spacing(10, 0, 48, 1, 0, nullptr, nullptr, 0, 0, 0), 1);
+    EXPECT_EQ(Spacing(10, 0, 53, 0, 0, nullptr, nullptr, 0, 0, 0), 0);
     // Maximum min(14 t, 200) = 140 for t = 10; 175 for weathering steel and t = 15.
-    EXPECT_EQ(Check_Fastener_Spacing(&f, 10, 0, 150, 1, 0, nullptr, nullptr, 0, 0, 1), 2);
-    EXPECT_EQ(Check_Fastener_Spacing(&f, 15, 0, 180, 1, 1, nullptr, nullptr, 0, 0, 1), 2);
-    EXPECT_EQ(Check_Fastener_Spacing(&f, 15, 0, 170, 1, 1, nullptr, nullptr, 0, 0, 1), 0);
+    EXPECT_EQ(Spacing(10, 0, 150, 1, 0, nullptr, nullptr, 0, 0, 1), 2);
+    EXPECT_EQ(Spacing(15, 0, 180, 1, 1, nullptr, nullptr, 0, 0, 1), 2);
+    EXPECT_EQ(Spacing(15, 0, 170, 1, 1, nullptr, nullptr, 0, 0, 1), 0);
 }
 
 TEST_F(FastenerTest, FileBlockRoundTrip)
