@@ -612,6 +612,7 @@ struct BlockTearing {
     double p22 = 0.0;                // under the ECCS rules
     bool centric = true;
     bool formed = false;             // both net lengths above 0
+    BlockTearingResistanceCheck block;   // V_eff,Rd of one block (formed only)
     double v = 0.0;                  // 2·V_eff,Rd
     int k = 0;
     HtVerdict verdict;
@@ -632,9 +633,10 @@ void work_out_block_tearing(HtCheck *c, BlockTearing *r)
     }
     double v_eff = 0.0;
     r->formed = r->b_net > 0.0 && r->h_net > 0.0;
-    if (r->formed)
-        v_eff = Calc_Block_Tearing_Resistance(r->centric ? 1 : 0, 1.0, r->a_nt, r->a_nv, c->fy, c->fu, c->gM0, c->gM2,
-                                              nullptr, c->level);
+    if (r->formed) {
+        r->block = Calc_Block_Tearing(r->centric, 1.0, r->a_nt, r->a_nv, c->fy, c->fu, c->gM0, c->gM2);
+        v_eff = r->block.V_eff;
+    }
     r->v = 2.0 * v_eff;
     r->k = Add_HT_Shear_Resistance(c, r->v, true, &r->verdict);
 }
@@ -657,9 +659,8 @@ void print_block_tearing(const HtCheck *c, const BlockTearing &r)
     }
     if (c->eccs)
         print_eccs_condition(c, r.p22, true);
-    if (r.formed && out)
-        (void)Calc_Block_Tearing_Resistance(r.centric ? 1 : 0, 1.0, r.a_nt, r.a_nv, c->fy, c->fu, c->gM0, c->gM2, out,
-                                            c->level);
+    if (r.formed)
+        Print_Block_Tearing(out, c->level, r.block);
     Print_HT_Verdict(c, r.verdict);
     Print_OLI_Text(out, "%sQuerkrafttragfähigkeit gesamt:  V╬\\Rd,%d╬r = 2%sV╬\\eff,Rd╬r = %.1lf kN\n", P, r.k, D,
                    Gelenkanschl_Capacity_kN(r.v));
