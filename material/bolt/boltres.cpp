@@ -993,44 +993,82 @@ int Calc_Pin_Bearing_Stress_SLS(BoltedJointRecord *j, FILE *file, int level, int
     return 0;
 }
 
-double Calc_Block_Tearing_Resistance(int centric, double m, double a_nt, double a_nv, double fy, double fu,
-                                     double gamma_M0, double gamma_M2, FILE *file, int level)
+namespace {
+
+// The numbers block tearing judges before it forms a resistance.
+void block_tearing_inputs(const BlockTearingResistanceCheck &r, CheckedInput (&v)[5])
 {
-    // Both factors are checked (each prints its red line), then both must pass.
-    FILE *verdicts = level >= 1 ? file : nullptr;
-    const CheckResult factors = Check_Partial_Factor(verdicts, "M0", gamma_M0);
-    if ((factors | Check_Partial_Factor(verdicts, "M2", gamma_M2)) != CHECK_PASSED)
-        return 0.0;
-    const CheckedInput inputs[] = {
-        {"t", "t", m, 0.0},
-        {"A╬\\nt╬r", "Ant", a_nt, 0.0},
-        {"A╬\\nv╬r", "Anv", a_nv, 0.0},
-        {"f╬\\y╬r", "fy", fy, 0.0},
-        {"f╬\\u╬r", "fu", fu, 0.0},
-    };
-    if (Check_Input_Values(inputs, sizeof inputs / sizeof *inputs, verdicts, 0, "") != CHECK_PASSED)
-        return 0.0;
-    const double Ant = m * a_nt, Anv = m * a_nv;
-    const double V = (centric ? 1.0 : 0.5) * Ant * fu / gamma_M2 + Anv * fy / (SQRT3 * gamma_M0);
-    if (file && level >= 1) {
-        const char *dot = OLI_Mult_Dot;
-        if (level > 1)
-            Print_OLI_Text(file, centric ? "%ssymmetrisch angeordnete Schraubengruppe unter zentrischer Belastung:\n"
-                                         : "%sSchraubengruppe unter exzentrischer Belastung:\n",
-                           OLI_Line_Prefix);
-        if (centric)
-            Print_OLI_Text(file,
-                           "%sSchubwiderstand V╬\\eff,Rd╬r = (A╬\\nt╬r%sf╬\\u╬r) / └╬\\M2╬r + (A╬\\nv╬r%sf╬\\y╬r/3╬/1/2╬r) / "
-                           "└╬\\M0╬r = %.2lf kN",
-                           OLI_Line_Prefix, dot, dot, V * 0.001);
-        else
-            Print_OLI_Text(file,
-                           "%sSchubwiderstand V╬\\eff,Rd╬r = (0.5%sA╬\\nt╬r%sf╬\\u╬r) / └╬\\M2╬r + (A╬\\nv╬r%sf╬\\y╬r/3╬/1/2╬r) "
-                           "/ └╬\\M0╬r = %.2lf kN",
-                           OLI_Line_Prefix, dot, dot, dot, V * 0.001);
-        if (level > 1)
-            Print_OLI_Text(file, ",  f╬\\u╬r = %.1lf N/mm²,  f╬\\y╬r = %.1lf N/mm²", fu, fy);
-        Print_OLI_Text(file, "\n");
+    v[0] = {"t", "t", r.m, 0.0};
+    v[1] = {"A╬\\nt╬r", "Ant", r.a_nt, 0.0};
+    v[2] = {"A╬\\nv╬r", "Anv", r.a_nv, 0.0};
+    v[3] = {"f╬\\y╬r", "fy", r.fy, 0.0};
+    v[4] = {"f╬\\u╬r", "fu", r.fu, 0.0};
+}
+
+} // namespace
+
+BlockTearingResistanceCheck Calc_Block_Tearing(bool centric, double m, double a_nt, double a_nv, double fy, double fu,
+                                               double gamma_M0, double gamma_M2)
+{
+    BlockTearingResistanceCheck r;
+    r.centric = centric;
+    r.m = m;
+    r.a_nt = a_nt;
+    r.a_nv = a_nv;
+    r.fy = fy;
+    r.fu = fu;
+    r.gamma_M0 = gamma_M0;
+    r.gamma_M2 = gamma_M2;
+    if (!Is_Usable_Partial_Factor(gamma_M0) || !Is_Usable_Partial_Factor(gamma_M2)) {
+        r.refusal = BlockTearingResistanceCheck::GAMMA;
+        return r;
     }
-    return V;
+    CheckedInput inputs[5];
+    block_tearing_inputs(r, inputs);
+    if (Check_Input_Values(inputs, 5, nullptr, 0, "") != CHECK_PASSED) {
+        r.refusal = BlockTearingResistanceCheck::INPUTS;
+        return r;
+    }
+    r.A_nt = m * a_nt;
+    r.A_nv = m * a_nv;
+    r.tension = (centric ? 1.0 : 0.5) * r.A_nt * fu / gamma_M2;
+    r.shear = r.A_nv * fy / (SQRT3 * gamma_M0);
+    r.V_eff = r.tension + r.shear;
+    return r;
+}
+
+void Print_Block_Tearing(FILE *file, int level, const BlockTearingResistanceCheck &r)
+{
+    if (!file || level < 1)
+        return;
+    if (r.refusal == BlockTearingResistanceCheck::GAMMA) {
+        // each refused factor gets its line
+        (void)Check_Partial_Factor(file, "M0", r.gamma_M0);
+        (void)Check_Partial_Factor(file, "M2", r.gamma_M2);
+        return;
+    }
+    if (r.refusal == BlockTearingResistanceCheck::INPUTS) {
+        CheckedInput inputs[5];
+        block_tearing_inputs(r, inputs);
+        (void)Check_Input_Values(inputs, 5, file, 0, "");
+        return;
+    }
+    const char *dot = OLI_Mult_Dot;
+    if (level > 1)
+        Print_OLI_Text(file, r.centric ? "%ssymmetrisch angeordnete Schraubengruppe unter zentrischer Belastung:\n"
+                                       : "%sSchraubengruppe unter exzentrischer Belastung:\n",
+                       OLI_Line_Prefix);
+    if (r.centric)
+        Print_OLI_Text(file,
+                       "%sSchubwiderstand V╬\\eff,Rd╬r = (A╬\\nt╬r%sf╬\\u╬r) / └╬\\M2╬r + (A╬\\nv╬r%sf╬\\y╬r/3╬/1/2╬r) / "
+                       "└╬\\M0╬r = %.2lf kN",
+                       OLI_Line_Prefix, dot, dot, r.V_eff * 0.001);
+    else
+        Print_OLI_Text(file,
+                       "%sSchubwiderstand V╬\\eff,Rd╬r = (0.5%sA╬\\nt╬r%sf╬\\u╬r) / └╬\\M2╬r + (A╬\\nv╬r%sf╬\\y╬r/3╬/1/2╬r) "
+                       "/ └╬\\M0╬r = %.2lf kN",
+                       OLI_Line_Prefix, dot, dot, dot, r.V_eff * 0.001);
+    if (level > 1)
+        Print_OLI_Text(file, ",  f╬\\u╬r = %.1lf N/mm²,  f╬\\y╬r = %.1lf N/mm²", r.fu, r.fy);
+    Print_OLI_Text(file, "\n");
 }

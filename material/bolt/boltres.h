@@ -35,13 +35,26 @@ int Calc_Pin_Bearing_Stress_SLS(BoltedJointRecord *j, FILE *file, int level, int
 // to *factor when one is given, 1.0 otherwise.
 [[nodiscard]] int Check_M12_Clearance_Hole(const FastenerRecord *f, double *factor);
 
-// V_eff,Rd of EN 1993-1-8 3.10.2 with A_nt = m a_nt and A_nv = m a_nv (m the
-// thickness for net lengths, 1 for net areas). Contract: 0 (no resistance)
-// for gamma_M0 or gamma_M2 NaN, infinite or 0.001 or less, and for m, a_nt,
-// a_nv, f_y or f_u NaN, infinite or negative; at a level of 1 or more the
-// refused value gets its line in the print list.
-double Calc_Block_Tearing_Resistance(int centric, double m, double a_nt, double a_nv, double fy, double fu,
-                                     double gamma_M0, double gamma_M2, FILE *file, int level);
+// What block tearing after EN 1993-1-8 3.10.2 works out, with A_nt = m a_nt
+// and A_nv = m a_nv (m the thickness for net lengths, 1 for net areas):
+// the tension term (centric: 1, else 0.5)·A_nt·f_u/γ_M2, the shear term
+// A_nv·f_y/(3^1/2·γ_M0) and V_eff,Rd, their sum. Contract: V_eff,Rd 0 (no
+// resistance) for γ_M0 or γ_M2 NaN, infinite or 0.001 or less (refusal
+// GAMMA, both factors judged), and for m, a_nt, a_nv, f_y or f_u NaN,
+// infinite or negative (refusal INPUTS).
+struct BlockTearingResistanceCheck {
+    enum Refusal { NONE, GAMMA, INPUTS };
+    int refusal = NONE;
+    bool centric = false;            // the governing form: centric, else eccentric
+    double m = 0.0, a_nt = 0.0, a_nv = 0.0, fy = 0.0, fu = 0.0, gamma_M0 = 0.0, gamma_M2 = 0.0;
+    double A_nt = 0.0, A_nv = 0.0;   // mm²
+    double tension = 0.0, shear = 0.0, V_eff = 0.0;   // N
+};
+BlockTearingResistanceCheck Calc_Block_Tearing(bool centric, double m, double a_nt, double a_nv, double fy, double fu,
+                                               double gamma_M0, double gamma_M2);
+// Its lines at a level of 1 or more: the red line of each refused factor or
+// value, else the form (above level 1) and V_eff,Rd with its formula.
+void Print_Block_Tearing(FILE *file, int level, const BlockTearingResistanceCheck &r);
 
 // The bearing resistance of one fastener in plate 1 or 2 of a joint
 // (EN 1993-1-8 Table 3.4; a pin: Table 3.10) with what its lines print.

@@ -99,9 +99,11 @@ void Check_Joint_Block_Tearing(BoltedJointRecord *j, FILE *file, int level)
     if (file && level > 1)
         Print_OLI_Text(file, "%sBemessungswert für den Widerstand gegen Blockversagen:\n", OLI_Line_Prefix);
     const PartialFactorRecord *pf = j->partial_factors;
-    const double R = Calc_Block_Tearing_Resistance((j->options & JOINT_OPT_SYMMETRIC_CENTRIC) != 0, 1.0, j->A_nt,
-                                                   j->A_nv, j->plate1.mat.fy, j->plate1.mat.fu, pf ? pf->gamma_M0 : 0.0,
-                                                   pf ? pf->gamma_M2 : 0.0, file, level);
+    const BlockTearingResistanceCheck block =
+        Calc_Block_Tearing((j->options & JOINT_OPT_SYMMETRIC_CENTRIC) != 0, 1.0, j->A_nt, j->A_nv, j->plate1.mat.fy,
+                           j->plate1.mat.fu, pf ? pf->gamma_M0 : 0.0, pf ? pf->gamma_M2 : 0.0);
+    Print_Block_Tearing(file, level, block);
+    const double R = block.V_eff;
     j->results.Veff_Rd = R;
     Conclude_Joint_Check(j, file, level, force_form("V╬\\eff,Ed╬r", "V╬\\eff,Rd╬r", 0), std::fabs(j->Veff_Ed), R, 0);
     Close_Joint_Check(file, level, base);

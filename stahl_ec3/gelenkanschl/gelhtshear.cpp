@@ -532,11 +532,13 @@ void print_plate_bearing(const HtCheck *c, const PlateBearing &r)
 // What the shear of the connecting part came to: gross, 2·V_pl,Rd/k_V, and
 // under the ECCS rules net, 2·V_u,Rd over the length less the holes.
 struct PartShear {
+    ShearResistanceCheck gross;      // V_pl,Rd over l_p
     double v = 0.0;
     int k = 0;
     HtVerdict verdict;
     bool net = false;
     double l_net = 0.0;              // l_p - n_z·d_0
+    ShearResistanceCheck net_shear;  // V_u,Rd over l_net
     double v_net = 0.0;
     int k_net = 0;
     HtVerdict verdict_net;
@@ -544,29 +546,24 @@ struct PartShear {
 
 void work_out_shear_of_part(HtCheck *c, PartShear *r)
 {
-    const double v_pl = Calc_Plate_Shear_Resistance(c->fy, c->fu, c->t, c->l_p, 0.0, c->gM0, 0.0, nullptr, c->level,
-                                                    nullptr);
-    r->v = 2.0 * v_pl / c->k_V;
+    r->gross = Calc_Plate_Shear(c->fy, c->fu, c->t, c->l_p, 0.0, c->gM0, 0.0);
+    r->v = 2.0 * r->gross.v_rd / c->k_V;
     r->k = Add_HT_Shear_Resistance(c, r->v, true, &r->verdict);
     if (!c->eccs)
         return;
     r->net = true;
     r->l_net = c->l_p - c->n_z * Calc_Fastener_Hole_Diameter(&c->sd->ht_fastener);
-    const double v_u =
-        Calc_Plate_Shear_Resistance(c->fy, c->fu, c->t, 0.0, r->l_net, 0.0, c->gM2, nullptr, c->level, nullptr);
-    r->v_net = 2.0 * v_u;
+    r->net_shear = Calc_Plate_Shear(c->fy, c->fu, c->t, 0.0, r->l_net, 0.0, c->gM2);
+    r->v_net = 2.0 * r->net_shear.v_rd;
     r->k_net = Add_HT_Shear_Resistance(c, r->v_net, true, &r->verdict_net);
 }
 
-// The plate shear's lines: the component prints its derivation as it works
-// the resistance out again.
 void print_shear_of_part(const HtCheck *c, const PartShear &r)
 {
     const char *P = OLI_Line_Prefix, *D = OLI_Mult_Dot;
     FILE *out = c->out;
     Write_OLI_Heading(out, 0, "%s mit Schub%s", c->name, c->eccs ? " (Brutto)" : "");
-    if (out)
-        (void)Calc_Plate_Shear_Resistance(c->fy, c->fu, c->t, c->l_p, 0.0, c->gM0, 0.0, out, c->level, nullptr);
+    Print_Plate_Shear(out, c->level, r.gross, nullptr);
     Print_HT_Verdict(c, r.verdict);
     Print_OLI_Text(out, "%sQuerkrafttragfähigkeit gesamt:  V╬\\Rd,%d╬r = 2%sV╬\\Rd╬r", P, r.k, D);
     if (fabs(c->k_V - 1.0) > 0.001)
@@ -578,8 +575,7 @@ void print_shear_of_part(const HtCheck *c, const PartShear &r)
     if (!r.net)
         return;
     Write_OLI_Heading(out, 0, "%s mit Schub (Netto)", c->name);
-    if (out)
-        (void)Calc_Plate_Shear_Resistance(c->fy, c->fu, c->t, 0.0, r.l_net, 0.0, c->gM2, out, c->level, nullptr);
+    Print_Plate_Shear(out, c->level, r.net_shear, nullptr);
     Print_HT_Verdict(c, r.verdict_net);
     Print_OLI_Text(out, "%sQuerkrafttragfähigkeit gesamt:  V╬\\Rd,%d╬r = 2%sV╬\\Rd╬r = %.1lf kN\n", P, r.k_net, D,
                    Gelenkanschl_Capacity_kN(r.v_net));
@@ -616,6 +612,7 @@ struct BlockTearing {
     double p22 = 0.0;                // under the ECCS rules
     bool centric = true;
     bool formed = false;             // both net lengths above 0
+    BlockTearingResistanceCheck block;   // V_eff,Rd of one block (formed only)
     double v = 0.0;                  // 2·V_eff,Rd
     int k = 0;
     HtVerdict verdict;
@@ -636,9 +633,10 @@ void work_out_block_tearing(HtCheck *c, BlockTearing *r)
     }
     double v_eff = 0.0;
     r->formed = r->b_net > 0.0 && r->h_net > 0.0;
-    if (r->formed)
-        v_eff = Calc_Block_Tearing_Resistance(r->centric ? 1 : 0, 1.0, r->a_nt, r->a_nv, c->fy, c->fu, c->gM0, c->gM2,
-                                              nullptr, c->level);
+    if (r->formed) {
+        r->block = Calc_Block_Tearing(r->centric, 1.0, r->a_nt, r->a_nv, c->fy, c->fu, c->gM0, c->gM2);
+        v_eff = r->block.V_eff;
+    }
     r->v = 2.0 * v_eff;
     r->k = Add_HT_Shear_Resistance(c, r->v, true, &r->verdict);
 }
@@ -661,9 +659,8 @@ void print_block_tearing(const HtCheck *c, const BlockTearing &r)
     }
     if (c->eccs)
         print_eccs_condition(c, r.p22, true);
-    if (r.formed && out)
-        (void)Calc_Block_Tearing_Resistance(r.centric ? 1 : 0, 1.0, r.a_nt, r.a_nv, c->fy, c->fu, c->gM0, c->gM2, out,
-                                            c->level);
+    if (r.formed)
+        Print_Block_Tearing(out, c->level, r.block);
     Print_HT_Verdict(c, r.verdict);
     Print_OLI_Text(out, "%sQuerkrafttragfähigkeit gesamt:  V╬\\Rd,%d╬r = 2%sV╬\\eff,Rd╬r = %.1lf kN\n", P, r.k, D,
                    Gelenkanschl_Capacity_kN(r.v));
@@ -675,8 +672,10 @@ void print_block_tearing(const HtCheck *c, const BlockTearing &r)
 struct BendingWithShear {
     double p22 = 0.0, b_arm = 0.0, w_el = 0.0, a_v = 0.0;
     bool unlimited = false;          // ECCS: l_p ≥ 1.36·p_22
-    double vb = 0.0;                 // ECCS: V_Rd of one side
-    double v_s = 0.0, v_t = 0.0;     // else: of bending and of shear
+    PlateBendingCheck bending;       // ECCS: V_Rd of one side
+    double vb = 0.0;
+    EccentricShearCheck sigma, tau;  // else: of bending and of shear
+    double v_s = 0.0, v_t = 0.0;
     double v = 0.0;
     int k = 0;
     HtVerdict verdict;
@@ -695,16 +694,18 @@ void work_out_bending_with_shear(HtCheck *c, BendingWithShear *r)
             r->k = Add_HT_Shear_Resistance(c, r->v, true, &r->verdict);
             return;
         }
-        if (r->b_arm > 0.001 && c->gM0 > 0.001)
-            r->vb = Calc_Plate_Bending_Resistance(nullptr, c->level, r->w_el, r->b_arm, c->fy, c->gM0);
+        // unresolved (V_Rd 0, no lines) without a lever arm or γ_M0
+        r->bending = Calc_Plate_Bending(r->w_el, r->b_arm, c->fy, c->gM0);
+        r->vb = r->bending.v_rd;
         r->v = 2.0 * r->vb;
         r->k = Add_HT_Shear_Resistance(c, r->v, true, &r->verdict);
         return;
     }
     r->a_v = 2.0 / 3.0 * c->l_p * c->t;
-    r->v_s = Calc_Eccentric_Shear_Resistance(nullptr, c->level, 0, r->w_el, r->b_arm, 0.0, 0.0, 0.0, c->fy, c->gM0,
-                                             ",╠");
-    r->v_t = Calc_Eccentric_Shear_Resistance(nullptr, c->level, 0, 0.0, 0.0, r->a_v, 0.0, 0.0, c->fy, c->gM0, ",Í");
+    r->sigma = Calc_Eccentric_Shear(r->w_el, r->b_arm, 0.0, 0.0, 0.0, c->fy, c->gM0);
+    r->tau = Calc_Eccentric_Shear(0.0, 0.0, r->a_v, 0.0, 0.0, c->fy, c->gM0);
+    r->v_s = r->sigma.v_rd;
+    r->v_t = r->tau.v_rd;
     const bool tau = r->v_t > 0.001 && r->v_t < r->v_s;
     r->v = 2.0 * (tau ? r->v_t : r->v_s);
     r->k = Add_HT_Shear_Resistance(c, r->v, true, &r->verdict);
@@ -721,20 +722,18 @@ void print_bending_with_shear(const HtCheck *c, const BendingWithShear &r)
             Print_OLI_Text(out, "%sQuerkrafttragfähigkeit gesamt:  V╬\\Rd,%d╬r = ý\n", P, r.k);
             return;
         }
-        if (out && r.b_arm > 0.001 && c->gM0 > 0.001)
-            (void)Calc_Plate_Bending_Resistance(out, c->level, r.w_el, r.b_arm, c->fy, c->gM0,
-                                                Format_Static_Text("(p╬\\2╬r - t╬\\w╬r)/2 = (%.1lf - %.1lf)/2", r.p22,
-                                                                   c->sd->nt_profile.t_w));
+        if (out && r.bending.resolved)
+            Print_Plate_Bending(out, c->level, r.bending,
+                                Format_Static_Text("(p╬\\2╬r - t╬\\w╬r)/2 = (%.1lf - %.1lf)/2", r.p22,
+                                                   c->sd->nt_profile.t_w));
         Print_HT_Verdict(c, r.verdict);
         // The factor with the digits that make the printed product agree.
         Print_OLI_Text(out, "%sQuerkrafttragfähigkeit gesamt:  V╬\\Rd,%d╬r = 2%s%.*lf = %.1lf kN\n", P, r.k, D,
                        Get_OLI_Factor_Decimals(2.0, r.vb * 0.001, 1), r.vb * 0.001, Gelenkanschl_Capacity_kN(r.v));
         return;
     }
-    if (out) {
-        (void)Calc_Eccentric_Shear_Resistance(out, c->level, 0, r.w_el, r.b_arm, 0.0, 0.0, 0.0, c->fy, c->gM0, ",╠");
-        (void)Calc_Eccentric_Shear_Resistance(out, c->level, 0, 0.0, 0.0, r.a_v, 0.0, 0.0, c->fy, c->gM0, ",Í");
-    }
+    Print_Eccentric_Shear(out, c->level, 0, r.sigma, ",╠");
+    Print_Eccentric_Shear(out, c->level, 0, r.tau, ",Í");
     if (out && c->level > 1)
         Print_OLI_Text(out,
                        "%sb' = (w'-t╬\\w╬r)/2 = %.1lf mm,  w' = 2%se╬\\x,n╬r + (n╬\\x╬r/2-1)%sp╬\\x╬r = %.1lf mm,  A = "
@@ -754,6 +753,7 @@ void print_bending_with_shear(const HtCheck *c, const BendingWithShear &r)
 // flanges' parts beyond the plate).
 struct WebBesideWeld {
     double h = 0.0, v = 0.0;
+    ShearResistanceCheck shear;
     int k = 0;
     HtVerdict verdict;
 };
@@ -769,18 +769,15 @@ void work_out_web_beside_weld(HtCheck *c, WebBesideWeld *r)
         if (nt.t_fu - sd->ue_u > 0.0)
             r->h -= nt.t_fu - sd->ue_u;
     }
-    r->v = Calc_Plate_Shear_Resistance(nt.material.fy, nt.material.fu, nt.t_w, r->h, 0.0, c->gM0, 0.0, nullptr,
-                                       c->level, nullptr);
+    r->shear = Calc_Plate_Shear(nt.material.fy, nt.material.fu, nt.t_w, r->h, 0.0, c->gM0, 0.0);
+    r->v = r->shear.v_rd;
     r->k = Add_HT_Shear_Resistance(c, r->v, true, &r->verdict);
 }
 
 void print_web_beside_weld(const HtCheck *c, const WebBesideWeld &r)
 {
-    const SteelProfile &nt = c->sd->nt_profile;
     Write_OLI_Heading(c->out, 0, "Trägersteg (NT) mit Schub (neben der Schweißnaht)");
-    if (c->out)
-        (void)Calc_Plate_Shear_Resistance(nt.material.fy, nt.material.fu, nt.t_w, r.h, 0.0, c->gM0, 0.0, c->out,
-                                          c->level, nullptr);
+    Print_Plate_Shear(c->out, c->level, r.shear, nullptr);
     Print_HT_Verdict(c, r.verdict);
     Print_OLI_Text(c->out, "%sQuerkrafttragfähigkeit gesamt:  V╬\\Rd,%d╬r = %.1lf kN\n", OLI_Line_Prefix, r.k,
                    Gelenkanschl_Capacity_kN(r.v));

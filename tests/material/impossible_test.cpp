@@ -443,12 +443,17 @@ TEST_F(ImpossibleInput, BlockTearingResistance)
              {"gamma_M0", 1.0, POSITIVE},
              {"gamma_M2", 1.25, POSITIVE}},
             [&](const std::vector<double> &x) {
-                return Calc_Block_Tearing_Resistance(centric, x[0], x[1], x[2], x[3], x[4], x[5], x[6], out.f, 1);
+                const BlockTearingResistanceCheck r =
+                    Calc_Block_Tearing(centric != 0, x[0], x[1], x[2], x[3], x[4], x[5], x[6]);
+                Print_Block_Tearing(out.f, 1, r);
+                return r.V_eff;
             });
     }
     // The refused value is named in the print list.
     (void)Para_Lines(out);
-    EXPECT_EQ(Calc_Block_Tearing_Resistance(1, 10, -100, 200, 235, 360, 1.0, 1.25, out.f, 1), 0.0);
+    const BlockTearingResistanceCheck r = Calc_Block_Tearing(true, 10, -100, 200, 235, 360, 1.0, 1.25);
+    Print_Block_Tearing(out.f, 1, r);
+    EXPECT_EQ(r.V_eff, 0.0);
     EXPECT_NE(Text_Of(out).find("A╬\\nt╬r = -100.0 < 0.0: unzulässiger Wert"), std::string::npos);
 }
 

@@ -5,6 +5,7 @@
 // the print helpers of the checks and the entries of each part. Internal to
 // ntbolt*.cpp.
 #pragma once
+#include "material/bolt/boltres.h"
 #include "stahl_ec3/gelenkanschl/gelbasic.h"
 #include "stahl_ec3/gelenkanschl/gelenkanschl.h"
 #include "stahl_ec3/numeric.h"
@@ -146,13 +147,14 @@ double bolt_shear_resistance(NtCheck &c, bool &refused);
 BoltResistance bolts_in_shear(NtCheck &c, const GroupLoad &g, double load, bool normal, double &util);
 // What a block tearing check works out: the block's net lengths, the areas in
 // tension and in shear it is checked with and V_eff,Rd (0 when no block
-// forms); checked false for a web where none can form. tsym is the symbol of
-// the thickness (a literal).
+// forms; block holds its work where one forms); checked false for a web
+// where none can form. tsym is the symbol of the thickness (a literal).
 struct BlockTearingCheck {
     bool checked = false, normal = false, centric = false, formed = false;
     int planes = 1;
     double t = 0.0, b_net = 0.0, h_net = 0.0, fy = 0.0, fu = 0.0, gM2 = 0.0, tension = 0.0, shear = 0.0, v = 0.0;
     const char *tsym = "";
+    BlockTearingResistanceCheck block;
 };
 BlockTearingCheck check_block_tearing(const NtCheck &c, bool centric, double t, double b_net, double h_net, double fy,
                                       double fu, double gM2, const char *tsym, bool normal);

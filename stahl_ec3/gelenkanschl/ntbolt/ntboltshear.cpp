@@ -444,7 +444,8 @@ BlockTearingCheck check_block_tearing(const NtCheck &c, bool centric, double t, 
     // shears it along the vertical one; a normal force the other way round.
     r.tension = std::max(normal ? h_net : b_net, 0.0);
     r.shear = r.planes * std::max(normal ? b_net : h_net, 0.0);
-    r.v = Calc_Block_Tearing_Resistance(centric ? 1 : 0, t, r.tension, r.shear, fy, fu, c.gM0, gM2, nullptr, c.level);
+    r.block = Calc_Block_Tearing(centric, t, r.tension, r.shear, fy, fu, c.gM0, gM2);
+    r.v = r.block.V_eff;
     return r;
 }
 
@@ -466,10 +467,8 @@ void print_block_tearing(const NtCheck &c, const BlockTearingCheck &r)
                            OLI_Mult_Dot, t * h_net * 0.01, h_net);
         }
     }
-    // the component prints its lines from the values the check holds
     if (r.formed && c.head)
-        (void)Calc_Block_Tearing_Resistance(r.centric ? 1 : 0, t, r.tension, r.shear, r.fy, r.fu, c.gM0, r.gM2, c.file,
-                                            c.level);
+        Print_Block_Tearing(c.file, c.level, r.block);
 }
 
 // Block tearing of the web with the eccentric (or, for a load in the web's

@@ -601,22 +601,68 @@ TEST_F(ResTest, Pins)
     EXPECT_EQ(j.results.sigma_h_Ed1, -1.0);
 }
 
+// The check worked out, then its lines: V_eff,Rd.
+double block_tearing(int centric, double m, double a_nt, double a_nv, double fy, double fu, double gM0, double gM2,
+                     FILE *file, int level)
+{
+    const BlockTearingResistanceCheck r = Calc_Block_Tearing(centric != 0, m, a_nt, a_nv, fy, fu, gM0, gM2);
+    Print_Block_Tearing(file, level, r);
+    return r.V_eff;
+}
+
 // V_eff,Rd = A_nt f_u / gamma_M2 + A_nv f_y / (sqrt 3 gamma_M0) (EN 1993-1-8
 // 3.10.2); eccentric with 0.5 A_nt.
 TEST_F(ResTest, BlockTearing)
 {
     // 10 * 50 = 500 mm², 10 * 100 = 1000 mm²: 500 * 360 / 1.25 + 1000 * 235 / 1.7320508 = 144000 + 135677.31
-    EXPECT_NEAR(Calc_Block_Tearing_Resistance(1, 10, 50, 100, 235, 360, 1.0, 1.25, out.f, 2), 279677.313, 1e-3);
-    EXPECT_NEAR(Calc_Block_Tearing_Resistance(0, 1, 500, 1000, 235, 360, 1.0, 1.25, nullptr, 0), 72000 + 135677.313,
-                1e-3);
+    EXPECT_NEAR(block_tearing(1, 10, 50, 100, 235, 360, 1.0, 1.25, out.f, 2), 279677.313, 1e-3);
+    EXPECT_NEAR(block_tearing(0, 1, 500, 1000, 235, 360, 1.0, 1.25, nullptr, 0), 72000 + 135677.313, 1e-3);
     std::string l = All();
     EXPECT_EQ(l.rfind("symmetrisch angeordnete Schraubengruppe unter zentrischer Belastung:\n", 0), 0u);
     EXPECT_NE(l.find(" = 279.68 kN,  f╬\\u╬r = 360.0 N/mm²,  f╬\\y╬r = 235.0 N/mm²\n"), std::string::npos) << l;
-    EXPECT_EQ(Calc_Block_Tearing_Resistance(1, 10, 50, 100, 235, 360, 0.0, 1.25, out.f, 1), 0.0);
+    EXPECT_EQ(block_tearing(1, 10, 50, 100, 235, 360, 0.0, 1.25, out.f, 1), 0.0);
     EXPECT_NE(All().find("Nachweis nicht möglich"), std::string::npos);
     // A factor of 0.001 is refused as the partial-factor check refuses it,
     // not divided by into a resistance 1000 times too large.
-    EXPECT_EQ(Calc_Block_Tearing_Resistance(1, 10, 50, 100, 235, 360, 1.0, 0.001, nullptr, 0), 0.0);
+    EXPECT_EQ(block_tearing(1, 10, 50, 100, 235, 360, 1.0, 0.001, nullptr, 0), 0.0);
+}
+
+// The record holds the areas and both terms (the hand values above), and
+// the print shows what the record holds: the eccentric form's half tension
+// term, each refused factor's line, nothing at level 0.
+TEST_F(ResTest, BlockTearingRecord)
+{
+    const BlockTearingResistanceCheck e = Calc_Block_Tearing(false, 10, 50, 100, 235, 360, 1.0, 1.25);
+    EXPECT_EQ(e.refusal, BlockTearingResistanceCheck::NONE);
+    EXPECT_DOUBLE_EQ(e.A_nt, 500.0);
+    EXPECT_DOUBLE_EQ(e.A_nv, 1000.0);
+    EXPECT_NEAR(e.tension, 72000.0, 1e-6);
+    EXPECT_NEAR(e.shear, 135677.313, 1e-3);
+    EXPECT_DOUBLE_EQ(e.V_eff, e.tension + e.shear);
+    Print_Block_Tearing(out.f, 2, e);
+    std::string l = All();
+    EXPECT_EQ(l.rfind("Schraubengruppe unter exzentrischer Belastung:\n", 0), 0u) << l;
+    EXPECT_NE(l.find("(0.5"), std::string::npos) << l;
+    EXPECT_NE(l.find(" = 207.68 kN,"), std::string::npos) << l;
+    Print_Block_Tearing(out.f, 0, e);
+    EXPECT_EQ(All(), "");
+
+    // both factors unusable: one line each, no resistance
+    const BlockTearingResistanceCheck g = Calc_Block_Tearing(true, 10, 50, 100, 235, 360, 0.0, NAN);
+    EXPECT_EQ(g.refusal, BlockTearingResistanceCheck::GAMMA);
+    EXPECT_EQ(g.V_eff, 0.0);
+    Print_Block_Tearing(out.f, 1, g);
+    l = All();
+    EXPECT_NE(l.find("└╬\\M0╬r = 0.000"), std::string::npos) << l;
+    EXPECT_NE(l.find("└╬\\M2╬r = nan"), std::string::npos) << l;
+    // a negative area with usable factors: the value's line, no resistance
+    const BlockTearingResistanceCheck v = Calc_Block_Tearing(true, 10, 50, -100, 235, 360, 1.0, 1.25);
+    EXPECT_EQ(v.refusal, BlockTearingResistanceCheck::INPUTS);
+    EXPECT_EQ(v.V_eff, 0.0);
+    Print_Block_Tearing(out.f, 1, v);
+    l = All();
+    EXPECT_NE(l.find("A╬\\nv╬r = -100.0 < 0.0"), std::string::npos) << l;
+    EXPECT_EQ(l.find("Schubwiderstand"), std::string::npos) << l;
 }
 
 } // namespace

@@ -716,6 +716,60 @@ TEST_F(HtFixture, EccentricBlockTearingOfAnEndPlate)
         << lines[at];
 }
 
+// Under each heading the component's own line shows the value of its own
+// check (hand values, not the totals): a record printed under the wrong
+// heading, or the gross one for the net, reads wrong here though every total
+// is right. Lines of resistances cut down to two decimals (plate shear) or
+// rounded (the others).
+TEST_F(HtFixture, EachComponentLineShowsItsOwnCheck)
+{
+    struct Case {
+        const char *what;
+        int eccs;
+        double plate_b;          // 0: the fixture's
+        const char *heading, *line;
+        double v;                // N
+        bool down;
+    };
+    const double w_el = 10 * 200.0 * 200 / 6;
+    const Case cases[] = {
+        {"EN block tearing", 0, 0, "Stirnplatte mit Zug und Schub (Blockversagen)", "Schubwiderstand V",
+         240 * 360 / 1.25 + 1050 * 235 / SQ3, false},
+        {"EN bending", 0, 0, "Stirnplatte mit Biegung und Schub", "Querkrafttragfähigkeit V\xCE\\Rd,\xCC",
+         235 * w_el / 36.45, false},
+        {"EN shear", 0, 0, "Stirnplatte mit Biegung und Schub", "Querkrafttragfähigkeit V\xCE\\Rd,\xD6",
+         235 * (2.0 / 3 * 200 * 10) / SQ3, false},
+        {"web beside the weld", 0, 0, "Trägersteg (NT) mit Schub (neben der Schweißnaht)",
+         "Schubtragfähigkeit V", 235 * 7.1 * 200 / SQ3, true},
+        {"ECCS gross shear", 1, 0, "Stirnplatte mit Schub (Brutto)", "Schubtragfähigkeit V",
+         235 * 10 * 200 / SQ3, true},
+        {"ECCS net shear", 1, 0, "Stirnplatte mit Schub (Netto)", "Schubtragfähigkeit V",
+         360 * 10 * (200 - 3 * 22) / (SQ3 * 1.25), true},
+        // w = 165 mm, p_22 = 330 mm > l_p/1.36: b' = (330 - 7.1)/2
+        {"ECCS bending", 1, 400, "Stirnplatte mit Biegung und Schub", "Querkrafttragfähigkeit V\xCE\\Rd\xCEr = M",
+         235 * w_el / ((330 - 7.1) / 2), false},
+    };
+    for (const Case &k : cases) {
+        SetUp();
+        m.eccs_design = k.eccs;
+        if (k.plate_b > 0)
+            m.side[0].end_plate.b = k.plate_b;
+        Load(0, 0, 100000);
+        (void)Calc_HT_Bolted_Resistance(&m, &r, 0, 0, out.f, 1, 0, 0);
+        const std::vector<std::string> lines = Lines();
+        size_t at = 0;
+        while (at < lines.size() && lines[at].find(k.heading) == std::string::npos)
+            ++at;
+        while (at < lines.size() && lines[at].rfind(k.line, 0) != 0)
+            ++at;
+        ASSERT_LT(at, lines.size()) << k.what << "\n" << Joined(lines);
+        const double kn = k.down ? std::floor(k.v * 0.1 + 1e-9) / 100.0 : k.v * 0.001;
+        char value[32];
+        std::snprintf(value, sizeof value, " = %.2lf kN", kn);
+        EXPECT_NE(lines[at].find(value), std::string::npos) << k.what << ": " << value << "\n" << lines[at];
+    }
+}
+
 TEST_F(HtFixture, BearingBoltsAtLevelTwoWithoutEmptyLines)
 {
     // Each bolt's lines at level 2 follow the bolt's number without an empty line after them.
