@@ -489,11 +489,9 @@ void take_dimensions(NtCheck &c, int kind)
     c.count = c.hollow ? 0 : std::max(c.nz, 0) * std::max(c.nx, 0);
 }
 
-// The fin plate's plastic redistribution under the ECCS rules for the
-// governing shear resistance k; false when it is not given and its conditions
-// are not waived: the side then has no shear resistance and the combination
-// is flagged.
-bool check_redistribution(NtCheck &c, const ShearList &shear, int k, double vmin)
+// What the fin plate's plastic redistribution under the ECCS rules comes to
+// for the governing shear resistance k.
+FinPlateRedistributionCheck work_out_redistribution(const ShearList &shear, int k, double vmin)
 {
     FinPlateResistances r{};
     r.v_min = vmin;
@@ -509,8 +507,18 @@ bool check_redistribution(NtCheck &c, const ShearList &shear, int k, double vmin
     r.v8 = shear.v[8];
     r.v8h = shear.b8.h;
     r.v8v = shear.b8.v;
-    if (Check_Fin_Plate_Redistribution(&r, c.letter, c.file, c.head, c.det) != CHECK_PASSED &&
-        !c.model->ignore_eccs_conditions) {
+    return Calc_Fin_Plate_Redistribution(&r);
+}
+
+// The fin plate's plastic redistribution under the ECCS rules for the
+// governing shear resistance k with its lines; false when it is not given
+// and its conditions are not waived: the side then has no shear resistance
+// and the combination is flagged.
+bool check_redistribution(NtCheck &c, const ShearList &shear, int k, double vmin)
+{
+    const FinPlateRedistributionCheck x = work_out_redistribution(shear, k, vmin);
+    Print_Fin_Plate_Redistribution(c.file, c.head, c.det, c.letter, x);
+    if (x.result != CHECK_PASSED && !c.model->ignore_eccs_conditions) {
         c.s->v_rd_nt = -1.0;
         c.result->u_shear[c.side] = 0.0;
         c.result->result_flags |= GELENKANSCHL_RESULT_NO_REDISTRIBUTION;
