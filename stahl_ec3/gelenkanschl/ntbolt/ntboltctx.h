@@ -137,7 +137,7 @@ bool first_pass(NtCheck &c, const GroupLoad &g);
 
 // ntboltbear.cpp: bearing of the connecting part and of the web.
 unsigned bearing_sources_number(const NtCheck &c, bool web);
-double bearing_resistance(NtCheck &c, bool web, bool vertical, int row, int col, FILE *file, unsigned sources);
+double bearing_resistance(NtCheck &c, bool web, bool vertical, int row, int col, unsigned sources);
 double bearing_util(double force, double factor, double fb);
 BoltResistance bearing(NtCheck &c, bool web, const GroupLoad &g, double load, bool normal, int k, double &util);
 
