@@ -257,8 +257,7 @@ BearingRun run_bearing(const NtCheck &c, bool web, const BearingInputs &in, bool
 }
 
 // The component's lines of a run with lines: those of its data check (a
-// refused input) or of its calculation, then the red data-check line of a
-// refused input.
+// refused input) or of its calculation.
 void print_bearing_run(const NtCheck &c, const BearingRun &run)
 {
     if (!c.file || !run.lines)
@@ -307,16 +306,14 @@ double bearing_value(const BearingOutcome &o)
 
 } // namespace
 
-// F_b,Rd of one bolt; 0 with a refused input (remembered), negative when the
-// component gives nothing. sources: bearing_sources_number of the side and
+// F_b,Rd of one bolt; 0 with a refused input (remembered, nothing printed),
+// negative when the component gives nothing. sources: bearing_sources_number of the side and
 // part (0: nothing kept).
 double bearing_resistance(NtCheck &c, bool web, bool vertical, int row, int col, unsigned sources)
 {
     const BearingOutcome o = bearing_outcome(c, web, vertical, row, col, sources, true);
-    if (!o.passed) {
-        print_datacheck(c);
+    if (!o.passed)
         c.failed = true;
-    }
     return bearing_value(o);
 }
 
@@ -345,8 +342,9 @@ struct BearingBolt {
     bool z_asked = false, y_asked = false, z_refused = false, y_refused = false;
     double fbz = 0.0, fby = 0.0, uz = 0.0, uy = 0.0, u = 0.0;
     int ud = 3, td = 3;
-    // each direction's component with its lines (a print from level 2 on)
-    BearingRun z_run, y_run;
+    // each direction's component with its lines in the check's runs (a print
+    // from level 2 on); -1: none
+    int z_run = -1, y_run = -1;
 };
 
 // What the bearing check of the connecting part or of the web works out: the
@@ -356,6 +354,7 @@ struct BearingCheck {
     int k = 0;
     double load = 0.0, factor = 1.0, u_max = 0.0;
     std::vector<BearingBolt> bolts;
+    std::vector<BearingRun> runs; // the components with their lines
     BoltResistance r;
 };
 
@@ -393,11 +392,12 @@ BearingCheck check_bearing(NtCheck &c, bool web, const GroupLoad &g, double load
         bb.y_asked = std::fabs(b.ty) > PRESENT;
         // one direction's outcome: with the component's lines when the print
         // shows them, else from the kept ones where it may
-        auto direction = [&](bool vertical, BearingRun &run) {
+        auto direction = [&](bool vertical, int &run) {
             if (keep)
                 return bearing_outcome(c, web, vertical, bb.row, bb.col, sources, true);
-            run = run_bearing(c, web, bearing_inputs(c, web, vertical, bb.row, bb.col), true);
-            return run.outcome;
+            run = (int)rec.runs.size();
+            rec.runs.push_back(run_bearing(c, web, bearing_inputs(c, web, vertical, bb.row, bb.col), true));
+            return rec.runs.back().outcome;
         };
         if (bb.z_asked) {
             const BearingOutcome o = direction(true, bb.z_run);
@@ -510,14 +510,14 @@ void print_bearing_bolt(const NtCheck &c, const BearingCheck &rec, const Bearing
         Print_OLI_Text(c.file, "%sSchraube %d: ╬t", D, n);
     // the component prints its own derivation from the inputs it is built from
     if (bb.z_asked) {
-        if (comp_file)
-            print_bearing_run(c, bb.z_run);
+        if (comp_file && bb.z_run >= 0)
+            print_bearing_run(c, rec.runs[(size_t)bb.z_run]);
         if (bb.z_refused)
             print_datacheck(c);
     }
     if (bb.y_asked) {
-        if (comp_file)
-            print_bearing_run(c, bb.y_run);
+        if (comp_file && bb.y_run >= 0)
+            print_bearing_run(c, rec.runs[(size_t)bb.y_run]);
         if (bb.y_refused)
             print_datacheck(c);
     }
