@@ -101,16 +101,25 @@ struct BoltForce {
 // The shear part's resistances V_Rd,k by their number k (0 unused), with the
 // horizontal and vertical parts of the bolts in shear, of the bearing of the
 // connecting part and of that of the web.
+// The governing one: its number k (0: none), V_Rd,k (1e20 for none),
+// whether it is a bolt-by-bolt check and the decimals its line prints it with.
 struct ShearList {
     double v[V_SLOTS + 1] = {};
     BoltResistance b1, b2, b8;
     int last = 0;
+    int k = 0;
+    double min = NOT_LIMITED;
+    bool bolt_check = false;
+    int decimals = 1;
 };
 
-// The normal-force part's resistances N_Rd,k by their number k (0 unused).
+// The normal-force part's resistances N_Rd,k by their number k (0 unused),
+// and the governing one: its number k (0: none) and N_Rd,k (1e20 for none).
 struct NormalList {
     double v[N_SLOTS + 1] = {};
     int last = 0;
+    int k = 0;
+    double min = NOT_LIMITED;
 };
 
 inline double kn(double n)
