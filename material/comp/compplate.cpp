@@ -79,10 +79,10 @@ CheckResult check_both_gammas(const PlateAxialShearComponent *c, FILE *file, int
 
 // Both factors of a resistance with a gross and a net part into its block;
 // failed when one is missing (both are recorded).
-CheckResult refuse_both_gammas(const PlateAxialShearComponent *c, PlateResistanceBlock *block)
+CheckResult refuse_both_gammas(const PlateAxialShearComponent *c, ComponentRefusals *refused)
 {
-    CheckResult r = Refuse_Component_Gamma(&block->refused, "M0", c->gamma_M0);
-    r |= Refuse_Component_Gamma(&block->refused, "M2", c->gamma_M2);
+    CheckResult r = Refuse_Component_Gamma(refused, "M0", c->gamma_M0);
+    r |= Refuse_Component_Gamma(refused, "M2", c->gamma_M2);
     return r;
 }
 
@@ -171,14 +171,14 @@ PlateAxialShearCheck Calc_Plate_Axial_Shear_Check(const PlateAxialShearComponent
     k.tension.asked = c->tension != 0;
     k.compression.asked = c->compression != 0;
     k.shear.asked = c->shear != 0;
-    if (k.tension.asked && !refuse_both_gammas(c, &k.tension)) {
+    if (k.tension.asked && !refuse_both_gammas(c, &k.tension.refused)) {
         k.t = Calc_Plate_Tension_Check(c->mat.fy, c->mat.fu, c->t, c->b, c->b_net, c->gamma_M0, c->gamma_M2);
         k.N_t_Rd = k.t.N;
         judge(&k.tension, k.N_t_Rd);
     }
     if (k.compression.asked)
         calc_compression(c, &k);
-    if (k.shear.asked && !refuse_both_gammas(c, &k.shear)) {
+    if (k.shear.asked && !refuse_both_gammas(c, &k.shear.refused)) {
         k.v = Calc_Plate_Shear(c->mat.fy, c->mat.fu, c->t, c->b, c->b_net, c->gamma_M0, c->gamma_M2);
         k.V_Rd = k.v.v_rd;
         judge(&k.shear, k.V_Rd);
@@ -299,6 +299,58 @@ CheckResult Check_Plate_Axial_Shear(PlateAxialShearComponent *c, FILE *file, int
         r = CHECK_FAILED;
     }
     return r;
+}
+
+PlateAxialShearDataCheck Check_Plate_Axial_Shear_Data(PlateAxialShearComponent *c)
+{
+    PlateAxialShearDataCheck k;
+    if (!c)
+        return k; // nothing to judge
+    bool failed = refuse_numbers(c, &k.numbers) || c->t < 0.01 || c->b < 0.01;
+    if (c->length < 0.01)
+        c->length = 2.0 * c->b;
+    if (c->compression && (c->section_class < 1 || c->section_class > 4)) {
+        k.class_refused = true;
+        k.section_class = c->section_class;
+        failed = true;
+    }
+    if (c->tension && c->b_net - 0.01 > c->b) {
+        k.net_above_gross = true;
+        failed = true;
+    }
+    // the material as the check got it, for the lines of a refusal
+    k.material = c->mat;
+    k.material_t = c->t;
+    if (Check_Material(&c->mat, c->t, nullptr, 0, "")) {
+        k.material_refused = true;
+        failed = true;
+    }
+    if (c->tension || c->shear) {
+        if (refuse_both_gammas(c, &k.gammas))
+            failed = true;
+    } else if (c->compression && Refuse_Component_Gamma(&k.gammas, "M0", c->gamma_M0)) {
+        failed = true;
+    }
+    k.result = Fail_If(failed);
+    return k;
+}
+
+void Print_Plate_Axial_Shear_Data(FILE *file, const PlateAxialShearDataCheck &k)
+{
+    if (!file)
+        return;
+    const char *P = OLI_Line_Prefix;
+    Print_Component_Refusals(file, k.numbers);
+    if (k.class_refused)
+        Print_OLI_Text(file, "%sQuerschnittsklasse %d nicht zulässig !\n", P, k.section_class);
+    if (k.net_above_gross)
+        Print_OLI_Text(file, "%sNetto-Blechbreite (unter Lochabzug) > Brutto-Blechbreite !\n", P);
+    if (k.material_refused) {
+        // the material check's own lines (it has no record form)
+        MaterialRecord m = k.material;
+        (void)Check_Material(&m, k.material_t, file, 0, "");
+    }
+    Print_Component_Refusals(file, k.gammas);
 }
 
 void Copy_Plate_Axial_Shear(const PlateAxialShearComponent *src, PlateAxialShearComponent *dst)

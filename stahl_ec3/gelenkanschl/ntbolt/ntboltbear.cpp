@@ -200,9 +200,19 @@ BearingInputs bearing_inputs(const NtCheck &c, bool web, bool vertical, int row,
     return in;
 }
 
-// The bearing component built from in and run (its lines into file, none
-// without): whether its data check passed and its resistance.
-BearingOutcome run_bearing(const NtCheck &c, bool web, const BearingInputs &in, FILE *file)
+// The bearing component of one bolt as worked out: whether its data check
+// passed and its resistance; with its lines wanted, the component's record
+// (a passed data check) or the component as built (a refused one, for the
+// lines of its data check).
+struct BearingRun {
+    BearingOutcome outcome{false, 0.0};
+    bool lines = false;
+    PlateBearingCheck check;
+    PlateBearingComponent refused_comp;
+};
+
+// The bearing component built from in.
+PlateBearingComponent build_bearing(const NtCheck &c, bool web, const BearingInputs &in)
 {
     const FastenerRecord &bolt = c.s->nt_fastener;
     const MaterialRecord &grade = web ? c.s->nt_profile.material : *c.mat;
@@ -224,10 +234,42 @@ BearingOutcome run_bearing(const NtCheck &c, bool web, const BearingInputs &in, 
     comp.p_1 = in.p_1;
     comp.e_2 = in.e_2;
     comp.p_2 = in.p_2;
-    const bool passed = Check_Plate_Bearing(&comp, file, c.level, 0) == CHECK_PASSED;
-    if (passed)
-        (void)Calc_Plate_Bearing(&comp, file, file ? 1 : 0); // a resistance not above 0 is judged below
-    return BearingOutcome{passed, comp.result};
+    return comp;
+}
+
+// The bearing component built from in and worked out, with the record of its
+// lines (at print level 1) when lines is set.
+BearingRun run_bearing(const NtCheck &c, bool web, const BearingInputs &in, bool lines)
+{
+    BearingRun run;
+    run.lines = lines;
+    PlateBearingComponent comp = build_bearing(c, web, in);
+    if (lines)
+        std::memcpy(static_cast<void *>(&run.refused_comp), &comp, sizeof comp);
+    run.outcome.passed = Check_Plate_Bearing(&comp, nullptr, c.level, 0) == CHECK_PASSED;
+    if (!run.outcome.passed)
+        return run;
+    // a resistance not above 0 is judged below
+    Calc_Plate_Bearing_Check(&comp, lines ? 1 : 0, &run.check);
+    if (run.check.refusal == PlateBearingCheck::NONE)
+        run.outcome.result = run.check.sum;
+    return run;
+}
+
+// The component's lines of a run with lines: those of its data check (a
+// refused input) or of its calculation.
+void print_bearing_run(const NtCheck &c, const BearingRun &run)
+{
+    if (!c.file || !run.lines)
+        return;
+    if (!run.outcome.passed) {
+        // the data check has no record form: its lines from the component as built
+        PlateBearingComponent comp;
+        std::memcpy(static_cast<void *>(&comp), &run.refused_comp, sizeof comp);
+        (void)Check_Plate_Bearing(&comp, c.file, c.level, 0);
+        return;
+    }
+    Print_Plate_Bearing(c.file, 1, run.check);
 }
 
 // The outcome of the bearing component of one bolt, without print: from the
@@ -247,7 +289,7 @@ BearingOutcome bearing_outcome(const NtCheck &c, bool web, bool vertical, int ro
     std::memcpy(static_cast<void *>(&key.inputs), &in, sizeof in);
     if (const BearingOutcome *known = memo ? memo->Find(key) : nullptr)
         return *known;
-    const BearingOutcome outcome = run_bearing(c, web, in, nullptr);
+    const BearingOutcome outcome = run_bearing(c, web, in, false).outcome;
     if (memo)
         memo->Keep(key, outcome);
     return outcome;
@@ -264,17 +306,14 @@ double bearing_value(const BearingOutcome &o)
 
 } // namespace
 
-// F_b,Rd of one bolt; 0 with a refused input (remembered), negative when the
-// component gives nothing. sources: bearing_sources_number of the side and
+// F_b,Rd of one bolt; 0 with a refused input (remembered, nothing printed),
+// negative when the component gives nothing. sources: bearing_sources_number of the side and
 // part (0: nothing kept).
-double bearing_resistance(NtCheck &c, bool web, bool vertical, int row, int col, FILE *file, unsigned sources)
+double bearing_resistance(NtCheck &c, bool web, bool vertical, int row, int col, unsigned sources)
 {
-    const BearingOutcome o = file ? run_bearing(c, web, bearing_inputs(c, web, vertical, row, col), file)
-                                  : bearing_outcome(c, web, vertical, row, col, sources, true);
-    if (!o.passed) {
-        print_datacheck(c);
+    const BearingOutcome o = bearing_outcome(c, web, vertical, row, col, sources, true);
+    if (!o.passed)
         c.failed = true;
-    }
     return bearing_value(o);
 }
 
@@ -303,6 +342,9 @@ struct BearingBolt {
     bool z_asked = false, y_asked = false, z_refused = false, y_refused = false;
     double fbz = 0.0, fby = 0.0, uz = 0.0, uy = 0.0, u = 0.0;
     int ud = 3, td = 3;
+    // each direction's component with its lines in the check's runs (a print
+    // from level 2 on); -1: none
+    int z_run = -1, y_run = -1;
 };
 
 // What the bearing check of the connecting part or of the web works out: the
@@ -312,6 +354,7 @@ struct BearingCheck {
     int k = 0;
     double load = 0.0, factor = 1.0, u_max = 0.0;
     std::vector<BearingBolt> bolts;
+    std::vector<BearingRun> runs; // the components with their lines
     BoltResistance r;
 };
 
@@ -347,13 +390,22 @@ BearingCheck check_bearing(NtCheck &c, bool web, const GroupLoad &g, double load
         bb.tz = b.tz;
         bb.z_asked = std::fabs(b.tz) > PRESENT;
         bb.y_asked = std::fabs(b.ty) > PRESENT;
+        // one direction's outcome: with the component's lines when the print
+        // shows them, else from the kept ones where it may
+        auto direction = [&](bool vertical, int &run) {
+            if (keep)
+                return bearing_outcome(c, web, vertical, bb.row, bb.col, sources, true);
+            run = (int)rec.runs.size();
+            rec.runs.push_back(run_bearing(c, web, bearing_inputs(c, web, vertical, bb.row, bb.col), true));
+            return rec.runs.back().outcome;
+        };
         if (bb.z_asked) {
-            const BearingOutcome o = bearing_outcome(c, web, true, bb.row, bb.col, sources, keep);
+            const BearingOutcome o = direction(true, bb.z_run);
             bb.z_refused = !o.passed;
             bb.fbz = bearing_value(o);
         }
         if (bb.y_asked) {
-            const BearingOutcome o = bearing_outcome(c, web, false, bb.row, bb.col, sources, keep);
+            const BearingOutcome o = direction(false, bb.y_run);
             bb.y_refused = !o.passed;
             bb.fby = bearing_value(o);
         }
@@ -458,14 +510,14 @@ void print_bearing_bolt(const NtCheck &c, const BearingCheck &rec, const Bearing
         Print_OLI_Text(c.file, "%sSchraube %d: ╬t", D, n);
     // the component prints its own derivation from the inputs it is built from
     if (bb.z_asked) {
-        if (comp_file)
-            (void)run_bearing(c, rec.web, bearing_inputs(c, rec.web, true, bb.row, bb.col), comp_file);
+        if (comp_file && bb.z_run >= 0)
+            print_bearing_run(c, rec.runs[(size_t)bb.z_run]);
         if (bb.z_refused)
             print_datacheck(c);
     }
     if (bb.y_asked) {
-        if (comp_file)
-            (void)run_bearing(c, rec.web, bearing_inputs(c, rec.web, false, bb.row, bb.col), comp_file);
+        if (comp_file && bb.y_run >= 0)
+            print_bearing_run(c, rec.runs[(size_t)bb.y_run]);
         if (bb.y_refused)
             print_datacheck(c);
     }

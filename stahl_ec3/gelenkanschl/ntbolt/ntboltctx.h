@@ -102,16 +102,25 @@ struct BoltForce {
 // The shear part's resistances V_Rd,k by their number k (0 unused), with the
 // horizontal and vertical parts of the bolts in shear, of the bearing of the
 // connecting part and of that of the web.
+// The governing one: its number k (0: none), V_Rd,k (1e20 for none),
+// whether it is a bolt-by-bolt check and the decimals its line prints it with.
 struct ShearList {
     double v[V_SLOTS + 1] = {};
     BoltResistance b1, b2, b8;
     int last = 0;
+    int k = 0;
+    double min = NOT_LIMITED;
+    bool bolt_check = false;
+    int decimals = 1;
 };
 
-// The normal-force part's resistances N_Rd,k by their number k (0 unused).
+// The normal-force part's resistances N_Rd,k by their number k (0 unused),
+// and the governing one: its number k (0: none) and N_Rd,k (1e20 for none).
 struct NormalList {
     double v[N_SLOTS + 1] = {};
     int last = 0;
+    int k = 0;
+    double min = NOT_LIMITED;
 };
 
 inline double kn(double n)
@@ -138,7 +147,7 @@ bool first_pass(NtCheck &c, const GroupLoad &g);
 
 // ntboltbear.cpp: bearing of the connecting part and of the web.
 unsigned bearing_sources_number(const NtCheck &c, bool web);
-double bearing_resistance(NtCheck &c, bool web, bool vertical, int row, int col, FILE *file, unsigned sources);
+double bearing_resistance(NtCheck &c, bool web, bool vertical, int row, int col, unsigned sources);
 double bearing_util(double force, double factor, double fb);
 BoltResistance bearing(NtCheck &c, bool web, const GroupLoad &g, double load, bool normal, int k, double &util);
 

@@ -503,11 +503,9 @@ void take_dimensions(NtCheck &c, int kind)
     c.count = c.hollow ? 0 : std::max(c.nz, 0) * std::max(c.nx, 0);
 }
 
-// The fin plate's plastic redistribution under the ECCS rules for the
-// governing shear resistance k; false when it is not given and its conditions
-// are not waived: the side then has no shear resistance and the combination
-// is flagged.
-bool check_redistribution(NtCheck &c, const ShearList &shear, int k, double vmin)
+// What the fin plate's plastic redistribution under the ECCS rules comes to
+// for the governing shear resistance k.
+FinPlateRedistributionCheck work_out_redistribution(const ShearList &shear, int k, double vmin)
 {
     FinPlateResistances r{};
     r.v_min = vmin;
@@ -523,8 +521,18 @@ bool check_redistribution(NtCheck &c, const ShearList &shear, int k, double vmin
     r.v8 = shear.v[8];
     r.v8h = shear.b8.h;
     r.v8v = shear.b8.v;
-    if (Check_Fin_Plate_Redistribution(&r, c.letter, c.file, c.head, c.det) != CHECK_PASSED &&
-        !c.model->ignore_eccs_conditions) {
+    return Calc_Fin_Plate_Redistribution(&r);
+}
+
+// The fin plate's plastic redistribution under the ECCS rules for the
+// governing shear resistance k with its lines; false when it is not given
+// and its conditions are not waived: the side then has no shear resistance
+// and the combination is flagged.
+bool check_redistribution(NtCheck &c, const ShearList &shear, int k, double vmin)
+{
+    const FinPlateRedistributionCheck x = work_out_redistribution(shear, k, vmin);
+    Print_Fin_Plate_Redistribution(c.file, c.head, c.det, c.letter, x);
+    if (x.result != CHECK_PASSED && !c.model->ignore_eccs_conditions) {
         c.s->v_rd_nt = -1.0;
         c.result->u_shear[c.side] = 0.0;
         c.result->result_flags |= GELENKANSCHL_RESULT_NO_REDISTRIBUTION;
@@ -533,28 +541,66 @@ bool check_redistribution(NtCheck &c, const ShearList &shear, int k, double vmin
     return true;
 }
 
+// The heading of the shear part, with the ECCS note that N is taken apart.
+void print_shear_heading(const NtCheck &c)
+{
+    if (!c.head)
+        return;
+    const GelenkanschlResult *result = c.result;
+    const double N = result->n_ed[c.side];
+    End_OLI_Para(c.file);
+    Write_OLI_Heading(c.file, Gelenkanschl_Heading_Level, "Querkrafttragfähigkeit");
+    Add_OLI_Space_Before(0.3);
+    if (c.eccs && std::fabs(N) > NO_LOAD && c.det && c.level >= 2) {
+        Print_OLI_Text(c.file,
+                       "%sECCS: Querkraft- und Normalkrafttragfähigkeit werden getrennt berechnet: die "
+                       "Querkrafttragfähigkeit mit N╬\\Ed╬r = 0 (statt %.*lf kN) und M╬\\Ed╬r = %.2lf kNm.\n",
+                       OLI_Line_Prefix, Gelenkanschl_Load_Decimals(kn(N), 1), kn(N), result->my_ed[c.side] * 1e-6);
+        Add_OLI_Space_Before(0.3);
+    }
+}
+
+// The governing shear resistance of the list into it: a bolt-by-bolt check's
+// V_Ed/U is no resistance and prints with one decimal; a resistance of the
+// part that is the side's least with the digits its later lines print.
+void work_out_shear_governing(const NtCheck &c, ShearList &shear)
+{
+    shear.k = governing_of(shear.v, shear.last, shear.min);
+    shear.bolt_check = shear.k && shear.k <= V_SLOTS && c.bolt_slot[shear.k];
+    shear.decimals = shear.bolt_check ? 1 : Gelenkanschl_Resistance_Decimals(c.result, c.side, shear.min);
+}
+
+// The governing line of the shear part and its governing bolt.
+void print_shear_governing(const NtCheck &c, const ShearList &shear)
+{
+    if (!shear.k || !c.head)
+        return;
+    const GelenkanschlResult *result = c.result;
+    const int side = c.side, k = shear.k;
+    if (c.quotient) {
+        // the least V_Ed/U at this load; the governing check is a bolt check
+        // (V_Ed/U) or a resistance of the part
+        Print_Gelenkanschl_Quotient_Governing(c.file, c.letter, shear.bolt_check, k, shear.min, result->vz_ed[side],
+                                              result->t_req_share[side], result->v_quotient_min[side]);
+    } else {
+        Add_OLI_Space_Before(0.3);
+        const int d = shear.decimals;
+        Print_OLI_Text(c.file, "%s╬BQuerkrafttragfähigkeit: min V╬\\Rd,%s╬r╬B = V╬\\Rd,%d╬r╬B = %.*lf kN╬r\n",
+                       OLI_Line_Prefix, c.letter, k, d, Round_Down_To_Decimals(shear.min * 0.001, d));
+    }
+    print_governing_bolt(c, false, k);
+}
+
 // The shear part of the side: its heading, the bolt group's first pass, the
 // resistances into shear, the governing one (v_rd_nt) with its line and the
 // fin plate's redistribution; false when the side cannot be verified.
 bool shear_resistance(NtCheck &c, ShearList &shear)
 {
-    const char *D = OLI_Line_Prefix;
     FILE *file = c.file;
     const GelenkanschlResult *result = c.result;
     const int side = c.side;
     const double N = result->n_ed[side];
-    if (c.head) {
-        End_OLI_Para(file);
-        Write_OLI_Heading(file, Gelenkanschl_Heading_Level, "Querkrafttragfähigkeit");
-        Add_OLI_Space_Before(0.3);
-        if (c.eccs && std::fabs(N) > NO_LOAD && c.det && c.level >= 2) {
-            Print_OLI_Text(file,
-                           "%sECCS: Querkraft- und Normalkrafttragfähigkeit werden getrennt berechnet: die "
-                           "Querkrafttragfähigkeit mit N╬\\Ed╬r = 0 (statt %.*lf kN) und M╬\\Ed╬r = %.2lf kNm.\n",
-                           D, Gelenkanschl_Load_Decimals(kn(N), 1), kn(N), result->my_ed[side] * 1e-6);
-            Add_OLI_Space_Before(0.3);
-        }
-    }
+    print_shear_heading(c);
     double first_tabs[5] = {10, 23, 36, 51, 66};
     if (file)
         Set_OLI_Tab_Stops(2, nullptr, first_tabs, 5);
@@ -565,53 +611,41 @@ bool shear_resistance(NtCheck &c, ShearList &shear)
     if (file)
         Set_OLI_Tab_Stops(2, nullptr, tabs, 5);
     shear_part(c, shear);
-    double vmin;
-    int k = governing_of(shear.v, shear.last, vmin);
-    c.s->v_rd_nt = vmin;
+    work_out_shear_governing(c, shear);
+    c.s->v_rd_nt = shear.min;
     c.s->v_rd_nt_quotient = c.quotient;
     if (any_undetermined(shear.v, shear.last))
         c.failed = true;
-    if (k && c.head && c.quotient) {
-        // the least V_Ed/U at this load; the governing check is a bolt check
-        // (V_Ed/U) or a resistance of the part
-        const bool bolt_check = k <= V_SLOTS && c.bolt_slot[k];
-        Print_Gelenkanschl_Quotient_Governing(file, c.letter, bolt_check, k, vmin, result->vz_ed[side],
-                                              result->t_req_share[side], result->v_quotient_min[side]);
-        print_governing_bolt(c, false, k);
-    } else if (k && c.head) {
-        Add_OLI_Space_Before(0.3);
-        // a resistance of the part that is the side's least with the digits
-        // its later lines print; a bolt check's V_Ed/U is no resistance
-        const bool bolt_check = k <= V_SLOTS && c.bolt_slot[k];
-        const int d = bolt_check ? 1 : Gelenkanschl_Resistance_Decimals(result, side, vmin);
-        Print_OLI_Text(file, "%s╬BQuerkrafttragfähigkeit: min V╬\\Rd,%s╬r╬B = V╬\\Rd,%d╬r╬B = %.*lf kN╬r\n", D,
-                       c.letter, k, d, Round_Down_To_Decimals(vmin * 0.001, d));
-        print_governing_bolt(c, false, k);
-    }
-    if (k && c.fin && c.eccs)
-        return check_redistribution(c, shear, k, vmin);
+    print_shear_governing(c, shear);
+    if (shear.k && c.fin && c.eccs)
+        return check_redistribution(c, shear, shear.k, shear.min);
     return true;
+}
+
+// The governing line of the normal-force part and its governing bolt.
+void print_normal_governing(const NtCheck &c, const NormalList &normal)
+{
+    if (!normal.k || !c.head)
+        return;
+    const double N = c.result->n_ed[c.side];
+    Add_OLI_Space_Before(0.3);
+    Print_OLI_Text(c.file, "%s╬B%stragfähigkeit: min N╬\\Rd,%s╬r╬B = N╬\\Rd,%d╬r╬B = %.1lf kN╬r\n", OLI_Line_Prefix,
+                   N < -NO_LOAD ? "Druck" : "Normalkraft", c.letter, normal.k, Gelenkanschl_Capacity_kN(normal.min));
+    print_governing_bolt(c, true, normal.k);
 }
 
 // The normal-force part of the side: the resistances, the governing one
 // (n_rd_nt, 0 for none) with its line.
 void normal_resistance(NtCheck &c, const ShearList &shear)
 {
-    const double N = c.result->n_ed[c.side];
     NormalList normal;
     normal_part(c, shear, normal);
-    double nmin;
     const int last = std::min(normal.last, N_SLOTS);
-    int k = governing_of(normal.v, last, nmin);
+    normal.k = governing_of(normal.v, last, normal.min);
     if (any_undetermined(normal.v, last))
         c.failed = true;
-    c.s->n_rd_nt = k ? nmin : 0.0;
-    if (k && c.head) {
-        Add_OLI_Space_Before(0.3);
-        Print_OLI_Text(c.file, "%s╬B%stragfähigkeit: min N╬\\Rd,%s╬r╬B = N╬\\Rd,%d╬r╬B = %.1lf kN╬r\n", OLI_Line_Prefix,
-                       N < -NO_LOAD ? "Druck" : "Normalkraft", c.letter, k, Gelenkanschl_Capacity_kN(nmin));
-        print_governing_bolt(c, true, k);
-    }
+    c.s->n_rd_nt = normal.k ? normal.min : 0.0;
+    print_normal_governing(c, normal);
 }
 
 } // namespace

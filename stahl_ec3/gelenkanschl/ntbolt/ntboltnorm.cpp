@@ -24,51 +24,45 @@
 namespace ntbolt {
 namespace {
 
-// The plate component in tension or compression, run with its lines into
-// file (none without): whether it took its input, whether its calculation
-// passed, and N_t,Rd or N_c,Rd.
+// The plate component in tension or compression as worked out: its data
+// check, whether it took its input, whether its calculation passed (with its
+// record), and N_t,Rd or N_c,Rd.
 struct PlateAxial {
-    const MaterialRecord *mat = nullptr;
-    double t = 0.0, width = 0.0;
     bool compression = false, passed = false, calculated = false;
     double n_rd = 0.0;
+    PlateAxialShearDataCheck data;
+    PlateAxialShearCheck check;
 };
-
-void run_plate_axial(const NtCheck &c, PlateAxial &r, FILE *file)
-{
-    PlateAxialShearComponent comp;
-    Init_Plate_Axial_Shear(&comp);
-    comp.standardised = 0;
-    comp.gamma_M0 = c.gM0;
-    comp.gamma_M2 = c.gM2;
-    Copy_Material(r.mat, &comp.mat);
-    comp.mat.user_values = 1;
-    comp.mat.fy1 = comp.mat.fy2 = comp.mat.fy3 = r.mat->fy;
-    comp.mat.fu1 = comp.mat.fu2 = comp.mat.fu3 = r.mat->fu;
-    comp.t = r.t;
-    comp.b = r.width;
-    comp.b_net = r.width;
-    comp.tension = !r.compression;
-    comp.compression = r.compression;
-    comp.shear = 0;
-    comp.section_class = 1;
-    r.passed = Check_Plate_Axial_Shear(&comp, file, c.level, 0) == CHECK_PASSED;
-    if (!r.passed)
-        return;
-    r.calculated = Calc_Plate_Axial_Shear(&comp, c.head ? file : nullptr, c.level) == CHECK_PASSED;
-    r.n_rd = r.compression ? comp.N_c_Rd : comp.N_t_Rd;
-}
 
 // N_t,Rd or N_c,Rd of the plate; 0 with a refused input. mat is the
 // side's own record.
 PlateAxial check_plate_axial(NtCheck &c, const MaterialRecord *mat, double t, double width, bool compression)
 {
     PlateAxial r;
-    r.mat = mat;
-    r.t = t;
-    r.width = width;
     r.compression = compression;
-    run_plate_axial(c, r, nullptr);
+    PlateAxialShearComponent comp;
+    Init_Plate_Axial_Shear(&comp);
+    comp.standardised = 0;
+    comp.gamma_M0 = c.gM0;
+    comp.gamma_M2 = c.gM2;
+    Copy_Material(mat, &comp.mat);
+    comp.mat.user_values = 1;
+    comp.mat.fy1 = comp.mat.fy2 = comp.mat.fy3 = mat->fy;
+    comp.mat.fu1 = comp.mat.fu2 = comp.mat.fu3 = mat->fu;
+    comp.t = t;
+    comp.b = width;
+    comp.b_net = width;
+    comp.tension = !compression;
+    comp.compression = compression;
+    comp.shear = 0;
+    comp.section_class = 1;
+    r.data = Check_Plate_Axial_Shear_Data(&comp);
+    r.passed = r.data.result == CHECK_PASSED;
+    if (r.passed) {
+        r.check = Calc_Plate_Axial_Shear_Check(comp);
+        r.calculated = r.check.result == CHECK_PASSED;
+        r.n_rd = compression ? r.check.N_c_Rd : r.check.N_t_Rd;
+    }
     if (!r.passed || !r.calculated)
         c.failed = true;
     return r;
@@ -80,10 +74,13 @@ void print_plate_axial(const NtCheck &c, const PlateAxial &r)
 {
     if (!c.file)
         return;
-    PlateAxial again = r;
-    run_plate_axial(c, again, c.file);
-    if (!r.passed)
+    Print_Plate_Axial_Shear_Data(c.file, r.data);
+    if (!r.passed) {
         (void)Print_OLI_Datacheck_Error(c.file, "");
+        return;
+    }
+    if (c.head)
+        Print_Plate_Axial_Shear(c.file, c.level, r.check);
 }
 
 // Bearing of the connecting part or the web under the normal force: without

@@ -39,8 +39,8 @@ void combined_bearing(NtCheck &c, bool web, int i, const BoltForce &b, unsigned 
 {
     const int w = web ? 1 : 0, row = i / std::max(c.nx, 1), col = i % std::max(c.nx, 1);
     const double factor = web ? 1.0 : c.n;
-    r.fbz[w] = std::fabs(b.tz) > PRESENT ? bearing_resistance(c, web, true, row, col, nullptr, sources) : 0.0;
-    r.fby[w] = std::fabs(b.ty) > PRESENT ? bearing_resistance(c, web, false, row, col, nullptr, sources) : 0.0;
+    r.fbz[w] = std::fabs(b.tz) > PRESENT ? bearing_resistance(c, web, true, row, col, sources) : 0.0;
+    r.fby[w] = std::fabs(b.ty) > PRESENT ? bearing_resistance(c, web, false, row, col, sources) : 0.0;
     r.uz[w] = bearing_util(b.tz, factor, r.fbz[w]);
     r.uy[w] = bearing_util(b.ty, factor, r.fby[w]);
     r.ub[w] = r.uz[w] < 0.0 || r.uy[w] < 0.0 ? -1.0

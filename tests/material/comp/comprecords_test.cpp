@@ -137,6 +137,69 @@ TEST_F(RecordTest, PlateAxialShearRecord)
     EXPECT_EQ(k.result, CHECK_FAILED);
 }
 
+TEST_F(RecordTest, PlateAxialShearDataCheckRecord)
+{
+    // Each refused input: the record fails, its print gives the one-pass
+    // check's lines, and both leave the component alike (length, material).
+    struct Case {
+        const char *name;
+        void (*change)(PlateAxialShearComponent &);
+        CheckResult result;
+        bool lines = true; // a refusal has its line (a plate below 0.01 mm none)
+    };
+    const Case cases[] = {
+        {"example", [](PlateAxialShearComponent &) {}, CHECK_PASSED, false},
+        {"thickness not a number", [](PlateAxialShearComponent &c) { c.t = NAN; }, CHECK_FAILED},
+        {"width below 0.01 mm", [](PlateAxialShearComponent &c) { c.b = c.b_net = 0.005; }, CHECK_FAILED, false},
+        {"class 5 in compression",
+         [](PlateAxialShearComponent &c) {
+             c.compression = 1;
+             c.section_class = 5;
+         },
+         CHECK_FAILED},
+        {"net above gross", [](PlateAxialShearComponent &c) { c.b_net = c.b + 1.0; }, CHECK_FAILED},
+        {"no yield strength",
+         [](PlateAxialShearComponent &c) {
+             c.mat.user_values = 1;
+             c.mat.fy1 = c.mat.fy2 = c.mat.fy3 = 0.0;
+         },
+         CHECK_FAILED},
+        {"gamma_M2 missing",
+         [](PlateAxialShearComponent &c) {
+             c.standardised = 0;
+             c.gamma_M0 = 0.0;
+             c.gamma_M2 = 0.0;
+         },
+         CHECK_FAILED},
+        {"compression alone needs no gamma_M2",
+         [](PlateAxialShearComponent &c) {
+             c.standardised = 0;
+             c.gamma_M2 = 0.0;
+             c.tension = c.shear = 0;
+             c.compression = 1;
+             c.length = 0.0;
+         },
+         CHECK_PASSED, false},
+    };
+    for (const Case &k : cases) {
+        PlateAxialShearComponent a;
+        Init_Plate_Axial_Shear_Example(&a);
+        k.change(a);
+        PlateAxialShearComponent b = a;
+        const PlateAxialShearDataCheck r = Check_Plate_Axial_Shear_Data(&a);
+        EXPECT_EQ(r.result, k.result) << k.name;
+        Print_Plate_Axial_Shear_Data(out.f, r);
+        const auto printed = Para_Lines(out);
+        EXPECT_EQ(Check_Plate_Axial_Shear(&b, out.f, 1, 0), k.result) << k.name;
+        EXPECT_EQ(Para_Lines(out), printed) << k.name;
+        EXPECT_EQ(k.lines, !printed.empty()) << k.name;
+        EXPECT_EQ(a.length, b.length) << k.name;
+        EXPECT_EQ(a.mat.fy, b.mat.fy) << k.name;
+        EXPECT_EQ(a.mat.fu, b.mat.fu) << k.name;
+    }
+    EXPECT_EQ(Check_Plate_Axial_Shear_Data(nullptr).result, CHECK_FAILED);
+}
+
 TEST_F(RecordTest, TStubDistancesMAndEMin)
 {
     struct {

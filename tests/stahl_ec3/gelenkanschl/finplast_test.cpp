@@ -39,7 +39,9 @@ CheckOutcome run(const FinPlateResistances &r, int details)
 {
     CheckOutcome out{CHECK_PASSED, ""};
     out.text = testutil::Written([&](FILE *f) {
-        out.result = Check_Fin_Plate_Redistribution(&r, "F", f, 1, details);
+        const FinPlateRedistributionCheck x = Calc_Fin_Plate_Redistribution(&r);
+        out.result = x.result;
+        Print_Fin_Plate_Redistribution(f, 1, details, "F", x);
         End_OLI_Para(f);
     });
     return out;
@@ -169,9 +171,48 @@ TEST(FinPlateRedistribution, BendingAlternative)
     EXPECT_EQ(run(r, 0).result, CHECK_FAILED);
 }
 
+TEST(FinPlateRedistribution, RecordHoldsEachCondition)
+{
+    // Plate bearing governs (k 2): 100 kN <= min(200 kN, ∞) - 0.1 N; the
+    // plate's bearing 120 kN <= min(150 kN, ∞) holds, the web's 170 kN does not.
+    FinPlateResistances r = one_column();
+    FinPlateRedistributionCheck x = Calc_Fin_Plate_Redistribution(&r);
+    EXPECT_EQ(x.result, CHECK_PASSED);
+    EXPECT_TRUE(x.not_brittle.checked && x.not_brittle.met);
+    EXPECT_DOUBLE_EQ(x.not_brittle.limit, 200e3);
+    EXPECT_DOUBLE_EQ(x.not_brittle.bound, 200e3 - 0.1);
+    EXPECT_EQ(x.bearing[0].k, 2);
+    EXPECT_TRUE(x.bearing[0].term.met);
+    EXPECT_DOUBLE_EQ(x.bearing[0].term.limit, 150e3);
+    EXPECT_EQ(x.bearing[1].k, 8);
+    EXPECT_FALSE(x.bearing[1].term.met);
+    EXPECT_FALSE(x.bending.checked) << "an unlimited bending is no alternative";
+    EXPECT_FALSE(x.bolts_stronger.checked) << "bearing governs: no bolt condition";
+
+    // Buckling governs (k 7, 80 kN): brittle, and with buckling at 80 kN no
+    // bearing alternative holds (120 and 170 kN above min(150, 80) kN). The
+    // alternatives are worked out all the same; their lines need the details.
+    r.governing = 7;
+    r.v_min = r.v7 = 80e3;
+    x = Calc_Fin_Plate_Redistribution(&r);
+    EXPECT_EQ(x.result, CHECK_FAILED);
+    EXPECT_TRUE(x.brittle);
+    EXPECT_FALSE(x.any_alternative);
+    EXPECT_DOUBLE_EQ(x.bearing[0].term.limit, 80e3);
+    CheckOutcome quiet = run(r, 0);
+    EXPECT_TRUE(Contains(quiet.text, "V╬\\Rd,F╬r = V╬\\Rd,7╬r = 80.0 kN")) << quiet.text;
+    EXPECT_FALSE(Contains(quiet.text, "keine Bedingung erfüllt")) << quiet.text;
+    CheckOutcome loud = run(r, 1);
+    EXPECT_TRUE(Contains(loud.text, "V╬\\Rd,2,h╬r = 120.0 kN")) << loud.text;
+    EXPECT_TRUE(Contains(loud.text, "keine Bedingung erfüllt")) << loud.text;
+}
+
 TEST(FinPlateRedistribution, NoRecordFails)
 {
-    EXPECT_EQ(Check_Fin_Plate_Redistribution(nullptr, "F", nullptr, 0, 0), CHECK_FAILED);
+    const FinPlateRedistributionCheck x = Calc_Fin_Plate_Redistribution(nullptr);
+    EXPECT_EQ(x.result, CHECK_FAILED);
+    const std::string text = testutil::Written([&](FILE *f) { Print_Fin_Plate_Redistribution(f, 1, 1, "F", x); });
+    EXPECT_EQ(text, "") << "no resistances, no lines";
 }
 
 } } // namespace finplast_test
