@@ -25,6 +25,7 @@
 #include <cmath>
 #include <memory>
 #include <string>
+#include <vector>
 
 namespace {
 
@@ -148,7 +149,7 @@ struct BearingBolt {
 // determined), the governing bolt, and the total V_Rd,k = V_Ed / max U.
 struct BoltByBoltBearing {
     int n = 0;
-    BearingBolt bolts[BOLT_GROUP_SIZE];
+    std::vector<BearingBolt> bolts; // n of them (their records are large, the group's limit wide)
     double max_u = 0.0;
     GelenkanschlBoltTrace governing; // the bolt of the largest U
     // the total
@@ -178,14 +179,19 @@ void work_out_bearing_bolts(HtCheck *c, const PlateRecord *plate, bool main_beam
             c->sd->bolt_bearing_y[i] = c->sd->bolt_bearing_z[i] = 0.0;
     double max_u = 0.0;
     bool undetermined = false;
+    r->n = 0;
+    r->bolts.clear();
+    r->bolts.reserve((size_t)std::clamp(c->n, 0, (int)BOLT_GROUP_SIZE));
     for (int i = 0; i < c->n && r->n < BOLT_GROUP_SIZE; ++i) {
         const int row = i / c->per_row, j = i % c->per_row;
-        BearingBolt &b = r->bolts[r->n];
-        b = BearingBolt{};
+        r->bolts.emplace_back();
+        BearingBolt &b = r->bolts.back();
         b.number = i;
         double t = Calc_HT_Bolt_Force(c, i, c->V_y, c->V_z, &b.ty, &b.tz);
-        if (t < 0.001)
+        if (t < 0.001) {
+            r->bolts.pop_back();
             continue;
+        }
         ++r->n;
         Distances &v = b.v;
         if (main_beam) {
