@@ -240,30 +240,65 @@ void Init_Plate_Bearing_Example(PlateBearingComponent *c)
     Set_Plate_Bearing_NAD_Gammas(c);
 }
 
-CheckResult Check_Plate_Bearing(PlateBearingComponent *c, FILE *file, int level, int interactive)
+void Check_Plate_Bearing_Data(PlateBearingComponent *c, int interactive, PlateBearingDataCheck *r)
 {
-    (void)level;
-    if (!c)
-        return CHECK_FAILED; // nothing to judge
+    r->result = CHECK_PASSED;
+    r->refusal.clear();
+    if (!c) {
+        r->result = CHECK_FAILED; // nothing to judge
+        return;
+    }
     const int boxes = Get_Component_Interactive(interactive);
-    CheckResult r = CHECK_PASSED;
+    PlateBearingDataCheck::Refusal given{};
+    given.bolt = c->bolt;
+    given.plate = c->plate;
     if (c->rows < 1)
         c->rows = 1;
     if (c->per_row < 1)
         c->per_row = 1;
-    if (Check_Component_Bolt_And_Plate(&c->bolt, &c->plate, BEARING_PLATE_BITS, file, boxes))
-        r = CHECK_FAILED;
+    given.bolt_or_plate = Check_Component_Bolt_And_Plate(&c->bolt, &c->plate, BEARING_PLATE_BITS, nullptr, boxes) !=
+                          CHECK_PASSED;
+    bool refused = given.bolt_or_plate;
     if (c->rows > 1 && !(c->p_1 >= 0.01))
-        r = CHECK_FAILED;
+        refused = true;
     if (c->per_row > 1 && !(c->p_2 >= 0.01))
-        r = CHECK_FAILED;
+        refused = true;
     if (!(c->rows == 1 && c->per_row >= 2))
         c->label = 0;
-    if (check_numbers(c, file, boxes))
-        r = CHECK_FAILED;
-    if (Check_Component_Gamma(file, interactive, "M2", c->gamma_M2))
-        r = CHECK_FAILED;
-    return r;
+    if (check_numbers(c, nullptr, boxes))
+        refused = true;
+    bearing_numbers(c, given.numbers);
+    given.gamma_M2 = c->gamma_M2;
+    if (Check_Component_Gamma(nullptr, interactive, "M2", c->gamma_M2))
+        refused = true;
+    if (!refused)
+        return;
+    r->result = CHECK_FAILED;
+    r->refusal.push_back(given);
+}
+
+void Print_Plate_Bearing_Data_Check(FILE *file, const PlateBearingDataCheck &r)
+{
+    if (!file || r.refusal.empty())
+        return;
+    const PlateBearingDataCheck::Refusal &given = r.refusal.front();
+    if (given.bolt_or_plate) {
+        // the lines of the bolt's and the plate's own checks, on copies
+        FastenerRecord bolt = given.bolt;
+        PlateRecord plate = given.plate;
+        (void)Check_Component_Bolt_And_Plate(&bolt, &plate, BEARING_PLATE_BITS, file, 0); // refused before
+    }
+    (void)Check_Input_Values(given.numbers, 5, file, 0, "");  // the lines only: judged before
+    (void)Check_Partial_Factor(file, "M2", given.gamma_M2);   // the same
+}
+
+CheckResult Check_Plate_Bearing(PlateBearingComponent *c, FILE *file, int level, int interactive)
+{
+    (void)level;
+    PlateBearingDataCheck r;
+    Check_Plate_Bearing_Data(c, interactive, &r);
+    Print_Plate_Bearing_Data_Check(file, r);
+    return r.result;
 }
 
 void Copy_Plate_Bearing(const PlateBearingComponent *src, PlateBearingComponent *dst)

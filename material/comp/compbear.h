@@ -70,6 +70,32 @@ void Set_Plate_Bearing_NAD_Gammas(PlateBearingComponent *c);
 void Init_Plate_Bearing_Example(PlateBearingComponent *c);
 // Also refuses a missing gamma_M2 and distances that are not finite.
 [[nodiscard]] CheckResult Check_Plate_Bearing(PlateBearingComponent *c, FILE *file, int level, int interactive);
+
+// The data check of Check_Plate_Bearing as a record: its decision and, when
+// it refused the input, what its lines are made of: the bolt and the plate
+// as they were given (their own checks print their lines from them), the
+// distances judged and gamma_M2. Kept off the record's own bytes, since a
+// refusal is rare and the records stand in per-bolt arrays.
+struct PlateBearingDataCheck {
+    CheckResult result = CHECK_PASSED;
+    struct Refusal {
+        FastenerRecord bolt;
+        PlateRecord plate;
+        bool bolt_or_plate;        // the bolt's or the plate's check refused them
+        CheckedInput numbers[5];   // the distances judged
+        double gamma_M2;
+    };
+    std::vector<Refusal> refusal;  // one when refused, else none
+};
+// Judges c as Check_Plate_Bearing does (completing it as that check does:
+// rows and bolts per row at least 1, the label only for one row of two or
+// more, the bolt's and the plate's values as their checks complete them)
+// into *r; message boxes only when interactive (never in refresh mode).
+void Check_Plate_Bearing_Data(PlateBearingComponent *c, int interactive, PlateBearingDataCheck *r);
+// The lines of a refused input as Check_Plate_Bearing prints them (nothing
+// for an input that passed). The bolt's and the plate's lines are printed by
+// their own checks, run on copies of the input the record keeps.
+void Print_Plate_Bearing_Data_Check(FILE *file, const PlateBearingDataCheck &r);
 void Copy_Plate_Bearing(const PlateBearingComponent *src, PlateBearingComponent *dst);
 [[nodiscard]] IoResult Write_Plate_Bearing(FILE *f, const PlateBearingComponent *c);
 // A block that cannot be read whole leaves the input as it was. Blocks

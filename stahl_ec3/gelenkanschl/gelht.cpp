@@ -122,19 +122,13 @@ double Calc_HT_Bolt_Force(const HtCheck *c, int i, double vy, double vz, double 
 namespace {
 
 // The inputs of one bolt's bearing resistance: the bolt, the plate's grade
-// and the rest, on zeroed bytes so that they compare byte for byte.
+// and the rest, the print level and the total's multiplier of its digits
+// among them, on zeroed bytes so that they compare byte for byte.
 struct BearingInputs {
-    double gamma_M2, t, b, l, e1, p1, e2, p2;
-    int shear_planes, spare;
+    double gamma_M2, t, b, l, e1, p1, e2, p2, total_multiplier;
+    int shear_planes, level;
     FastenerRecord bolt;
     MaterialRecord grade;
-};
-
-// What came of one bolt's bearing resistance.
-struct BearingOutcome {
-    CheckResult outcome;
-    bool refused;
-    double fb;
 };
 
 // The inputs of one bolt's shear resistance.
@@ -156,20 +150,17 @@ struct BoltShearOutcome {
 enum { KEPT_BEARINGS = 64, KEPT_SHEARS = 4 };
 struct KeptResistances {
     bool on;
-    KeptResults<BearingInputs, BearingOutcome, KEPT_BEARINGS> bearing;
+    KeptResults<BearingInputs, GelenkanschlBoltBearing, KEPT_BEARINGS> bearing;
     KeptResults<BoltShearInputs, BoltShearOutcome, KEPT_SHEARS> shear;
 };
 KeptResistances kept;
 
 } // namespace
 
-CheckResult Calc_Gelenkanschl_Bolt_Bearing(const FastenerRecord *bolt, const PlateRecord *plate, double gamma_M2,
-                                          int shear_planes, double e1, double p1, double e2, double p2, FILE *file,
-                                          FILE *out, int level, double *fb, bool *refused, double total_multiplier)
+void Calc_Gelenkanschl_Bolt_Bearing(const FastenerRecord *bolt, const PlateRecord *plate, double gamma_M2,
+                                    int shear_planes, double e1, double p1, double e2, double p2, int level,
+                                    double total_multiplier, GelenkanschlBoltBearing *r)
 {
-    *fb = 0.0;
-    if (refused)
-        *refused = false;
     BearingInputs in;
     std::memset(static_cast<void *>(&in), 0, sizeof in);
     in.gamma_M2 = gamma_M2;
@@ -180,15 +171,14 @@ CheckResult Calc_Gelenkanschl_Bolt_Bearing(const FastenerRecord *bolt, const Pla
     in.p1 = p1;
     in.e2 = e2;
     in.p2 = p2;
+    in.total_multiplier = total_multiplier;
     in.shear_planes = shear_planes;
+    in.level = level;
     std::memcpy(static_cast<void *>(&in.bolt), bolt, sizeof in.bolt);
     std::memcpy(static_cast<void *>(&in.grade), &plate->mat, sizeof in.grade);
-    const bool keep = kept.on && !file && !out;
-    if (const BearingOutcome *e = keep ? kept.bearing.Find(in) : nullptr) {
-        *fb = e->fb;
-        if (refused)
-            *refused = e->refused;
-        return e->outcome;
+    if (const GelenkanschlBoltBearing *e = kept.on ? kept.bearing.Find(in) : nullptr) {
+        *r = *e;
+        return;
     }
     PlateBearingComponent b;
     Init_Plate_Bearing(&b);
@@ -206,20 +196,28 @@ CheckResult Calc_Gelenkanschl_Bolt_Bearing(const FastenerRecord *bolt, const Pla
     b.e_2 = e2;
     b.p_2 = p2;
     b.total_multiplier = total_multiplier;
-    CheckResult outcome = CHECK_FAILED;
-    bool refusal = false;
-    if (Check_Plate_Bearing(&b, file, level, 0)) {
-        (void)Print_OLI_Datacheck_Error(file, "");
-        refusal = true;
-    } else if (!Calc_Plate_Bearing(&b, out, level)) {
-        *fb = b.result;
-        outcome = CHECK_PASSED;
+    *r = GelenkanschlBoltBearing{};
+    Check_Plate_Bearing_Data(&b, 0, &r->data);
+    r->refused = r->data.result != CHECK_PASSED;
+    if (!r->refused) {
+        Calc_Plate_Bearing_Check(&b, level, &r->bearing);
+        if (r->bearing.result == CHECK_PASSED) {
+            r->fb = r->bearing.sum;
+            r->result = CHECK_PASSED;
+        }
     }
-    if (refused)
-        *refused = refusal;
-    if (keep)
-        kept.bearing.Keep(in, BearingOutcome{outcome, refusal, *fb});
-    return outcome;
+    if (kept.on)
+        kept.bearing.Keep(in, *r);
+}
+
+void Print_Gelenkanschl_Bolt_Bearing(FILE *file, FILE *out, int level, const GelenkanschlBoltBearing &r)
+{
+    if (r.refused) {
+        Print_Plate_Bearing_Data_Check(file, r.data);
+        (void)Print_OLI_Datacheck_Error(file, "");
+        return;
+    }
+    Print_Plate_Bearing(out, level, r.bearing);
 }
 
 namespace {
@@ -231,21 +229,18 @@ int shear_planes(const HtCheck *c)
 
 } // namespace
 
-CheckResult Calc_HT_Bolt_Bearing(const HtCheck *c, const PlateRecord *plate, double e1, double p1, double e2,
-                                 double p2, double *fb)
+void Calc_HT_Bolt_Bearing(const HtCheck *c, const PlateRecord *plate, double e1, double p1, double e2, double p2,
+                          int level, double total_multiplier, GelenkanschlBoltBearing *r)
 {
-    return Calc_Gelenkanschl_Bolt_Bearing(&c->sd->ht_fastener, plate, c->gM2, shear_planes(c), e1, p1, e2, p2,
-                                          nullptr, nullptr, 0, fb, nullptr);
+    Calc_Gelenkanschl_Bolt_Bearing(&c->sd->ht_fastener, plate, c->gM2, shear_planes(c), e1, p1, e2, p2, level,
+                                   total_multiplier, r);
 }
 
-void Print_HT_Bolt_Bearing(FILE *file, int level, const HtCheck *c, const PlateRecord *plate, double e1, double p1,
-                           double e2, double p2, double total_multiplier)
+void Print_HT_Bolt_Bearing(FILE *file, int level, const GelenkanschlBoltBearing &r)
 {
     if (!file)
         return;
-    double fb = 0.0;
-    (void)Calc_Gelenkanschl_Bolt_Bearing(&c->sd->ht_fastener, plate, c->gM2, shear_planes(c), e1, p1, e2, p2, file,
-                                         file, level, &fb, nullptr, total_multiplier);
+    Print_Gelenkanschl_Bolt_Bearing(file, file, level, r);
 }
 
 void Print_HT_Governing(const HtCheck *c, const char *what, const char *symbol, int k, double value)

@@ -9,6 +9,7 @@
 // kN, kNm, cm² and cm³.
 #pragma once
 #include "host/results.h"
+#include "material/comp/compbear.h"
 
 #include <cstdio>
 
@@ -76,21 +77,37 @@ enum { HT_MAX_ROWS = 21 };
 // gamma_M2, the plate's dimensions, the distances and the shear planes),
 // instead of working them out again: for a search that repeats the check
 // under other forces (and other web thicknesses, which are inputs) with the
-// national annex unchanged. A check with a print-list file works them out
-// again for its derivation lines only. Switching
+// national annex unchanged (F_b,Rd as its whole record, with its lines, see
+// Calc_Gelenkanschl_Bolt_Bearing). A check with a print-list file works
+// F_v,Rd out again for its derivation lines only. Switching
 // on or off forgets what was kept. Off at the start.
 void Keep_HT_Bolt_Resistances(int on);
 
-// F_b,Rd of one bolt (single row, single bolt) in bearing on a plate with the
-// given distances into *fb; the data check prints to file, the calculation to
-// out at level. CHECK_FAILED with *fb 0 when the check refuses the input
-// (the red data-check line in file, *refused set when given) or the
-// calculation fails. Kept as described above when neither file nor out is
-// given.
-[[nodiscard]] CheckResult Calc_Gelenkanschl_Bolt_Bearing(const FastenerRecord *bolt, const PlateRecord *plate,
-                                                         double gamma_M2, int shear_planes, double e1, double p1,
-                                                         double e2, double p2, FILE *file, FILE *out, int level,
-                                                         double *fb, bool *refused, double total_multiplier = 0.0);
+// One bolt (a single row of one) in bearing on a plate as its lines print
+// it: the data check's decision with what its lines are made of and, where
+// it passed, the bearing component's calculation with the digits of the
+// print level it was worked out for (and of the caller's total m·F_b,Rd).
+struct GelenkanschlBoltBearing {
+    PlateBearingDataCheck data;
+    PlateBearingCheck bearing;        // worked out where the data check passed
+    bool refused = false;             // the data check refused the input
+    CheckResult result = CHECK_FAILED;
+    double fb = 0.0;                  // F_b,Rd; 0 when refused or failed
+};
+
+// F_b,Rd of one bolt in bearing on a plate with the given distances into
+// *r, with the digits of the lines at level (0: none); with a
+// total_multiplier m above 0 the lines print F_b,Rd as the total m·F_b,Rd
+// uses it (Get_Total_Factor_Decimals). CHECK_FAILED with fb 0 when the data
+// check refuses the input or the calculation fails. While keeping is on
+// (Keep_HT_Bolt_Resistances) the whole record is kept under its inputs, the
+// level and the multiplier among them, so that a kept one prints the same.
+void Calc_Gelenkanschl_Bolt_Bearing(const FastenerRecord *bolt, const PlateRecord *plate, double gamma_M2,
+                                    int shear_planes, double e1, double p1, double e2, double p2, int level,
+                                    double total_multiplier, GelenkanschlBoltBearing *r);
+// Its lines: those of a refused input with the red data-check line into
+// file, the calculation into out at the level it was worked out for.
+void Print_Gelenkanschl_Bolt_Bearing(FILE *file, FILE *out, int level, const GelenkanschlBoltBearing &r);
 
 // The smallest row pitch at the main beam (entries 0 to n_z-2; a running
 // value below 0.001 is replaced by the next pitch); 0 with one row.

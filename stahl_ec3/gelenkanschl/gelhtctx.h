@@ -93,17 +93,18 @@ bool Is_HT_Quotient(const HtCheck *c);
 // The force of bolt i under (vy, vz): about the contact point when there is
 // contact pressure, else about the centroid of the group.
 double Calc_HT_Bolt_Force(const HtCheck *c, int i, double vy, double vz, double *ty, double *tz);
-// One bolt in bearing on a plate with the given distances: F_b,Rd into *fb.
-// A refused input and a failed calculation both answer CHECK_FAILED with
-// *fb 0.
-[[nodiscard]] CheckResult Calc_HT_Bolt_Bearing(const HtCheck *c, const PlateRecord *plate, double e1, double p1,
-                                               double e2, double p2, double *fb);
-// Its lines: the red data-check line of a refused input, the derivation at
-// level (the bearing component prints as it works the numbers out again).
-// With a total_multiplier m above 0 the lines print F_b,Rd as the total
-// m·F_b,Rd uses it (Get_Total_Factor_Decimals).
-void Print_HT_Bolt_Bearing(FILE *file, int level, const HtCheck *c, const PlateRecord *plate, double e1, double p1,
-                           double e2, double p2, double total_multiplier = 0.0);
+struct GelenkanschlBoltBearing; // gelht.h
+
+// One bolt in bearing on a plate with the given distances into *r
+// (Calc_Gelenkanschl_Bolt_Bearing with the side's bolt, gamma_M2 and shear
+// planes): with the digits of the lines at level (0: none), F_b,Rd as the
+// total m·F_b,Rd uses it with a total_multiplier m above 0. A refused input
+// and a failed calculation both give CHECK_FAILED with fb 0.
+void Calc_HT_Bolt_Bearing(const HtCheck *c, const PlateRecord *plate, double e1, double p1, double e2, double p2,
+                          int level, double total_multiplier, GelenkanschlBoltBearing *r);
+// Its lines into file: the red data-check line of a refused input, the
+// derivation at the level it was worked out for.
+void Print_HT_Bolt_Bearing(FILE *file, int level, const GelenkanschlBoltBearing &r);
 // A transverse force V_y,Ed acts on the side (with a result).
 bool Has_HT_Transverse_Force(const HtCheck *c);
 // S takes U when U < 0, or when S > -0.1 and U > S.

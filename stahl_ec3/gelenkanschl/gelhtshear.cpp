@@ -25,6 +25,7 @@
 #include <cmath>
 #include <memory>
 #include <string>
+#include <vector>
 
 namespace {
 
@@ -131,13 +132,15 @@ void print_bolt_bearing_line(const HtCheck *c, int i, double f_z, double f_y, do
 }
 
 // One bolt of a bolt-by-bolt bearing check: its forces, the distances it is
-// worked out with, its resistances in the two directions and its
-// utilisations (a direction's U -1, and the bolt's, where its resistance
-// could not be determined).
+// worked out with, its bearing in the two directions (worked out where the
+// bolt has a force in that direction, with the digits of the derivation's
+// level), its resistances and its utilisations (a direction's U -1, and the
+// bolt's, where its resistance could not be determined).
 struct BearingBolt {
     int number = 0; // from 0
     double ty = 0.0, tz = 0.0;
     Distances v{};
+    GelenkanschlBoltBearing bearing_z, bearing_y;
     double f_z = 0.0, f_y = 0.0, u_z = 0.0, u_y = 0.0, u = 0.0;
 };
 
@@ -145,9 +148,8 @@ struct BearingBolt {
 // bolts that carry a force, max U (-1 when a bolt's bearing could not be
 // determined), the governing bolt, and the total V_Rd,k = V_Ed / max U.
 struct BoltByBoltBearing {
-    PlateRecord plate{};
     int n = 0;
-    BearingBolt bolts[BOLT_GROUP_SIZE];
+    std::vector<BearingBolt> bolts; // n of them (their records are large, the group's limit wide)
     double max_u = 0.0;
     GelenkanschlBoltTrace governing; // the bolt of the largest U
     // the total
@@ -162,7 +164,8 @@ struct BoltByBoltBearing {
 // beam's per-bolt utilisations go into the side (c->sd).
 void work_out_bearing_bolts(HtCheck *c, const PlateRecord *plate, bool main_beam, bool store, BoltByBoltBearing *r)
 {
-    r->plate = *plate;
+    // the derivations print above level 1 only
+    const int bolt_level = c->level > 1 && c->file ? c->level : 0;
     const double ht_e2 = [&] {
         if (!main_beam || c->model->ht_support != GELENKANSCHL_HT_FLANGE)
             return 0.0;
@@ -176,14 +179,19 @@ void work_out_bearing_bolts(HtCheck *c, const PlateRecord *plate, bool main_beam
             c->sd->bolt_bearing_y[i] = c->sd->bolt_bearing_z[i] = 0.0;
     double max_u = 0.0;
     bool undetermined = false;
+    r->n = 0;
+    r->bolts.clear();
+    r->bolts.reserve((size_t)std::clamp(c->n, 0, (int)BOLT_GROUP_SIZE));
     for (int i = 0; i < c->n && r->n < BOLT_GROUP_SIZE; ++i) {
         const int row = i / c->per_row, j = i % c->per_row;
-        BearingBolt &b = r->bolts[r->n];
-        b = BearingBolt{};
+        r->bolts.emplace_back();
+        BearingBolt &b = r->bolts.back();
         b.number = i;
         double t = Calc_HT_Bolt_Force(c, i, c->V_y, c->V_z, &b.ty, &b.tz);
-        if (t < 0.001)
+        if (t < 0.001) {
+            r->bolts.pop_back();
             continue;
+        }
         ++r->n;
         Distances &v = b.v;
         if (main_beam) {
@@ -207,14 +215,18 @@ void work_out_bearing_bolts(HtCheck *c, const PlateRecord *plate, bool main_beam
         }
         bool bad = false;
         if (fabs(b.tz) > 0.001) {
-            if (Calc_HT_Bolt_Bearing(c, plate, v.e1, v.p1, v.e2, v.p2, &b.f_z) || b.f_z < 0.001)
+            Calc_HT_Bolt_Bearing(c, plate, v.e1, v.p1, v.e2, v.p2, bolt_level, 0.0, &b.bearing_z);
+            b.f_z = b.bearing_z.fb;
+            if (b.bearing_z.result != CHECK_PASSED || b.f_z < 0.001)
                 bad = true;
             else
                 b.u_z = Round_HT_Utilisation(fabs(b.tz) / b.f_z);
         }
         if (fabs(b.ty) > 0.001) {
             // across the rows: the distances of the bolt swap their roles
-            if (Calc_HT_Bolt_Bearing(c, plate, v.e2, v.p2, v.e1, v.p1, &b.f_y) || b.f_y < 0.001)
+            Calc_HT_Bolt_Bearing(c, plate, v.e2, v.p2, v.e1, v.p1, bolt_level, 0.0, &b.bearing_y);
+            b.f_y = b.bearing_y.fb;
+            if (b.bearing_y.result != CHECK_PASSED || b.f_y < 0.001)
                 bad = true;
             else
                 b.u_y = Round_HT_Utilisation(fabs(b.ty) / b.f_y);
@@ -276,11 +288,11 @@ void print_bearing_bolts(const HtCheck *c, const BoltByBoltBearing &r)
         }
         if (fabs(b.tz) > 0.001) {
             print_bearing_direction(bolt_file, "vertikal", 'z', i + 1, v.e1, v.p1, v.e2, v.p2);
-            Print_HT_Bolt_Bearing(bolt_file, bolt_level, c, &r.plate, v.e1, v.p1, v.e2, v.p2);
+            Print_HT_Bolt_Bearing(bolt_file, bolt_level, b.bearing_z);
         }
         if (fabs(b.ty) > 0.001) {
             print_bearing_direction(bolt_file, "horizontal", 'y', i + 1, v.e2, v.p2, v.e1, v.p1);
-            Print_HT_Bolt_Bearing(bolt_file, bolt_level, c, &r.plate, v.e2, v.p2, v.e1, v.p1);
+            Print_HT_Bolt_Bearing(bolt_file, bolt_level, b.bearing_y);
         }
         if (out && c->inter)
             print_bolt_bearing_line(c, i, b.f_z, b.f_y, b.u_z, b.u_y, b.u);
@@ -360,12 +372,13 @@ void print_bearing_total(const HtCheck *c, const BoltByBoltBearing &r)
     Print_OLI_Text(c->out, " = %.*lf kN\n", d, shown);
 }
 
-// What the bearing of all bolts with the distances of one came to:
-// V_Rd,k = n·F_b,Rd and, at an end plate under a transverse V_y, the
-// horizontal resistance n·F_b,y,Rd and the combined U_b.
+// What the bearing of all bolts with the distances of one came to: that
+// bolt's bearing (with the digits of the lines at the check's level, F_b,Rd
+// as the total uses it), V_Rd,k = n·F_b,Rd and, at an end plate under a
+// transverse V_y, the horizontal resistance n·F_b,y,Rd and the combined U_b.
 struct AllBoltsBearing {
-    PlateRecord plate{};
     Distances v{};
+    GelenkanschlBoltBearing bearing;
     double fb = 0.0;
     int bolts = 0;                   // n
     double v_rd = 0.0;
@@ -379,11 +392,14 @@ struct AllBoltsBearing {
 // horizontal resistance n·F_b,y,Rd with the distances exchanged, and
 // U_b = (U_z² + U_y²)^1/2 under the ECCS rules, else max(U_z, U_y), which
 // raises u_shear.
-void bearing_with_transverse(HtCheck *c, AllBoltsBearing *r)
+void bearing_with_transverse(HtCheck *c, const PlateRecord *plate, AllBoltsBearing *r)
 {
     const Distances &d = r->v;
-    double fb = 0.0;
-    if (Calc_HT_Bolt_Bearing(c, &r->plate, d.e2, d.p2, d.e1, d.p1, &fb))
+    // its derivation is not printed
+    GelenkanschlBoltBearing across;
+    Calc_HT_Bolt_Bearing(c, plate, d.e2, d.p2, d.e1, d.p1, 0, 0.0, &across);
+    const double fb = across.fb;
+    if (across.result != CHECK_PASSED)
         c->failed = 1;
     r->transverse = true;
     r->v_y = c->n_z * c->n_x * fb;
@@ -414,22 +430,22 @@ void print_bearing_with_transverse(const HtCheck *c, const AllBoltsBearing &r)
 // n·F_b,Rd of one bolt with the given distances for all bolts into r.
 void work_out_all_bolts_bearing(HtCheck *c, const PlateRecord *plate, const Distances &d, AllBoltsBearing *r)
 {
-    r->plate = *plate;
     r->v = d;
-    r->fb = 0.0;
-    if (Calc_HT_Bolt_Bearing(c, plate, d.e1, d.p1, d.e2, d.p2, &r->fb))
-        c->failed = 1;
     r->bolts = c->n_z * c->n_x;
+    // its lines print F_b,Rd as the total n·F_b,Rd uses it
+    Calc_HT_Bolt_Bearing(c, plate, d.e1, d.p1, d.e2, d.p2, c->out ? c->level : 0, r->bolts, &r->bearing);
+    r->fb = r->bearing.fb;
+    if (r->bearing.result != CHECK_PASSED)
+        c->failed = 1;
     r->v_rd = r->bolts * r->fb;
     r->k = Add_HT_Shear_Resistance(c, r->v_rd, true, &r->verdict);
     if (c->part == HT_PART_END_PLATE && Has_HT_Transverse_Force(c))
-        bearing_with_transverse(c, r);
+        bearing_with_transverse(c, plate, r);
 }
 
 void print_all_bolts_bearing(const HtCheck *c, const AllBoltsBearing &r)
 {
-    const Distances &d = r.v;
-    Print_HT_Bolt_Bearing(c->out, c->level, c, &r.plate, d.e1, d.p1, d.e2, d.p2, r.bolts);
+    Print_HT_Bolt_Bearing(c->out, c->level, r.bearing);
     Print_HT_Verdict(c, r.verdict);
     Print_OLI_Text(c->out, "%sQuerkrafttragfähigkeit gesamt:  V╬\\Rd,%d╬r = n%sF╬\\b,Rd╬r", OLI_Line_Prefix, r.k,
                    OLI_Mult_Dot);

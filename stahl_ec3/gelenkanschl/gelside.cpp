@@ -230,13 +230,14 @@ void Calc_Required_Bearing_Thickness(GelenkanschlModel *model, int side, double 
                        : model->ht_support == GELENKANSCHL_HT_PLATE ? "Blech"
                                                                     : "Trägersteg");
     }
-    double fb = 0.0;
-    bool refused = false;
-    const CheckResult calc = Calc_Gelenkanschl_Bolt_Bearing(&sd->ht_fastener, &plate, model->partial_factors.gamma_M2,
-                                                            planes, 0.0, Get_HT_Min_Pitch(sd), e_2, p_2, file, out,
-                                                            level, &fb, &refused);
-    if (refused)
+    GelenkanschlBoltBearing bearing;
+    Calc_Gelenkanschl_Bolt_Bearing(&sd->ht_fastener, &plate, model->partial_factors.gamma_M2, planes, 0.0,
+                                   Get_HT_Min_Pitch(sd), e_2, p_2, out ? level : 0, 0.0, &bearing);
+    Print_Gelenkanschl_Bolt_Bearing(file, out, level, bearing);
+    if (bearing.refused)
         return;
+    const CheckResult calc = bearing.result;
+    const double fb = bearing.fb;
     const int n = sd->ht_n_z * (four ? 4 : 2);
     if (calc || !(fb >= 0.001) || n < 1 || !std::isfinite(v)) {
         // No bearing resistance: the quotient has no meaning, t_req stays.

@@ -681,6 +681,57 @@ TEST_F(ComponentTest, PlateBearingShortLineAsItsTotalUsesIt)
     }
 }
 
+// The data check as a record: what it refuses, with the lines its record
+// prints once the input it judged is gone (a row spacing missing for two
+// rows refuses without a line of its own), and what it completes.
+TEST_F(ComponentTest, PlateBearingDataCheckKeepsWhatItsLinesAreMadeOf)
+{
+    const struct {
+        const char *what;
+        void (*spoil)(PlateBearingComponent *);
+        const char *line; // none: no line
+    } cases[] = {
+        {"an end distance that is no number", [](PlateBearingComponent *c) { c->e_1 = NAN; },
+         "e╬\\1╬r = nan: kein endlicher Zahlenwert"},
+        {"no partial factor", [](PlateBearingComponent *c) { c->gamma_M2 = 0.0; },
+         "Teilsicherheitsbeiwert └╬\\M2╬r = 0.000 ¾ 0.001: Nachweis nicht möglich !!"},
+        {"a plate without thickness", [](PlateBearingComponent *c) { c->plate.t = 0.0; },
+         "Anschlussblech: Blechdicke t = 0.0 mm < 1 mm"},
+        {"two rows without their spacing", [](PlateBearingComponent *c) { c->p_1 = 0.0; }, nullptr},
+    };
+    for (const auto &k : cases) {
+        SCOPED_TRACE(k.what);
+        PlateBearingComponent c;
+        Init_Plate_Bearing_Example(&c);
+        k.spoil(&c);
+        PlateBearingDataCheck r;
+        Check_Plate_Bearing_Data(&c, 0, &r);
+        EXPECT_EQ(r.result, CHECK_FAILED);
+        Init_Plate_Bearing_Example(&c); // the judged input gone: the record alone prints
+        Print_Plate_Bearing_Data_Check(out.f, r);
+        const auto l = Para_Lines(out);
+        if (k.line)
+            EXPECT_TRUE(Has_Text(l, k.line)) << (l.empty() ? "" : l[0]);
+        else
+            EXPECT_TRUE(l.empty()) << l[0];
+    }
+    // An input that passes prints nothing; rows and bolts per row below 1
+    // count as one, and one bolt per row takes no label.
+    PlateBearingComponent c;
+    Init_Plate_Bearing_Example(&c);
+    c.rows = c.per_row = 0;
+    c.label = 2;
+    PlateBearingDataCheck r;
+    Check_Plate_Bearing_Data(&c, 0, &r);
+    EXPECT_EQ(r.result, CHECK_PASSED);
+    EXPECT_TRUE(r.refusal.empty());
+    EXPECT_EQ(c.rows, 1);
+    EXPECT_EQ(c.per_row, 1);
+    EXPECT_EQ(c.label, 0);
+    Print_Plate_Bearing_Data_Check(out.f, r);
+    EXPECT_TRUE(Para_Lines(out).empty());
+}
+
 TEST_F(ComponentTest, PlateBearingPrint)
 {
     PlateBearingComponent c;

@@ -1037,4 +1037,68 @@ TEST_F(HtFixture, NumbersDoNotDependOnThePrint)
     }
 }
 
+// One bolt's bearing as a record: F_b,Rd against the hand calculation for
+// an inner, an end-and-edge and a widely spaced bolt (M20 4.6 on a plate of
+// 10 mm S235, γM2 = 1.25); a record kept while keeping is on prints the
+// lines of one worked out afresh at its level and multiplier, and a refused
+// input keeps its lines and prints them with the red data-check line into
+// the data check's file, nothing into the calculation's.
+TEST_F(HtFixture, BoltBearingRecordAgreesWithTheHandCalculationAndPrintsAsKept)
+{
+    PlateRecord plate;
+    Init_Plate(&plate);
+    Init_Material_Defaults(&plate.mat);
+    plate.t = 10.0;
+    const FastenerRecord &bolt = m.side[0].ht_fastener;
+    const struct {
+        const char *what;
+        double e1, p1, e2, p2, fb;
+    } cases[] = {
+        {"inner both ways", 0, 70, 0, 100, Bearing(2.5, 70.0 / 66 - 0.25, 10)},
+        {"at the end and the edge", 40, 0, 30, 0, Bearing(2.8 * 30 / 22 - 1.7, 40.0 / 66, 10)},
+        {"widely spaced: alpha_b = 1", 0, 200, 0, 100, Bearing(2.5, 1.0, 10)},
+    };
+    for (const auto &k : cases) {
+        SCOPED_TRACE(k.what);
+        Keep_HT_Bolt_Resistances(1);
+        // kept beside the same bolt at another level and another multiplier
+        GelenkanschlBoltBearing quiet, other, kept;
+        Calc_Gelenkanschl_Bolt_Bearing(&bolt, &plate, 1.25, 1, k.e1, k.p1, k.e2, k.p2, 0, 3.0, &quiet);
+        Calc_Gelenkanschl_Bolt_Bearing(&bolt, &plate, 1.25, 1, k.e1, k.p1, k.e2, k.p2, 2, 0.0, &other);
+        Calc_Gelenkanschl_Bolt_Bearing(&bolt, &plate, 1.25, 1, k.e1, k.p1, k.e2, k.p2, 2, 3.0, &kept);
+        Keep_HT_Bolt_Resistances(0);
+        GelenkanschlBoltBearing fresh;
+        Calc_Gelenkanschl_Bolt_Bearing(&bolt, &plate, 1.25, 1, k.e1, k.p1, k.e2, k.p2, 2, 3.0, &fresh);
+        EXPECT_EQ(quiet.result, CHECK_PASSED);
+        EXPECT_FALSE(quiet.refused);
+        EXPECT_NEAR(quiet.fb, k.fb, 1e-6);
+        EXPECT_EQ(kept.fb, quiet.fb);
+        EXPECT_EQ(fresh.fb, quiet.fb);
+        Print_Gelenkanschl_Bolt_Bearing(out.f, out.f, 2, fresh);
+        const std::vector<std::string> lines = Lines();
+        EXPECT_TRUE(Has(lines, "Lochleibungstragf\x84higkeit:  F\xCE\\b,Rd\xCEr = ")) << Joined(lines);
+        Print_Gelenkanschl_Bolt_Bearing(out.f, out.f, 2, kept);
+        EXPECT_EQ(Lines(), lines);
+    }
+    // A plate without thickness is refused: its line and the red line into
+    // the file of the data check, at every call alike.
+    plate.t = 0.0;
+    testutil::Capture calc_out;
+    Keep_HT_Bolt_Resistances(1);
+    for (int call = 0; call < 2; ++call) {
+        SCOPED_TRACE(call);
+        GelenkanschlBoltBearing refused;
+        Calc_Gelenkanschl_Bolt_Bearing(&bolt, &plate, 1.25, 1, 0, 70, 0, 100, 2, 0.0, &refused);
+        EXPECT_TRUE(refused.refused);
+        EXPECT_EQ(refused.result, CHECK_FAILED);
+        EXPECT_EQ(refused.fb, 0.0);
+        Print_Gelenkanschl_Bolt_Bearing(out.f, calc_out.f, 2, refused);
+        const std::vector<std::string> lines = Lines();
+        EXPECT_TRUE(Has(lines, "Anschlussblech: Blechdicke t = 0.0 mm < 1 mm")) << Joined(lines);
+        EXPECT_TRUE(Has(lines, "Fehler beim Datencheck")) << Joined(lines);
+        EXPECT_EQ(calc_out.text(), "");
+    }
+    Keep_HT_Bolt_Resistances(0);
+}
+
 } } // namespace gelht_test
