@@ -893,12 +893,11 @@ CheckResult Check_Connection_Resistance(GelenkanschlResult *result, FILE *file, 
             continue;
         check_side_forces(w, result, s, file, level);
     }
-    CheckResult answer = CHECK_PASSED;
-    if (both_sides(m) && Check_Two_Sided_HT_Bearing(w, result, file, level) != 0)
-        answer = CHECK_FAILED;
+    if (both_sides(m))
+        Print_Two_Sided_HT_Bearing(file, level, Check_Two_Sided_HT_Bearing(w, result));
     if (file && level == 0)
         Add_OLI_Space_Before(0.3);
-    return answer;
+    return CHECK_PASSED;
 }
 
 CheckResult Check_DIN18800_Stub(GelenkanschlRecord *record, GelenkanschlResult *result, FILE *file)

@@ -35,85 +35,117 @@ double bolt_sum(double a, double b)
 
 } // namespace
 
-int Check_Two_Sided_HT_Bearing(const GelenkanschlRecord *record, GelenkanschlResult *result, FILE *file, int level)
+TwoSidedHtBearing Check_Two_Sided_HT_Bearing(const GelenkanschlRecord *record, GelenkanschlResult *result)
 {
+    TwoSidedHtBearing k;
     if (!record || !result)
-        return 0;
+        return k;
     const GelenkanschlModel *m = &record->model;
     if (m->ht_support == GELENKANSCHL_HT_FLANGE || !m->side[0].present || !m->side[1].present || m->kind > 2 ||
         m->kind < 0)
-        return 0;
-    const char *P = OLI_Line_Prefix;
-    if (file) {
-        const double wide[] = {10, 19, 26}, narrow[] = {10, 23, 30};
-        Set_OLI_Tab_Stops(2, nullptr, level == 1 ? narrow : wide, 3);
-        Print_OLI_Text(file, "%s%s╬_beidseitiger Anschluss am Hauptträger╬r:\n", P, level >= 2 ? "╬B" : "");
-        if (level >= 1) {
-            Add_OLI_Space_Before(0.3);
-            Print_OLI_Text(file, "%sTrägersteg (HT) mit Lochleibung:\n", P);
-        }
-    }
-    double max_u = 0.0;
-    if (m->kind == GELENKANSCHL_END_PLATE) {
-        const double u_left = end_plate_share(m, result, 1), u_right = end_plate_share(m, result, 0);
-        max_u = u_left < 0.0 || u_right < 0.0 ? -1.0 : Round_Utilisation(u_left + u_right);
-        if (file && level >= 1 && (max_u > 0.001 || max_u < 0.0))
-            Print_OLI_Text(file,
-                           "%sU╬\\b╬r = V╬\\Ed╬r/V╬\\Rd,%d,links╬r + V╬\\Ed╬r/V╬\\Rd,%d,rechts╬r = %.3lf + %.3lf = %.3lf\n",
-                           P, m->side[1].ht_bearing_number, m->side[0].ht_bearing_number, u_left, u_right, max_u);
+        return k;
+    k.applies = true;
+    k.end_plate = m->kind == GELENKANSCHL_END_PLATE;
+    k.eccs = m->eccs_design != 0;
+    if (k.end_plate) {
+        k.u_left = end_plate_share(m, result, 1);
+        k.u_right = end_plate_share(m, result, 0);
+        k.number_left = m->side[1].ht_bearing_number;
+        k.number_right = m->side[0].ht_bearing_number;
+        k.max_u = k.u_left < 0.0 || k.u_right < 0.0 ? -1.0 : Round_Utilisation(k.u_left + k.u_right);
     } else {
-        const bool eccs = m->eccs_design != 0;
         const int rows = m->side[0].ht_n_z, per_row = m->side[0].ht_n_x / 2;
         const int n = rows > 0 && per_row > 0 ? rows * per_row : 0;
+        k.bolts.resize(n);
         for (int i = 0; i < n; ++i) {
-            const int k = i + 1;
-            double uz = -1.0, uy = -1.0;
+            TwoSidedBolt &b = k.bolts[i];
+            b.number = i + 1;
             if (i < GELENKANSCHL_BEARING_BOLTS) {
                 // Bolts beyond the stored ones cannot be judged.
-                uz = bolt_sum(m->side[0].bolt_bearing_z[i], m->side[1].bolt_bearing_z[i]);
-                uy = bolt_sum(m->side[0].bolt_bearing_y[i], m->side[1].bolt_bearing_y[i]);
+                for (int s = 0; s < 2; ++s) {
+                    b.uz_side[s] = m->side[s].bolt_bearing_z[i];
+                    b.uy_side[s] = m->side[s].bolt_bearing_y[i];
+                }
+                b.uz = bolt_sum(b.uz_side[0], b.uz_side[1]);
+                b.uy = bolt_sum(b.uy_side[0], b.uy_side[1]);
             }
-            const bool bad = uz < 0.0 || uy < 0.0;
+            b.determined = b.uz >= 0.0 && b.uy >= 0.0;
             // Under the ECCS rules the two directions of a bolt combine as in
             // the one-sided check; otherwise each direction is judged alone.
-            const double u = bad ? -1.0 : eccs ? Round_Utilisation(std::hypot(uz, uy)) : std::fmax(uz, uy);
-            if (bad)
-                max_u = -1.0;
-            else if (max_u >= 0.0)
-                max_u = std::fmax(max_u, u);
-            if (!file || level < 1)
-                continue;
-            Print_OLI_Text(file, "%sSchraube %d: ", P, k);
-            if (level == 1 || bad) {
-                if (uz > 0.001)
-                    Print_OLI_Text(file, "╬tU╬\\b,z,%d╬r = %.3lf", k, uz);
-                if (uy > 0.001)
-                    Print_OLI_Text(file, "╬tU╬\\b,y,%d╬r = %.3lf", k, uy);
-                if (eccs && !bad && uz > 0.001 && uy > 0.001)
-                    Print_OLI_Text(file, "╬tU╬\\b,%d╬r = %.3lf", k, u);
-                if (bad)
-                    Print_OLI_Text(file, "╬t%s", Get_OLI_Not_Ok());
-                Print_OLI_Text(file, "\n");
-            } else {
-                Print_OLI_Text(file, "\n");
-                if (uz > 0.001)
-                    Print_OLI_Text(file, "%svertikal: ╬tU╬\\b,z,%d╬r = %.3lf + %.3lf = %.3lf\n", P, k,
-                                   m->side[0].bolt_bearing_z[i], m->side[1].bolt_bearing_z[i], uz);
-                if (uy > 0.001)
-                    Print_OLI_Text(file, "%shorizontal: ╬tU╬\\b,y,%d╬r = %.3lf + %.3lf = %.3lf\n", P, k,
-                                   m->side[0].bolt_bearing_y[i], m->side[1].bolt_bearing_y[i], uy);
-                if (eccs && uz > 0.001 && uy > 0.001)
-                    Print_OLI_Text(file, "%sgesamt: ╬tU╬\\b,%d╬r = (U╬\\b,z,%d╬r² + U╬\\b,y,%d╬r²)╬/1/2╬r = %.3lf\n", P,
-                                   k, k, k, u);
-            }
+            b.u = !b.determined ? -1.0 : k.eccs ? Round_Utilisation(std::hypot(b.uz, b.uy)) : std::fmax(b.uz, b.uy);
+            if (!b.determined)
+                k.max_u = -1.0;
+            else if (k.max_u >= 0.0)
+                k.max_u = std::fmax(k.max_u, b.u);
         }
     }
-    result->u_ht_extra = max_u;
-    if (file) {
-        Print_OLI_Text(file, "%s%smax U╬\\b╬r = %s\n", P, level >= 1 ? "Nachweis: ╬t" : "",
-                       Get_OLI_Utilisation_Verdict(max_u, max_u < -0.1).c_str());
-        if (level >= 1)
-            Add_OLI_Space_Before(0.3);
+    result->u_ht_extra = k.max_u;
+    return k;
+}
+
+namespace {
+
+// A bolt's line at level 1, or of a bolt that cannot be determined.
+void print_bolt_short(FILE *file, bool eccs, const TwoSidedBolt &b)
+{
+    const int n = b.number;
+    if (b.uz > 0.001)
+        Print_OLI_Text(file, "╬tU╬\\b,z,%d╬r = %.3lf", n, b.uz);
+    if (b.uy > 0.001)
+        Print_OLI_Text(file, "╬tU╬\\b,y,%d╬r = %.3lf", n, b.uy);
+    if (eccs && b.determined && b.uz > 0.001 && b.uy > 0.001)
+        Print_OLI_Text(file, "╬tU╬\\b,%d╬r = %.3lf", n, b.u);
+    if (!b.determined)
+        Print_OLI_Text(file, "╬t%s", Get_OLI_Not_Ok());
+    Print_OLI_Text(file, "\n");
+}
+
+// A bolt's sums at level 2.
+void print_bolt_sums(FILE *file, bool eccs, const TwoSidedBolt &b)
+{
+    const char *P = OLI_Line_Prefix;
+    const int n = b.number;
+    Print_OLI_Text(file, "\n");
+    if (b.uz > 0.001)
+        Print_OLI_Text(file, "%svertikal: ╬tU╬\\b,z,%d╬r = %.3lf + %.3lf = %.3lf\n", P, n, b.uz_side[0], b.uz_side[1],
+                       b.uz);
+    if (b.uy > 0.001)
+        Print_OLI_Text(file, "%shorizontal: ╬tU╬\\b,y,%d╬r = %.3lf + %.3lf = %.3lf\n", P, n, b.uy_side[0],
+                       b.uy_side[1], b.uy);
+    if (eccs && b.uz > 0.001 && b.uy > 0.001)
+        Print_OLI_Text(file, "%sgesamt: ╬tU╬\\b,%d╬r = (U╬\\b,z,%d╬r² + U╬\\b,y,%d╬r²)╬/1/2╬r = %.3lf\n", P, n, n,
+                       n, b.u);
+}
+
+} // namespace
+
+void Print_Two_Sided_HT_Bearing(FILE *file, int level, const TwoSidedHtBearing &k)
+{
+    if (!file || !k.applies)
+        return;
+    const char *P = OLI_Line_Prefix;
+    const double wide[] = {10, 19, 26}, narrow[] = {10, 23, 30};
+    Set_OLI_Tab_Stops(2, nullptr, level == 1 ? narrow : wide, 3);
+    Print_OLI_Text(file, "%s%s╬_beidseitiger Anschluss am Hauptträger╬r:\n", P, level >= 2 ? "╬B" : "");
+    if (level >= 1) {
+        Add_OLI_Space_Before(0.3);
+        Print_OLI_Text(file, "%sTrägersteg (HT) mit Lochleibung:\n", P);
     }
-    return 0;
+    if (level >= 1 && k.end_plate && (k.max_u > 0.001 || k.max_u < 0.0))
+        Print_OLI_Text(file,
+                       "%sU╬\\b╬r = V╬\\Ed╬r/V╬\\Rd,%d,links╬r + V╬\\Ed╬r/V╬\\Rd,%d,rechts╬r = %.3lf + %.3lf = %.3lf\n",
+                       P, k.number_left, k.number_right, k.u_left, k.u_right, k.max_u);
+    for (const TwoSidedBolt &b : k.bolts) {
+        if (level < 1)
+            break;
+        Print_OLI_Text(file, "%sSchraube %d: ", P, b.number);
+        if (level == 1 || !b.determined)
+            print_bolt_short(file, k.eccs, b);
+        else
+            print_bolt_sums(file, k.eccs, b);
+    }
+    Print_OLI_Text(file, "%s%smax U╬\\b╬r = %s\n", P, level >= 1 ? "Nachweis: ╬t" : "",
+                   Get_OLI_Utilisation_Verdict(k.max_u, k.max_u < -0.1).c_str());
+    if (level >= 1)
+        Add_OLI_Space_Before(0.3);
 }

@@ -42,47 +42,64 @@ double required_throat(double beta_w, double fy, double fu, double gamma_M0, dou
     return beta_w * INV_SQRT2 * fy / fu * gamma_M2 / gamma_M0 * t;
 }
 
-// The check a_w >= erf a_w - 0.1 of a given throat, printed with the formula
-// text of the plate; failed also when the required throat cannot be formed.
-bool weld_throat_fails(FILE *file, int details, double a_w, double erf, const char *formula)
+// The check a_w >= erf a_w - 0.1 of a given throat; failed also when the
+// required throat cannot be formed.
+WeldThroatCheck work_out_throat(double a_w, double erf)
 {
-    if (!std::isfinite(erf) || !std::isfinite(a_w)) {
+    WeldThroatCheck k;
+    k.a_w = a_w;
+    k.erf = erf;
+    k.known = std::isfinite(erf) && std::isfinite(a_w);
+    if (!k.known)
+        return k;
+    k.ok = a_w >= erf - TOL_GEOMETRY;
+    k.shown = Round_Up_To_Decimals(erf, 2); // a requirement: rounded up
+    return k;
+}
+
+// The throat check's line with the formula text of the plate.
+void print_throat(FILE *file, int details, const WeldThroatCheck &k, const char *formula)
+{
+    if (!k.known) {
         print_not_shown(file, "erf a╬\\w╬r");
-        return true;
+        return;
     }
-    bool ok = a_w >= erf - TOL_GEOMETRY;
-    if (file && (details || !ok)) {
-        // Both throats with the same digits, the required one rounded up,
-        // the sign true of them; a throat below the required one passes only
-        // within the tolerance, and says so.
-        const double shown = Round_Up_To_Decimals(erf, 2);
-        const bool below = Get_OLI_Printed_Relation(a_w, 2, shown, 2) == '<';
-        Print_OLI_Text(file, "%sa╬\\w╬r = %.2lf mm %s erf a╬\\w╬r = %s = %.2lf mm", OLI_Line_Prefix, a_w,
-                       Get_OLI_Printed_Sign_Ge(a_w, 2, shown, 2), formula, shown);
-        if (below && ok)
-            Print_OLI_Text(file, " (Toleranz %.1lf mm)", TOL_GEOMETRY);
-        Print_OLI_Text(file, "  %s", ok ? Get_OLI_Ok() : Get_OLI_Alert());
-        if (details)
-            Print_OLI_Text(file, "  (s. EC 3-1-8, 4.9(6))");
-        Print_OLI_Text(file, "\n");
-    }
-    return !ok;
+    if (!file || !(details || !k.ok))
+        return;
+    // Both throats with the same digits, the required one rounded up, the
+    // sign true of them; a throat below the required one passes only within
+    // the tolerance, and says so.
+    const bool below = Get_OLI_Printed_Relation(k.a_w, 2, k.shown, 2) == '<';
+    Print_OLI_Text(file, "%sa╬\\w╬r = %.2lf mm %s erf a╬\\w╬r = %s = %.2lf mm", OLI_Line_Prefix, k.a_w,
+                   Get_OLI_Printed_Sign_Ge(k.a_w, 2, k.shown, 2), formula, k.shown);
+    if (below && k.ok)
+        Print_OLI_Text(file, " (Toleranz %.1lf mm)", TOL_GEOMETRY);
+    Print_OLI_Text(file, "  %s", k.ok ? Get_OLI_Ok() : Get_OLI_Alert());
+    if (details)
+        Print_OLI_Text(file, "  (s. EC 3-1-8, 4.9(6))");
+    Print_OLI_Text(file, "\n");
 }
 
 // A plate of the given length along the web keeps within the web depth d_w
-// of the secondary beam (0.1 mm of tolerance); false also when the lengths
+// of the secondary beam (0.1 mm of tolerance); not ok also when the lengths
 // cannot be judged.
-bool within_web_depth(FILE *file, int details, const char *symbol, double length, double d_w)
+WebDepthCheck work_out_web_depth(double length, double d_w)
 {
-    if (!std::isfinite(length) || !std::isfinite(d_w) || !positive(length)) {
+    WebDepthCheck k;
+    k.length = length;
+    k.d_w = d_w;
+    k.known = std::isfinite(length) && std::isfinite(d_w) && positive(length);
+    k.ok = k.known && length <= d_w + TOL_GEOMETRY;
+    return k;
+}
+
+void print_web_depth(FILE *file, int details, const char *symbol, const WebDepthCheck &k)
+{
+    if (!k.known)
         print_not_shown(file, symbol);
-        return false;
-    }
-    bool ok = length <= d_w + TOL_GEOMETRY;
-    if (file && (details || !ok))
-        Print_OLI_Text(file, "%s%s = %.1lf mm %s d╬\\w╬r = %.1lf mm  %s\n", OLI_Line_Prefix, symbol, length,
-                       Get_Sign_Le_Plain((float)length, (float)d_w), d_w, ok ? Get_OLI_Ok() : Get_OLI_Alert());
-    return ok;
+    else if (file && (details || !k.ok))
+        Print_OLI_Text(file, "%s%s = %.1lf mm %s d╬\\w╬r = %.1lf mm  %s\n", OLI_Line_Prefix, symbol, k.length,
+                       Get_Sign_Le_Plain((float)k.length, (float)k.d_w), k.d_w, k.ok ? Get_OLI_Ok() : Get_OLI_Alert());
 }
 
 void print_heading(FILE *file, int details, const char *where)
@@ -98,21 +115,25 @@ void print_failure(FILE *file)
                        Get_OLI_Color_Reset());
 }
 
-// The ductility limit 2.8·(f_y/f_ub)^1/2 of d/t; NaN when it cannot be formed.
 // The common end of both model checks: the failure line under the ECCS
-// rules, the space after the section, and the verdict (the ECCS conditions
-// can be waived by the user).
-CheckResult finish_check(FILE *file, bool failed, int eccs_design, int ignore_eccs_conditions)
+// rules and the space after the section.
+void print_end(FILE *file, bool failed, bool eccs)
 {
-    if (failed && eccs_design)
+    if (failed && eccs)
         print_failure(file);
     if (file)
         Add_OLI_Space_Before(0.3);
+}
+
+// The verdict of a model check: the ECCS conditions can be waived by the user.
+CheckResult verdict(bool failed, int eccs_design, int ignore_eccs_conditions)
+{
     if (eccs_design && ignore_eccs_conditions)
         return CHECK_PASSED;
     return Fail_If(failed);
 }
 
+// The ductility limit 2.8·(f_y/f_ub)^1/2 of d/t; NaN when it cannot be formed.
 double ductility_limit(double fy, double fub)
 {
     return positive(fy) && positive(fub) ? 2.8 * std::sqrt(fy / fub) : NAN;
@@ -133,64 +154,73 @@ double Round_Up_To(double x, int decimals)
 }
 
 // Ductility of the bolts at the main beam against the end plate (A) and the
-// main-beam part (B); true when the side fails.
-bool ductility_fails(const ModelSafetyHTValues *v, FILE *file, int details)
+// main-beam part (B); fails when the side fails.
+DuctilityCheck work_out_ductility(const ModelSafetyHTValues *v)
 {
-    const char *D = OLI_Line_Prefix;
-    double L_p = ductility_limit(v->f_y_p, v->f_ub);
-    double L_ht = ductility_limit(v->f_y_ht, v->f_ub);
-    bool a_known = positive(v->d) && positive(v->t_p) && std::isfinite(L_p);
-    bool b_known = positive(v->d) && positive(v->t_ht) && std::isfinite(L_ht);
-    double r_p = a_known ? v->d / v->t_p : 0.0;
-    double r_ht = b_known ? v->d / v->t_ht : 0.0;
-    bool a_ok = a_known && r_p >= L_p - 0.001;
-    bool b_ok = b_known && r_ht >= L_ht - TOL_GEOMETRY;
-    bool one_sided_only = !v->flange_support && v->both_sides;
+    DuctilityCheck k;
+    k.t_ht = v->t_ht;
+    k.flange_support = v->flange_support != 0;
+    k.L_p = ductility_limit(v->f_y_p, v->f_ub);
+    k.L_ht = ductility_limit(v->f_y_ht, v->f_ub);
+    k.a_known = positive(v->d) && positive(v->t_p) && std::isfinite(k.L_p);
+    k.b_known = positive(v->d) && positive(v->t_ht) && std::isfinite(k.L_ht);
+    k.r_p = k.a_known ? v->d / v->t_p : 0.0;
+    k.r_ht = k.b_known ? v->d / v->t_ht : 0.0;
+    k.min_t = std::min(v->t_p, v->t_ht);
+    k.max_erf_t = v->d / k.L_p;
+    k.a_ok = k.a_known && k.r_p >= k.L_p - 0.001;
+    k.b_ok = k.b_known && k.r_ht >= k.L_ht - TOL_GEOMETRY;
+    k.one_sided_only = !v->flange_support && v->both_sides;
     // A web that is not given is bounded, not checked: the least web the
     // connection needs must keep below d/L.
-    const double bound = a_known && b_known ? Calc_Model_Safety_Web_Bound(v) : -1.0;
-    const bool bounded = bound >= 0.0;
-    if (bounded)
-        b_ok = v->t_ht <= bound;
+    k.bound = k.a_known && k.b_known ? Calc_Model_Safety_Web_Bound(v) : -1.0;
+    k.bounded = k.bound >= 0.0;
+    if (k.bounded)
+        k.b_ok = v->t_ht <= k.bound;
     // Values that cannot be judged show nothing about the ductility.
-    bool fails = !a_known || !b_known || (!a_ok && (!b_ok || v->flange_support || one_sided_only));
+    k.fails = !k.a_known || !k.b_known || (!k.a_ok && (!k.b_ok || k.flange_support || k.one_sided_only));
+    return k;
+}
+
+void print_ductility(FILE *file, int details, const DuctilityCheck &k)
+{
+    const char *D = OLI_Line_Prefix;
     // Where the main-beam web may stand in for the plate, the reader is told
     // that either line suffices (a web line "ok" with its thickness still
     // to be shown is no second demand).
-    if (file && a_known && b_known && (details || !a_ok || !b_ok) && !v->flange_support && !one_sided_only)
+    if (file && k.a_known && k.b_known && (details || !k.a_ok || !k.b_ok) && !k.flange_support && !k.one_sided_only)
         Print_OLI_Text(file, "%sDuktilität (eine der beiden Bedingungen genügt):\n", D);
 
-    if (!a_known)
+    if (!k.a_known)
         print_not_shown(file, "d/t╬\\p╬r");
-    else if (file && (details || !a_ok)) {
-        Print_OLI_Text(file, "%sd/t╬\\p╬r = %.3lf %s 2.8%s(f╬\\y,p╬r/f╬\\ub╬r)╬/1/2╬r = %.3lf  %s", D, r_p,
-                       Get_Sign_Ge_Plain((float)r_p, (float)L_p), OLI_Mult_Dot, L_p,
-                       a_ok ? Get_OLI_Ok() : Get_OLI_Alert_Blue());
+    else if (file && (details || !k.a_ok)) {
+        Print_OLI_Text(file, "%sd/t╬\\p╬r = %.3lf %s 2.8%s(f╬\\y,p╬r/f╬\\ub╬r)╬/1/2╬r = %.3lf  %s", D, k.r_p,
+                       Get_Sign_Ge_Plain((float)k.r_p, (float)k.L_p), OLI_Mult_Dot, k.L_p,
+                       k.a_ok ? Get_OLI_Ok() : Get_OLI_Alert_Blue());
         // The web that may stand in for the plate, as a demand on the main beam.
-        if (bounded && b_ok)
+        if (k.bounded && k.b_ok)
             Print_OLI_Text(file, "╬r  ê  max t╬\\w,HT╬r = d/(2.8%s(f╬\\y,w╬r/f╬\\ub╬r)╬/1/2╬r) = %s  %s", OLI_Mult_Dot,
-                           Format_Web_Bound(bound).c_str(), Get_OLI_Alert_Violet());
+                           Format_Web_Bound(k.bound).c_str(), Get_OLI_Alert_Violet());
         Print_OLI_Text(file, "\n");
     }
-    if (!a_ok && one_sided_only && file)
+    if (!k.a_ok && k.one_sided_only && file)
         Print_OLI_Text(file, "%sAnschluss nur einseitig möglich  %s\n", D, Get_OLI_Alert());
-    const char *part = v->flange_support ? "f" : "w";
-    if (!b_known)
-        print_not_shown(file, v->flange_support ? "d/t╬\\f╬r" : "d/t╬\\w╬r");
-    else if (file && (details || !b_ok))
-        Print_OLI_Text(file, "%sd/t╬\\%s╬r = %.3lf %s 2.8%s(f╬\\y,%s╬r/f╬\\ub╬r)╬/1/2╬r = %.3lf  %s\n", D, part, r_ht,
-                       Get_Sign_Ge_Plain((float)r_ht, (float)L_ht), OLI_Mult_Dot, part, L_ht,
-                       b_ok ? Get_OLI_Ok() : Get_OLI_Alert_Blue());
-    if (fails && file) {
+    const char *part = k.flange_support ? "f" : "w";
+    if (!k.b_known)
+        print_not_shown(file, k.flange_support ? "d/t╬\\f╬r" : "d/t╬\\w╬r");
+    else if (file && (details || !k.b_ok))
+        Print_OLI_Text(file, "%sd/t╬\\%s╬r = %.3lf %s 2.8%s(f╬\\y,%s╬r/f╬\\ub╬r)╬/1/2╬r = %.3lf  %s\n", D, part,
+                       k.r_ht, Get_Sign_Ge_Plain((float)k.r_ht, (float)k.L_ht), OLI_Mult_Dot, part, k.L_ht,
+                       k.b_ok ? Get_OLI_Ok() : Get_OLI_Alert_Blue());
+    if (k.fails && file) {
         Print_OLI_Text(file, "%skeine Bedingung erfüllt  %s", D, Get_OLI_Alert());
-        if (bounded)
+        if (k.bounded)
             Print_OLI_Text(file, "  ê  erf t╬\\w,HT╬r = %.2lf mm > max t╬\\w,HT╬r = %.2lf mm",
-                           Round_Up_To(v->t_ht, 2), Round_Down_To(bound, 2));
-        else if (!one_sided_only && a_known && b_known)
-            Print_OLI_Text(file, "  ê  min t = %.1lf mm > max erf t = %.2lf mm", std::min(v->t_p, v->t_ht), v->d / L_p);
+                           Round_Up_To(k.t_ht, 2), Round_Down_To(k.bound, 2));
+        else if (!k.one_sided_only && k.a_known && k.b_known)
+            Print_OLI_Text(file, "  ê  min t = %.1lf mm > max erf t = %.2lf mm", k.min_t, k.max_erf_t);
         Print_OLI_Text(file, "\n");
     }
-    return fails;
 }
 
 // What the rotation demand's symbols stand for, below it (ü_u and t_p are
@@ -230,58 +260,89 @@ double Calc_Model_Safety_Web_Bound(const ModelSafetyHTValues *v)
     return v->d / L_w;
 }
 
-CheckResult Check_Model_Safety_HT_Values(const ModelSafetyHTValues *v, FILE *file, int details, double *a_w_out)
+ModelSafetyHTCheck Calc_Model_Safety_HT(const ModelSafetyHTValues *v)
 {
-    if (!v)
-        return CHECK_FAILED;
+    ModelSafetyHTCheck k;
+    if (!v) {
+        k.result = CHECK_FAILED;
+        return k;
+    }
     if (!v->eccs_design && !v->end_plate_weld)
-        return CHECK_PASSED;
-    const char *D = OLI_Line_Prefix;
-    print_heading(file, details, "HT");
+        return k;
+    k.applies = true;
+    k.eccs = v->eccs_design != 0;
+    k.weld = v->end_plate_weld != 0;
+    k.required_thickness_mode = v->required_thickness_mode != 0;
     bool failed = false;
 
-    if (v->eccs_design) {
+    if (k.eccs) {
         // The end plate keeps out of the flanges of the secondary beam.
-        failed |= !within_web_depth(file, details, "l╬\\p╬r", v->l_p, v->d_w) && !v->required_thickness_mode;
+        k.plate = work_out_web_depth(v->l_p, v->d_w);
+        failed |= !k.plate.ok && !v->required_thickness_mode;
         // The rotation capacity is the user's to ensure.
-        if (file && details && v->ue_u > v->e_u + 0.001) {
-            double phi = v->t_p / (v->ue_u - v->e_u);
+        k.rotation = v->ue_u > v->e_u + 0.001;
+        if (k.rotation)
+            k.phi = v->t_p / (v->ue_u - v->e_u);
+        k.ductility = work_out_ductility(v);
+        failed |= k.ductility.fails;
+    }
+
+    if (k.weld) {
+        const double erf = required_throat(v->beta_w, v->f_y_w, v->f_u_w, v->gamma_M0, v->gamma_M2, v->t_w);
+        if (v->required_thickness_mode) {
+            k.erf_known = std::isfinite(erf);
+            if (!k.erf_known) {
+                failed = true;
+            } else {
+                k.a_w_required = std::max(erf, MIN_WELD_THROAT);
+                k.erf_shown = Round_Up_To_Decimals(erf, 2); // a requirement: rounded up
+            }
+        } else if (v->a_w > 0.001) {
+            k.throat_checked = true;
+            k.throat = work_out_throat(v->a_w, erf);
+            failed |= !k.throat.ok;
+        }
+    }
+    k.failed = failed;
+    k.result = verdict(failed, v->eccs_design, v->ignore_eccs_conditions);
+    return k;
+}
+
+void Print_Model_Safety_HT(FILE *file, int details, const ModelSafetyHTCheck &k)
+{
+    if (!file || !k.applies)
+        return;
+    const char *D = OLI_Line_Prefix;
+    print_heading(file, details, "HT");
+    if (k.eccs) {
+        print_web_depth(file, details, "l╬\\p╬r", k.plate);
+        if (details && k.rotation) {
             Print_OLI_Text(file,
                            "%sEine ausreichende Rotationskapazität ist zu gewährleisten  ê  Þ╬\\vorh╬r = "
                            "t╬\\p╬r/(ü╬\\u╬r - e╬\\u╬r) = %.3lf ‗ Þ╬\\erf╬r  %s\n",
-                           D, phi, Get_OLI_Alert_Violet());
+                           D, k.phi, Get_OLI_Alert_Violet());
             print_rotation_symbols(file);
         }
-        failed |= ductility_fails(v, file, details);
+        print_ductility(file, details, k.ductility);
     }
-
-    if (v->end_plate_weld) {
-        double erf = required_throat(v->beta_w, v->f_y_w, v->f_u_w, v->gamma_M0, v->gamma_M2, v->t_w);
-        const char *formula = "╗╬\\w╬r/2╬/1/2╬r%sf╬\\y╬r/f╬\\u╬r%s└╬\\M2╬r/└╬\\M0╬r%st╬\\w╬r";
-        char text[200] = "";
-        if (file) // the formula is for the print only
-            std::snprintf(text, sizeof text, formula, OLI_Mult_Dot, OLI_Mult_Dot, OLI_Mult_Dot);
-        if (v->required_thickness_mode) {
-            if (!std::isfinite(erf)) {
+    if (k.weld) {
+        char text[200];
+        std::snprintf(text, sizeof text, "╗╬\\w╬r/2╬/1/2╬r%sf╬\\y╬r/f╬\\u╬r%s└╬\\M2╬r/└╬\\M0╬r%st╬\\w╬r",
+                      OLI_Mult_Dot, OLI_Mult_Dot, OLI_Mult_Dot);
+        if (k.required_thickness_mode) {
+            if (!k.erf_known) {
                 print_not_shown(file, "erf a╬\\w╬r");
-                failed = true;
             } else {
-                if (a_w_out)
-                    *a_w_out = std::max(erf, MIN_WELD_THROAT);
-                if (file) {
-                    const double shown = Round_Up_To_Decimals(erf, 2); // a requirement: rounded up
-                    Print_OLI_Text(file, "%serf a╬\\w╬r = %s = %.2lf mm", D, text, shown);
-                    if (Get_OLI_Printed_Relation(shown, 2, MIN_WELD_THROAT, 0) == '<')
-                        Print_OLI_Text(file, " < 3 mm  ê  erf a╬\\w╬r = 3 mm");
-                    Print_OLI_Text(file, "\n");
-                }
+                Print_OLI_Text(file, "%serf a╬\\w╬r = %s = %.2lf mm", D, text, k.erf_shown);
+                if (Get_OLI_Printed_Relation(k.erf_shown, 2, MIN_WELD_THROAT, 0) == '<')
+                    Print_OLI_Text(file, " < 3 mm  ê  erf a╬\\w╬r = 3 mm");
+                Print_OLI_Text(file, "\n");
             }
-        } else if (v->a_w > 0.001) {
-            failed |= weld_throat_fails(file, details, v->a_w, erf, text);
+        } else if (k.throat_checked) {
+            print_throat(file, details, k.throat, text);
         }
     }
-
-    return finish_check(file, failed, v->eccs_design, v->ignore_eccs_conditions);
+    print_end(file, k.failed, k.eccs);
 }
 
 double Calc_Fin_Plate_Lever_Arm(double l_F, double e_x0, int n_x, const double *p_x)
@@ -307,60 +368,89 @@ double Calc_Fin_Plate_Rotation(double z, double s, double b_F, double ue_u, doub
     return std::asin(z / lim) - std::atan2(z - s, c);
 }
 
-CheckResult Check_Model_Safety_NT_Values(const ModelSafetyNTValues *v, FILE *file, int details)
+ModelSafetyNTCheck Calc_Model_Safety_NT(const ModelSafetyNTValues *v)
 {
-    if (!v)
-        return CHECK_FAILED;
+    ModelSafetyNTCheck k;
+    if (!v) {
+        k.result = CHECK_FAILED;
+        return k;
+    }
     if (!v->eccs_design && !v->fin_plate_weld)
-        return CHECK_PASSED;
-    const char *D = OLI_Line_Prefix;
-    print_heading(file, details, "NT");
+        return k;
+    k.applies = true;
+    k.eccs = v->eccs_design != 0;
     bool failed = false;
 
-    if (v->eccs_design) {
+    if (k.eccs) {
         // The plate keeps out of the flanges of the secondary beam.
-        failed |= !within_web_depth(file, details, "b╬\\F╬r", v->b_F, v->d_w);
+        k.plate = work_out_web_depth(v->b_F, v->d_w);
+        failed |= !k.plate.ok;
         // The rotation capacity is the user's to ensure.
-        if (file && details) {
-            double z = Calc_Fin_Plate_Lever_Arm(v->l_F, v->e_x0, v->n_x, v->p_x);
-            double z_lim = 0.0;
-            double phi = Calc_Fin_Plate_Rotation(z, v->s, v->b_F, v->ue_u, v->e_u, &z_lim);
-            Print_OLI_Text(file,
-                           "%sHebelarm z = %.1lf mm,  z╬\\lim╬r = ((z-s)² + (b╬\\F╬r/2+(ü╬\\u╬r-e╬\\u╬r))²)╬/1/2╬r = "
-                           "%.1lf mm\n",
-                           D, z, z_lim);
-            if (!std::isfinite(phi)) {
-                Print_OLI_Text(file, "%sRotationskapazität Þ╬\\vorh╬r", D);
-                (void)Print_OLI_Red_Note(file, " nicht ermittelbar");
-            } else if (phi >= NOT_LIMITED) {
-                // with its reason: beyond z_lim the beam turns without
-                // touching the main beam
-                Print_OLI_Text(file,
-                               "%sRotationskapazität Þ╬\\vorh╬r = ý  (z = %.1lf mm > z╬\\lim╬r = %.1lf mm: der "
-                               "Nebenträger stößt bei keiner Verdrehung an den Hauptträger)\n",
-                               D, z, z_lim);
-            } else {
-                Print_OLI_Text(file,
-                               "%sRotationskapazität Þ╬\\vorh╬r = arcsin(z/z╬\\lim╬r) - "
-                               "arctan((z-s)/(b╬\\F╬r/2+(ü╬\\u╬r-e╬\\u╬r))) = %.3lf\n",
-                               D, phi);
-                Print_OLI_Text(file,
-                               "%sEine ausreichende Rotationskapazität ist zu gewährleisten  ê  Þ╬\\vorh╬r = %.3lf ‗ "
-                               "Þ╬\\erf╬r  %s\n",
-                               D, phi, Get_OLI_Alert_Violet());
-                print_rotation_symbols(file);
-            }
-        }
+        k.z = Calc_Fin_Plate_Lever_Arm(v->l_F, v->e_x0, v->n_x, v->p_x);
+        k.phi = Calc_Fin_Plate_Rotation(k.z, v->s, v->b_F, v->ue_u, v->e_u, &k.z_lim);
     }
 
     if (v->fin_plate_weld && v->a_w > 0.001) {
-        double erf = required_throat(v->beta_w, v->f_y_F, v->f_u_F, v->gamma_M0, v->gamma_M2, v->t_F);
-        char text[200] = "";
-        if (file) // the formula is for the print only
-            std::snprintf(text, sizeof text, "╗╬\\w╬r/2╬/1/2╬r%sf╬\\yF╬r/f╬\\uF╬r%s└╬\\M2╬r/└╬\\M0╬r%st╬\\F╬r",
-                          OLI_Mult_Dot, OLI_Mult_Dot, OLI_Mult_Dot);
-        failed |= weld_throat_fails(file, details, v->a_w, erf, text);
+        k.throat_checked = true;
+        const double erf = required_throat(v->beta_w, v->f_y_F, v->f_u_F, v->gamma_M0, v->gamma_M2, v->t_F);
+        k.throat = work_out_throat(v->a_w, erf);
+        failed |= !k.throat.ok;
     }
+    k.failed = failed;
+    k.result = verdict(failed, v->eccs_design, v->ignore_eccs_conditions);
+    return k;
+}
 
-    return finish_check(file, failed, v->eccs_design, v->ignore_eccs_conditions);
+namespace {
+
+// The fin plate's rotation capacity, a demand on the user.
+void print_fin_rotation(FILE *file, const ModelSafetyNTCheck &k)
+{
+    const char *D = OLI_Line_Prefix;
+    Print_OLI_Text(file,
+                   "%sHebelarm z = %.1lf mm,  z╬\\lim╬r = ((z-s)² + (b╬\\F╬r/2+(ü╬\\u╬r-e╬\\u╬r))²)╬/1/2╬r = "
+                   "%.1lf mm\n",
+                   D, k.z, k.z_lim);
+    if (!std::isfinite(k.phi)) {
+        Print_OLI_Text(file, "%sRotationskapazität Þ╬\\vorh╬r", D);
+        (void)Print_OLI_Red_Note(file, " nicht ermittelbar");
+    } else if (k.phi >= NOT_LIMITED) {
+        // with its reason: beyond z_lim the beam turns without touching the
+        // main beam
+        Print_OLI_Text(file,
+                       "%sRotationskapazität Þ╬\\vorh╬r = ý  (z = %.1lf mm > z╬\\lim╬r = %.1lf mm: der "
+                       "Nebenträger stößt bei keiner Verdrehung an den Hauptträger)\n",
+                       D, k.z, k.z_lim);
+    } else {
+        Print_OLI_Text(file,
+                       "%sRotationskapazität Þ╬\\vorh╬r = arcsin(z/z╬\\lim╬r) - "
+                       "arctan((z-s)/(b╬\\F╬r/2+(ü╬\\u╬r-e╬\\u╬r))) = %.3lf\n",
+                       D, k.phi);
+        Print_OLI_Text(file,
+                       "%sEine ausreichende Rotationskapazität ist zu gewährleisten  ê  Þ╬\\vorh╬r = %.3lf ‗ "
+                       "Þ╬\\erf╬r  %s\n",
+                       D, k.phi, Get_OLI_Alert_Violet());
+        print_rotation_symbols(file);
+    }
+}
+
+} // namespace
+
+void Print_Model_Safety_NT(FILE *file, int details, const ModelSafetyNTCheck &k)
+{
+    if (!file || !k.applies)
+        return;
+    print_heading(file, details, "NT");
+    if (k.eccs) {
+        print_web_depth(file, details, "b╬\\F╬r", k.plate);
+        if (details)
+            print_fin_rotation(file, k);
+    }
+    if (k.throat_checked) {
+        char text[200];
+        std::snprintf(text, sizeof text, "╗╬\\w╬r/2╬/1/2╬r%sf╬\\yF╬r/f╬\\uF╬r%s└╬\\M2╬r/└╬\\M0╬r%st╬\\F╬r",
+                      OLI_Mult_Dot, OLI_Mult_Dot, OLI_Mult_Dot);
+        print_throat(file, details, k.throat, text);
+    }
+    print_end(file, k.failed, k.eccs);
 }

@@ -6,6 +6,7 @@
 #pragma once
 #include "host/results.h"
 
+#include <cmath>
 #include <cstdio>
 #include <string>
 
@@ -46,30 +47,98 @@ struct ModelSafetyNTValues {
     double gamma_M0, gamma_M2;
 };
 
-// CHECK_FAILED when the model safety at the main beam is not ensured: under
-// the ECCS rules an end plate longer than the web depth (+0.1 mm; not in the
-// required-thickness mode) or bolts not ductile against plate and main-beam
-// part (d/t >= 2.8 (f_y/f_ub)^1/2 for neither, or not for the plate where the
-// main-beam part is a flange or loaded from both sides); with the end-plate
-// weld switched on a throat below the required one (-0.1 mm). The required
-// throat (at least 3 mm) is stored in *a_w_out in the required-thickness mode
-// when a place is given. Condition B takes the main-beam part's own yield
+// A weld throat against the throat the weld needs to be stronger than its
+// plate: a_w >= erf a_w - 0.1 mm; not known (and failed) when a throat is
+// not finite. shown is erf rounded up to 0.01 mm, as the line states it.
+struct WeldThroatCheck {
+    bool known = false;
+    double a_w = 0.0, erf = 0.0, shown = 0.0;
+    bool ok = false;
+};
+
+// A plate length along the web against the web depth d_w of the secondary
+// beam (+0.1 mm); not known (and not ok) when the lengths cannot be judged.
+struct WebDepthCheck {
+    bool known = false;
+    double length = 0.0, d_w = 0.0;
+    bool ok = false;
+};
+
+// Ductility of the bolts at the main beam: A against the plate, B against
+// the main-beam part (a web or a flange), each d/t >= L = 2.8 (f_y/f_ub)^1/2.
+struct DuctilityCheck {
+    bool a_known = false, b_known = false, a_ok = false, b_ok = false;
+    double r_p = 0.0, L_p = NAN, r_ht = 0.0, L_ht = NAN; // d/t and its limit of plate and main-beam part
+    bool flange_support = false;
+    bool one_sided_only = false; // a web loaded from both sides: A alone decides
+    bool bounded = false;        // B bounds a web not given from above: max t_w,HT = bound
+    double bound = -1.0;
+    double t_ht = 0.0;
+    double min_t = 0.0, max_erf_t = 0.0; // the thinner part, d/L_p: the thickest plate that is ductile
+    bool fails = false;
+};
+
+// What the check at the main beam works out. applies is false where neither
+// the ECCS rules nor the end-plate weld ask for it (CHECK_PASSED, no print).
+struct ModelSafetyHTCheck {
+    bool applies = false;
+    bool eccs = false, weld = false, required_thickness_mode = false;
+    WebDepthCheck plate;   // l_p against d_w (ECCS)
+    bool rotation = false; // the rotation demand is stated (ü_u > e_u)
+    double phi = 0.0;      // t_p/(ü_u - e_u)
+    DuctilityCheck ductility;
+    // The end-plate weld: in the required-thickness mode its required
+    // throat (erf_known, erf_shown rounded up, a_w_required at least 3 mm),
+    // otherwise the check of the given throat (checked when a_w > 0).
+    bool erf_known = false;
+    double erf_shown = 0.0, a_w_required = 0.0;
+    bool throat_checked = false;
+    WeldThroatCheck throat;
+    bool failed = false;
+    CheckResult result = CHECK_PASSED;
+};
+
+// What the check at the secondary beam works out (the rotation capacity as
+// a demand on the user: lever arm z, z_lim and φ_vorh, 1e20 unlimited, NaN
+// not determinable).
+struct ModelSafetyNTCheck {
+    bool applies = false;
+    bool eccs = false;
+    WebDepthCheck plate; // b_F against d_w (ECCS)
+    double z = 0.0, z_lim = 0.0, phi = 0.0;
+    bool throat_checked = false;
+    WeldThroatCheck throat;
+    bool failed = false;
+    CheckResult result = CHECK_PASSED;
+};
+
+// The model safety at the main beam fails (result CHECK_FAILED) when under
+// the ECCS rules an end plate is longer than the web depth (+0.1 mm; not in
+// the required-thickness mode) or bolts are not ductile against plate and
+// main-beam part (d/t >= 2.8 (f_y/f_ub)^1/2 for neither, or not for the
+// plate where the main-beam part is a flange or loaded from both sides);
+// with the end-plate weld switched on a throat below the required one
+// (-0.1 mm). In the required-thickness mode the required throat (at least
+// 3 mm) is worked out. Condition B takes the main-beam part's own yield
 // strength. A condition whose values are not positive and finite cannot be
-// shown and fails with a red "nicht ermittelbar" line. With the ECCS
-// conditions ignored the findings are printed and CHECK_PASSED returned.
+// shown and fails (printed as a red "nicht ermittelbar" line). With the ECCS
+// conditions ignored the findings stay and the result is CHECK_PASSED.
 // Where the main beam is not given (web_demand, a web) and the plate is not
 // ductile, condition B bounds the web from above: t_w,HT <= d/L with L of
-// the web's f_y is printed beside condition A as a demand on the main beam,
-// and the side fails when the least web the connection needs lies above it.
-
-[[nodiscard]] CheckResult Check_Model_Safety_HT_Values(const ModelSafetyHTValues *v, FILE *file, int details,
-                                                       double *a_w_out);
-// CHECK_FAILED when the model safety at the secondary beam is not ensured:
-// under the ECCS rules a fin plate deeper than the web depth (+0.1 mm); with
-// the fin-plate weld switched on a throat below the required one (-0.1 mm).
-// The rotation capacity is printed as a demand on the user and fails nothing.
-// Values that cannot be judged fail as in the check at the main beam.
-[[nodiscard]] CheckResult Check_Model_Safety_NT_Values(const ModelSafetyNTValues *v, FILE *file, int details);
+// the web's f_y is a demand on the main beam, and the side fails when the
+// least web the connection needs lies above it. A null v gives CHECK_FAILED.
+ModelSafetyHTCheck Calc_Model_Safety_HT(const ModelSafetyHTValues *v);
+// The model safety at the secondary beam fails when under the ECCS rules a
+// fin plate is deeper than the web depth (+0.1 mm), or with the fin-plate
+// weld switched on a throat is below the required one (-0.1 mm). The
+// rotation capacity is a demand on the user and fails nothing. Values that
+// cannot be judged fail as in the check at the main beam.
+ModelSafetyNTCheck Calc_Model_Safety_NT(const ModelSafetyNTValues *v);
+// The section "Sicherheit der Modellbildung" of a worked-out check: with
+// details every condition, otherwise only what fails or cannot be judged;
+// nothing where the check does not apply or without a file.
+void Print_Model_Safety_HT(FILE *file, int details, const ModelSafetyHTCheck &k);
+void Print_Model_Safety_NT(FILE *file, int details, const ModelSafetyNTCheck &k);
 
 // Lever arm z of the bolt columns' centroid from the end of the fin plate at
 // the main beam, and the rotation capacity φ_vorh of the fin plate

@@ -60,7 +60,12 @@ CheckResult Check_Model_Safety_HT(GelenkanschlModel *model, int side, FILE *file
     ModelSafetyHTValues v;
     if (!ht_values(model, side, v))
         return CHECK_PASSED;
-    return Check_Model_Safety_HT_Values(&v, file, details, &model->side[side].a_w);
+    const ModelSafetyHTCheck k = Calc_Model_Safety_HT(&v);
+    // In the required-thickness mode the side keeps the throat it needs.
+    if (k.required_thickness_mode && k.erf_known)
+        model->side[side].a_w = k.a_w_required;
+    Print_Model_Safety_HT(file, details, k);
+    return k.result;
 }
 
 double Get_Model_Safety_Web_Bound(const GelenkanschlModel *model)
@@ -113,5 +118,7 @@ CheckResult Check_Model_Safety_NT(GelenkanschlModel *model, int side, FILE *file
     v.a_w = s->a_w;
     v.gamma_M0 = model->partial_factors.gamma_M0;
     v.gamma_M2 = model->partial_factors.gamma_M2;
-    return Check_Model_Safety_NT_Values(&v, file, details);
+    const ModelSafetyNTCheck k = Calc_Model_Safety_NT(&v);
+    Print_Model_Safety_NT(file, details, k);
+    return k.result;
 }

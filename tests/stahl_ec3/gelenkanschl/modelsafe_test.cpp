@@ -68,7 +68,11 @@ CheckOutcome run_ht(const ModelSafetyHTValues &v, int details, double *a_w = nul
 {
     CheckOutcome out{CHECK_PASSED, ""};
     out.text = testutil::Written([&](FILE *f) {
-        out.result = Check_Model_Safety_HT_Values(&v, f, details, a_w);
+        const ModelSafetyHTCheck k = Calc_Model_Safety_HT(&v);
+        if (a_w && k.erf_known) // the required throat, in the required-thickness mode
+            *a_w = k.a_w_required;
+        Print_Model_Safety_HT(f, details, k);
+        out.result = k.result;
         End_OLI_Para(f);
     });
     return out;
@@ -78,7 +82,9 @@ CheckOutcome run_nt(const ModelSafetyNTValues &v, int details)
 {
     CheckOutcome out{CHECK_PASSED, ""};
     out.text = testutil::Written([&](FILE *f) {
-        out.result = Check_Model_Safety_NT_Values(&v, f, details);
+        const ModelSafetyNTCheck k = Calc_Model_Safety_NT(&v);
+        Print_Model_Safety_NT(f, details, k);
+        out.result = k.result;
         End_OLI_Para(f);
     });
     return out;
@@ -144,6 +150,39 @@ TEST(ModelSafetyHT, DuctilityOfPlateAndWeb)
 // d/L = 20/(2.8 (235/1000)^1/2) = 14.738 mm, printed 14.7 mm. A web needed
 // above the bound fails the side even where condition B's tolerance of 0.1
 // would pass it (20/14.8 = 1.351 >= 1.357 - 0.1).
+TEST(ModelSafetyHT, RecordHoldsTheValuesOfTheLines)
+{
+    // L = 2.8·(235/1000)^1/2 = 1.357350; d/t_p = 20/15 = 1.333333, d/t_w =
+    // 20/8.6 = 2.325581; the thickest ductile plate d/L = 14.734589 mm.
+    ModelSafetyHTValues v = end_plate();
+    ModelSafetyHTCheck k = Calc_Model_Safety_HT(&v);
+    EXPECT_TRUE(k.applies);
+    EXPECT_NEAR(k.ductility.L_p, 1.357350, 1e-6);
+    EXPECT_NEAR(k.ductility.r_p, 1.333333, 1e-6);
+    EXPECT_NEAR(k.ductility.r_ht, 2.325581, 1e-6);
+    EXPECT_NEAR(k.ductility.max_erf_t, 14.734589, 1e-6);
+    EXPECT_FALSE(k.ductility.a_ok);
+    EXPECT_TRUE(k.ductility.b_ok);
+    EXPECT_FALSE(k.ductility.fails);
+    EXPECT_EQ(k.result, CHECK_PASSED);
+
+    // Waived ECCS conditions pass the side but keep and print the finding.
+    v.both_sides = 1;
+    v.ignore_eccs_conditions = 1;
+    k = Calc_Model_Safety_HT(&v);
+    EXPECT_TRUE(k.failed);
+    EXPECT_EQ(k.result, CHECK_PASSED);
+    const std::string text = testutil::Written([&](FILE *f) {
+        Print_Model_Safety_HT(f, 0, k);
+        End_OLI_Para(f);
+    });
+    EXPECT_TRUE(Contains(text, "Sicherheit nicht gewährleistet !!")) << text;
+
+    EXPECT_FALSE(Calc_Model_Safety_HT(nullptr).applies);
+    EXPECT_EQ(Calc_Model_Safety_HT(nullptr).result, CHECK_FAILED);
+    EXPECT_EQ(Calc_Model_Safety_NT(nullptr).result, CHECK_FAILED);
+}
+
 TEST(ModelSafetyHT, WebThatIsNotGivenIsBoundedFromAbove)
 {
     const struct Case {
