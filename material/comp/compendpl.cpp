@@ -234,7 +234,10 @@ CheckResult Check_End_Plate_Bending(EndPlateBendingComponent *c, FILE *file, int
     const int n = bounded(c->n);
     const double d_p = Get_Bolt_Washer_Diameter(&c->bolt);
     if (four) {
-        if (Check_Four_Bolt_Spacing(c->w_2, d_p, file, interactive))
+        const FourBoltSpacingCheck w = Check_Four_Bolt_Spacing_Record(c->w_2, d_p);
+        Print_Four_Bolt_Spacing(file, w);
+        Show_Four_Bolt_Spacing_Box(interactive, w);
+        if (w.result)
             r = CHECK_FAILED;
         if (!(c->b_fb >= 0.01))
             r = CHECK_FAILED;
@@ -242,7 +245,10 @@ CheckResult Check_End_Plate_Bending(EndPlateBendingComponent *c, FILE *file, int
     // The beam's material is that of the T-stubs' stiffeners in every layout.
     if (Check_Material(&c->beam_material, c->end_plate.t, file, box, "Stirnblech: "))
         r = CHECK_FAILED;
-    if (Check_Row_Spacings(c->p, n, d_p, file, interactive))
+    const RowSpacingsCheck spacings = Check_Row_Spacings_Record(c->p, n, d_p);
+    Print_Row_Spacings(file, spacings);
+    Show_Row_Spacings_Boxes(interactive, spacings);
+    if (spacings.result)
         r = CHECK_FAILED;
     if (Check_Fastener(&c->bolt, file, box))
         r = CHECK_FAILED;

@@ -862,32 +862,62 @@ void Clear_Rows_Beyond(double p[], int bolts[], int position[], int n)
         bolts[i] = position[i] = 0;
 }
 
-CheckResult Check_Four_Bolt_Spacing(double w_2, double d_p, FILE *file, int interactive)
+FourBoltSpacingCheck Check_Four_Bolt_Spacing_Record(double w_2, double d_p)
 {
-    if (!(d_p > w_2))
-        return CHECK_PASSED;
-    Print_OLI_Text(file, "%sAbstand zwischen Außen- und Innenschraube w╬\\2╬r = %.1lf mm < d╬\\p╬r = %.1lf mm\n",
-                   OLI_Line_Prefix, w_2, d_p);
-    Show_Component_Message(interactive, "Abstand zwischen Außen- und Innenschraube w2 = %.1lf mm < %.1lf mm", w_2, d_p);
-    return CHECK_FAILED;
+    FourBoltSpacingCheck c;
+    c.w_2 = w_2;
+    c.d_p = d_p;
+    if (d_p > w_2)
+        c.result = CHECK_FAILED;
+    return c;
 }
 
-CheckResult Check_Row_Spacings(double p[], int n, double d_p, FILE *file, int interactive)
+void Print_Four_Bolt_Spacing(FILE *file, const FourBoltSpacingCheck &check)
 {
-    const char *P = OLI_Line_Prefix;
-    CheckResult r = CHECK_PASSED;
-    for (int i = 0; i < n - 1; ++i) {
+    if (!check.result || !file)
+        return;
+    Print_OLI_Text(file, "%sAbstand zwischen Außen- und Innenschraube w╬\\2╬r = %.1lf mm < d╬\\p╬r = %.1lf mm\n",
+                   OLI_Line_Prefix, check.w_2, check.d_p);
+}
+
+void Show_Four_Bolt_Spacing_Box(int interactive, const FourBoltSpacingCheck &check)
+{
+    if (check.result)
+        Show_Component_Message(interactive, "Abstand zwischen Außen- und Innenschraube w2 = %.1lf mm < %.1lf mm",
+                               check.w_2, check.d_p);
+}
+
+RowSpacingsCheck Check_Row_Spacings_Record(double p[], int n, double d_p)
+{
+    RowSpacingsCheck c;
+    c.d_p = d_p;
+    for (int i = 0; i < n - 1 && i < COMPONENT_MAX_ROWS; ++i) {
         if (p[i] < d_p) {
-            r = CHECK_FAILED;
-            Print_OLI_Text(file, "%sAbstand zwischen den Schraubenreihen p╬\\%d-%d╬r = %.1lf mm < d╬\\p╬r = %.1lf mm\n",
-                           P, i + 1, i + 2, p[i], d_p);
-            Show_Component_Message(interactive, "Abstand zwischen den Schraubenreihen p%d-%d = %.1lf mm < %.1lf mm",
-                                   i + 1, i + 2, p[i], d_p);
+            c.result = CHECK_FAILED;
+            c.first_row[c.count] = i + 1;
+            c.p[c.count] = p[i];
+            ++c.count;
         }
     }
     for (int i = std::max(n - 1, 0); i < COMPONENT_MAX_ROWS; ++i)
         p[i] = 0.0;
-    return r;
+    return c;
+}
+
+void Print_Row_Spacings(FILE *file, const RowSpacingsCheck &check)
+{
+    if (!file)
+        return;
+    for (int k = 0; k < check.count; ++k)
+        Print_OLI_Text(file, "%sAbstand zwischen den Schraubenreihen p╬\\%d-%d╬r = %.1lf mm < d╬\\p╬r = %.1lf mm\n",
+                       OLI_Line_Prefix, check.first_row[k], check.first_row[k] + 1, check.p[k], check.d_p);
+}
+
+void Show_Row_Spacings_Boxes(int interactive, const RowSpacingsCheck &check)
+{
+    for (int k = 0; k < check.count; ++k)
+        Show_Component_Message(interactive, "Abstand zwischen den Schraubenreihen p%d-%d = %.1lf mm < %.1lf mm",
+                               check.first_row[k], check.first_row[k] + 1, check.p[k], check.d_p);
 }
 
 void Settle_Row_Bolts(int bolts[], int position[], int n, int bolts_per_row, bool four, int four_bolt_method,

@@ -251,14 +251,31 @@ bool Copy_Bolt_Row_Component(const Record *src, Record *dst, void (*init)(Record
     return true;
 }
 
-// Failed (a line and, when interactive, a box) where the spacing w_2 of the
-// outer and inner bolt of a row of four lies below the washer diameter d_p.
-[[nodiscard]] CheckResult Check_Four_Bolt_Spacing(double w_2, double d_p, FILE *file, int interactive);
+// Failed where the spacing w_2 of the outer and inner bolt of a row of four
+// lies below the washer diameter d_p: the record, its line and, when
+// interactive, its box.
+struct FourBoltSpacingCheck {
+    CheckResult result = CHECK_PASSED;
+    double w_2 = 0.0, d_p = 0.0;
+};
+[[nodiscard]] FourBoltSpacingCheck Check_Four_Bolt_Spacing_Record(double w_2, double d_p);
+void Print_Four_Bolt_Spacing(FILE *file, const FourBoltSpacingCheck &check);
+void Show_Four_Bolt_Spacing_Box(int interactive, const FourBoltSpacingCheck &check);
 
-// Failed (a line each and, when interactive, a box) where a spacing of the
-// rows p[0..n-2] lies below the washer diameter d_p; the spacings from n - 1
-// on are cleared.
-[[nodiscard]] CheckResult Check_Row_Spacings(double p[], int n, double d_p, FILE *file, int interactive);
+// Failed where a spacing of the rows p[0..n-2] lies below the washer
+// diameter d_p: the record (each such spacing with its first row, counted
+// from 1), a line each and, when interactive, a box each. The record's check
+// clears the spacings from n - 1 on.
+struct RowSpacingsCheck {
+    CheckResult result = CHECK_PASSED;
+    double d_p = 0.0;
+    int count = 0;
+    int first_row[COMPONENT_MAX_ROWS] = {};
+    double p[COMPONENT_MAX_ROWS] = {};
+};
+[[nodiscard]] RowSpacingsCheck Check_Row_Spacings_Record(double p[], int n, double d_p);
+void Print_Row_Spacings(FILE *file, const RowSpacingsCheck &check);
+void Show_Row_Spacings_Boxes(int interactive, const RowSpacingsCheck &check);
 
 // The bolts of the n rows as the calculation takes them, then the rows from
 // n on as fresh rows (Reset_Unused_Bolt_Rows). With four bolts per row the

@@ -114,6 +114,45 @@ TEST_F(CompMethTest, RowsAgainstStiffeners)
     EXPECT_EQ(Check_Rows_Against_Stiffeners(&none, q, 0.0, 2, p_st, 10.0, t, a, 37.0, out.f, 0), CHECK_PASSED);
 }
 
+// Spacings below the washer diameter d_p = 37: each short one with its rows
+// in the record and a line; the spacings beyond the last row cleared.
+TEST_F(CompMethTest, RowAndFourBoltSpacings)
+{
+    double p[COMPONENT_MAX_ROWS];
+    std::fill(p, p + COMPONENT_MAX_ROWS, 99.0);
+    p[0] = 60.0;
+    p[1] = 30.0;
+    p[2] = 37.0; // equal to d_p: enough
+    p[3] = 20.0;
+    const RowSpacingsCheck c = Check_Row_Spacings_Record(p, 5, 37.0);
+    EXPECT_EQ(c.result, CHECK_FAILED);
+    ASSERT_EQ(c.count, 2);
+    EXPECT_EQ(c.first_row[0], 2);
+    EXPECT_EQ(c.p[0], 30.0);
+    EXPECT_EQ(c.first_row[1], 4);
+    EXPECT_EQ(c.p[1], 20.0);
+    EXPECT_EQ(p[3], 20.0);
+    EXPECT_TRUE(std::all_of(p + 4, p + COMPONENT_MAX_ROWS, [](double v) { return v == 0.0; }));
+    Print_Row_Spacings(out.f, c);
+    EXPECT_EQ(Para_Lines(out),
+              (std::vector<std::string>{
+                  "Abstand zwischen den Schraubenreihen p╬\\2-3╬r = 30.0 mm < d╬\\p╬r = 37.0 mm",
+                  "Abstand zwischen den Schraubenreihen p╬\\4-5╬r = 20.0 mm < d╬\\p╬r = 37.0 mm"}));
+    // One row has no spacing to check.
+    EXPECT_EQ(Check_Row_Spacings_Record(p, 1, 37.0).count, 0);
+
+    struct {
+        double w_2;
+        CheckResult result;
+    } four[] = {{36.9, CHECK_FAILED}, {37.0, CHECK_PASSED}};
+    for (auto &f : four) {
+        const FourBoltSpacingCheck w = Check_Four_Bolt_Spacing_Record(f.w_2, 37.0);
+        EXPECT_EQ(w.result, f.result) << f.w_2;
+        Print_Four_Bolt_Spacing(out.f, w);
+        EXPECT_EQ(Para_Lines(out).size(), f.result ? 1u : 0u) << f.w_2;
+    }
+}
+
 TEST_F(CompMethTest, WebShearInteractionOmega)
 {
     // b_eff t_w / A_v = 200·10/4000 = 0.5: omega_1 = 1/sqrt(1.325), omega_2 = 1/sqrt(2.3).
