@@ -31,6 +31,7 @@ struct TStubFourBoltCheck {
     double e_inner = 0.0;             // w_2 + w_3
     TStubAlphaCheck alpha;
 };
+
 // The row's e holds w_3 (outer bolt to the plate edge) and w holds w_2 (inner
 // to outer bolt); the extended part derives w_1 = b_p - 2 (w_2 + w_3). All
 // results are cleared first; a method not provided for the row kind leaves
@@ -39,7 +40,6 @@ struct TStubFourBoltCheck {
 // The row's lines (heading and results above level 0, the candidates above
 // level 1, alpha's line at its own levels).
 void Print_TStub_Four_Bolt_Row(FILE *file, int level, const TStubFourBoltCheck &check);
-
 
 // Name of the source of a four-bolt method (dative, for "nach ..."); empty
 // for an unknown method.

@@ -24,7 +24,6 @@ struct TStubAlphaCheck {
 [[nodiscard]] TStubAlphaCheck Calc_TStub_Alpha_Check(double m, double e, double m_2);
 void Print_TStub_Alpha(FILE *file, int level, const TStubAlphaCheck &check);
 
-
 // The curve of alpha (above 2.75) of Figure 6.11: its lambda_1 at lambda_2.
 double Calc_TStub_Alpha_Curve(double alpha, double lambda_2);
 // The chart alone: alpha at (lambda_1, lambda_2), or -1 where the chart has

@@ -49,6 +49,5 @@ struct TStubLeffCheck {
 // group's sums above level 1 and the mode lines above level 0.
 void Print_TStub_Leff(FILE *file, int level, const TStubLeffCheck &check);
 
-
 // The row block of a T-stub for its kind.
 void Fill_TStub_Row(const TStub *t, int kind, TStubRowLeff *row);

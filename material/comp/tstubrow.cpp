@@ -276,8 +276,6 @@ void Print_TStub_Row(FILE *file, int level, const TStubRowCheck &c)
         Set_OLI_Indent(indent);
 }
 
-
-
 void Get_TStub_Row_Pair(const TStubRowLeff *row, double *leff_cp, double *leff_nc)
 {
     if (!row->inner_row && row->next_to_stiffener) {
