@@ -271,8 +271,11 @@ CheckResult Check_End_Plate_Bending(EndPlateBendingComponent *c, FILE *file, int
         }
         if (b.count > 1 && sum < 0.01)
             r = CHECK_FAILED;
-        if (Check_Rows_Against_Stiffeners(&c->n, c->p, c->e_1, b.count, b.spacing, b.position[0] - c->e_1, b.t, b.a,
-                                          d_p, file, interactive))
+        const RowsAgainstStiffenersCheck rows = Check_Rows_Against_Stiffeners_Record(
+            &c->n, c->p, c->e_1, b.count, b.spacing, b.position[0] - c->e_1, b.t, b.a, d_p);
+        Print_Rows_Against_Stiffeners(file, rows);
+        Show_Rows_Against_Stiffeners_Boxes(interactive, rows);
+        if (rows.result)
             r = CHECK_FAILED;
     }
     // The plate's strengths are needed whatever the rows.

@@ -265,8 +265,11 @@ CheckResult Check_Column_Flange_Bending(ColumnFlangeBendingComponent *c, FILE *f
             r = CHECK_FAILED;
         if (Check_Plate(&c->stiffener, file, box, PLATE_SEL_T_MATERIAL, "Quersteifen: "))
             r = CHECK_FAILED;
-        if (Check_Rows_Against_Stiffeners(&c->n, c->p, c->e_1s, c->n_st, c->p_st, c->e_st, t, a, d_p, file,
-                                          interactive))
+        const RowsAgainstStiffenersCheck rows =
+            Check_Rows_Against_Stiffeners_Record(&c->n, c->p, c->e_1s, c->n_st, c->p_st, c->e_st, t, a, d_p);
+        Print_Rows_Against_Stiffeners(file, rows);
+        Show_Rows_Against_Stiffeners_Boxes(interactive, rows);
+        if (rows.result)
             r = CHECK_FAILED;
     }
 

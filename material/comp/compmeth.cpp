@@ -86,57 +86,65 @@ double Calc_Plate_W_Pl(double t, double b)
     return t * b * b / 4.0;
 }
 
-double Calc_Web_Shear_Omega(double b_eff, double t_w, double A_v, double beta, FILE *file, int level)
+WebShearOmegaCheck Calc_Web_Shear_Omega_Check(double b_eff, double t_w, double A_v, double beta)
 {
-    const char *P = OLI_Line_Prefix, *D = OLI_Mult_Dot;
+    WebShearOmegaCheck c;
+    c.beta = beta;
     const double x = A_v > 0.0 ? b_eff * t_w / A_v : NAN;
-    const double w1 = 1.0 / std::sqrt(1.0 + 1.3 * x * x), w2 = 1.0 / std::sqrt(1.0 + 5.2 * x * x);
-    enum { OUTSIDE, UP_TO_HALF, HALF_TO_ONE, ONE, ONE_TO_TWO, TWO } range;
-    double w = -1.0;
+    c.w1 = 1.0 / std::sqrt(1.0 + 1.3 * x * x);
+    c.w2 = 1.0 / std::sqrt(1.0 + 5.2 * x * x);
+    const double w1 = c.w1, w2 = c.w2;
     if (!(A_v > 0.0) || !std::isfinite(beta) || beta < -0.001 || beta > 2.001)
-        range = OUTSIDE;
+        c.range = WEB_SHEAR_OUTSIDE;
     else if (beta <= 0.501)
-        range = UP_TO_HALF, w = 1.0;
+        c.range = WEB_SHEAR_UP_TO_HALF, c.omega = 1.0;
     else if (beta < 0.999)
-        range = HALF_TO_ONE, w = w1 + 2.0 * (1.0 - beta) * (1.0 - w1);
+        c.range = WEB_SHEAR_HALF_TO_ONE, c.omega = w1 + 2.0 * (1.0 - beta) * (1.0 - w1);
     else if (beta <= 1.001)
-        range = ONE, w = w1;
+        c.range = WEB_SHEAR_ONE, c.omega = w1;
     else if (beta < 1.999)
-        range = ONE_TO_TWO, w = w1 + (beta - 1.0) * (w2 - w1);
+        c.range = WEB_SHEAR_ONE_TO_TWO, c.omega = w1 + (beta - 1.0) * (w2 - w1);
     else
-        range = TWO, w = w2;
+        c.range = WEB_SHEAR_TWO, c.omega = w2;
+    return c;
+}
+
+void Print_Web_Shear_Omega(FILE *file, int level, const WebShearOmegaCheck &c)
+{
     if (!file || level <= 0)
-        return w;
+        return;
+    const char *P = OLI_Line_Prefix, *D = OLI_Mult_Dot;
+    const double w = c.omega, w1 = c.w1, w2 = c.w2;
     Print_OLI_Text(file, "%sAbminderungsbeiwert für die Interaktion mit Schubbeanspruchung", P);
     static const char *const range_text[] = {"",           ": 0 ¾ ╗ ¾ 0.5  ê ", " 0.5 < ╗ < 1  ê ",
                                              " ╗ = 1  ê ", " 1 < ╗ < 2  ê ",    " ╗ = 2  ê "};
-    if (range == OUTSIDE) {
-        Print_OLI_Text(file, beta < 0.0 ? " ╗ < 0  %s\n" : " ╗ > 2  %s\n", Get_OLI_Not_Ok());
-        return w;
+    if (c.range == WEB_SHEAR_OUTSIDE) {
+        Print_OLI_Text(file, c.beta < 0.0 ? " ╗ < 0  %s\n" : " ╗ > 2  %s\n", Get_OLI_Not_Ok());
+        return;
     }
-    if (range == UP_TO_HALF) {
+    if (c.range == WEB_SHEAR_UP_TO_HALF) {
         if (level != 1)
-            Print_OLI_Text(file, "%s", range_text[range]);
+            Print_OLI_Text(file, "%s", range_text[c.range]);
         Print_OLI_Text(file, " ð = %.3lf\n", w);
-        return w;
+        return;
     }
-    Print_OLI_Text(file, "%s", range_text[range]);
+    Print_OLI_Text(file, "%s", range_text[c.range]);
     if (level == 1) {
         Print_OLI_Text(file, " ð = %.3lf\n", w);
-        return w;
+        return;
     }
     static const char w1_line[] = "%smit  ð╬\\1╬r = 1 / [1 + 1.3%s(b╬\\eff╬r%st╬\\w╬r/A╬\\v╬r)╬/2╬r]╬/1/2╬r = %.3lf";
     static const char w2_line[] = "%smit  ð╬\\2╬r = 1 / [1 + 5.2%s(b╬\\eff╬r%st╬\\w╬r/A╬\\v╬r)╬/2╬r]╬/1/2╬r = %.3lf";
-    switch (range) {
-    case HALF_TO_ONE:
+    switch (c.range) {
+    case WEB_SHEAR_HALF_TO_ONE:
         Print_OLI_Text(file, " ð = ð╬\\1╬r + 2%s(1-╗)%s(1-ð╬\\1╬r) = %.3lf\n", D, D, w);
         Print_OLI_Text(file, w1_line, P, D, D, w1);
         break;
-    case ONE:
+    case WEB_SHEAR_ONE:
         Print_OLI_Text(file, " ð = ð╬\\1╬r = %.3lf\n", w);
         Print_OLI_Text(file, w1_line, P, D, D, w1);
         break;
-    case ONE_TO_TWO:
+    case WEB_SHEAR_ONE_TO_TWO:
         Print_OLI_Text(file, " ð = ð╬\\1╬r + (╗-1)%s(ð╬\\2╬r-ð╬\\1╬r) = %.3lf\n", D, w);
         Print_OLI_Text(
             file,
@@ -150,64 +158,86 @@ double Calc_Web_Shear_Omega(double b_eff, double t_w, double A_v, double beta, F
         break;
     }
     Print_OLI_Text(file, "\n");
-    return w;
 }
 
-double Calc_Web_Buckling_Rho(double b_eff_c, double d_w, double E, double t_w, double f_y, FILE *file, int level)
+WebBucklingRhoCheck Calc_Web_Buckling_Rho_Check(double b_eff_c, double d_w, double E, double t_w, double f_y)
 {
+    WebBucklingRhoCheck c;
     if (!(E > 0.0) || !(t_w > 0.0) || !(f_y > 0.0))
-        return 0.0;
-    const char *P = OLI_Line_Prefix, *D = OLI_Mult_Dot;
-    const double lambda = 0.932 * std::sqrt(b_eff_c * d_w * f_y / (E * t_w * t_w));
-    const double rho = lambda > 0.72 + 0.001 ? (lambda - 0.2) / (lambda * lambda) : 1.0;
-    if (file && level > 0) {
-        Print_OLI_Text(file,
-                       "%sPlattenschlankheitsgrad ┼╬\\p╬r = 0.932%s[(b╬\\eff,c╬r%sd╬\\w╬r%sf╬\\y╬r) / "
-                       "(E%st╬\\w╬r╬/2╬r)]╬/1/2╬r = %.3lf",
-                       P, D, D, D, D, lambda);
-        if (level != 1)
-            Print_OLI_Text(file, ",  E = %.0lf N/mm²", E);
-        Print_OLI_Text(file, "\n");
-        if (lambda > 0.72 + 0.001)
-            Print_OLI_Text(file, "%sAbminderungsbeiwert für Stegbeulen ╦ = (┼╬\\p╬r-0.2) / ┼╬\\p╬r╬/2╬r = %.3lf\n", P,
-                           rho);
-        else
-            Print_OLI_Text(file, "%sAbminderungsbeiwert für Stegbeulen ╦ = 1\n", P);
-    }
-    return rho;
+        return c;
+    c.formed = true;
+    c.E = E;
+    c.lambda = 0.932 * std::sqrt(b_eff_c * d_w * f_y / (E * t_w * t_w));
+    c.reduced = c.lambda > 0.72 + 0.001;
+    c.rho = c.reduced ? (c.lambda - 0.2) / (c.lambda * c.lambda) : 1.0;
+    return c;
 }
 
-double Calc_Web_Shear_Area_With_Plate(double A_v, int n_s, double b_s, double t_s, double t_wc, FILE *file, int level)
+void Print_Web_Buckling_Rho(FILE *file, int level, const WebBucklingRhoCheck &c)
 {
+    if (!c.formed || !file || level <= 0)
+        return;
     const char *P = OLI_Line_Prefix, *D = OLI_Mult_Dot;
-    if (n_s <= 0) {
-        if (file && level > 1)
-            Print_OLI_Text(file, "%sSchubfläche A╬\\v╬r = %.2lf cm²\n", P, A_v * 0.01);
-        return A_v;
-    }
+    Print_OLI_Text(file,
+                   "%sPlattenschlankheitsgrad ┼╬\\p╬r = 0.932%s[(b╬\\eff,c╬r%sd╬\\w╬r%sf╬\\y╬r) / "
+                   "(E%st╬\\w╬r╬/2╬r)]╬/1/2╬r = %.3lf",
+                   P, D, D, D, D, c.lambda);
+    if (level != 1)
+        Print_OLI_Text(file, ",  E = %.0lf N/mm²", c.E);
+    Print_OLI_Text(file, "\n");
+    if (c.reduced)
+        Print_OLI_Text(file, "%sAbminderungsbeiwert für Stegbeulen ╦ = (┼╬\\p╬r-0.2) / ┼╬\\p╬r╬/2╬r = %.3lf\n", P,
+                       c.rho);
+    else
+        Print_OLI_Text(file, "%sAbminderungsbeiwert für Stegbeulen ╦ = 1\n", P);
+}
+
+WebShearAreaCheck Calc_Web_Shear_Area_With_Plate_Check(double A_v, int n_s, double b_s, double t_s, double t_wc)
+{
+    WebShearAreaCheck c;
+    c.A_v = c.A = A_v;
+    c.n_s = n_s;
+    if (n_s <= 0)
+        return c;
     double t = t_s >= 0.1 ? t_s : t_wc;
     t = std::min(t, t_wc);
-    const double A = A_v + b_s * t;
-    if (file && level > 1) {
+    c.t_limited = t_s > t_wc + 0.1;
+    c.t_wc = t_wc;
+    c.b_s = b_s;
+    c.t = t;
+    c.A = A_v + b_s * t;
+    return c;
+}
+
+void Print_Web_Shear_Area_With_Plate(FILE *file, int level, const WebShearAreaCheck &c)
+{
+    if (!file)
+        return;
+    const char *P = OLI_Line_Prefix, *D = OLI_Mult_Dot;
+    if (c.n_s <= 0) {
+        if (level > 1)
+            Print_OLI_Text(file, "%sSchubfläche A╬\\v╬r = %.2lf cm²\n", P, c.A_v * 0.01);
+        return;
+    }
+    if (level > 1) {
         Print_OLI_Text(file, "%sAnordnung von zusätzlichen Stegblechen", P);
-        if (n_s != 1)
+        if (c.n_s != 1)
             Print_OLI_Text(file, " (nur ein Stegblech zulässig)");
         Print_OLI_Text(file, ":\n");
         Shift_OLI_Indent(0.3);
-        if (t_s > t_wc + 0.1)
-            Print_OLI_Text(file, "%sStegblechdicke t╬\\s╬r > t╬\\wc╬r  ê  t╬\\s╬r = t╬\\wc╬r = %.1lf mm\n", P, t_wc);
-        Print_OLI_Text(file, "%sSchubfläche ohne Verstärkung A╬\\v╬r' = %.2lf cm²\n", P, A_v * 0.01);
+        if (c.t_limited)
+            Print_OLI_Text(file, "%sStegblechdicke t╬\\s╬r > t╬\\wc╬r  ê  t╬\\s╬r = t╬\\wc╬r = %.1lf mm\n", P, c.t_wc);
+        Print_OLI_Text(file, "%sSchubfläche ohne Verstärkung A╬\\v╬r' = %.2lf cm²\n", P, c.A_v * 0.01);
         Print_OLI_Text(file,
                        "%sErhöhung der Schubfläche um úA╬\\v╬r = b╬\\s╬r%st╬\\s╬r = %.2lf cm²,  b╬\\s╬r = %.1lf mm,  "
                        "t╬\\s╬r = %.1lf mm\n",
-                       P, D, b_s * t * 0.01, b_s, t);
+                       P, D, c.b_s * c.t * 0.01, c.b_s, c.t);
         Print_OLI_Text(file, "%sSchubfläche mit Verstärkung A╬\\v╬r%s = %.2lf cm²\n", P, " = A╬\\v╬r'+úA╬\\v╬r",
-                       A * 0.01);
+                       c.A * 0.01);
         Shift_OLI_Indent(-0.3);
-    } else if (file && level == 1) {
-        Print_OLI_Text(file, "%sSchubfläche mit Verstärkung A╬\\v╬r%s = %.2lf cm²\n", P, "", A * 0.01);
+    } else if (level == 1) {
+        Print_OLI_Text(file, "%sSchubfläche mit Verstärkung A╬\\v╬r%s = %.2lf cm²\n", P, "", c.A * 0.01);
     }
-    return A;
 }
 
 int Check_Web_Plate_Dimensions(const PlateRecord *plate, double a_s, double t_wc, double d_c,
@@ -318,51 +348,66 @@ int Check_Web_Plate_Dimensions(const PlateRecord *plate, double a_s, double t_wc
     return rule.any_broken ? 1 : 0;
 }
 
-CheckResult Check_Rows_Against_Stiffeners(const int *n_rows, const double p[], double e_1s, int n_st,
-                                          const double p_st[], double e_st, const double t[], const double a[],
-                                          double d_p, FILE *file, int interactive)
+RowsAgainstStiffenersCheck Check_Rows_Against_Stiffeners_Record(const int *n_rows, const double p[], double e_1s,
+                                                                 int n_st, const double p_st[], double e_st,
+                                                                 const double t[], const double a[], double d_p)
 {
+    RowsAgainstStiffenersCheck c;
     const int n = n_rows ? bounded(*n_rows) : 0;
     n_st = bounded(n_st);
     if (n == 0 || n_st == 0)
-        return CHECK_PASSED;
-    const char *P = OLI_Line_Prefix;
+        return c;
     double y[COMPONENT_MAX_ROWS], s[COMPONENT_MAX_ROWS];
     row_and_stiffener_positions(n, p, e_1s, n_st, p_st, e_st, y, s);
-    CheckResult r = CHECK_PASSED;
     const double u0 = t[0] / 2.0 + d_p / 2.0 + a[0];
-    if (y[0] < s[0] - u0) {
-        if (n >= 2 && y[1] < s[0] - u0) {
-            Print_OLI_Text(file, "%sEs befinden sich mehr als eine Schraubenreihe oberhalb der Steife (des Flanschs)",
-                           P);
-            Print_OLI_Text(file, "  %s\n", Get_OLI_Not_Ok());
-            Show_Component_Message(
-                interactive, "Es befinden sich mehr als eine Schraubenreihe oberhalb der Steife (des Flanschs) !");
-            r = CHECK_FAILED;
-        }
-    } else if (y[0] <= s[0] + u0) {
-        Print_OLI_Text(file, "%sDie erste Schraubenreihe befindet sich in Höhe einer Steife (eines Flanschs)", P);
-        Print_OLI_Text(file, "  %s\n", Get_OLI_Not_Ok());
-        Show_Component_Message(interactive,
-                               "Die erste Schraubenreihe befindet sich in Höhe einer Steife (eines Flanschs) !");
-        r = CHECK_FAILED;
-    }
+    if (y[0] < s[0] - u0)
+        c.several_above = n >= 2 && y[1] < s[0] - u0;
+    else if (y[0] <= s[0] + u0)
+        c.first_in_band = true;
     for (int i = 0; i < n; ++i) {
         for (int j = 0; j < n_st; ++j) {
             const double u = t[j] / 2.0 + d_p / 2.0 + a[j];
             if (s[j] - u + 0.001 < y[i] && y[i] < s[j] + u - 0.001) {
-                Print_OLI_Text(file, "%sSchraubenreihe %d befindet sich in Höhe einer Steife (eines Flanschs)", P,
-                               i + 1);
-                Print_OLI_Text(file, "  %s\n", Get_OLI_Not_Ok());
-                Show_Component_Message(interactive,
-                                       "Schraubenreihe %d befindet sich in Höhe einer Steife (eines Flanschs) !",
-                                       i + 1);
-                r = CHECK_FAILED;
+                c.row_in_band[c.rows_in_band++] = i + 1;
                 break;
             }
         }
     }
-    return r;
+    if (c.several_above || c.first_in_band || c.rows_in_band > 0)
+        c.result = CHECK_FAILED;
+    return c;
+}
+
+void Print_Rows_Against_Stiffeners(FILE *file, const RowsAgainstStiffenersCheck &c)
+{
+    if (!file)
+        return;
+    const char *P = OLI_Line_Prefix;
+    if (c.several_above) {
+        Print_OLI_Text(file, "%sEs befinden sich mehr als eine Schraubenreihe oberhalb der Steife (des Flanschs)", P);
+        Print_OLI_Text(file, "  %s\n", Get_OLI_Not_Ok());
+    } else if (c.first_in_band) {
+        Print_OLI_Text(file, "%sDie erste Schraubenreihe befindet sich in Höhe einer Steife (eines Flanschs)", P);
+        Print_OLI_Text(file, "  %s\n", Get_OLI_Not_Ok());
+    }
+    for (int k = 0; k < c.rows_in_band; ++k) {
+        Print_OLI_Text(file, "%sSchraubenreihe %d befindet sich in Höhe einer Steife (eines Flanschs)", P,
+                       c.row_in_band[k]);
+        Print_OLI_Text(file, "  %s\n", Get_OLI_Not_Ok());
+    }
+}
+
+void Show_Rows_Against_Stiffeners_Boxes(int interactive, const RowsAgainstStiffenersCheck &c)
+{
+    if (c.several_above)
+        Show_Component_Message(interactive,
+                               "Es befinden sich mehr als eine Schraubenreihe oberhalb der Steife (des Flanschs) !");
+    else if (c.first_in_band)
+        Show_Component_Message(interactive,
+                               "Die erste Schraubenreihe befindet sich in Höhe einer Steife (eines Flanschs) !");
+    for (int k = 0; k < c.rows_in_band; ++k)
+        Show_Component_Message(interactive, "Schraubenreihe %d befindet sich in Höhe einer Steife (eines Flanschs) !",
+                               c.row_in_band[k]);
 }
 
 void Count_Rows_Above_Last_Stiffener(int *n_rows, const double p[], double e_1s, int n_st, const double p_st[],

@@ -38,14 +38,49 @@ double Get_Bolt_Washer_Diameter(const FastenerRecord *bolt);
 double Calc_Plate_W_El(double t, double b);
 double Calc_Plate_W_Pl(double t, double b);
 
-// omega of EN 1993-1-8 table 6.3; -1 when beta lies outside 0 to 2 (each
-// bound widened by 0.001) or the shear area is not positive.
-double Calc_Web_Shear_Omega(double b_eff, double t_w, double A_v, double beta, FILE *file, int level);
-// rho of EN 1993-1-8 6.2.6.2: 1 up to lambda_p = 0.721; 0 when E, t_w or f_y
-// is not positive.
-double Calc_Web_Buckling_Rho(double b_eff_c, double d_w, double E, double t_w, double f_y, FILE *file, int level);
-// A_v raised by one supplementary web plate (EN 1993-1-8 6.2.6.1 (6)).
-double Calc_Web_Shear_Area_With_Plate(double A_v, int n_s, double b_s, double t_s, double t_wc, FILE *file, int level);
+// omega of EN 1993-1-8 table 6.3 as a record: omega -1 when beta lies
+// outside 0 to 2 (each bound widened by 0.001) or the shear area is not
+// positive; the range of beta picks the formula, omega_1 and omega_2 beside
+// it. Its lines above level 0 (the formula and omega_1, omega_2 above
+// level 1).
+enum WebShearRange {
+    WEB_SHEAR_OUTSIDE,
+    WEB_SHEAR_UP_TO_HALF,
+    WEB_SHEAR_HALF_TO_ONE,
+    WEB_SHEAR_ONE,
+    WEB_SHEAR_ONE_TO_TWO,
+    WEB_SHEAR_TWO
+};
+struct WebShearOmegaCheck {
+    int range = WEB_SHEAR_OUTSIDE;
+    double beta = 0.0;
+    double omega = -1.0, w1 = 0.0, w2 = 0.0;
+};
+[[nodiscard]] WebShearOmegaCheck Calc_Web_Shear_Omega_Check(double b_eff, double t_w, double A_v, double beta);
+void Print_Web_Shear_Omega(FILE *file, int level, const WebShearOmegaCheck &check);
+// rho of EN 1993-1-8 6.2.6.2 as a record: 1 up to lambda_p = 0.721; 0 (and
+// no line) when E, t_w or f_y is not positive. Its lines above level 0.
+struct WebBucklingRhoCheck {
+    bool formed = false;
+    double E = 0.0, lambda = 0.0;
+    bool reduced = false; // lambda_p above 0.721
+    double rho = 0.0;
+};
+[[nodiscard]] WebBucklingRhoCheck Calc_Web_Buckling_Rho_Check(double b_eff_c, double d_w, double E, double t_w,
+                                                              double f_y);
+void Print_Web_Buckling_Rho(FILE *file, int level, const WebBucklingRhoCheck &check);
+// A_v raised by one supplementary web plate (EN 1993-1-8 6.2.6.1 (6)) as a
+// record: the plate's thickness t at most t_wc, A = A_v + b_s t. Its lines:
+// above level 1 the derivation (A_v alone without a plate), at level 1 A.
+struct WebShearAreaCheck {
+    int n_s = 0;
+    double A_v = 0.0, A = 0.0;
+    double b_s = 0.0, t = 0.0, t_wc = 0.0;
+    bool t_limited = false; // t_s above t_wc
+};
+[[nodiscard]] WebShearAreaCheck Calc_Web_Shear_Area_With_Plate_Check(double A_v, int n_s, double b_s, double t_s,
+                                                                     double t_wc);
+void Print_Web_Shear_Area_With_Plate(FILE *file, int level, const WebShearAreaCheck &check);
 // Detailing of a supplementary web plate; 1 with the verdict flag when one
 // of the rules 2 to 6 is broken, else 0.
 [[nodiscard]] int Check_Web_Plate_Dimensions(const PlateRecord *plate, double a_s, double t_wc, double d_c,
@@ -54,10 +89,23 @@ double Calc_Web_Shear_Area_With_Plate(double A_v, int n_s, double b_s, double t_
                                              int print_always);
 
 // Failed when a row lies in the band of a stiffener or more than one row
-// lies above the first one; passed without rows or stiffeners.
-[[nodiscard]] CheckResult Check_Rows_Against_Stiffeners(const int *n, const double p[], double e_1s, int n_st,
-                                                        const double p_st[], double e_st, const double t[],
-                                                        const double a[], double d_p, FILE *file, int interactive);
+// lies above the first one; passed without rows or stiffeners. The record
+// holds what was found (the rows in a band counted from 1); its lines and,
+// when interactive, its boxes follow from it.
+struct RowsAgainstStiffenersCheck {
+    CheckResult result = CHECK_PASSED;
+    bool several_above = false; // more than one row above the first stiffener
+    bool first_in_band = false; // the first row in the first stiffener's band
+    int rows_in_band = 0;
+    int row_in_band[COMPONENT_MAX_ROWS] = {};
+};
+[[nodiscard]] RowsAgainstStiffenersCheck Check_Rows_Against_Stiffeners_Record(const int *n, const double p[],
+                                                                               double e_1s, int n_st,
+                                                                               const double p_st[], double e_st,
+                                                                               const double t[], const double a[],
+                                                                               double d_p);
+void Print_Rows_Against_Stiffeners(FILE *file, const RowsAgainstStiffenersCheck &check);
+void Show_Rows_Against_Stiffeners_Boxes(int interactive, const RowsAgainstStiffenersCheck &check);
 // Lowers *n to the rows above the band of the lowest stiffener.
 void Count_Rows_Above_Last_Stiffener(int *n, const double p[], double e_1s, int n_st, const double p_st[], double e_st,
                                      const double t[], const double a[], double d_p);

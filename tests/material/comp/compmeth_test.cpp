@@ -92,10 +92,18 @@ TEST_F(CompMethTest, RowsAgainstStiffeners)
 {
     const double p[] = {60.0, 70.0, 60.0}, p_st[] = {300.0};
     const double t[] = {10.0, 10.0}, a[] = {5.0, 5.0};
+    // The record, then its lines.
+    auto check = [this](const int *rows, const double *spacing, double e_1s, int n_st, const double *p_stiff,
+                        double e_st, const double *t_st, const double *a_st, double d_p) {
+        const RowsAgainstStiffenersCheck c =
+            Check_Rows_Against_Stiffeners_Record(rows, spacing, e_1s, n_st, p_stiff, e_st, t_st, a_st, d_p);
+        Print_Rows_Against_Stiffeners(out.f, c);
+        return c.result;
+    };
     // Band of the first stiffener at 150: 150 ± (5 + 18.5 + 5). Rows at 0 and
     // 60 lie above it, the row at 130 in it.
     int n = 3;
-    EXPECT_EQ(Check_Rows_Against_Stiffeners(&n, p, 0.0, 2, p_st, 150.0, t, a, 37.0, out.f, 0), CHECK_FAILED);
+    EXPECT_EQ(check(&n, p, 0.0, 2, p_st, 150.0, t, a, 37.0), CHECK_FAILED);
     auto lines = Para_Lines(out);
     ASSERT_EQ(lines.size(), 2u);
     EXPECT_EQ(lines[0],
@@ -106,12 +114,12 @@ TEST_F(CompMethTest, RowsAgainstStiffeners)
     // One row above the band, the next well below it: no fault.
     const double q[] = {200.0};
     int two = 2;
-    EXPECT_EQ(Check_Rows_Against_Stiffeners(&two, q, 0.0, 2, p_st, 100.0, t, a, 37.0, out.f, 0), CHECK_PASSED);
+    EXPECT_EQ(check(&two, q, 0.0, 2, p_st, 100.0, t, a, 37.0), CHECK_PASSED);
     // The first row in the band of the first stiffener.
-    EXPECT_EQ(Check_Rows_Against_Stiffeners(&two, q, 0.0, 2, p_st, 10.0, t, a, 37.0, out.f, 0), CHECK_FAILED);
+    EXPECT_EQ(check(&two, q, 0.0, 2, p_st, 10.0, t, a, 37.0), CHECK_FAILED);
     EXPECT_TRUE(Has_Text(Para_Lines(out), "Die erste Schraubenreihe befindet sich in Höhe einer Steife"));
     int none = 0;
-    EXPECT_EQ(Check_Rows_Against_Stiffeners(&none, q, 0.0, 2, p_st, 10.0, t, a, 37.0, out.f, 0), CHECK_PASSED);
+    EXPECT_EQ(check(&none, q, 0.0, 2, p_st, 10.0, t, a, 37.0), CHECK_PASSED);
 }
 
 // Spacings below the washer diameter d_p = 37: each short one with its rows
@@ -163,10 +171,12 @@ TEST_F(CompMethTest, WebShearInteractionOmega)
         {0.0, 1.0},  {0.5005, 1.0}, {0.75, w1 + 0.5 * (1.0 - w1)}, {1.0005, w1}, {1.5, w1 + 0.5 * (w2 - w1)}, {2.0, w2},
         {2.5, -1.0}, {-0.5, -1.0}};
     for (auto &c : cases)
-        EXPECT_NEAR(Calc_Web_Shear_Omega(200.0, 10.0, 4000.0, c.beta, nullptr, 0), c.omega, 1e-12) << c.beta;
-    EXPECT_EQ(Calc_Web_Shear_Omega(200.0, 10.0, 0.0, 1.0, nullptr, 0), -1.0);
-    EXPECT_EQ(Calc_Web_Shear_Omega(200.0, 10.0, 4000.0, NAN, nullptr, 0), -1.0);
-    EXPECT_NEAR(Calc_Web_Shear_Omega(200.0, 10.0, 4000.0, 1.0, out.f, 1), w1, 1e-12);
+        EXPECT_NEAR(Calc_Web_Shear_Omega_Check(200.0, 10.0, 4000.0, c.beta).omega, c.omega, 1e-12) << c.beta;
+    EXPECT_EQ(Calc_Web_Shear_Omega_Check(200.0, 10.0, 0.0, 1.0).omega, -1.0);
+    EXPECT_EQ(Calc_Web_Shear_Omega_Check(200.0, 10.0, 4000.0, NAN).omega, -1.0);
+    const WebShearOmegaCheck one = Calc_Web_Shear_Omega_Check(200.0, 10.0, 4000.0, 1.0);
+    EXPECT_NEAR(one.omega, w1, 1e-12);
+    Print_Web_Shear_Omega(out.f, 1, one);
     EXPECT_EQ(Para_Lines(out),
               (std::vector<std::string>{
                   "Abminderungsbeiwert für die Interaktion mit Schubbeanspruchung ╗ = 1  ê  ð = 0.869"}));
@@ -177,19 +187,21 @@ TEST_F(CompMethTest, WebBucklingAndShearArea)
     // lambda_p = 0.932 sqrt(200·300·235 / (210000·8²)) = 0.954610
     const double lambda = 0.932 * std::sqrt(200.0 * 300.0 * 235.0 / (210000.0 * 64.0));
     EXPECT_NEAR(lambda, 0.954610, 1e-6);
-    EXPECT_NEAR(Calc_Web_Buckling_Rho(200.0, 300.0, 210000.0, 8.0, 235.0, nullptr, 0),
+    EXPECT_NEAR(Calc_Web_Buckling_Rho_Check(200.0, 300.0, 210000.0, 8.0, 235.0).rho,
                 (lambda - 0.2) / (lambda * lambda), 1e-12);
     // lambda_p up to 0.72: rho = 1 (d_w = 150 gives 0.675).
-    EXPECT_EQ(Calc_Web_Buckling_Rho(200.0, 150.0, 210000.0, 8.0, 235.0, nullptr, 0), 1.0);
-    EXPECT_EQ(Calc_Web_Buckling_Rho(200.0, 300.0, 210000.0, 0.0, 235.0, nullptr, 0), 0.0);
+    EXPECT_EQ(Calc_Web_Buckling_Rho_Check(200.0, 150.0, 210000.0, 8.0, 235.0).rho, 1.0);
+    EXPECT_EQ(Calc_Web_Buckling_Rho_Check(200.0, 300.0, 210000.0, 0.0, 235.0).rho, 0.0);
 
     // One web plate counts, with at most the web's thickness: 2000 + 200·8.
-    EXPECT_DOUBLE_EQ(Calc_Web_Shear_Area_With_Plate(2000.0, 2, 200.0, 12.0, 8.0, out.f, 2), 3600.0);
+    const WebShearAreaCheck area = Calc_Web_Shear_Area_With_Plate_Check(2000.0, 2, 200.0, 12.0, 8.0);
+    EXPECT_DOUBLE_EQ(area.A, 3600.0);
+    Print_Web_Shear_Area_With_Plate(out.f, 2, area);
     auto lines = Para_Lines(out);
     EXPECT_EQ(lines.front(), "Anordnung von zusätzlichen Stegblechen (nur ein Stegblech zulässig):");
     EXPECT_TRUE(Has_Text(lines, "t╬\\s╬r = t╬\\wc╬r = 8.0 mm"));
-    EXPECT_DOUBLE_EQ(Calc_Web_Shear_Area_With_Plate(2000.0, 1, 200.0, 6.0, 8.0, nullptr, 0), 3200.0);
-    EXPECT_DOUBLE_EQ(Calc_Web_Shear_Area_With_Plate(2000.0, 0, 200.0, 6.0, 8.0, nullptr, 0), 2000.0);
+    EXPECT_DOUBLE_EQ(Calc_Web_Shear_Area_With_Plate_Check(2000.0, 1, 200.0, 6.0, 8.0).A, 3200.0);
+    EXPECT_DOUBLE_EQ(Calc_Web_Shear_Area_With_Plate_Check(2000.0, 0, 200.0, 6.0, 8.0).A, 2000.0);
 }
 
 TEST_F(CompMethTest, MinimumLength)
