@@ -40,31 +40,6 @@ const char *verdict_of(bool broken)
     return broken ? Get_OLI_Not_Ok() : Get_OLI_Ok();
 }
 
-// One rule of the web-plate detailing: the line (broken or printing always),
-// with the verdict flag its verdict, and the box of a broken rule.
-struct PlateRule {
-    FILE *file;
-    int verdict;
-    int interactive;
-    int print_always;
-    bool any_broken;
-    void end_line(bool broken)
-    {
-        if (verdict)
-            Print_OLI_Text(file, "  %s", verdict_of(broken));
-        Print_OLI_Text(file, "\n");
-    }
-    bool shows(bool broken) const
-    {
-        return file && (broken || print_always);
-    }
-    void box(bool broken, const char *text)
-    {
-        if (broken && verdict)
-            Show_Component_Message(interactive, "%s", text);
-    }
-};
-
 } // namespace
 
 double Get_Bolt_Washer_Diameter(const FastenerRecord *bolt)
@@ -240,112 +215,158 @@ void Print_Web_Shear_Area_With_Plate(FILE *file, int level, const WebShearAreaCh
     }
 }
 
-int Check_Web_Plate_Dimensions(const PlateRecord *plate, double a_s, double t_wc, double d_c,
-                               const MaterialRecord *column, double b_eff_c, double b_eff_t, double min_length,
-                               int verdict, FILE *file, int interactive, int print_always)
+WebPlateCheck Check_Web_Plate_Dimensions_Record(const PlateRecord *plate, double a_s, double t_wc, double d_c,
+                                                const MaterialRecord *column, double b_eff_c, double b_eff_t,
+                                                double min_length, int verdict)
 {
-    if (!plate || !column)
-        return verdict ? 1 : 0;
-    const char *P = OLI_Line_Prefix, *D = OLI_Mult_Dot;
-    const double t_s = plate->t, b_s = plate->b, l_s = plate->l;
-    const double eps = Calc_Epsilon(column->fy, column->E, nullptr);
-    PlateRule rule{file, verdict, interactive, print_always, false};
-
-    if (t_s > 0.1) {
-        const bool broken = t_s < t_wc - 0.05;
-        if (rule.shows(broken)) {
-            Print_OLI_Text(file, "%sStegblechdicke t╬\\s╬r = %.1lf mm %s Stegdicke t╬\\wc╬r = %.1lf mm", P, t_s,
-                           Get_Sign_Ge_Plain((float)t_s, (float)t_wc), t_wc);
-            rule.end_line(broken);
-        }
-    } else if (file && print_always) {
-        Print_OLI_Text(file, "%sStegblechdicke t╬\\s╬r = Stegdicke t╬\\wc╬r = %.1lf mm\n", P, t_wc);
+    WebPlateCheck c;
+    c.verdict = verdict != 0;
+    if (!plate || !column) {
+        c.result = verdict ? 1 : 0;
+        return c;
     }
-
+    c.formed = true;
+    const double t_s = plate->t, b_s = plate->b, l_s = plate->l;
+    c.eps = Calc_Epsilon(column->fy, column->E, nullptr);
+    auto add = [&c](WebPlateRule rule, bool broken, double value, double limit) {
+        if (c.count < WEB_PLATE_MAX_FINDINGS)
+            c.finding[c.count++] = {rule, broken, value, limit};
+        // the thickness is told, never judged
+        if (rule != WEB_PLATE_THICKNESS && rule != WEB_PLATE_THICKNESS_OF_WEB)
+            c.any_broken = c.any_broken || broken;
+    };
+    if (t_s > 0.1)
+        add(WEB_PLATE_THICKNESS, t_s < t_wc - 0.05, t_s, t_wc);
+    else
+        add(WEB_PLATE_THICKNESS_OF_WEB, false, t_wc, t_wc);
     const double t = t_s > 0.1 ? t_s : t_wc;
     if (b_s > 0.1 && t > 0.1) {
-        const double limit = 40.0 * eps * t;
-        const bool broken = b_s > limit + 0.05;
-        if (rule.shows(broken)) {
-            Print_OLI_Text(file, "%sStegblechbreite b╬\\s╬r = %.1lf mm %s 40%s¥%st╬\\s╬r = %.2lf mm", P, b_s,
-                           Get_Sign_Le_Plain((float)b_s, (float)limit), D, D, limit);
-            Print_OLI_Text(file, ",  ¥ = %.2lf", eps);
-            rule.end_line(broken);
-        }
-        char text[96];
-        std::snprintf(text, sizeof text, "Stegblechbreite > %.2lf mm (40*¥*Stegblechdicke)!", limit);
-        rule.box(broken, text);
-        rule.any_broken = rule.any_broken || broken;
+        const double limit = 40.0 * c.eps * t;
+        add(WEB_PLATE_WIDTH_SLENDER, b_s > limit + 0.05, b_s, limit);
     }
-
     if (a_s > 0.001) {
         const double limit = d_c - 2.0 * SQRT2 * a_s;
-        const bool broken = b_s < limit - 0.05;
-        if (rule.shows(broken)) {
-            Print_OLI_Text(file, "%sStegblechbreite b╬\\s╬r = %.1lf mm %s d╬\\c╬r-2%sa╬\\s╬r%s2╬/1/2╬r = %.1lf mm", P,
-                           b_s, Get_Sign_Ge_Plain((float)b_s, (float)limit), D, D, limit);
-            rule.end_line(broken);
-        }
-        rule.box(broken, "Stegblechbreite < Steghöhe (ohne Ausrundung) - 2 * Länge des Schweißnahtschenkels am Steg!");
-        rule.any_broken = rule.any_broken || broken;
+        add(WEB_PLATE_WIDTH_WELDED, b_s < limit - 0.05, b_s, limit);
     } else {
-        const bool broken = b_s < d_c - 0.05;
-        if (rule.shows(broken)) {
-            Print_OLI_Text(file,
-                           "%sStegblechbreite b╬\\s╬r = %.1lf mm %s Stützensteghöhe zwischen den Ausrundungen "
-                           "d╬\\c╬r = %.1lf mm",
-                           P, b_s, Get_Sign_Ge_Plain((float)b_s, (float)d_c), d_c);
-            rule.end_line(broken);
-        }
-        rule.box(broken, "Stegblechbreite < Stützensteghöhe zwischen den Ausrundungen!");
-        rule.any_broken = rule.any_broken || broken;
+        add(WEB_PLATE_WIDTH_DEPTH, b_s < d_c - 0.05, b_s, d_c);
     }
-
     if (b_eff_c > 0.1 && b_eff_t > 0.1 && l_s > 0.001) {
         const double limit = b_eff_c + b_eff_t;
-        const bool broken = l_s < limit - 0.05;
-        if (rule.shows(broken)) {
-            Print_OLI_Text(file, "%sStegblechlänge l╬\\s╬r = %.1lf mm %s b╬\\eff,c╬r+b╬\\eff,t╬r = %.2lf mm", P, l_s,
-                           Get_Sign_Ge_Plain((float)l_s, (float)limit), limit);
-            rule.end_line(broken);
-        }
-        rule.box(broken, "Stegblechlänge < wirksame Breiten des St³ützenstegs für Querdruck und Querzug!");
-        rule.any_broken = rule.any_broken || broken;
+        add(WEB_PLATE_LENGTH_WIDTHS, l_s < limit - 0.05, l_s, limit);
     }
-
-    if (l_s > 0.1 && min_length > 0.1) {
-        const bool broken = l_s < min_length - 0.05;
-        if (rule.shows(broken)) {
-            Print_OLI_Text(file, "%sStegblechlänge l╬\\s╬r = %.1lf mm %s min l╬\\s╬r = %.2lf mm", P, l_s,
-                           Get_Sign_Ge_Plain((float)l_s, (float)min_length), min_length);
-            if (verdict && broken)
-                Print_OLI_Text(file, ", Stegblech wird nicht berücksichtigt.");
-            rule.end_line(broken);
-        }
-        rule.box(broken, "Stegblechlänge < Trägerhöhe!");
-        rule.any_broken = rule.any_broken || broken;
-    }
-
+    if (l_s > 0.1 && min_length > 0.1)
+        add(WEB_PLATE_LENGTH_MIN, l_s < min_length - 0.05, l_s, min_length);
     // Strengths that are not numbers count as lower.
-    const bool weaker = !(plate->mat.fy >= column->fy - 0.1) || !(plate->mat.fu >= column->fu - 0.1);
-    if (weaker) {
-        if (file) {
+    if (!(plate->mat.fy >= column->fy - 0.1) || !(plate->mat.fu >= column->fu - 0.1))
+        add(WEB_PLATE_STRENGTH, true, 0.0, 0.0);
+    c.result = verdict && c.any_broken ? 1 : 0;
+    return c;
+}
+
+void Print_Web_Plate_Dimensions(FILE *file, int print_always, const WebPlateCheck &c)
+{
+    if (!c.formed || !file)
+        return;
+    const char *P = OLI_Line_Prefix, *D = OLI_Mult_Dot;
+    auto end_line = [&](bool broken) {
+        if (c.verdict)
+            Print_OLI_Text(file, "  %s", verdict_of(broken));
+        Print_OLI_Text(file, "\n");
+    };
+    for (int k = 0; k < c.count; ++k) {
+        const WebPlateFinding &f = c.finding[k];
+        const float v = (float)f.value, l = (float)f.limit;
+        if (f.rule == WEB_PLATE_STRENGTH) {
             Print_OLI_Text(file,
                            "%sDie Stahlfestigkeit des Stegblechs ist geringer als die Stahlfestigkeit des "
                            "Stützenprofils",
                            P);
-            rule.end_line(true);
+            end_line(true);
+            continue;
         }
-        rule.box(true, "Die Stahlfestigkeit des Stegblechs ist geringer als die Stahlfestigkeit des Stützenprofils!");
-        rule.any_broken = true;
+        if (f.rule == WEB_PLATE_THICKNESS_OF_WEB) {
+            if (print_always)
+                Print_OLI_Text(file, "%sStegblechdicke t╬\\s╬r = Stegdicke t╬\\wc╬r = %.1lf mm\n", P, f.limit);
+            continue;
+        }
+        if (!f.broken && !print_always)
+            continue;
+        switch (f.rule) {
+        case WEB_PLATE_THICKNESS:
+            Print_OLI_Text(file, "%sStegblechdicke t╬\\s╬r = %.1lf mm %s Stegdicke t╬\\wc╬r = %.1lf mm", P, f.value,
+                           Get_Sign_Ge_Plain(v, l), f.limit);
+            break;
+        case WEB_PLATE_WIDTH_SLENDER:
+            Print_OLI_Text(file, "%sStegblechbreite b╬\\s╬r = %.1lf mm %s 40%s¥%st╬\\s╬r = %.2lf mm", P, f.value,
+                           Get_Sign_Le_Plain(v, l), D, D, f.limit);
+            Print_OLI_Text(file, ",  ¥ = %.2lf", c.eps);
+            break;
+        case WEB_PLATE_WIDTH_WELDED:
+            Print_OLI_Text(file, "%sStegblechbreite b╬\\s╬r = %.1lf mm %s d╬\\c╬r-2%sa╬\\s╬r%s2╬/1/2╬r = %.1lf mm", P,
+                           f.value, Get_Sign_Ge_Plain(v, l), D, D, f.limit);
+            break;
+        case WEB_PLATE_WIDTH_DEPTH:
+            Print_OLI_Text(file,
+                           "%sStegblechbreite b╬\\s╬r = %.1lf mm %s Stützensteghöhe zwischen den Ausrundungen "
+                           "d╬\\c╬r = %.1lf mm",
+                           P, f.value, Get_Sign_Ge_Plain(v, l), f.limit);
+            break;
+        case WEB_PLATE_LENGTH_WIDTHS:
+            Print_OLI_Text(file, "%sStegblechlänge l╬\\s╬r = %.1lf mm %s b╬\\eff,c╬r+b╬\\eff,t╬r = %.2lf mm", P, f.value,
+                           Get_Sign_Ge_Plain(v, l), f.limit);
+            break;
+        default: // WEB_PLATE_LENGTH_MIN
+            Print_OLI_Text(file, "%sStegblechlänge l╬\\s╬r = %.1lf mm %s min l╬\\s╬r = %.2lf mm", P, f.value,
+                           Get_Sign_Ge_Plain(v, l), f.limit);
+            if (c.verdict && f.broken)
+                Print_OLI_Text(file, ", Stegblech wird nicht berücksichtigt.");
+            break;
+        }
+        end_line(f.broken);
     }
+    if (!c.verdict && c.any_broken)
+        Print_OLI_Text(file, "%sAbmessungen des Stegblechs überprüfen %s\n", P, Get_OLI_Alert());
+}
 
-    if (!verdict) {
-        if (rule.any_broken && file)
-            Print_OLI_Text(file, "%sAbmessungen des Stegblechs überprüfen %s\n", P, Get_OLI_Alert());
-        return 0;
+void Show_Web_Plate_Dimensions_Boxes(int interactive, const WebPlateCheck &c)
+{
+    if (!c.verdict)
+        return;
+    for (int k = 0; k < c.count; ++k) {
+        const WebPlateFinding &f = c.finding[k];
+        if (!f.broken)
+            continue;
+        switch (f.rule) {
+        case WEB_PLATE_WIDTH_SLENDER: {
+            char text[96];
+            std::snprintf(text, sizeof text, "Stegblechbreite > %.2lf mm (40*¥*Stegblechdicke)!", f.limit);
+            Show_Component_Message(interactive, "%s", text);
+            break;
+        }
+        case WEB_PLATE_WIDTH_WELDED:
+            Show_Component_Message(
+                interactive, "%s",
+                "Stegblechbreite < Steghöhe (ohne Ausrundung) - 2 * Länge des Schweißnahtschenkels am Steg!");
+            break;
+        case WEB_PLATE_WIDTH_DEPTH:
+            Show_Component_Message(interactive, "%s", "Stegblechbreite < Stützensteghöhe zwischen den Ausrundungen!");
+            break;
+        case WEB_PLATE_LENGTH_WIDTHS:
+            Show_Component_Message(interactive, "%s",
+                                   "Stegblechlänge < wirksame Breiten des St³ützenstegs für Querdruck und Querzug!");
+            break;
+        case WEB_PLATE_LENGTH_MIN:
+            Show_Component_Message(interactive, "%s", "Stegblechlänge < Trägerhöhe!");
+            break;
+        case WEB_PLATE_STRENGTH:
+            Show_Component_Message(
+                interactive, "%s",
+                "Die Stahlfestigkeit des Stegblechs ist geringer als die Stahlfestigkeit des Stützenprofils!");
+            break;
+        default:
+            break;
+        }
     }
-    return rule.any_broken ? 1 : 0;
 }
 
 RowsAgainstStiffenersCheck Check_Rows_Against_Stiffeners_Record(const int *n_rows, const double p[], double e_1s,
@@ -468,41 +489,51 @@ double Calc_Row_Stiffener_Distance(int i, int n, const double y[], const double 
     return 0.0;
 }
 
-int Check_Min_Length(int stiffener, const PlateRecord *plate, double r, double t, double F_Rd, double f_y,
-                     double gamma_M0, const char *index, FILE *file, int level)
+MinLengthCheck Check_Min_Length_Record(int stiffener, const PlateRecord *plate, double r, double t, double F_Rd,
+                                       double f_y, double gamma_M0, const char *index)
 {
+    MinLengthCheck c;
     if (!plate || !(t >= 0.001) || !(gamma_M0 >= 0.001) || !(f_y >= 0.001))
-        return 1;
-    if (!index)
-        index = "";
+        return c;
+    c.formed = true;
+    c.stiffener = stiffener != 0;
+    std::snprintf(c.index, sizeof c.index, "%s", index ? index : "");
+    c.r = r;
+    c.t = t;
+    c.F_Rd = F_Rd;
+    c.tau = Calc_Shear_Design_Strength(f_y, gamma_M0);
+    c.l_min = 0.5 * F_Rd / (c.tau * t) + r;
+    c.l = plate->l;
+    c.failed = c.l_min > c.l + 0.001 || !std::isfinite(c.l_min);
+    return c;
+}
+
+void Print_Min_Length(FILE *file, int level, const MinLengthCheck &c)
+{
+    if (!c.formed || !file)
+        return;
     const char *P = OLI_Line_Prefix, *D = OLI_Mult_Dot;
-    const char *label = stiffener ? "st" : "R";
-    const double tau = Calc_Shear_Design_Strength(f_y, gamma_M0);
-    const double l_min = 0.5 * F_Rd / (tau * t) + r;
-    const double l = plate->l;
-    const int result = l_min > l + 0.001 || !std::isfinite(l_min) ? 1 : 0;
-    if (file) {
-        Print_OLI_Text(file, "%sl╬\\%s,min╬r", P, label);
-        if (level > 0)
-            Print_OLI_Text(file, " = 0.5%sF╬\\Rd╬r / (t╬\\%s╬r%sÍ╬\\Rd╬r)", D, index, D);
-        if (r > 0.1)
-            Print_OLI_Text(file, " + r╬\\%s╬r", label);
-        Print_OLI_Text(file, " = %.1lf mm  %s  %.1lf mm = l╬\\%s╬r", l_min, Get_Sign_Ge_Plain((float)l_min, (float)l),
-                       l, label);
-        Print_OLI_Text(file, "  %s\n", verdict_of(result != 0));
-        if (level > 0) {
-            Print_OLI_Text(file, "%smit Í╬\\Rd╬r = f╬\\y%s╬r/(3╬/1/2╬r%s└╬\\M0╬r) = %.1lf N/mm²", P, index, D, tau);
-            if (level == 1) {
-                Print_OLI_Text(file, ",  F╬\\Rd╬r = %.1lf kN", F_Rd * 0.001);
-            } else {
-                Print_OLI_Text(file, ",  t╬\\%s╬r = %.1lf mm", index, t);
-                if (r > 0.1)
-                    Print_OLI_Text(file, ",  r╬\\%s╬r = %.1lf mm", label, r);
-            }
-            Print_OLI_Text(file, "\n");
+    const char *label = c.stiffener ? "st" : "R";
+    const char *index = c.index;
+    Print_OLI_Text(file, "%sl╬\\%s,min╬r", P, label);
+    if (level > 0)
+        Print_OLI_Text(file, " = 0.5%sF╬\\Rd╬r / (t╬\\%s╬r%sÍ╬\\Rd╬r)", D, index, D);
+    if (c.r > 0.1)
+        Print_OLI_Text(file, " + r╬\\%s╬r", label);
+    Print_OLI_Text(file, " = %.1lf mm  %s  %.1lf mm = l╬\\%s╬r", c.l_min, Get_Sign_Ge_Plain((float)c.l_min, (float)c.l),
+                   c.l, label);
+    Print_OLI_Text(file, "  %s\n", verdict_of(c.failed));
+    if (level > 0) {
+        Print_OLI_Text(file, "%smit Í╬\\Rd╬r = f╬\\y%s╬r/(3╬/1/2╬r%s└╬\\M0╬r) = %.1lf N/mm²", P, index, D, c.tau);
+        if (level == 1) {
+            Print_OLI_Text(file, ",  F╬\\Rd╬r = %.1lf kN", c.F_Rd * 0.001);
+        } else {
+            Print_OLI_Text(file, ",  t╬\\%s╬r = %.1lf mm", index, c.t);
+            if (c.r > 0.1)
+                Print_OLI_Text(file, ",  r╬\\%s╬r = %.1lf mm", label, c.r);
         }
+        Print_OLI_Text(file, "\n");
     }
-    return result;
 }
 
 int Is_Thin_Thickness(double x)

@@ -81,12 +81,44 @@ struct WebShearAreaCheck {
 [[nodiscard]] WebShearAreaCheck Calc_Web_Shear_Area_With_Plate_Check(double A_v, int n_s, double b_s, double t_s,
                                                                      double t_wc);
 void Print_Web_Shear_Area_With_Plate(FILE *file, int level, const WebShearAreaCheck &check);
-// Detailing of a supplementary web plate; 1 with the verdict flag when one
-// of the rules 2 to 6 is broken, else 0.
-[[nodiscard]] int Check_Web_Plate_Dimensions(const PlateRecord *plate, double a_s, double t_wc, double d_c,
-                                             const MaterialRecord *column, double b_eff_c, double b_eff_t,
-                                             double min_length, int verdict, FILE *file, int interactive,
-                                             int print_always);
+// Detailing of a supplementary web plate as a record: each rule with its
+// value and limit and whether it is broken, in the order of the lines.
+// result 1 with the verdict flag when one of the rules 2 to 6 is broken (the
+// thickness is told, not judged), else 0; without a plate or column 1 with
+// the verdict flag, no line. The lines: a broken rule's, every rule's with
+// print_always, its verdict with the verdict flag; without it the note to
+// check the plate. The boxes: the broken rules' with the verdict flag.
+enum WebPlateRule {
+    WEB_PLATE_THICKNESS,        // t_s against t_wc
+    WEB_PLATE_THICKNESS_OF_WEB, // no plate thickness: t_wc (limit)
+    WEB_PLATE_WIDTH_SLENDER,    // b_s against 40 epsilon t_s
+    WEB_PLATE_WIDTH_WELDED,     // b_s against d_c - 2 sqrt(2) a_s
+    WEB_PLATE_WIDTH_DEPTH,      // b_s against d_c
+    WEB_PLATE_LENGTH_WIDTHS,    // l_s against b_eff,c + b_eff,t
+    WEB_PLATE_LENGTH_MIN,       // l_s against min l_s
+    WEB_PLATE_STRENGTH          // the plate's steel weaker than the column's
+};
+struct WebPlateFinding {
+    WebPlateRule rule = WEB_PLATE_THICKNESS;
+    bool broken = false;
+    double value = 0.0, limit = 0.0;
+};
+#define WEB_PLATE_MAX_FINDINGS 8
+struct WebPlateCheck {
+    bool formed = false;
+    bool verdict = false;
+    double eps = 0.0;
+    int count = 0;
+    WebPlateFinding finding[WEB_PLATE_MAX_FINDINGS];
+    bool any_broken = false;
+    int result = 0;
+};
+[[nodiscard]] WebPlateCheck Check_Web_Plate_Dimensions_Record(const PlateRecord *plate, double a_s, double t_wc,
+                                                              double d_c, const MaterialRecord *column,
+                                                              double b_eff_c, double b_eff_t, double min_length,
+                                                              int verdict);
+void Print_Web_Plate_Dimensions(FILE *file, int print_always, const WebPlateCheck &check);
+void Show_Web_Plate_Dimensions_Boxes(int interactive, const WebPlateCheck &check);
 
 // Failed when a row lies in the band of a stiffener or more than one row
 // lies above the first one; passed without rows or stiffeners. The record
@@ -111,10 +143,22 @@ void Count_Rows_Above_Last_Stiffener(int *n, const double p[], double e_1s, int 
                                      const double t[], const double a[], double d_p);
 // m_2 of row i (0 when no stiffener qualifies).
 double Calc_Row_Stiffener_Distance(int i, int n, const double y[], const double h[], int n_st, const double s[]);
-// 1 when the plate's length l lies below l_min = 0.5 F_Rd / (tau_Rd t) + r or
-// an input (t, gamma_M0, f_y) is missing; else 0.
-[[nodiscard]] int Check_Min_Length(int stiffener, const PlateRecord *plate, double r, double t, double F_Rd, double f_y,
-                                   double gamma_M0, const char *index, FILE *file, int level);
+// The minimum length l_min = 0.5 F_Rd / (tau_Rd t) + r of a stiffener (index
+// "st") or plate ("R") against its length l, as a record: failed when l lies
+// below l_min; without a plate, or with t, gamma_M0 or f_y missing, the
+// record is not formed (it fails, with no line). Its line above level 0 with
+// the formula and tau_Rd.
+struct MinLengthCheck {
+    bool formed = false;
+    bool stiffener = false;
+    char index[16] = {}; // the index of t and f_y in the lines
+    double r = 0.0, t = 0.0, F_Rd = 0.0, tau = 0.0;
+    double l_min = 0.0, l = 0.0;
+    bool failed = true;
+};
+[[nodiscard]] MinLengthCheck Check_Min_Length_Record(int stiffener, const PlateRecord *plate, double r, double t,
+                                                     double F_Rd, double f_y, double gamma_M0, const char *index);
+void Print_Min_Length(FILE *file, int level, const MinLengthCheck &check);
 // 1 when 0.001 < x < 2.499: a stiffener too thin to count as a band.
 [[nodiscard]] int Is_Thin_Thickness(double x);
 // out[0] = start, out[k] = out[k-1] + d[k-1]; nothing for a count below 1.

@@ -11,6 +11,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstring>
 #include <gtest/gtest.h>
 
 // The test programs are compiled a folder at a time: this file's names stay its own.
@@ -211,7 +212,10 @@ TEST_F(CompMethTest, MinimumLength)
     // l_min = 0.5·100000 / (235/sqrt(3) · 10) + 5 = 41.85 mm
     const double l_min = 0.5 * 100000.0 / (235.0 / std::sqrt(3.0) * 10.0) + 5.0;
     plate.l = 41.0;
-    EXPECT_EQ(Check_Min_Length(1, &plate, 5.0, 10.0, 100000.0, 235.0, 1.0, "s", out.f, 0), 1);
+    const MinLengthCheck short_one = Check_Min_Length_Record(1, &plate, 5.0, 10.0, 100000.0, 235.0, 1.0, "s");
+    EXPECT_TRUE(short_one.failed);
+    EXPECT_NEAR(short_one.l_min, l_min, 1e-9);
+    Print_Min_Length(out.f, 0, short_one);
     auto lines = Para_Lines(out);
     ASSERT_EQ(lines.size(), 1u);
     char expected[160];
@@ -219,11 +223,11 @@ TEST_F(CompMethTest, MinimumLength)
                   Get_OLI_Not_Ok());
     EXPECT_EQ(lines[0], expected);
     plate.l = 42.0;
-    EXPECT_EQ(Check_Min_Length(0, &plate, 5.0, 10.0, 100000.0, 235.0, 1.0, "s", nullptr, 0), 0);
+    EXPECT_FALSE(Check_Min_Length_Record(0, &plate, 5.0, 10.0, 100000.0, 235.0, 1.0, "s").failed);
     // Missing inputs cannot pass.
-    EXPECT_EQ(Check_Min_Length(0, &plate, 5.0, 0.0, 100000.0, 235.0, 1.0, "s", nullptr, 0), 1);
-    EXPECT_EQ(Check_Min_Length(0, &plate, 5.0, 10.0, 100000.0, 235.0, 0.0, "s", nullptr, 0), 1);
-    EXPECT_EQ(Check_Min_Length(0, &plate, 5.0, 10.0, 100000.0, NAN, 1.0, "s", nullptr, 0), 1);
+    EXPECT_TRUE(Check_Min_Length_Record(0, &plate, 5.0, 0.0, 100000.0, 235.0, 1.0, "s").failed);
+    EXPECT_TRUE(Check_Min_Length_Record(0, &plate, 5.0, 10.0, 100000.0, 235.0, 0.0, "s").failed);
+    EXPECT_TRUE(Check_Min_Length_Record(0, &plate, 5.0, 10.0, 100000.0, NAN, 1.0, "s").failed);
 }
 
 TEST_F(CompMethTest, WebPlateRules)
@@ -238,19 +242,46 @@ TEST_F(CompMethTest, WebPlateRules)
     plate.l = 500.0;
     (void)Check_Material(&plate.mat, plate.t, nullptr, 0, nullptr);
     (void)Check_Material(&column, 10.0, nullptr, 0, nullptr);
-    EXPECT_EQ(Check_Web_Plate_Dimensions(&plate, 0.0, 10.0, 350.0, &column, 150.0, 150.0, 400.0, 1, out.f, 0, 0), 1);
+    // The record, then its lines.
+    auto check = [this, &plate, &column](int verdict) {
+        const WebPlateCheck c =
+            Check_Web_Plate_Dimensions_Record(&plate, 0.0, 10.0, 350.0, &column, 150.0, 150.0, 400.0, verdict);
+        Print_Web_Plate_Dimensions(out.f, 0, c);
+        return c.result;
+    };
+    EXPECT_EQ(check(1), 1);
     auto lines = Para_Lines(out);
     ASSERT_EQ(lines.size(), 1u);
     EXPECT_EQ(lines[0], std::string("Stegblechbreite b╬\\s╬r = 300.0 mm < Stützensteghöhe zwischen den Ausrundungen "
                                     "d╬\\c╬r = 350.0 mm  ") +
                             Get_OLI_Not_Ok());
     // Without the verdict flag the broken rule is a note only.
-    EXPECT_EQ(Check_Web_Plate_Dimensions(&plate, 0.0, 10.0, 350.0, &column, 150.0, 150.0, 400.0, 0, out.f, 0, 0), 0);
+    EXPECT_EQ(check(0), 0);
     EXPECT_TRUE(Has_Text(Para_Lines(out), "Abmessungen des Stegblechs überprüfen"));
     // Every rule kept.
     plate.b = 360.0;
-    EXPECT_EQ(Check_Web_Plate_Dimensions(&plate, 0.0, 10.0, 350.0, &column, 150.0, 150.0, 400.0, 1, out.f, 0, 0), 0);
+    EXPECT_EQ(check(1), 0);
     EXPECT_TRUE(Para_Lines(out).empty());
+    // Printed always: the thickness, 360 <= 40·1·10, 360 >= 350, 500 >= 150 + 150 and 500 >= 400, each ok.
+    const WebPlateCheck kept =
+        Check_Web_Plate_Dimensions_Record(&plate, 0.0, 10.0, 350.0, &column, 150.0, 150.0, 400.0, 1);
+    Print_Web_Plate_Dimensions(out.f, 1, kept);
+    lines = Para_Lines(out);
+    EXPECT_EQ(lines.size(), 5u);
+    EXPECT_TRUE(std::all_of(lines.begin(), lines.end(), [](const std::string &l) {
+        return l.size() > std::strlen(Get_OLI_Ok()) && l.compare(l.size() - std::strlen(Get_OLI_Ok()), std::string::npos,
+                                                                 Get_OLI_Ok()) == 0;
+    }));
+    // A plate of weaker steel breaks the last rule: its line, and its box when interactive.
+    plate.mat.fy -= 20.0;
+    const WebPlateCheck weaker =
+        Check_Web_Plate_Dimensions_Record(&plate, 0.0, 10.0, 350.0, &column, 150.0, 150.0, 400.0, 1);
+    EXPECT_EQ(weaker.result, 1);
+    Print_Web_Plate_Dimensions(out.f, 0, weaker);
+    EXPECT_TRUE(Has_Text(Para_Lines(out), "Die Stahlfestigkeit des Stegblechs ist geringer"));
+    Host_Clear_Messages();
+    Show_Web_Plate_Dimensions_Boxes(1, weaker);
+    EXPECT_EQ(Host_Message_Count(), 1);
 }
 
 // Rows limited by every group ending at them, from the top (EN 1993-1-8
