@@ -234,7 +234,10 @@ CheckResult Check_End_Plate_Bending(EndPlateBendingComponent *c, FILE *file, int
     const int n = bounded(c->n);
     const double d_p = Get_Bolt_Washer_Diameter(&c->bolt);
     if (four) {
-        if (Check_Four_Bolt_Spacing(c->w_2, d_p, file, interactive))
+        const FourBoltSpacingCheck w = Check_Four_Bolt_Spacing_Record(c->w_2, d_p);
+        Print_Four_Bolt_Spacing(file, w);
+        Show_Four_Bolt_Spacing_Box(interactive, w);
+        if (w.result)
             r = CHECK_FAILED;
         if (!(c->b_fb >= 0.01))
             r = CHECK_FAILED;
@@ -244,7 +247,10 @@ CheckResult Check_End_Plate_Bending(EndPlateBendingComponent *c, FILE *file, int
     Report_Input_Check(file, box, material_check);
     if (material_check.result)
         r = CHECK_FAILED;
-    if (Check_Row_Spacings(c->p, n, d_p, file, interactive))
+    const RowSpacingsCheck spacings = Check_Row_Spacings_Record(c->p, n, d_p);
+    Print_Row_Spacings(file, spacings);
+    Show_Row_Spacings_Boxes(interactive, spacings);
+    if (spacings.result)
         r = CHECK_FAILED;
     const InputCheckReport bolt_check = Calc_Fastener_Check(&c->bolt);
     Report_Input_Check(file, box, bolt_check);
@@ -269,8 +275,11 @@ CheckResult Check_End_Plate_Bending(EndPlateBendingComponent *c, FILE *file, int
         }
         if (b.count > 1 && sum < 0.01)
             r = CHECK_FAILED;
-        if (Check_Rows_Against_Stiffeners(&c->n, c->p, c->e_1, b.count, b.spacing, b.position[0] - c->e_1, b.t, b.a,
-                                          d_p, file, interactive))
+        const RowsAgainstStiffenersCheck rows = Check_Rows_Against_Stiffeners_Record(
+            &c->n, c->p, c->e_1, b.count, b.spacing, b.position[0] - c->e_1, b.t, b.a, d_p);
+        Print_Rows_Against_Stiffeners(file, rows);
+        Show_Rows_Against_Stiffeners_Boxes(interactive, rows);
+        if (rows.result)
             r = CHECK_FAILED;
     }
     // The plate's strengths are needed whatever the rows.

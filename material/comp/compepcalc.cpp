@@ -123,9 +123,11 @@ CheckResult extension_row(PlateCalc &k, bool *failed)
     t.b_p = k.b_p;
     t.b_st = std::min(c->b_fb, k.b_p);
     t.a_st = c->a_f;
-    if (Check_TStub_Geometry(&t, TSTUB_END_PLATE_EXTENDED, k.d_p, file, 0))
+    const TStubGeometryCheck geometry = Check_TStub_Geometry_Record(&t, TSTUB_END_PLATE_EXTENDED, k.d_p);
+    Print_TStub_Geometry(file, geometry);
+    if (geometry.result)
         return undetermined(k, false);
-    Calc_TStub_Leff(&t, TSTUB_END_PLATE_EXTENDED, k.d_p, file, level, 0);
+    Print_TStub_Leff(file, level, Calc_TStub_Leff_Check(&t, TSTUB_END_PLATE_EXTENDED, k.d_p, 0));
     if (!(t.sum_leff_1 >= 0.001) || !(t.sum_leff_2 >= 0.001))
         return undetermined(k, false);
     c->leff_min_row[0] = std::min({c->leff_min_row[0], t.sum_leff_1, t.sum_leff_2});
@@ -257,8 +259,10 @@ bool row_lengths(PlateCalc &k, int i, int pattern)
     t.e = k.row_e;
     if (file && k.level > 1)
         Print_OLI_Text(file, "%sAbstand der Schraubenachse vom Flanschrand e = %.1lf mm\n", OLI_Line_Prefix, k.row_e);
-    const double m = Calc_TStub_M(TSTUB_END_PLATE, k.b_p, c->t_wb, COMPONENT_WELD_LEG * c->a_w, k.row_e + t.w, 0.0, 0.0,
-                                  file, k.level > 1 ? 1 : 0);
+    const TStubMCheck m_check =
+        Calc_TStub_M_Check(TSTUB_END_PLATE, k.b_p, c->t_wb, COMPONENT_WELD_LEG * c->a_w, k.row_e + t.w, 0.0, 0.0);
+    Print_TStub_M(file, k.level > 1 ? 1 : 0, m_check);
+    const double m = m_check.m;
     if (!(m >= 0.001))
         return false;
     t.m = m;
@@ -267,9 +271,11 @@ bool row_lengths(PlateCalc &k, int i, int pattern)
     t.position_check = c->position_check;
     t.b_st = c->b_fb;
     t.a_st = c->a_w;
-    if (Check_TStub_Geometry(&t, TSTUB_END_PLATE, k.d_p, file, 0))
+    const TStubGeometryCheck geometry = Check_TStub_Geometry_Record(&t, TSTUB_END_PLATE, k.d_p);
+    Print_TStub_Geometry(file, geometry);
+    if (geometry.result)
         return false;
-    Calc_TStub_Leff(&t, TSTUB_END_PLATE, k.d_p, file, k.level, pattern);
+    Print_TStub_Leff(file, k.level, Calc_TStub_Leff_Check(&t, TSTUB_END_PLATE, k.d_p, pattern));
     if (!(t.sum_leff_1 >= 0.001) || !(t.sum_leff_2 >= 0.001))
         return false;
     double &l = c->leff_min_row[i];
@@ -307,7 +313,9 @@ TStubRowOutcome single_row(PlateCalc &k, int i)
                  "%s4 Schrauben je Reihe: Es werden nur die beiden %sschrauben berücksichtigt.\n");
     if (!row_lengths(k, i, 0))
         return TSTUB_ROW_UNDETERMINED;
-    const double e_min = Calc_TStub_E_Min(TSTUB_END_PLATE, k.b_p, c->b_fc, t.e, t.e_1, file, 0);
+    const TStubEMinCheck e_min_check = Calc_TStub_E_Min_Check(TSTUB_END_PLATE, k.b_p, c->b_fc, t.e, t.e_1);
+    Print_TStub_E_Min(file, 0, e_min_check);
+    const double e_min = e_min_check.e_min;
     const TStubRowOutcome o = Finish_Single_Row(&t, c, k.computed, i, e_min, file, k.level, headed);
     if (o == TSTUB_ROW_DONE && headed)
         Shift_OLI_Indent_If(file, -0.3);

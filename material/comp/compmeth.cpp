@@ -40,31 +40,6 @@ const char *verdict_of(bool broken)
     return broken ? Get_OLI_Not_Ok() : Get_OLI_Ok();
 }
 
-// One rule of the web-plate detailing: the line (broken or printing always),
-// with the verdict flag its verdict, and the box of a broken rule.
-struct PlateRule {
-    FILE *file;
-    int verdict;
-    int interactive;
-    int print_always;
-    bool any_broken;
-    void end_line(bool broken)
-    {
-        if (verdict)
-            Print_OLI_Text(file, "  %s", verdict_of(broken));
-        Print_OLI_Text(file, "\n");
-    }
-    bool shows(bool broken) const
-    {
-        return file && (broken || print_always);
-    }
-    void box(bool broken, const char *text)
-    {
-        if (broken && verdict)
-            Show_Component_Message(interactive, "%s", text);
-    }
-};
-
 } // namespace
 
 double Get_Bolt_Washer_Diameter(const FastenerRecord *bolt)
@@ -86,57 +61,65 @@ double Calc_Plate_W_Pl(double t, double b)
     return t * b * b / 4.0;
 }
 
-double Calc_Web_Shear_Omega(double b_eff, double t_w, double A_v, double beta, FILE *file, int level)
+WebShearOmegaCheck Calc_Web_Shear_Omega_Check(double b_eff, double t_w, double A_v, double beta)
 {
-    const char *P = OLI_Line_Prefix, *D = OLI_Mult_Dot;
+    WebShearOmegaCheck c;
+    c.beta = beta;
     const double x = A_v > 0.0 ? b_eff * t_w / A_v : NAN;
-    const double w1 = 1.0 / std::sqrt(1.0 + 1.3 * x * x), w2 = 1.0 / std::sqrt(1.0 + 5.2 * x * x);
-    enum { OUTSIDE, UP_TO_HALF, HALF_TO_ONE, ONE, ONE_TO_TWO, TWO } range;
-    double w = -1.0;
+    c.w1 = 1.0 / std::sqrt(1.0 + 1.3 * x * x);
+    c.w2 = 1.0 / std::sqrt(1.0 + 5.2 * x * x);
+    const double w1 = c.w1, w2 = c.w2;
     if (!(A_v > 0.0) || !std::isfinite(beta) || beta < -0.001 || beta > 2.001)
-        range = OUTSIDE;
+        c.range = WEB_SHEAR_OUTSIDE;
     else if (beta <= 0.501)
-        range = UP_TO_HALF, w = 1.0;
+        c.range = WEB_SHEAR_UP_TO_HALF, c.omega = 1.0;
     else if (beta < 0.999)
-        range = HALF_TO_ONE, w = w1 + 2.0 * (1.0 - beta) * (1.0 - w1);
+        c.range = WEB_SHEAR_HALF_TO_ONE, c.omega = w1 + 2.0 * (1.0 - beta) * (1.0 - w1);
     else if (beta <= 1.001)
-        range = ONE, w = w1;
+        c.range = WEB_SHEAR_ONE, c.omega = w1;
     else if (beta < 1.999)
-        range = ONE_TO_TWO, w = w1 + (beta - 1.0) * (w2 - w1);
+        c.range = WEB_SHEAR_ONE_TO_TWO, c.omega = w1 + (beta - 1.0) * (w2 - w1);
     else
-        range = TWO, w = w2;
+        c.range = WEB_SHEAR_TWO, c.omega = w2;
+    return c;
+}
+
+void Print_Web_Shear_Omega(FILE *file, int level, const WebShearOmegaCheck &c)
+{
     if (!file || level <= 0)
-        return w;
+        return;
+    const char *P = OLI_Line_Prefix, *D = OLI_Mult_Dot;
+    const double w = c.omega, w1 = c.w1, w2 = c.w2;
     Print_OLI_Text(file, "%sAbminderungsbeiwert für die Interaktion mit Schubbeanspruchung", P);
     static const char *const range_text[] = {"",           ": 0 ¾ ╗ ¾ 0.5  ê ", " 0.5 < ╗ < 1  ê ",
                                              " ╗ = 1  ê ", " 1 < ╗ < 2  ê ",    " ╗ = 2  ê "};
-    if (range == OUTSIDE) {
-        Print_OLI_Text(file, beta < 0.0 ? " ╗ < 0  %s\n" : " ╗ > 2  %s\n", Get_OLI_Not_Ok());
-        return w;
+    if (c.range == WEB_SHEAR_OUTSIDE) {
+        Print_OLI_Text(file, c.beta < 0.0 ? " ╗ < 0  %s\n" : " ╗ > 2  %s\n", Get_OLI_Not_Ok());
+        return;
     }
-    if (range == UP_TO_HALF) {
+    if (c.range == WEB_SHEAR_UP_TO_HALF) {
         if (level != 1)
-            Print_OLI_Text(file, "%s", range_text[range]);
+            Print_OLI_Text(file, "%s", range_text[c.range]);
         Print_OLI_Text(file, " ð = %.3lf\n", w);
-        return w;
+        return;
     }
-    Print_OLI_Text(file, "%s", range_text[range]);
+    Print_OLI_Text(file, "%s", range_text[c.range]);
     if (level == 1) {
         Print_OLI_Text(file, " ð = %.3lf\n", w);
-        return w;
+        return;
     }
     static const char w1_line[] = "%smit  ð╬\\1╬r = 1 / [1 + 1.3%s(b╬\\eff╬r%st╬\\w╬r/A╬\\v╬r)╬/2╬r]╬/1/2╬r = %.3lf";
     static const char w2_line[] = "%smit  ð╬\\2╬r = 1 / [1 + 5.2%s(b╬\\eff╬r%st╬\\w╬r/A╬\\v╬r)╬/2╬r]╬/1/2╬r = %.3lf";
-    switch (range) {
-    case HALF_TO_ONE:
+    switch (c.range) {
+    case WEB_SHEAR_HALF_TO_ONE:
         Print_OLI_Text(file, " ð = ð╬\\1╬r + 2%s(1-╗)%s(1-ð╬\\1╬r) = %.3lf\n", D, D, w);
         Print_OLI_Text(file, w1_line, P, D, D, w1);
         break;
-    case ONE:
+    case WEB_SHEAR_ONE:
         Print_OLI_Text(file, " ð = ð╬\\1╬r = %.3lf\n", w);
         Print_OLI_Text(file, w1_line, P, D, D, w1);
         break;
-    case ONE_TO_TWO:
+    case WEB_SHEAR_ONE_TO_TWO:
         Print_OLI_Text(file, " ð = ð╬\\1╬r + (╗-1)%s(ð╬\\2╬r-ð╬\\1╬r) = %.3lf\n", D, w);
         Print_OLI_Text(
             file,
@@ -150,219 +133,302 @@ double Calc_Web_Shear_Omega(double b_eff, double t_w, double A_v, double beta, F
         break;
     }
     Print_OLI_Text(file, "\n");
-    return w;
 }
 
-double Calc_Web_Buckling_Rho(double b_eff_c, double d_w, double E, double t_w, double f_y, FILE *file, int level)
+WebBucklingRhoCheck Calc_Web_Buckling_Rho_Check(double b_eff_c, double d_w, double E, double t_w, double f_y)
 {
+    WebBucklingRhoCheck c;
     if (!(E > 0.0) || !(t_w > 0.0) || !(f_y > 0.0))
-        return 0.0;
-    const char *P = OLI_Line_Prefix, *D = OLI_Mult_Dot;
-    const double lambda = 0.932 * std::sqrt(b_eff_c * d_w * f_y / (E * t_w * t_w));
-    const double rho = lambda > 0.72 + 0.001 ? (lambda - 0.2) / (lambda * lambda) : 1.0;
-    if (file && level > 0) {
-        Print_OLI_Text(file,
-                       "%sPlattenschlankheitsgrad ┼╬\\p╬r = 0.932%s[(b╬\\eff,c╬r%sd╬\\w╬r%sf╬\\y╬r) / "
-                       "(E%st╬\\w╬r╬/2╬r)]╬/1/2╬r = %.3lf",
-                       P, D, D, D, D, lambda);
-        if (level != 1)
-            Print_OLI_Text(file, ",  E = %.0lf N/mm²", E);
-        Print_OLI_Text(file, "\n");
-        if (lambda > 0.72 + 0.001)
-            Print_OLI_Text(file, "%sAbminderungsbeiwert für Stegbeulen ╦ = (┼╬\\p╬r-0.2) / ┼╬\\p╬r╬/2╬r = %.3lf\n", P,
-                           rho);
-        else
-            Print_OLI_Text(file, "%sAbminderungsbeiwert für Stegbeulen ╦ = 1\n", P);
-    }
-    return rho;
+        return c;
+    c.formed = true;
+    c.E = E;
+    c.lambda = 0.932 * std::sqrt(b_eff_c * d_w * f_y / (E * t_w * t_w));
+    c.reduced = c.lambda > 0.72 + 0.001;
+    c.rho = c.reduced ? (c.lambda - 0.2) / (c.lambda * c.lambda) : 1.0;
+    return c;
 }
 
-double Calc_Web_Shear_Area_With_Plate(double A_v, int n_s, double b_s, double t_s, double t_wc, FILE *file, int level)
+void Print_Web_Buckling_Rho(FILE *file, int level, const WebBucklingRhoCheck &c)
 {
+    if (!c.formed || !file || level <= 0)
+        return;
     const char *P = OLI_Line_Prefix, *D = OLI_Mult_Dot;
-    if (n_s <= 0) {
-        if (file && level > 1)
-            Print_OLI_Text(file, "%sSchubfläche A╬\\v╬r = %.2lf cm²\n", P, A_v * 0.01);
-        return A_v;
-    }
+    Print_OLI_Text(file,
+                   "%sPlattenschlankheitsgrad ┼╬\\p╬r = 0.932%s[(b╬\\eff,c╬r%sd╬\\w╬r%sf╬\\y╬r) / "
+                   "(E%st╬\\w╬r╬/2╬r)]╬/1/2╬r = %.3lf",
+                   P, D, D, D, D, c.lambda);
+    if (level != 1)
+        Print_OLI_Text(file, ",  E = %.0lf N/mm²", c.E);
+    Print_OLI_Text(file, "\n");
+    if (c.reduced)
+        Print_OLI_Text(file, "%sAbminderungsbeiwert für Stegbeulen ╦ = (┼╬\\p╬r-0.2) / ┼╬\\p╬r╬/2╬r = %.3lf\n", P,
+                       c.rho);
+    else
+        Print_OLI_Text(file, "%sAbminderungsbeiwert für Stegbeulen ╦ = 1\n", P);
+}
+
+WebShearAreaCheck Calc_Web_Shear_Area_With_Plate_Check(double A_v, int n_s, double b_s, double t_s, double t_wc)
+{
+    WebShearAreaCheck c;
+    c.A_v = c.A = A_v;
+    c.n_s = n_s;
+    if (n_s <= 0)
+        return c;
     double t = t_s >= 0.1 ? t_s : t_wc;
     t = std::min(t, t_wc);
-    const double A = A_v + b_s * t;
-    if (file && level > 1) {
+    c.t_limited = t_s > t_wc + 0.1;
+    c.t_wc = t_wc;
+    c.b_s = b_s;
+    c.t = t;
+    c.A = A_v + b_s * t;
+    return c;
+}
+
+void Print_Web_Shear_Area_With_Plate(FILE *file, int level, const WebShearAreaCheck &c)
+{
+    if (!file)
+        return;
+    const char *P = OLI_Line_Prefix, *D = OLI_Mult_Dot;
+    if (c.n_s <= 0) {
+        if (level > 1)
+            Print_OLI_Text(file, "%sSchubfläche A╬\\v╬r = %.2lf cm²\n", P, c.A_v * 0.01);
+        return;
+    }
+    if (level > 1) {
         Print_OLI_Text(file, "%sAnordnung von zusätzlichen Stegblechen", P);
-        if (n_s != 1)
+        if (c.n_s != 1)
             Print_OLI_Text(file, " (nur ein Stegblech zulässig)");
         Print_OLI_Text(file, ":\n");
         Shift_OLI_Indent(0.3);
-        if (t_s > t_wc + 0.1)
-            Print_OLI_Text(file, "%sStegblechdicke t╬\\s╬r > t╬\\wc╬r  ê  t╬\\s╬r = t╬\\wc╬r = %.1lf mm\n", P, t_wc);
-        Print_OLI_Text(file, "%sSchubfläche ohne Verstärkung A╬\\v╬r' = %.2lf cm²\n", P, A_v * 0.01);
+        if (c.t_limited)
+            Print_OLI_Text(file, "%sStegblechdicke t╬\\s╬r > t╬\\wc╬r  ê  t╬\\s╬r = t╬\\wc╬r = %.1lf mm\n", P, c.t_wc);
+        Print_OLI_Text(file, "%sSchubfläche ohne Verstärkung A╬\\v╬r' = %.2lf cm²\n", P, c.A_v * 0.01);
         Print_OLI_Text(file,
                        "%sErhöhung der Schubfläche um úA╬\\v╬r = b╬\\s╬r%st╬\\s╬r = %.2lf cm²,  b╬\\s╬r = %.1lf mm,  "
                        "t╬\\s╬r = %.1lf mm\n",
-                       P, D, b_s * t * 0.01, b_s, t);
+                       P, D, c.b_s * c.t * 0.01, c.b_s, c.t);
         Print_OLI_Text(file, "%sSchubfläche mit Verstärkung A╬\\v╬r%s = %.2lf cm²\n", P, " = A╬\\v╬r'+úA╬\\v╬r",
-                       A * 0.01);
+                       c.A * 0.01);
         Shift_OLI_Indent(-0.3);
-    } else if (file && level == 1) {
-        Print_OLI_Text(file, "%sSchubfläche mit Verstärkung A╬\\v╬r%s = %.2lf cm²\n", P, "", A * 0.01);
+    } else if (level == 1) {
+        Print_OLI_Text(file, "%sSchubfläche mit Verstärkung A╬\\v╬r%s = %.2lf cm²\n", P, "", c.A * 0.01);
     }
-    return A;
 }
 
-int Check_Web_Plate_Dimensions(const PlateRecord *plate, double a_s, double t_wc, double d_c,
-                               const MaterialRecord *column, double b_eff_c, double b_eff_t, double min_length,
-                               int verdict, FILE *file, int interactive, int print_always)
+WebPlateCheck Check_Web_Plate_Dimensions_Record(const PlateRecord *plate, double a_s, double t_wc, double d_c,
+                                                const MaterialRecord *column, double b_eff_c, double b_eff_t,
+                                                double min_length, int verdict)
 {
-    if (!plate || !column)
-        return verdict ? 1 : 0;
-    const char *P = OLI_Line_Prefix, *D = OLI_Mult_Dot;
-    const double t_s = plate->t, b_s = plate->b, l_s = plate->l;
-    const double eps = Calc_Epsilon(column->fy, column->E, nullptr);
-    PlateRule rule{file, verdict, interactive, print_always, false};
-
-    if (t_s > 0.1) {
-        const bool broken = t_s < t_wc - 0.05;
-        if (rule.shows(broken)) {
-            Print_OLI_Text(file, "%sStegblechdicke t╬\\s╬r = %.1lf mm %s Stegdicke t╬\\wc╬r = %.1lf mm", P, t_s,
-                           Get_Sign_Ge_Plain((float)t_s, (float)t_wc), t_wc);
-            rule.end_line(broken);
-        }
-    } else if (file && print_always) {
-        Print_OLI_Text(file, "%sStegblechdicke t╬\\s╬r = Stegdicke t╬\\wc╬r = %.1lf mm\n", P, t_wc);
+    WebPlateCheck c;
+    c.verdict = verdict != 0;
+    if (!plate || !column) {
+        c.result = verdict ? 1 : 0;
+        return c;
     }
-
+    c.formed = true;
+    const double t_s = plate->t, b_s = plate->b, l_s = plate->l;
+    c.eps = Calc_Epsilon(column->fy, column->E, nullptr);
+    auto add = [&c](WebPlateRule rule, bool broken, double value, double limit) {
+        if (c.count < WEB_PLATE_MAX_FINDINGS)
+            c.finding[c.count++] = {rule, broken, value, limit};
+        // the thickness is told, never judged
+        if (rule != WEB_PLATE_THICKNESS && rule != WEB_PLATE_THICKNESS_OF_WEB)
+            c.any_broken = c.any_broken || broken;
+    };
+    if (t_s > 0.1)
+        add(WEB_PLATE_THICKNESS, t_s < t_wc - 0.05, t_s, t_wc);
+    else
+        add(WEB_PLATE_THICKNESS_OF_WEB, false, t_wc, t_wc);
     const double t = t_s > 0.1 ? t_s : t_wc;
     if (b_s > 0.1 && t > 0.1) {
-        const double limit = 40.0 * eps * t;
-        const bool broken = b_s > limit + 0.05;
-        if (rule.shows(broken)) {
-            Print_OLI_Text(file, "%sStegblechbreite b╬\\s╬r = %.1lf mm %s 40%s¥%st╬\\s╬r = %.2lf mm", P, b_s,
-                           Get_Sign_Le_Plain((float)b_s, (float)limit), D, D, limit);
-            Print_OLI_Text(file, ",  ¥ = %.2lf", eps);
-            rule.end_line(broken);
-        }
-        char text[96];
-        std::snprintf(text, sizeof text, "Stegblechbreite > %.2lf mm (40*¥*Stegblechdicke)!", limit);
-        rule.box(broken, text);
-        rule.any_broken = rule.any_broken || broken;
+        const double limit = 40.0 * c.eps * t;
+        add(WEB_PLATE_WIDTH_SLENDER, b_s > limit + 0.05, b_s, limit);
     }
-
     if (a_s > 0.001) {
         const double limit = d_c - 2.0 * SQRT2 * a_s;
-        const bool broken = b_s < limit - 0.05;
-        if (rule.shows(broken)) {
-            Print_OLI_Text(file, "%sStegblechbreite b╬\\s╬r = %.1lf mm %s d╬\\c╬r-2%sa╬\\s╬r%s2╬/1/2╬r = %.1lf mm", P,
-                           b_s, Get_Sign_Ge_Plain((float)b_s, (float)limit), D, D, limit);
-            rule.end_line(broken);
-        }
-        rule.box(broken, "Stegblechbreite < Steghöhe (ohne Ausrundung) - 2 * Länge des Schweißnahtschenkels am Steg!");
-        rule.any_broken = rule.any_broken || broken;
+        add(WEB_PLATE_WIDTH_WELDED, b_s < limit - 0.05, b_s, limit);
     } else {
-        const bool broken = b_s < d_c - 0.05;
-        if (rule.shows(broken)) {
-            Print_OLI_Text(file,
-                           "%sStegblechbreite b╬\\s╬r = %.1lf mm %s Stützensteghöhe zwischen den Ausrundungen "
-                           "d╬\\c╬r = %.1lf mm",
-                           P, b_s, Get_Sign_Ge_Plain((float)b_s, (float)d_c), d_c);
-            rule.end_line(broken);
-        }
-        rule.box(broken, "Stegblechbreite < Stützensteghöhe zwischen den Ausrundungen!");
-        rule.any_broken = rule.any_broken || broken;
+        add(WEB_PLATE_WIDTH_DEPTH, b_s < d_c - 0.05, b_s, d_c);
     }
-
     if (b_eff_c > 0.1 && b_eff_t > 0.1 && l_s > 0.001) {
         const double limit = b_eff_c + b_eff_t;
-        const bool broken = l_s < limit - 0.05;
-        if (rule.shows(broken)) {
-            Print_OLI_Text(file, "%sStegblechlänge l╬\\s╬r = %.1lf mm %s b╬\\eff,c╬r+b╬\\eff,t╬r = %.2lf mm", P, l_s,
-                           Get_Sign_Ge_Plain((float)l_s, (float)limit), limit);
-            rule.end_line(broken);
-        }
-        rule.box(broken, "Stegblechlänge < wirksame Breiten des St³ützenstegs für Querdruck und Querzug!");
-        rule.any_broken = rule.any_broken || broken;
+        add(WEB_PLATE_LENGTH_WIDTHS, l_s < limit - 0.05, l_s, limit);
     }
-
-    if (l_s > 0.1 && min_length > 0.1) {
-        const bool broken = l_s < min_length - 0.05;
-        if (rule.shows(broken)) {
-            Print_OLI_Text(file, "%sStegblechlänge l╬\\s╬r = %.1lf mm %s min l╬\\s╬r = %.2lf mm", P, l_s,
-                           Get_Sign_Ge_Plain((float)l_s, (float)min_length), min_length);
-            if (verdict && broken)
-                Print_OLI_Text(file, ", Stegblech wird nicht berücksichtigt.");
-            rule.end_line(broken);
-        }
-        rule.box(broken, "Stegblechlänge < Trägerhöhe!");
-        rule.any_broken = rule.any_broken || broken;
-    }
-
+    if (l_s > 0.1 && min_length > 0.1)
+        add(WEB_PLATE_LENGTH_MIN, l_s < min_length - 0.05, l_s, min_length);
     // Strengths that are not numbers count as lower.
-    const bool weaker = !(plate->mat.fy >= column->fy - 0.1) || !(plate->mat.fu >= column->fu - 0.1);
-    if (weaker) {
-        if (file) {
+    if (!(plate->mat.fy >= column->fy - 0.1) || !(plate->mat.fu >= column->fu - 0.1))
+        add(WEB_PLATE_STRENGTH, true, 0.0, 0.0);
+    c.result = verdict && c.any_broken ? 1 : 0;
+    return c;
+}
+
+void Print_Web_Plate_Dimensions(FILE *file, int print_always, const WebPlateCheck &c)
+{
+    if (!c.formed || !file)
+        return;
+    const char *P = OLI_Line_Prefix, *D = OLI_Mult_Dot;
+    auto end_line = [&](bool broken) {
+        if (c.verdict)
+            Print_OLI_Text(file, "  %s", verdict_of(broken));
+        Print_OLI_Text(file, "\n");
+    };
+    for (int k = 0; k < c.count; ++k) {
+        const WebPlateFinding &f = c.finding[k];
+        const float v = (float)f.value, l = (float)f.limit;
+        if (f.rule == WEB_PLATE_STRENGTH) {
             Print_OLI_Text(file,
                            "%sDie Stahlfestigkeit des Stegblechs ist geringer als die Stahlfestigkeit des "
                            "Stützenprofils",
                            P);
-            rule.end_line(true);
+            end_line(true);
+            continue;
         }
-        rule.box(true, "Die Stahlfestigkeit des Stegblechs ist geringer als die Stahlfestigkeit des Stützenprofils!");
-        rule.any_broken = true;
+        if (f.rule == WEB_PLATE_THICKNESS_OF_WEB) {
+            if (print_always)
+                Print_OLI_Text(file, "%sStegblechdicke t╬\\s╬r = Stegdicke t╬\\wc╬r = %.1lf mm\n", P, f.limit);
+            continue;
+        }
+        if (!f.broken && !print_always)
+            continue;
+        switch (f.rule) {
+        case WEB_PLATE_THICKNESS:
+            Print_OLI_Text(file, "%sStegblechdicke t╬\\s╬r = %.1lf mm %s Stegdicke t╬\\wc╬r = %.1lf mm", P, f.value,
+                           Get_Sign_Ge_Plain(v, l), f.limit);
+            break;
+        case WEB_PLATE_WIDTH_SLENDER:
+            Print_OLI_Text(file, "%sStegblechbreite b╬\\s╬r = %.1lf mm %s 40%s¥%st╬\\s╬r = %.2lf mm", P, f.value,
+                           Get_Sign_Le_Plain(v, l), D, D, f.limit);
+            Print_OLI_Text(file, ",  ¥ = %.2lf", c.eps);
+            break;
+        case WEB_PLATE_WIDTH_WELDED:
+            Print_OLI_Text(file, "%sStegblechbreite b╬\\s╬r = %.1lf mm %s d╬\\c╬r-2%sa╬\\s╬r%s2╬/1/2╬r = %.1lf mm", P,
+                           f.value, Get_Sign_Ge_Plain(v, l), D, D, f.limit);
+            break;
+        case WEB_PLATE_WIDTH_DEPTH:
+            Print_OLI_Text(file,
+                           "%sStegblechbreite b╬\\s╬r = %.1lf mm %s Stützensteghöhe zwischen den Ausrundungen "
+                           "d╬\\c╬r = %.1lf mm",
+                           P, f.value, Get_Sign_Ge_Plain(v, l), f.limit);
+            break;
+        case WEB_PLATE_LENGTH_WIDTHS:
+            Print_OLI_Text(file, "%sStegblechlänge l╬\\s╬r = %.1lf mm %s b╬\\eff,c╬r+b╬\\eff,t╬r = %.2lf mm", P, f.value,
+                           Get_Sign_Ge_Plain(v, l), f.limit);
+            break;
+        default: // WEB_PLATE_LENGTH_MIN
+            Print_OLI_Text(file, "%sStegblechlänge l╬\\s╬r = %.1lf mm %s min l╬\\s╬r = %.2lf mm", P, f.value,
+                           Get_Sign_Ge_Plain(v, l), f.limit);
+            if (c.verdict && f.broken)
+                Print_OLI_Text(file, ", Stegblech wird nicht berücksichtigt.");
+            break;
+        }
+        end_line(f.broken);
     }
-
-    if (!verdict) {
-        if (rule.any_broken && file)
-            Print_OLI_Text(file, "%sAbmessungen des Stegblechs überprüfen %s\n", P, Get_OLI_Alert());
-        return 0;
-    }
-    return rule.any_broken ? 1 : 0;
+    if (!c.verdict && c.any_broken)
+        Print_OLI_Text(file, "%sAbmessungen des Stegblechs überprüfen %s\n", P, Get_OLI_Alert());
 }
 
-CheckResult Check_Rows_Against_Stiffeners(const int *n_rows, const double p[], double e_1s, int n_st,
-                                          const double p_st[], double e_st, const double t[], const double a[],
-                                          double d_p, FILE *file, int interactive)
+void Show_Web_Plate_Dimensions_Boxes(int interactive, const WebPlateCheck &c)
 {
+    if (!c.verdict)
+        return;
+    for (int k = 0; k < c.count; ++k) {
+        const WebPlateFinding &f = c.finding[k];
+        if (!f.broken)
+            continue;
+        switch (f.rule) {
+        case WEB_PLATE_WIDTH_SLENDER: {
+            char text[96];
+            std::snprintf(text, sizeof text, "Stegblechbreite > %.2lf mm (40*¥*Stegblechdicke)!", f.limit);
+            Show_Component_Message(interactive, "%s", text);
+            break;
+        }
+        case WEB_PLATE_WIDTH_WELDED:
+            Show_Component_Message(
+                interactive, "%s",
+                "Stegblechbreite < Steghöhe (ohne Ausrundung) - 2 * Länge des Schweißnahtschenkels am Steg!");
+            break;
+        case WEB_PLATE_WIDTH_DEPTH:
+            Show_Component_Message(interactive, "%s", "Stegblechbreite < Stützensteghöhe zwischen den Ausrundungen!");
+            break;
+        case WEB_PLATE_LENGTH_WIDTHS:
+            Show_Component_Message(interactive, "%s",
+                                   "Stegblechlänge < wirksame Breiten des St³ützenstegs für Querdruck und Querzug!");
+            break;
+        case WEB_PLATE_LENGTH_MIN:
+            Show_Component_Message(interactive, "%s", "Stegblechlänge < Trägerhöhe!");
+            break;
+        case WEB_PLATE_STRENGTH:
+            Show_Component_Message(
+                interactive, "%s",
+                "Die Stahlfestigkeit des Stegblechs ist geringer als die Stahlfestigkeit des Stützenprofils!");
+            break;
+        default:
+            break;
+        }
+    }
+}
+
+RowsAgainstStiffenersCheck Check_Rows_Against_Stiffeners_Record(const int *n_rows, const double p[], double e_1s,
+                                                                 int n_st, const double p_st[], double e_st,
+                                                                 const double t[], const double a[], double d_p)
+{
+    RowsAgainstStiffenersCheck c;
     const int n = n_rows ? bounded(*n_rows) : 0;
     n_st = bounded(n_st);
     if (n == 0 || n_st == 0)
-        return CHECK_PASSED;
-    const char *P = OLI_Line_Prefix;
+        return c;
     double y[COMPONENT_MAX_ROWS], s[COMPONENT_MAX_ROWS];
     row_and_stiffener_positions(n, p, e_1s, n_st, p_st, e_st, y, s);
-    CheckResult r = CHECK_PASSED;
     const double u0 = t[0] / 2.0 + d_p / 2.0 + a[0];
-    if (y[0] < s[0] - u0) {
-        if (n >= 2 && y[1] < s[0] - u0) {
-            Print_OLI_Text(file, "%sEs befinden sich mehr als eine Schraubenreihe oberhalb der Steife (des Flanschs)",
-                           P);
-            Print_OLI_Text(file, "  %s\n", Get_OLI_Not_Ok());
-            Show_Component_Message(
-                interactive, "Es befinden sich mehr als eine Schraubenreihe oberhalb der Steife (des Flanschs) !");
-            r = CHECK_FAILED;
-        }
-    } else if (y[0] <= s[0] + u0) {
-        Print_OLI_Text(file, "%sDie erste Schraubenreihe befindet sich in Höhe einer Steife (eines Flanschs)", P);
-        Print_OLI_Text(file, "  %s\n", Get_OLI_Not_Ok());
-        Show_Component_Message(interactive,
-                               "Die erste Schraubenreihe befindet sich in Höhe einer Steife (eines Flanschs) !");
-        r = CHECK_FAILED;
-    }
+    if (y[0] < s[0] - u0)
+        c.several_above = n >= 2 && y[1] < s[0] - u0;
+    else if (y[0] <= s[0] + u0)
+        c.first_in_band = true;
     for (int i = 0; i < n; ++i) {
         for (int j = 0; j < n_st; ++j) {
             const double u = t[j] / 2.0 + d_p / 2.0 + a[j];
             if (s[j] - u + 0.001 < y[i] && y[i] < s[j] + u - 0.001) {
-                Print_OLI_Text(file, "%sSchraubenreihe %d befindet sich in Höhe einer Steife (eines Flanschs)", P,
-                               i + 1);
-                Print_OLI_Text(file, "  %s\n", Get_OLI_Not_Ok());
-                Show_Component_Message(interactive,
-                                       "Schraubenreihe %d befindet sich in Höhe einer Steife (eines Flanschs) !",
-                                       i + 1);
-                r = CHECK_FAILED;
+                c.row_in_band[c.rows_in_band++] = i + 1;
                 break;
             }
         }
     }
-    return r;
+    if (c.several_above || c.first_in_band || c.rows_in_band > 0)
+        c.result = CHECK_FAILED;
+    return c;
+}
+
+void Print_Rows_Against_Stiffeners(FILE *file, const RowsAgainstStiffenersCheck &c)
+{
+    if (!file)
+        return;
+    const char *P = OLI_Line_Prefix;
+    if (c.several_above) {
+        Print_OLI_Text(file, "%sEs befinden sich mehr als eine Schraubenreihe oberhalb der Steife (des Flanschs)", P);
+        Print_OLI_Text(file, "  %s\n", Get_OLI_Not_Ok());
+    } else if (c.first_in_band) {
+        Print_OLI_Text(file, "%sDie erste Schraubenreihe befindet sich in Höhe einer Steife (eines Flanschs)", P);
+        Print_OLI_Text(file, "  %s\n", Get_OLI_Not_Ok());
+    }
+    for (int k = 0; k < c.rows_in_band; ++k) {
+        Print_OLI_Text(file, "%sSchraubenreihe %d befindet sich in Höhe einer Steife (eines Flanschs)", P,
+                       c.row_in_band[k]);
+        Print_OLI_Text(file, "  %s\n", Get_OLI_Not_Ok());
+    }
+}
+
+void Show_Rows_Against_Stiffeners_Boxes(int interactive, const RowsAgainstStiffenersCheck &c)
+{
+    if (c.several_above)
+        Show_Component_Message(interactive,
+                               "Es befinden sich mehr als eine Schraubenreihe oberhalb der Steife (des Flanschs) !");
+    else if (c.first_in_band)
+        Show_Component_Message(interactive,
+                               "Die erste Schraubenreihe befindet sich in Höhe einer Steife (eines Flanschs) !");
+    for (int k = 0; k < c.rows_in_band; ++k)
+        Show_Component_Message(interactive, "Schraubenreihe %d befindet sich in Höhe einer Steife (eines Flanschs) !",
+                               c.row_in_band[k]);
 }
 
 void Count_Rows_Above_Last_Stiffener(int *n_rows, const double p[], double e_1s, int n_st, const double p_st[],
@@ -423,41 +489,51 @@ double Calc_Row_Stiffener_Distance(int i, int n, const double y[], const double 
     return 0.0;
 }
 
-int Check_Min_Length(int stiffener, const PlateRecord *plate, double r, double t, double F_Rd, double f_y,
-                     double gamma_M0, const char *index, FILE *file, int level)
+MinLengthCheck Check_Min_Length_Record(int stiffener, const PlateRecord *plate, double r, double t, double F_Rd,
+                                       double f_y, double gamma_M0, const char *index)
 {
+    MinLengthCheck c;
     if (!plate || !(t >= 0.001) || !(gamma_M0 >= 0.001) || !(f_y >= 0.001))
-        return 1;
-    if (!index)
-        index = "";
+        return c;
+    c.formed = true;
+    c.stiffener = stiffener != 0;
+    std::snprintf(c.index, sizeof c.index, "%s", index ? index : "");
+    c.r = r;
+    c.t = t;
+    c.F_Rd = F_Rd;
+    c.tau = Calc_Shear_Design_Strength(f_y, gamma_M0);
+    c.l_min = 0.5 * F_Rd / (c.tau * t) + r;
+    c.l = plate->l;
+    c.failed = c.l_min > c.l + 0.001 || !std::isfinite(c.l_min);
+    return c;
+}
+
+void Print_Min_Length(FILE *file, int level, const MinLengthCheck &c)
+{
+    if (!c.formed || !file)
+        return;
     const char *P = OLI_Line_Prefix, *D = OLI_Mult_Dot;
-    const char *label = stiffener ? "st" : "R";
-    const double tau = Calc_Shear_Design_Strength(f_y, gamma_M0);
-    const double l_min = 0.5 * F_Rd / (tau * t) + r;
-    const double l = plate->l;
-    const int result = l_min > l + 0.001 || !std::isfinite(l_min) ? 1 : 0;
-    if (file) {
-        Print_OLI_Text(file, "%sl╬\\%s,min╬r", P, label);
-        if (level > 0)
-            Print_OLI_Text(file, " = 0.5%sF╬\\Rd╬r / (t╬\\%s╬r%sÍ╬\\Rd╬r)", D, index, D);
-        if (r > 0.1)
-            Print_OLI_Text(file, " + r╬\\%s╬r", label);
-        Print_OLI_Text(file, " = %.1lf mm  %s  %.1lf mm = l╬\\%s╬r", l_min, Get_Sign_Ge_Plain((float)l_min, (float)l),
-                       l, label);
-        Print_OLI_Text(file, "  %s\n", verdict_of(result != 0));
-        if (level > 0) {
-            Print_OLI_Text(file, "%smit Í╬\\Rd╬r = f╬\\y%s╬r/(3╬/1/2╬r%s└╬\\M0╬r) = %.1lf N/mm²", P, index, D, tau);
-            if (level == 1) {
-                Print_OLI_Text(file, ",  F╬\\Rd╬r = %.1lf kN", F_Rd * 0.001);
-            } else {
-                Print_OLI_Text(file, ",  t╬\\%s╬r = %.1lf mm", index, t);
-                if (r > 0.1)
-                    Print_OLI_Text(file, ",  r╬\\%s╬r = %.1lf mm", label, r);
-            }
-            Print_OLI_Text(file, "\n");
+    const char *label = c.stiffener ? "st" : "R";
+    const char *index = c.index;
+    Print_OLI_Text(file, "%sl╬\\%s,min╬r", P, label);
+    if (level > 0)
+        Print_OLI_Text(file, " = 0.5%sF╬\\Rd╬r / (t╬\\%s╬r%sÍ╬\\Rd╬r)", D, index, D);
+    if (c.r > 0.1)
+        Print_OLI_Text(file, " + r╬\\%s╬r", label);
+    Print_OLI_Text(file, " = %.1lf mm  %s  %.1lf mm = l╬\\%s╬r", c.l_min, Get_Sign_Ge_Plain((float)c.l_min, (float)c.l),
+                   c.l, label);
+    Print_OLI_Text(file, "  %s\n", verdict_of(c.failed));
+    if (level > 0) {
+        Print_OLI_Text(file, "%smit Í╬\\Rd╬r = f╬\\y%s╬r/(3╬/1/2╬r%s└╬\\M0╬r) = %.1lf N/mm²", P, index, D, c.tau);
+        if (level == 1) {
+            Print_OLI_Text(file, ",  F╬\\Rd╬r = %.1lf kN", c.F_Rd * 0.001);
+        } else {
+            Print_OLI_Text(file, ",  t╬\\%s╬r = %.1lf mm", index, c.t);
+            if (c.r > 0.1)
+                Print_OLI_Text(file, ",  r╬\\%s╬r = %.1lf mm", label, c.r);
         }
+        Print_OLI_Text(file, "\n");
     }
-    return result;
 }
 
 int Is_Thin_Thickness(double x)
@@ -862,32 +938,62 @@ void Clear_Rows_Beyond(double p[], int bolts[], int position[], int n)
         bolts[i] = position[i] = 0;
 }
 
-CheckResult Check_Four_Bolt_Spacing(double w_2, double d_p, FILE *file, int interactive)
+FourBoltSpacingCheck Check_Four_Bolt_Spacing_Record(double w_2, double d_p)
 {
-    if (!(d_p > w_2))
-        return CHECK_PASSED;
-    Print_OLI_Text(file, "%sAbstand zwischen Außen- und Innenschraube w╬\\2╬r = %.1lf mm < d╬\\p╬r = %.1lf mm\n",
-                   OLI_Line_Prefix, w_2, d_p);
-    Show_Component_Message(interactive, "Abstand zwischen Außen- und Innenschraube w2 = %.1lf mm < %.1lf mm", w_2, d_p);
-    return CHECK_FAILED;
+    FourBoltSpacingCheck c;
+    c.w_2 = w_2;
+    c.d_p = d_p;
+    if (d_p > w_2)
+        c.result = CHECK_FAILED;
+    return c;
 }
 
-CheckResult Check_Row_Spacings(double p[], int n, double d_p, FILE *file, int interactive)
+void Print_Four_Bolt_Spacing(FILE *file, const FourBoltSpacingCheck &check)
 {
-    const char *P = OLI_Line_Prefix;
-    CheckResult r = CHECK_PASSED;
-    for (int i = 0; i < n - 1; ++i) {
+    if (!check.result || !file)
+        return;
+    Print_OLI_Text(file, "%sAbstand zwischen Außen- und Innenschraube w╬\\2╬r = %.1lf mm < d╬\\p╬r = %.1lf mm\n",
+                   OLI_Line_Prefix, check.w_2, check.d_p);
+}
+
+void Show_Four_Bolt_Spacing_Box(int interactive, const FourBoltSpacingCheck &check)
+{
+    if (check.result)
+        Show_Component_Message(interactive, "Abstand zwischen Außen- und Innenschraube w2 = %.1lf mm < %.1lf mm",
+                               check.w_2, check.d_p);
+}
+
+RowSpacingsCheck Check_Row_Spacings_Record(double p[], int n, double d_p)
+{
+    RowSpacingsCheck c;
+    c.d_p = d_p;
+    for (int i = 0; i < n - 1 && i < COMPONENT_MAX_ROWS; ++i) {
         if (p[i] < d_p) {
-            r = CHECK_FAILED;
-            Print_OLI_Text(file, "%sAbstand zwischen den Schraubenreihen p╬\\%d-%d╬r = %.1lf mm < d╬\\p╬r = %.1lf mm\n",
-                           P, i + 1, i + 2, p[i], d_p);
-            Show_Component_Message(interactive, "Abstand zwischen den Schraubenreihen p%d-%d = %.1lf mm < %.1lf mm",
-                                   i + 1, i + 2, p[i], d_p);
+            c.result = CHECK_FAILED;
+            c.first_row[c.count] = i + 1;
+            c.p[c.count] = p[i];
+            ++c.count;
         }
     }
     for (int i = std::max(n - 1, 0); i < COMPONENT_MAX_ROWS; ++i)
         p[i] = 0.0;
-    return r;
+    return c;
+}
+
+void Print_Row_Spacings(FILE *file, const RowSpacingsCheck &check)
+{
+    if (!file)
+        return;
+    for (int k = 0; k < check.count; ++k)
+        Print_OLI_Text(file, "%sAbstand zwischen den Schraubenreihen p╬\\%d-%d╬r = %.1lf mm < d╬\\p╬r = %.1lf mm\n",
+                       OLI_Line_Prefix, check.first_row[k], check.first_row[k] + 1, check.p[k], check.d_p);
+}
+
+void Show_Row_Spacings_Boxes(int interactive, const RowSpacingsCheck &check)
+{
+    for (int k = 0; k < check.count; ++k)
+        Show_Component_Message(interactive, "Abstand zwischen den Schraubenreihen p%d-%d = %.1lf mm < %.1lf mm",
+                               check.first_row[k], check.first_row[k] + 1, check.p[k], check.d_p);
 }
 
 void Settle_Row_Bolts(int bolts[], int position[], int n, int bolts_per_row, bool four, int four_bolt_method,

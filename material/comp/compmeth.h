@@ -38,35 +38,127 @@ double Get_Bolt_Washer_Diameter(const FastenerRecord *bolt);
 double Calc_Plate_W_El(double t, double b);
 double Calc_Plate_W_Pl(double t, double b);
 
-// omega of EN 1993-1-8 table 6.3; -1 when beta lies outside 0 to 2 (each
-// bound widened by 0.001) or the shear area is not positive.
-double Calc_Web_Shear_Omega(double b_eff, double t_w, double A_v, double beta, FILE *file, int level);
-// rho of EN 1993-1-8 6.2.6.2: 1 up to lambda_p = 0.721; 0 when E, t_w or f_y
-// is not positive.
-double Calc_Web_Buckling_Rho(double b_eff_c, double d_w, double E, double t_w, double f_y, FILE *file, int level);
-// A_v raised by one supplementary web plate (EN 1993-1-8 6.2.6.1 (6)).
-double Calc_Web_Shear_Area_With_Plate(double A_v, int n_s, double b_s, double t_s, double t_wc, FILE *file, int level);
-// Detailing of a supplementary web plate; 1 with the verdict flag when one
-// of the rules 2 to 6 is broken, else 0.
-[[nodiscard]] int Check_Web_Plate_Dimensions(const PlateRecord *plate, double a_s, double t_wc, double d_c,
-                                             const MaterialRecord *column, double b_eff_c, double b_eff_t,
-                                             double min_length, int verdict, FILE *file, int interactive,
-                                             int print_always);
+// omega of EN 1993-1-8 table 6.3 as a record: omega -1 when beta lies
+// outside 0 to 2 (each bound widened by 0.001) or the shear area is not
+// positive; the range of beta picks the formula, omega_1 and omega_2 beside
+// it. Its lines above level 0 (the formula and omega_1, omega_2 above
+// level 1).
+enum WebShearRange {
+    WEB_SHEAR_OUTSIDE,
+    WEB_SHEAR_UP_TO_HALF,
+    WEB_SHEAR_HALF_TO_ONE,
+    WEB_SHEAR_ONE,
+    WEB_SHEAR_ONE_TO_TWO,
+    WEB_SHEAR_TWO
+};
+struct WebShearOmegaCheck {
+    int range = WEB_SHEAR_OUTSIDE;
+    double beta = 0.0;
+    double omega = -1.0, w1 = 0.0, w2 = 0.0;
+};
+[[nodiscard]] WebShearOmegaCheck Calc_Web_Shear_Omega_Check(double b_eff, double t_w, double A_v, double beta);
+void Print_Web_Shear_Omega(FILE *file, int level, const WebShearOmegaCheck &check);
+// rho of EN 1993-1-8 6.2.6.2 as a record: 1 up to lambda_p = 0.721; 0 (and
+// no line) when E, t_w or f_y is not positive. Its lines above level 0.
+struct WebBucklingRhoCheck {
+    bool formed = false;
+    double E = 0.0, lambda = 0.0;
+    bool reduced = false; // lambda_p above 0.721
+    double rho = 0.0;
+};
+[[nodiscard]] WebBucklingRhoCheck Calc_Web_Buckling_Rho_Check(double b_eff_c, double d_w, double E, double t_w,
+                                                              double f_y);
+void Print_Web_Buckling_Rho(FILE *file, int level, const WebBucklingRhoCheck &check);
+// A_v raised by one supplementary web plate (EN 1993-1-8 6.2.6.1 (6)) as a
+// record: the plate's thickness t at most t_wc, A = A_v + b_s t. Its lines:
+// above level 1 the derivation (A_v alone without a plate), at level 1 A.
+struct WebShearAreaCheck {
+    int n_s = 0;
+    double A_v = 0.0, A = 0.0;
+    double b_s = 0.0, t = 0.0, t_wc = 0.0;
+    bool t_limited = false; // t_s above t_wc
+};
+[[nodiscard]] WebShearAreaCheck Calc_Web_Shear_Area_With_Plate_Check(double A_v, int n_s, double b_s, double t_s,
+                                                                     double t_wc);
+void Print_Web_Shear_Area_With_Plate(FILE *file, int level, const WebShearAreaCheck &check);
+// Detailing of a supplementary web plate as a record: each rule with its
+// value and limit and whether it is broken, in the order of the lines.
+// result 1 with the verdict flag when one of the rules 2 to 6 is broken (the
+// thickness is told, not judged), else 0; without a plate or column 1 with
+// the verdict flag, no line. The lines: a broken rule's, every rule's with
+// print_always, its verdict with the verdict flag; without it the note to
+// check the plate. The boxes: the broken rules' with the verdict flag.
+enum WebPlateRule {
+    WEB_PLATE_THICKNESS,        // t_s against t_wc
+    WEB_PLATE_THICKNESS_OF_WEB, // no plate thickness: t_wc (limit)
+    WEB_PLATE_WIDTH_SLENDER,    // b_s against 40 epsilon t_s
+    WEB_PLATE_WIDTH_WELDED,     // b_s against d_c - 2 sqrt(2) a_s
+    WEB_PLATE_WIDTH_DEPTH,      // b_s against d_c
+    WEB_PLATE_LENGTH_WIDTHS,    // l_s against b_eff,c + b_eff,t
+    WEB_PLATE_LENGTH_MIN,       // l_s against min l_s
+    WEB_PLATE_STRENGTH          // the plate's steel weaker than the column's
+};
+struct WebPlateFinding {
+    WebPlateRule rule = WEB_PLATE_THICKNESS;
+    bool broken = false;
+    double value = 0.0, limit = 0.0;
+};
+#define WEB_PLATE_MAX_FINDINGS 8
+struct WebPlateCheck {
+    bool formed = false;
+    bool verdict = false;
+    double eps = 0.0;
+    int count = 0;
+    WebPlateFinding finding[WEB_PLATE_MAX_FINDINGS];
+    bool any_broken = false;
+    int result = 0;
+};
+[[nodiscard]] WebPlateCheck Check_Web_Plate_Dimensions_Record(const PlateRecord *plate, double a_s, double t_wc,
+                                                              double d_c, const MaterialRecord *column,
+                                                              double b_eff_c, double b_eff_t, double min_length,
+                                                              int verdict);
+void Print_Web_Plate_Dimensions(FILE *file, int print_always, const WebPlateCheck &check);
+void Show_Web_Plate_Dimensions_Boxes(int interactive, const WebPlateCheck &check);
 
 // Failed when a row lies in the band of a stiffener or more than one row
-// lies above the first one; passed without rows or stiffeners.
-[[nodiscard]] CheckResult Check_Rows_Against_Stiffeners(const int *n, const double p[], double e_1s, int n_st,
-                                                        const double p_st[], double e_st, const double t[],
-                                                        const double a[], double d_p, FILE *file, int interactive);
+// lies above the first one; passed without rows or stiffeners. The record
+// holds what was found (the rows in a band counted from 1); its lines and,
+// when interactive, its boxes follow from it.
+struct RowsAgainstStiffenersCheck {
+    CheckResult result = CHECK_PASSED;
+    bool several_above = false; // more than one row above the first stiffener
+    bool first_in_band = false; // the first row in the first stiffener's band
+    int rows_in_band = 0;
+    int row_in_band[COMPONENT_MAX_ROWS] = {};
+};
+[[nodiscard]] RowsAgainstStiffenersCheck Check_Rows_Against_Stiffeners_Record(const int *n, const double p[],
+                                                                               double e_1s, int n_st,
+                                                                               const double p_st[], double e_st,
+                                                                               const double t[], const double a[],
+                                                                               double d_p);
+void Print_Rows_Against_Stiffeners(FILE *file, const RowsAgainstStiffenersCheck &check);
+void Show_Rows_Against_Stiffeners_Boxes(int interactive, const RowsAgainstStiffenersCheck &check);
 // Lowers *n to the rows above the band of the lowest stiffener.
 void Count_Rows_Above_Last_Stiffener(int *n, const double p[], double e_1s, int n_st, const double p_st[], double e_st,
                                      const double t[], const double a[], double d_p);
 // m_2 of row i (0 when no stiffener qualifies).
 double Calc_Row_Stiffener_Distance(int i, int n, const double y[], const double h[], int n_st, const double s[]);
-// 1 when the plate's length l lies below l_min = 0.5 F_Rd / (tau_Rd t) + r or
-// an input (t, gamma_M0, f_y) is missing; else 0.
-[[nodiscard]] int Check_Min_Length(int stiffener, const PlateRecord *plate, double r, double t, double F_Rd, double f_y,
-                                   double gamma_M0, const char *index, FILE *file, int level);
+// The minimum length l_min = 0.5 F_Rd / (tau_Rd t) + r of a stiffener (index
+// "st") or plate ("R") against its length l, as a record: failed when l lies
+// below l_min; without a plate, or with t, gamma_M0 or f_y missing, the
+// record is not formed (it fails, with no line). Its line above level 0 with
+// the formula and tau_Rd.
+struct MinLengthCheck {
+    bool formed = false;
+    bool stiffener = false;
+    char index[16] = {}; // the index of t and f_y in the lines
+    double r = 0.0, t = 0.0, F_Rd = 0.0, tau = 0.0;
+    double l_min = 0.0, l = 0.0;
+    bool failed = true;
+};
+[[nodiscard]] MinLengthCheck Check_Min_Length_Record(int stiffener, const PlateRecord *plate, double r, double t,
+                                                     double F_Rd, double f_y, double gamma_M0, const char *index);
+void Print_Min_Length(FILE *file, int level, const MinLengthCheck &check);
 // 1 when 0.001 < x < 2.499: a stiffener too thin to count as a band.
 [[nodiscard]] int Is_Thin_Thickness(double x);
 // out[0] = start, out[k] = out[k-1] + d[k-1]; nothing for a count below 1.
@@ -251,14 +343,31 @@ bool Copy_Bolt_Row_Component(const Record *src, Record *dst, void (*init)(Record
     return true;
 }
 
-// Failed (a line and, when interactive, a box) where the spacing w_2 of the
-// outer and inner bolt of a row of four lies below the washer diameter d_p.
-[[nodiscard]] CheckResult Check_Four_Bolt_Spacing(double w_2, double d_p, FILE *file, int interactive);
+// Failed where the spacing w_2 of the outer and inner bolt of a row of four
+// lies below the washer diameter d_p: the record, its line and, when
+// interactive, its box.
+struct FourBoltSpacingCheck {
+    CheckResult result = CHECK_PASSED;
+    double w_2 = 0.0, d_p = 0.0;
+};
+[[nodiscard]] FourBoltSpacingCheck Check_Four_Bolt_Spacing_Record(double w_2, double d_p);
+void Print_Four_Bolt_Spacing(FILE *file, const FourBoltSpacingCheck &check);
+void Show_Four_Bolt_Spacing_Box(int interactive, const FourBoltSpacingCheck &check);
 
-// Failed (a line each and, when interactive, a box) where a spacing of the
-// rows p[0..n-2] lies below the washer diameter d_p; the spacings from n - 1
-// on are cleared.
-[[nodiscard]] CheckResult Check_Row_Spacings(double p[], int n, double d_p, FILE *file, int interactive);
+// Failed where a spacing of the rows p[0..n-2] lies below the washer
+// diameter d_p: the record (each such spacing with its first row, counted
+// from 1), a line each and, when interactive, a box each. The record's check
+// clears the spacings from n - 1 on.
+struct RowSpacingsCheck {
+    CheckResult result = CHECK_PASSED;
+    double d_p = 0.0;
+    int count = 0;
+    int first_row[COMPONENT_MAX_ROWS] = {};
+    double p[COMPONENT_MAX_ROWS] = {};
+};
+[[nodiscard]] RowSpacingsCheck Check_Row_Spacings_Record(double p[], int n, double d_p);
+void Print_Row_Spacings(FILE *file, const RowSpacingsCheck &check);
+void Show_Row_Spacings_Boxes(int interactive, const RowSpacingsCheck &check);
 
 // The bolts of the n rows as the calculation takes them, then the rows from
 // n on as fresh rows (Reset_Unused_Bolt_Rows). With four bolts per row the

@@ -111,14 +111,6 @@ void Print_TStub_M(FILE *file, int level, const TStubMCheck &check)
     }
 }
 
-double Calc_TStub_M(int kind, double b_f, double t_w, double w_s, double e, double m_1, double m_given, FILE *file,
-                    int level)
-{
-    const TStubMCheck check = Calc_TStub_M_Check(kind, b_f, t_w, w_s, e, m_1, m_given);
-    Print_TStub_M(file, level, check);
-    return check.m;
-}
-
 TStubEMinCheck Calc_TStub_E_Min_Check(int kind, double b_1, double b_2, double e, double e_1)
 {
     TStubEMinCheck c;
@@ -156,13 +148,6 @@ void Print_TStub_E_Min(FILE *file, int level, const TStubEMinCheck &check)
         if (level > 1 && e_min < 0.001)
             Print_OLI_Text(file, "%sAbstand e╬\\min╬r = 0  ê  Fehler %s\n", P, Get_OLI_Alert());
     }
-}
-
-double Calc_TStub_E_Min(int kind, double b_1, double b_2, double e, double e_1, FILE *file, int level)
-{
-    const TStubEMinCheck check = Calc_TStub_E_Min_Check(kind, b_1, b_2, e, e_1);
-    Print_TStub_E_Min(file, level, check);
-    return check.e_min;
 }
 
 void Normalise_TStub_Rows(TStub *t, int kind)
@@ -462,12 +447,4 @@ void Show_TStub_Geometry_Boxes(int interactive, const TStubGeometryCheck &check)
         format_box(text, sizeof text, check.box[i]);
         PrintMessage("Äquivalenter T-Stummel - %s:\n%s", check.part, text);
     }
-}
-
-CheckResult Check_TStub_Geometry(TStub *t, int kind, double d_p, FILE *file, int interactive)
-{
-    const TStubGeometryCheck check = Check_TStub_Geometry_Record(t, kind, d_p);
-    Show_TStub_Geometry_Boxes(interactive, check);
-    Print_TStub_Geometry(file, check);
-    return check.result;
 }

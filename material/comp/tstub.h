@@ -113,7 +113,7 @@ struct TStubMCheck {
     double e = 0.0, w_s = 0.0;
 };
 
-// Record form of Calc_TStub_M: the same m, nothing written. An extended end
+// The distance m worked out, nothing written. An extended end
 // plate takes m_1; otherwise a given m (0.001 or more) stands, else
 // m = 0.5·(b_f - t_w) - w_s - e.
 [[nodiscard]] TStubMCheck Calc_TStub_M_Check(int kind, double b_f, double t_w, double w_s, double e, double m_1,
@@ -122,22 +122,18 @@ struct TStubMCheck {
 // m at level 1 its value, above it its formula, e and w_s, and the error line
 // for m below 0.001; nothing for a given m or at level 0.
 void Print_TStub_M(FILE *file, int level, const TStubMCheck &check);
-// One pass: Calc_TStub_M_Check, then Print_TStub_M; answers m.
-double Calc_TStub_M(int kind, double b_f, double t_w, double w_s, double e, double m_1, double m_given, FILE *file,
-                    int level);
 // The distance e_min of a T-stub as a record: Calc_TStub_E_Min_Check works it
 // out (an extended end plate's e_1; otherwise e, less half the overhang of
 // b_1 beyond a narrower b_2 of 0.001 or more; |e_min| < 0.001: 0),
 // Print_TStub_E_Min prints its lines (an extended end plate's above level 1,
 // the others' above level 0, each with the error line for e_min at 0 where
-// the one-pass form gives it); Calc_TStub_E_Min is the two in one pass.
+// its record asks for it).
 struct TStubEMinCheck {
     int kind = TSTUB_COLUMN_FLANGE;
     double e_min = 0.0;
 };
 [[nodiscard]] TStubEMinCheck Calc_TStub_E_Min_Check(int kind, double b_1, double b_2, double e, double e_1);
 void Print_TStub_E_Min(FILE *file, int level, const TStubEMinCheck &check);
-double Calc_TStub_E_Min(int kind, double b_1, double b_2, double e, double e_1, FILE *file, int level);
 // The broken rules the geometry check of a T-stub can find.
 enum TStubGeometryRule {
     TSTUB_RULE_GIVEN_LENGTHS,      // given Σl_eff,1 or Σl_eff,2 not above 0
@@ -180,8 +176,9 @@ struct TStubGeometryCheck {
     bool boxes_of_position = false;                      // the position check asks for its boxes (not "report only")
 };
 
-// Record form of Check_TStub_Geometry: the same checks and the same
-// normalisation of t's rows, nothing written and no box shown.
+// The position and row checks of the geometry, with the normalisation of t's
+// rows, nothing written and no box shown (result CHECK_FAILED: refused; a
+// position check set to "report only" keeps its lines and passes).
 [[nodiscard]] TStubGeometryCheck Check_TStub_Geometry_Record(TStub *t, int kind, double d_p);
 // Each line of the record behind "Äquivalenter T-Stummel: "; nothing without
 // a file.
@@ -189,10 +186,6 @@ void Print_TStub_Geometry(FILE *file, const TStubGeometryCheck &check);
 // The record's boxes, only when interactive: those of input errors always,
 // those of the position check unless it only reports.
 void Show_TStub_Geometry_Boxes(int interactive, const TStubGeometryCheck &check);
-// The position and row checks of the geometry in one pass (the record, its
-// lines and boxes) (CheckResult: 1 failed; a position check set to "report
-// only" prints and passes).
-[[nodiscard]] CheckResult Check_TStub_Geometry(TStub *t, int kind, double d_p, FILE *file, int interactive);
 
 // Shared by the checks of the T-stub: the row flags normalised by kind (a
 // bolts_per_row other than 2 or 4 becomes 2; kind 0 gets two bolts per row).

@@ -193,25 +193,15 @@ double Read_TStub_Alpha_Chart(double l1, double l2)
 
 constexpr double ALPHA_MAX = 8.0;
 
-double Calc_TStub_Alpha_Way(FILE *file, int level, double m, double e, double m_2, int *way)
+TStubAlphaCheck Calc_TStub_Alpha_Check(double m, double e, double m_2)
 {
-    if (way)
-        *way = TSTUB_ALPHA_NONE;
+    TStubAlphaCheck a;
     if (e < 0.001 || m < 0.001)
-        return -1.0;
-    double l1 = m / (m + e), l2 = m_2 / (m + e);
-    double indent = Get_OLI_Indent();
-    if (file && level >= 1) {
-        Print_OLI_Text(file, "%sBeiwert für ausgesteifte Stützenflansche/Stirnbleche", OLI_Line_Prefix);
-        if (level >= 2) {
-            Print_OLI_Text(file, ":\n");
-            Set_OLI_Indent(indent + 0.3);
-            Print_OLI_Text(file, "%sEingabewerte ┼╬\\1╬r = m / (m+e) = %.3lf,  ┼╬\\2╬r = m╬\\2╬r / (m+e) = %.3lf",
-                           OLI_Line_Prefix, l1, l2);
-            Print_OLI_Text(file, "  ê ");
-        }
-    }
-
+        return a;
+    a.defined = true;
+    a.lambda_1 = m / (m + e);
+    a.lambda_2 = m_2 / (m + e);
+    const double l1 = a.lambda_1, l2 = a.lambda_2;
     int found = TSTUB_ALPHA_FORMULA;
     double alpha = Alpha_By_Formula(l1, l2);
     if (alpha < 0.0) {
@@ -228,35 +218,45 @@ double Calc_TStub_Alpha_Way(FILE *file, int level, double m, double e, double m_
     // the alpha = 8 curve) takes that bound, as the chart does.
     if (alpha > ALPHA_MAX)
         alpha = ALPHA_MAX;
-
-    if (file) {
-        if (found != TSTUB_ALPHA_NONE) {
-            if (level >= 1) {
-                static const char *const label[] = {"", " (berechnet)", " (s. Bild 6.11)",
-                                                    " (Suchlauf über die Kurvengleichung)"};
-                Print_OLI_Text(file, " ║ = %.2lf%s\n", alpha, label[found]);
-            }
-        } else if (level >= 1) {
-            Print_OLI_Text(file, "\n");
-            Print_OLI_Text(file, "%sBeiwert ║ ", OLI_Line_Prefix);
-            Print_OLI_Text(file, "nicht ermittelbar !\n");
-        } else if (level == 0) {
-            Print_OLI_Text(file, "%sBeiwert ║ ", OLI_Line_Prefix);
-            Print_OLI_Text(file, "für ausgesteifte Stützenflansche/Stirnbleche ");
-            Print_OLI_Text(file, "nicht ermittelbar !\n");
-        } else {
-            Print_OLI_Text(file, "%sBeiwert ║ ", OLI_Line_Prefix);
-            Print_OLI_Text(file, "nicht ermittelbar !\n");
-        }
-        if (level >= 2)
-            Set_OLI_Indent(indent);
-    }
-    if (way)
-        *way = found;
-    return found == TSTUB_ALPHA_NONE ? -1.0 : alpha;
+    a.way = found;
+    a.alpha = found == TSTUB_ALPHA_NONE ? -1.0 : alpha;
+    return a;
 }
 
-double Calc_TStub_Alpha(FILE *file, int level, double m, double e, double m_2)
+void Print_TStub_Alpha(FILE *file, int level, const TStubAlphaCheck &a)
 {
-    return Calc_TStub_Alpha_Way(file, level, m, e, m_2, nullptr);
+    if (!a.defined || !file)
+        return;
+    double indent = Get_OLI_Indent();
+    if (level >= 1) {
+        Print_OLI_Text(file, "%sBeiwert für ausgesteifte Stützenflansche/Stirnbleche", OLI_Line_Prefix);
+        if (level >= 2) {
+            Print_OLI_Text(file, ":\n");
+            Set_OLI_Indent(indent + 0.3);
+            Print_OLI_Text(file, "%sEingabewerte ┼╬\\1╬r = m / (m+e) = %.3lf,  ┼╬\\2╬r = m╬\\2╬r / (m+e) = %.3lf",
+                           OLI_Line_Prefix, a.lambda_1, a.lambda_2);
+            Print_OLI_Text(file, "  ê ");
+        }
+    }
+    if (a.way != TSTUB_ALPHA_NONE) {
+        if (level >= 1) {
+            static const char *const label[] = {"", " (berechnet)", " (s. Bild 6.11)",
+                                                " (Suchlauf über die Kurvengleichung)"};
+            Print_OLI_Text(file, " ║ = %.2lf%s\n", a.alpha, label[a.way]);
+        }
+    } else if (level >= 1) {
+        Print_OLI_Text(file, "\n");
+        Print_OLI_Text(file, "%sBeiwert ║ ", OLI_Line_Prefix);
+        Print_OLI_Text(file, "nicht ermittelbar !\n");
+    } else if (level == 0) {
+        Print_OLI_Text(file, "%sBeiwert ║ ", OLI_Line_Prefix);
+        Print_OLI_Text(file, "für ausgesteifte Stützenflansche/Stirnbleche ");
+        Print_OLI_Text(file, "nicht ermittelbar !\n");
+    } else {
+        Print_OLI_Text(file, "%sBeiwert ║ ", OLI_Line_Prefix);
+        Print_OLI_Text(file, "nicht ermittelbar !\n");
+    }
+    if (level >= 2)
+        Set_OLI_Indent(indent);
 }
+

@@ -8,14 +8,21 @@
 // Ways that found alpha.
 enum { TSTUB_ALPHA_NONE = 0, TSTUB_ALPHA_FORMULA = 1, TSTUB_ALPHA_CHART = 2, TSTUB_ALPHA_SCAN = 3 };
 
+// What the factor alpha came to, as a record: Calc_TStub_Alpha_Check works it
+// out, Print_TStub_Alpha writes its line into the caller's block of the print
+// list (nothing for missing distances; the error line at every level when no
+// way yields a value).
+struct TStubAlphaCheck {
+    bool defined = false;              // e and m of 0.001 or more
+    double lambda_1 = 0.0, lambda_2 = 0.0;
+    int way = TSTUB_ALPHA_NONE;        // TSTUB_ALPHA_*
+    double alpha = -1.0;               // -1 when it cannot be determined
+};
 // alpha of the row with the distances m, e and m_2 (mm), or -1 when it cannot
 // be determined (e or m below 0.001, or no way yields a value). Contract: at
 // most 8, the bound of the chart; a scan that finds a curve beyond it gives 8.
-// Writes its line into the caller's block of the print list.
-double Calc_TStub_Alpha(FILE *file, int level, double m, double e, double m_2);
-// The same, telling the way that found the value (TSTUB_ALPHA_*); way may be
-// none.
-double Calc_TStub_Alpha_Way(FILE *file, int level, double m, double e, double m_2, int *way);
+[[nodiscard]] TStubAlphaCheck Calc_TStub_Alpha_Check(double m, double e, double m_2);
+void Print_TStub_Alpha(FILE *file, int level, const TStubAlphaCheck &check);
 
 // The curve of alpha (above 2.75) of Figure 6.11: its lambda_1 at lambda_2.
 double Calc_TStub_Alpha_Curve(double alpha, double lambda_2);

@@ -19,7 +19,10 @@ CheckResult Check_TStub(TStub *t, FILE *file, int interactive, int tension)
     const char *bt = tension ? "Äquivalenter T-Stummel (Zug)\n" : "";
     const char *lt = tension ? "Äquivalenter T-Stummel (Zug): " : "";
     CheckResult failed = CHECK_PASSED;
-    if (Check_TStub_Geometry(t, t->kind, Get_TStub_Washer_Diameter(t), file, interactive))
+    const TStubGeometryCheck geometry = Check_TStub_Geometry_Record(t, t->kind, Get_TStub_Washer_Diameter(t));
+    Show_TStub_Geometry_Boxes(interactive, geometry);
+    Print_TStub_Geometry(file, geometry);
+    if (geometry.result)
         failed = CHECK_FAILED;
     if (Check_TStub_Input(t, file, interactive, bt, lt))
         failed = CHECK_FAILED;

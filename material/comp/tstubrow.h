@@ -3,6 +3,8 @@
 // (EN 1993-1-8 Tables 6.4 and 6.5) and of an end plate (Table 6.6), for a row
 // taken alone or as part of a group. Lengths in mm.
 #pragma once
+#include "material/comp/tstubalpha.h"
+
 #include <cstdio>
 
 // Parameter and result block of one bolt row.
@@ -23,8 +25,26 @@ struct TStubRowLeff {
 };
 
 void Clear_TStub_Row_Results(TStubRowLeff *row);
-void Calc_TStub_Leff_Column_Flange(TStubRowLeff *row, FILE *file, int level);
-void Calc_TStub_Leff_End_Plate(TStubRowLeff *row, FILE *file, int level);
+
+// What one row's lengths came to, as a record: the row block with its
+// results, alpha where the row asked for it, and what picks the lines.
+struct TStubRowCheck {
+    TStubRowLeff row{};            // distances and lengths (cleared first)
+    bool end_plate = false;        // Table 6.6, else a column flange
+    bool alpha_asked = false;      // next to a stiffener (or the beam flange)
+    TStubAlphaCheck alpha;
+    bool stopped = false;          // alpha not found: no lengths, no further line
+    bool has_e1 = false;           // e_1 above 0.1
+    bool w_given = false;          // extended part: w as given
+    double w = 0.0;                // extended part: w between the bolts
+};
+// The lengths of a column-flange row (Tables 6.4, 6.5) and of an end-plate
+// row (Table 6.6) worked out into a record; nothing written.
+[[nodiscard]] TStubRowCheck Calc_TStub_Row_Column_Flange(const TStubRowLeff &row);
+[[nodiscard]] TStubRowCheck Calc_TStub_Row_End_Plate(const TStubRowLeff &row);
+// The row's lines: alpha's line (its error line even at level 0), then above
+// level 0 the row's heading and lengths, indented above level 1.
+void Print_TStub_Row(FILE *file, int level, const TStubRowCheck &check);
 
 // The pair of the row's position: end row next to a stiffener sa, end row a,
 // inner row next to a stiffener si, inner row i.

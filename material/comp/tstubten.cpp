@@ -274,7 +274,10 @@ int check_tension_values(const TStub *t, FILE *file)
 int check_tension_input(TStub *t, FILE *file)
 {
     int error = 0;
-    if (Check_TStub_Geometry(t, t->kind, Get_TStub_Washer_Diameter(t), file, 1))
+    const TStubGeometryCheck geometry = Check_TStub_Geometry_Record(t, t->kind, Get_TStub_Washer_Diameter(t));
+    Show_TStub_Geometry_Boxes(1, geometry);
+    Print_TStub_Geometry(file, geometry);
+    if (geometry.result)
         error = 1;
     if (Check_TStub_Input(t, file, 1, BOX_TITLE, LINE_TITLE))
         error = 1;
@@ -1310,7 +1313,9 @@ TStubGroupResult Calc_TStub_Group_Tension(TStub *t, int kind, double b_1, double
     t->e = e;
     t->e_1 = e_1;
     t->m = m;
-    const double e_min = Calc_TStub_E_Min(kind, b_1, b_2, e, e_1, file, 0);
+    const TStubEMinCheck e_min_check = Calc_TStub_E_Min_Check(kind, b_1, b_2, e, e_1);
+    Print_TStub_E_Min(file, 0, e_min_check);
+    const double e_min = e_min_check.e_min;
     if (!(e_min >= 0.001))
         return TSTUB_GROUP_NO_E_MIN;
     t->e_min = e_min;

@@ -11,6 +11,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstring>
 #include <gtest/gtest.h>
 
 // The test programs are compiled a folder at a time: this file's names stay its own.
@@ -92,10 +93,18 @@ TEST_F(CompMethTest, RowsAgainstStiffeners)
 {
     const double p[] = {60.0, 70.0, 60.0}, p_st[] = {300.0};
     const double t[] = {10.0, 10.0}, a[] = {5.0, 5.0};
+    // The record, then its lines.
+    auto check = [this](const int *rows, const double *spacing, double e_1s, int n_st, const double *p_stiff,
+                        double e_st, const double *t_st, const double *a_st, double d_p) {
+        const RowsAgainstStiffenersCheck c =
+            Check_Rows_Against_Stiffeners_Record(rows, spacing, e_1s, n_st, p_stiff, e_st, t_st, a_st, d_p);
+        Print_Rows_Against_Stiffeners(out.f, c);
+        return c.result;
+    };
     // Band of the first stiffener at 150: 150 ± (5 + 18.5 + 5). Rows at 0 and
     // 60 lie above it, the row at 130 in it.
     int n = 3;
-    EXPECT_EQ(Check_Rows_Against_Stiffeners(&n, p, 0.0, 2, p_st, 150.0, t, a, 37.0, out.f, 0), CHECK_FAILED);
+    EXPECT_EQ(check(&n, p, 0.0, 2, p_st, 150.0, t, a, 37.0), CHECK_FAILED);
     auto lines = Para_Lines(out);
     ASSERT_EQ(lines.size(), 2u);
     EXPECT_EQ(lines[0],
@@ -106,12 +115,51 @@ TEST_F(CompMethTest, RowsAgainstStiffeners)
     // One row above the band, the next well below it: no fault.
     const double q[] = {200.0};
     int two = 2;
-    EXPECT_EQ(Check_Rows_Against_Stiffeners(&two, q, 0.0, 2, p_st, 100.0, t, a, 37.0, out.f, 0), CHECK_PASSED);
+    EXPECT_EQ(check(&two, q, 0.0, 2, p_st, 100.0, t, a, 37.0), CHECK_PASSED);
     // The first row in the band of the first stiffener.
-    EXPECT_EQ(Check_Rows_Against_Stiffeners(&two, q, 0.0, 2, p_st, 10.0, t, a, 37.0, out.f, 0), CHECK_FAILED);
+    EXPECT_EQ(check(&two, q, 0.0, 2, p_st, 10.0, t, a, 37.0), CHECK_FAILED);
     EXPECT_TRUE(Has_Text(Para_Lines(out), "Die erste Schraubenreihe befindet sich in Höhe einer Steife"));
     int none = 0;
-    EXPECT_EQ(Check_Rows_Against_Stiffeners(&none, q, 0.0, 2, p_st, 10.0, t, a, 37.0, out.f, 0), CHECK_PASSED);
+    EXPECT_EQ(check(&none, q, 0.0, 2, p_st, 10.0, t, a, 37.0), CHECK_PASSED);
+}
+
+// Spacings below the washer diameter d_p = 37: each short one with its rows
+// in the record and a line; the spacings beyond the last row cleared.
+TEST_F(CompMethTest, RowAndFourBoltSpacings)
+{
+    double p[COMPONENT_MAX_ROWS];
+    std::fill(p, p + COMPONENT_MAX_ROWS, 99.0);
+    p[0] = 60.0;
+    p[1] = 30.0;
+    p[2] = 37.0; // equal to d_p: enough
+    p[3] = 20.0;
+    const RowSpacingsCheck c = Check_Row_Spacings_Record(p, 5, 37.0);
+    EXPECT_EQ(c.result, CHECK_FAILED);
+    ASSERT_EQ(c.count, 2);
+    EXPECT_EQ(c.first_row[0], 2);
+    EXPECT_EQ(c.p[0], 30.0);
+    EXPECT_EQ(c.first_row[1], 4);
+    EXPECT_EQ(c.p[1], 20.0);
+    EXPECT_EQ(p[3], 20.0);
+    EXPECT_TRUE(std::all_of(p + 4, p + COMPONENT_MAX_ROWS, [](double v) { return v == 0.0; }));
+    Print_Row_Spacings(out.f, c);
+    EXPECT_EQ(Para_Lines(out),
+              (std::vector<std::string>{
+                  "Abstand zwischen den Schraubenreihen p╬\\2-3╬r = 30.0 mm < d╬\\p╬r = 37.0 mm",
+                  "Abstand zwischen den Schraubenreihen p╬\\4-5╬r = 20.0 mm < d╬\\p╬r = 37.0 mm"}));
+    // One row has no spacing to check.
+    EXPECT_EQ(Check_Row_Spacings_Record(p, 1, 37.0).count, 0);
+
+    struct {
+        double w_2;
+        CheckResult result;
+    } four[] = {{36.9, CHECK_FAILED}, {37.0, CHECK_PASSED}};
+    for (auto &f : four) {
+        const FourBoltSpacingCheck w = Check_Four_Bolt_Spacing_Record(f.w_2, 37.0);
+        EXPECT_EQ(w.result, f.result) << f.w_2;
+        Print_Four_Bolt_Spacing(out.f, w);
+        EXPECT_EQ(Para_Lines(out).size(), f.result ? 1u : 0u) << f.w_2;
+    }
 }
 
 TEST_F(CompMethTest, WebShearInteractionOmega)
@@ -124,10 +172,12 @@ TEST_F(CompMethTest, WebShearInteractionOmega)
         {0.0, 1.0},  {0.5005, 1.0}, {0.75, w1 + 0.5 * (1.0 - w1)}, {1.0005, w1}, {1.5, w1 + 0.5 * (w2 - w1)}, {2.0, w2},
         {2.5, -1.0}, {-0.5, -1.0}};
     for (auto &c : cases)
-        EXPECT_NEAR(Calc_Web_Shear_Omega(200.0, 10.0, 4000.0, c.beta, nullptr, 0), c.omega, 1e-12) << c.beta;
-    EXPECT_EQ(Calc_Web_Shear_Omega(200.0, 10.0, 0.0, 1.0, nullptr, 0), -1.0);
-    EXPECT_EQ(Calc_Web_Shear_Omega(200.0, 10.0, 4000.0, NAN, nullptr, 0), -1.0);
-    EXPECT_NEAR(Calc_Web_Shear_Omega(200.0, 10.0, 4000.0, 1.0, out.f, 1), w1, 1e-12);
+        EXPECT_NEAR(Calc_Web_Shear_Omega_Check(200.0, 10.0, 4000.0, c.beta).omega, c.omega, 1e-12) << c.beta;
+    EXPECT_EQ(Calc_Web_Shear_Omega_Check(200.0, 10.0, 0.0, 1.0).omega, -1.0);
+    EXPECT_EQ(Calc_Web_Shear_Omega_Check(200.0, 10.0, 4000.0, NAN).omega, -1.0);
+    const WebShearOmegaCheck one = Calc_Web_Shear_Omega_Check(200.0, 10.0, 4000.0, 1.0);
+    EXPECT_NEAR(one.omega, w1, 1e-12);
+    Print_Web_Shear_Omega(out.f, 1, one);
     EXPECT_EQ(Para_Lines(out),
               (std::vector<std::string>{
                   "Abminderungsbeiwert für die Interaktion mit Schubbeanspruchung ╗ = 1  ê  ð = 0.869"}));
@@ -138,19 +188,21 @@ TEST_F(CompMethTest, WebBucklingAndShearArea)
     // lambda_p = 0.932 sqrt(200·300·235 / (210000·8²)) = 0.954610
     const double lambda = 0.932 * std::sqrt(200.0 * 300.0 * 235.0 / (210000.0 * 64.0));
     EXPECT_NEAR(lambda, 0.954610, 1e-6);
-    EXPECT_NEAR(Calc_Web_Buckling_Rho(200.0, 300.0, 210000.0, 8.0, 235.0, nullptr, 0),
+    EXPECT_NEAR(Calc_Web_Buckling_Rho_Check(200.0, 300.0, 210000.0, 8.0, 235.0).rho,
                 (lambda - 0.2) / (lambda * lambda), 1e-12);
     // lambda_p up to 0.72: rho = 1 (d_w = 150 gives 0.675).
-    EXPECT_EQ(Calc_Web_Buckling_Rho(200.0, 150.0, 210000.0, 8.0, 235.0, nullptr, 0), 1.0);
-    EXPECT_EQ(Calc_Web_Buckling_Rho(200.0, 300.0, 210000.0, 0.0, 235.0, nullptr, 0), 0.0);
+    EXPECT_EQ(Calc_Web_Buckling_Rho_Check(200.0, 150.0, 210000.0, 8.0, 235.0).rho, 1.0);
+    EXPECT_EQ(Calc_Web_Buckling_Rho_Check(200.0, 300.0, 210000.0, 0.0, 235.0).rho, 0.0);
 
     // One web plate counts, with at most the web's thickness: 2000 + 200·8.
-    EXPECT_DOUBLE_EQ(Calc_Web_Shear_Area_With_Plate(2000.0, 2, 200.0, 12.0, 8.0, out.f, 2), 3600.0);
+    const WebShearAreaCheck area = Calc_Web_Shear_Area_With_Plate_Check(2000.0, 2, 200.0, 12.0, 8.0);
+    EXPECT_DOUBLE_EQ(area.A, 3600.0);
+    Print_Web_Shear_Area_With_Plate(out.f, 2, area);
     auto lines = Para_Lines(out);
     EXPECT_EQ(lines.front(), "Anordnung von zusätzlichen Stegblechen (nur ein Stegblech zulässig):");
     EXPECT_TRUE(Has_Text(lines, "t╬\\s╬r = t╬\\wc╬r = 8.0 mm"));
-    EXPECT_DOUBLE_EQ(Calc_Web_Shear_Area_With_Plate(2000.0, 1, 200.0, 6.0, 8.0, nullptr, 0), 3200.0);
-    EXPECT_DOUBLE_EQ(Calc_Web_Shear_Area_With_Plate(2000.0, 0, 200.0, 6.0, 8.0, nullptr, 0), 2000.0);
+    EXPECT_DOUBLE_EQ(Calc_Web_Shear_Area_With_Plate_Check(2000.0, 1, 200.0, 6.0, 8.0).A, 3200.0);
+    EXPECT_DOUBLE_EQ(Calc_Web_Shear_Area_With_Plate_Check(2000.0, 0, 200.0, 6.0, 8.0).A, 2000.0);
 }
 
 TEST_F(CompMethTest, MinimumLength)
@@ -160,7 +212,10 @@ TEST_F(CompMethTest, MinimumLength)
     // l_min = 0.5·100000 / (235/sqrt(3) · 10) + 5 = 41.85 mm
     const double l_min = 0.5 * 100000.0 / (235.0 / std::sqrt(3.0) * 10.0) + 5.0;
     plate.l = 41.0;
-    EXPECT_EQ(Check_Min_Length(1, &plate, 5.0, 10.0, 100000.0, 235.0, 1.0, "s", out.f, 0), 1);
+    const MinLengthCheck short_one = Check_Min_Length_Record(1, &plate, 5.0, 10.0, 100000.0, 235.0, 1.0, "s");
+    EXPECT_TRUE(short_one.failed);
+    EXPECT_NEAR(short_one.l_min, l_min, 1e-9);
+    Print_Min_Length(out.f, 0, short_one);
     auto lines = Para_Lines(out);
     ASSERT_EQ(lines.size(), 1u);
     char expected[160];
@@ -168,11 +223,11 @@ TEST_F(CompMethTest, MinimumLength)
                   Get_OLI_Not_Ok());
     EXPECT_EQ(lines[0], expected);
     plate.l = 42.0;
-    EXPECT_EQ(Check_Min_Length(0, &plate, 5.0, 10.0, 100000.0, 235.0, 1.0, "s", nullptr, 0), 0);
+    EXPECT_FALSE(Check_Min_Length_Record(0, &plate, 5.0, 10.0, 100000.0, 235.0, 1.0, "s").failed);
     // Missing inputs cannot pass.
-    EXPECT_EQ(Check_Min_Length(0, &plate, 5.0, 0.0, 100000.0, 235.0, 1.0, "s", nullptr, 0), 1);
-    EXPECT_EQ(Check_Min_Length(0, &plate, 5.0, 10.0, 100000.0, 235.0, 0.0, "s", nullptr, 0), 1);
-    EXPECT_EQ(Check_Min_Length(0, &plate, 5.0, 10.0, 100000.0, NAN, 1.0, "s", nullptr, 0), 1);
+    EXPECT_TRUE(Check_Min_Length_Record(0, &plate, 5.0, 0.0, 100000.0, 235.0, 1.0, "s").failed);
+    EXPECT_TRUE(Check_Min_Length_Record(0, &plate, 5.0, 10.0, 100000.0, 235.0, 0.0, "s").failed);
+    EXPECT_TRUE(Check_Min_Length_Record(0, &plate, 5.0, 10.0, 100000.0, NAN, 1.0, "s").failed);
 }
 
 TEST_F(CompMethTest, WebPlateRules)
@@ -187,19 +242,46 @@ TEST_F(CompMethTest, WebPlateRules)
     plate.l = 500.0;
     (void)Check_Material(&plate.mat, plate.t, nullptr, 0, nullptr);
     (void)Check_Material(&column, 10.0, nullptr, 0, nullptr);
-    EXPECT_EQ(Check_Web_Plate_Dimensions(&plate, 0.0, 10.0, 350.0, &column, 150.0, 150.0, 400.0, 1, out.f, 0, 0), 1);
+    // The record, then its lines.
+    auto check = [this, &plate, &column](int verdict) {
+        const WebPlateCheck c =
+            Check_Web_Plate_Dimensions_Record(&plate, 0.0, 10.0, 350.0, &column, 150.0, 150.0, 400.0, verdict);
+        Print_Web_Plate_Dimensions(out.f, 0, c);
+        return c.result;
+    };
+    EXPECT_EQ(check(1), 1);
     auto lines = Para_Lines(out);
     ASSERT_EQ(lines.size(), 1u);
     EXPECT_EQ(lines[0], std::string("Stegblechbreite b╬\\s╬r = 300.0 mm < Stützensteghöhe zwischen den Ausrundungen "
                                     "d╬\\c╬r = 350.0 mm  ") +
                             Get_OLI_Not_Ok());
     // Without the verdict flag the broken rule is a note only.
-    EXPECT_EQ(Check_Web_Plate_Dimensions(&plate, 0.0, 10.0, 350.0, &column, 150.0, 150.0, 400.0, 0, out.f, 0, 0), 0);
+    EXPECT_EQ(check(0), 0);
     EXPECT_TRUE(Has_Text(Para_Lines(out), "Abmessungen des Stegblechs überprüfen"));
     // Every rule kept.
     plate.b = 360.0;
-    EXPECT_EQ(Check_Web_Plate_Dimensions(&plate, 0.0, 10.0, 350.0, &column, 150.0, 150.0, 400.0, 1, out.f, 0, 0), 0);
+    EXPECT_EQ(check(1), 0);
     EXPECT_TRUE(Para_Lines(out).empty());
+    // Printed always: the thickness, 360 <= 40·1·10, 360 >= 350, 500 >= 150 + 150 and 500 >= 400, each ok.
+    const WebPlateCheck kept =
+        Check_Web_Plate_Dimensions_Record(&plate, 0.0, 10.0, 350.0, &column, 150.0, 150.0, 400.0, 1);
+    Print_Web_Plate_Dimensions(out.f, 1, kept);
+    lines = Para_Lines(out);
+    EXPECT_EQ(lines.size(), 5u);
+    EXPECT_TRUE(std::all_of(lines.begin(), lines.end(), [](const std::string &l) {
+        return l.size() > std::strlen(Get_OLI_Ok()) && l.compare(l.size() - std::strlen(Get_OLI_Ok()), std::string::npos,
+                                                                 Get_OLI_Ok()) == 0;
+    }));
+    // A plate of weaker steel breaks the last rule: its line, and its box when interactive.
+    plate.mat.fy -= 20.0;
+    const WebPlateCheck weaker =
+        Check_Web_Plate_Dimensions_Record(&plate, 0.0, 10.0, 350.0, &column, 150.0, 150.0, 400.0, 1);
+    EXPECT_EQ(weaker.result, 1);
+    Print_Web_Plate_Dimensions(out.f, 0, weaker);
+    EXPECT_TRUE(Has_Text(Para_Lines(out), "Die Stahlfestigkeit des Stegblechs ist geringer"));
+    Host_Clear_Messages();
+    Show_Web_Plate_Dimensions_Boxes(1, weaker);
+    EXPECT_EQ(Host_Message_Count(), 1);
 }
 
 // Rows limited by every group ending at them, from the top (EN 1993-1-8

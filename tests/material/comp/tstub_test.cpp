@@ -25,6 +25,36 @@ namespace tstub_test { namespace {
 
 namespace {
 
+// The records of m, e_min and the geometry check, then their lines (and the
+// geometry's boxes when interactive).
+double M_Of(int kind, double b_f, double t_w, double w_s, double e, double m_1, double m_given, FILE *file, int level)
+{
+    const TStubMCheck c = Calc_TStub_M_Check(kind, b_f, t_w, w_s, e, m_1, m_given);
+    Print_TStub_M(file, level, c);
+    return c.m;
+}
+
+double E_Min_Of(int kind, double b_1, double b_2, double e, double e_1, FILE *file, int level)
+{
+    const TStubEMinCheck c = Calc_TStub_E_Min_Check(kind, b_1, b_2, e, e_1);
+    Print_TStub_E_Min(file, level, c);
+    return c.e_min;
+}
+
+CheckResult Geometry(TStub *t, int kind, double d_p, FILE *file, int interactive)
+{
+    const TStubGeometryCheck c = Check_TStub_Geometry_Record(t, kind, d_p);
+    Show_TStub_Geometry_Boxes(interactive, c);
+    Print_TStub_Geometry(file, c);
+    return c.result;
+}
+
+// The lengths' record into t, then its lines.
+void Leff(TStub *t, int kind, double d_p, FILE *file, int level, int pattern)
+{
+    Print_TStub_Leff(file, level, Calc_TStub_Leff_Check(t, kind, d_p, pattern));
+}
+
 bool Has_Line(const std::vector<std::string> &lines, const std::string &line)
 {
     for (auto &l : lines)
@@ -82,28 +112,28 @@ struct TStubTest : ::testing::Test {
 TEST_F(TStubTest, DistanceMAndEdgeDistance)
 {
     // m = 0.5 (b_f - t_w) - w_s - e = 0.5 (300 - 11) - 16 - 50 = 78.5
-    EXPECT_DOUBLE_EQ(Calc_TStub_M(TSTUB_COLUMN_FLANGE, 300, 11, 16, 50, 0, 0, out.f, 2), 78.5);
+    EXPECT_DOUBLE_EQ(M_Of(TSTUB_COLUMN_FLANGE, 300, 11, 16, 50, 0, 0, out.f, 2), 78.5);
     EXPECT_EQ(Para_Lines(out), (std::vector<std::string>{
                                    "Abstand der Schraubenachse vom Stummelsteg m = 0.5╬/.╬r(b╬\\f╬r-t╬\\w╬r)-w╬\\s╬r-e = "
                                    "78.5 mm,  e = 50.0 mm,  w╬\\s╬r = 16.0 mm"}));
     // A given m is returned unchanged and silently; the extended part takes m_1.
-    EXPECT_EQ(Calc_TStub_M(TSTUB_END_PLATE, 300, 11, 16, 50, 0, 42, out.f, 2), 42.0);
-    EXPECT_EQ(Calc_TStub_M(TSTUB_END_PLATE_EXTENDED, 300, 11, 16, 50, 35, 42, nullptr, 2), 35.0);
+    EXPECT_EQ(M_Of(TSTUB_END_PLATE, 300, 11, 16, 50, 0, 42, out.f, 2), 42.0);
+    EXPECT_EQ(M_Of(TSTUB_END_PLATE_EXTENDED, 300, 11, 16, 50, 35, 42, nullptr, 2), 35.0);
     EXPECT_TRUE(Para_Lines(out).empty());
     // m of 0 or below is returned as computed with an error line above level 1.
-    EXPECT_EQ(Calc_TStub_M(TSTUB_COLUMN_FLANGE, 100, 10, 30, 15.0005, 0, 0, out.f, 2), 0.0);
+    EXPECT_EQ(M_Of(TSTUB_COLUMN_FLANGE, 100, 10, 30, 15.0005, 0, 0, out.f, 2), 0.0);
     auto l = Para_Lines(out);
     ASSERT_EQ(l.size(), 2u);
     EXPECT_EQ(l[1].rfind("Abstand m ¾ 0  ê  Fehler ", 0), 0u);
-    EXPECT_LT(Calc_TStub_M(TSTUB_COLUMN_FLANGE, 100, 10, 30, 30, 0, 0, nullptr, 0), 0.0);
+    EXPECT_LT(M_Of(TSTUB_COLUMN_FLANGE, 100, 10, 30, 30, 0, 0, nullptr, 0), 0.0);
 
     // e_min = e - (b_1 - b_2)/2 when the other plate is narrower: 50 - (300 - 260)/2 = 30.
-    EXPECT_DOUBLE_EQ(Calc_TStub_E_Min(TSTUB_COLUMN_FLANGE, 300, 260, 50, 0, out.f, 1), 30.0);
+    EXPECT_DOUBLE_EQ(E_Min_Of(TSTUB_COLUMN_FLANGE, 300, 260, 50, 0, out.f, 1), 30.0);
     EXPECT_EQ(Para_Lines(out),
               (std::vector<std::string>{"Abstand der Schraubenachse vom Stummelflanschrand e╬\\min╬r = 30.0 mm"}));
-    EXPECT_DOUBLE_EQ(Calc_TStub_E_Min(TSTUB_COLUMN_FLANGE, 300, 0, 50, 0, nullptr, 0), 50.0);   // no other plate
-    EXPECT_DOUBLE_EQ(Calc_TStub_E_Min(TSTUB_COLUMN_FLANGE, 260, 300, 50, 0, nullptr, 0), 50.0); // wider plate
-    EXPECT_DOUBLE_EQ(Calc_TStub_E_Min(TSTUB_END_PLATE_EXTENDED, 300, 260, 50, 45, nullptr, 0), 45.0);
+    EXPECT_DOUBLE_EQ(E_Min_Of(TSTUB_COLUMN_FLANGE, 300, 0, 50, 0, nullptr, 0), 50.0);   // no other plate
+    EXPECT_DOUBLE_EQ(E_Min_Of(TSTUB_COLUMN_FLANGE, 260, 300, 50, 0, nullptr, 0), 50.0); // wider plate
+    EXPECT_DOUBLE_EQ(E_Min_Of(TSTUB_END_PLATE_EXTENDED, 300, 260, 50, 45, nullptr, 0), 45.0);
 }
 
 // Bolt position check with d_p = 37 (d_p/2 = 18.5).
@@ -146,7 +176,7 @@ TEST_F(TStubTest, PositionCheck)
         if (c.bolts == 4)
             t.four_bolt_method = 0;
         Host_Clear_Messages();
-        EXPECT_EQ(Check_TStub_Geometry(&t, c.kind, 37.0, out.f, 1), c.result) << c.what;
+        EXPECT_EQ(Geometry(&t, c.kind, 37.0, out.f, 1), c.result) << c.what;
         EXPECT_EQ(Host_Message_Count(), c.boxes) << c.what;
         EXPECT_EQ((int)Para_Lines(out).size(), c.lines) << c.what;
         EXPECT_EQ(t.bolts_per_row, c.bolts == 4 && c.kind != 0 ? 4 : 2) << c.what;
@@ -156,7 +186,7 @@ TEST_F(TStubTest, PositionCheck)
     Init_TStub(&t);
     t.e = 18;
     t.m = 40;
-    EXPECT_EQ(Check_TStub_Geometry(&t, TSTUB_COLUMN_FLANGE, 37.0, out.f, 0), CHECK_FAILED);
+    EXPECT_EQ(Geometry(&t, TSTUB_COLUMN_FLANGE, 37.0, out.f, 0), CHECK_FAILED);
     EXPECT_EQ(Para_Lines(out), (std::vector<std::string>{"Äquivalenter T-Stummel: Abstand der Schraubenachse zum freien "
                                                          "Rand e = 18.0 mm < d╬\\p╬r/2 = 18.5 mm"}));
     EXPECT_EQ(Host_Message_Count(), 0);
@@ -166,7 +196,7 @@ TEST_F(TStubTest, PositionCheck)
     t.rows = 3;
     t.inner_row = 1;
     t.e_1 = t.m_x = 40;
-    EXPECT_EQ(Check_TStub_Geometry(&t, TSTUB_END_PLATE_EXTENDED, 37.0, nullptr, 0), 0);
+    EXPECT_EQ(Geometry(&t, TSTUB_END_PLATE_EXTENDED, 37.0, nullptr, 0), 0);
     EXPECT_EQ(t.rows, 1);
     EXPECT_EQ(t.single_row, 1);
     EXPECT_EQ(t.inner_row, 0);
@@ -214,10 +244,65 @@ TEST_F(TStubTest, EffectiveLengthsOfRowsAndGroups)
         t.m_2 = c.m2;
         t.p = c.p;
         t.w = 60;
-        Calc_TStub_Leff(&t, c.kind, 20.0, nullptr, 0, 0);
+        Leff(&t, c.kind, 20.0, nullptr, 0, 0);
         EXPECT_NEAR(t.sum_leff_1, c.l1, 1e-9) << c.what;
         EXPECT_NEAR(t.sum_leff_2, c.l2, 1e-9) << c.what;
     }
+}
+
+// The record of a group keeps both patterns and the rows they are summed
+// from, and its sum lines print them (Table 6.4 and 6.6 by hand, the same
+// distances as above: m = 45, e = 15, e_1 = 50, m_2 = 100, p = 70, alpha = 4.45).
+TEST_F(TStubTest, EffectiveLengthRecordOfAGroup)
+{
+    struct {
+        int kind, rows, inner, next;
+        double cp, nc;
+        int plain_rows;
+        bool plain_used;
+        const char *sum_line;
+        const char *what;
+    } cases[] = {
+        // end row 170 / 85, plain inner row 140 / 70, row at the flange pi 45 + 70 / 135.875
+        {TSTUB_END_PLATE, 3, 1, 1, 170 + 140 + PI * 45 + 70, 85 + 70 + 135.875, 1, true,
+         "ê  ▓l╬\\eff,cp╬r = l╬\\eff,cp,a╬r + l╬\\eff,cp,i╬r + l╬\\eff,cp,si╬r = 521.4 mm", "end plate, 3 rows"},
+        {TSTUB_COLUMN_FLANGE, 2, 1, 1, 170 + PI * 45 + 70, 85 + 135.875, 0, false,
+         "ê  ▓l╬\\eff,cp╬r = l╬\\eff,cp,a╬r + l╬\\eff,cp,si╬r = 381.4 mm", "column flange pair at a stiffener"},
+        // no stiffener: the end row and three inner rows of 2 p / p
+        {TSTUB_COLUMN_FLANGE, 4, 0, 0, 170 + 3 * 140, 85 + 3 * 70, 3, false,
+         "ê  ▓l╬\\eff,cp╬r = l╬\\eff,cp,a╬r + 3╬/.╬rl╬\\eff,cp,i╬r = 590.0 mm", "column flange, 4 rows"},
+    };
+    for (auto &c : cases) {
+        Init_TStub(&t);
+        t.rows = c.rows;
+        t.single_row = 0;
+        t.inner_row = c.inner;
+        t.next_to_stiffener = c.next;
+        t.m = 45;
+        t.e = 15;
+        t.e_1 = 50;
+        t.m_2 = 100;
+        t.p = 70;
+        const TStubLeffCheck x = Calc_TStub_Leff_Check(&t, c.kind, 20.0, 0);
+        ASSERT_TRUE(x.formed) << c.what;
+        EXPECT_NEAR(x.cp, c.cp, 1e-9) << c.what;
+        EXPECT_NEAR(x.nc, c.nc, 1e-9) << c.what;
+        EXPECT_NEAR(x.sum_leff_1, std::min(c.cp, c.nc), 1e-9) << c.what;
+        EXPECT_EQ(x.inner, c.plain_rows) << c.what;
+        EXPECT_EQ(x.plain_used, c.plain_used) << c.what;
+        Print_TStub_Leff(out.f, 2, x);
+        EXPECT_TRUE(Has_Text(Para_Lines(out), c.sum_line)) << c.what;
+    }
+    // A refused T-stub (e below d_p/2) has a record without lengths and no line.
+    Init_TStub(&t);
+    t.single_row = 1;
+    t.m = 30;
+    t.e = 5;
+    const TStubLeffCheck refused = Calc_TStub_Leff_Check(&t, TSTUB_COLUMN_FLANGE, 37.0, 0);
+    EXPECT_FALSE(refused.formed);
+    EXPECT_EQ(t.sum_leff_1, -1.0);
+    Print_TStub_Leff(out.f, 2, refused);
+    EXPECT_TRUE(Para_Lines(out).empty());
 }
 
 TEST_F(TStubTest, EffectiveLengthLinesPatternFlagAndRefusals)
@@ -227,7 +312,7 @@ TEST_F(TStubTest, EffectiveLengthLinesPatternFlagAndRefusals)
     t.m = 30;
     t.e = 40;
     t.e_1 = 50;
-    Calc_TStub_Leff(&t, TSTUB_COLUMN_FLANGE, 37.0, out.f, 1, 0);
+    Leff(&t, TSTUB_COLUMN_FLANGE, 37.0, out.f, 1, 0);
     EXPECT_EQ(Para_Lines(out),
               (std::vector<std::string>{
                   "wirksame Länge des T-Stummelflanschs (Stützenflansch):",
@@ -235,30 +320,30 @@ TEST_F(TStubTest, EffectiveLengthLinesPatternFlagAndRefusals)
                   "l╬\\eff,cp╬r = 188.5 mm",
                   "für Modus 2:  ▓l╬\\eff,2╬r = l╬\\eff,2╬r = l╬\\eff,nc╬r = 135.0 mm"}));
     // Above level 1 the row prints its formulas too.
-    Calc_TStub_Leff(&t, TSTUB_COLUMN_FLANGE, 37.0, out.f, 2, 0);
+    Leff(&t, TSTUB_COLUMN_FLANGE, 37.0, out.f, 2, 0);
     auto l = Para_Lines(out);
     ASSERT_EQ(l.size(), 6u);
     EXPECT_EQ(l[0], "╬HWirksame Länge des T-Stummelflanschs (Stützenflansch)");
     EXPECT_EQ(l[1], "(andere) äußere Schraubenreihe");
 
     // The pattern flag gives the unreduced lengths, silently: cp may exceed nc.
-    Calc_TStub_Leff(&t, TSTUB_COLUMN_FLANGE, 37.0, out.f, 1, 1);
+    Leff(&t, TSTUB_COLUMN_FLANGE, 37.0, out.f, 1, 1);
     EXPECT_NEAR(t.sum_leff_1, 2 * PI * 30, 1e-9);
     EXPECT_EQ(t.sum_leff_2, 135.0);
     EXPECT_TRUE(Para_Lines(out).empty());
 
     // Distances below d_p/2 refuse (-1) unless the position check only reports.
     t.e = 10;
-    Calc_TStub_Leff(&t, TSTUB_COLUMN_FLANGE, 37.0, nullptr, 0, 0);
+    Leff(&t, TSTUB_COLUMN_FLANGE, 37.0, nullptr, 0, 0);
     EXPECT_EQ(t.sum_leff_1, -1.0);
     EXPECT_EQ(t.sum_leff_2, -1.0);
     t.position_check = TSTUB_POSITION_REPORT;
-    Calc_TStub_Leff(&t, TSTUB_COLUMN_FLANGE, 37.0, nullptr, 0, 0);
+    Leff(&t, TSTUB_COLUMN_FLANGE, 37.0, nullptr, 0, 0);
     EXPECT_GT(t.sum_leff_1, 0.0);
     // Given lengths are left alone.
     t.leff_given = 1;
     t.sum_leff_1 = 77;
-    Calc_TStub_Leff(&t, TSTUB_COLUMN_FLANGE, 37.0, nullptr, 0, 0);
+    Leff(&t, TSTUB_COLUMN_FLANGE, 37.0, nullptr, 0, 0);
     EXPECT_EQ(t.sum_leff_1, 77.0);
     // Four bolts of the research-report method: only rows next to a stiffener.
     Init_TStub(&t);
@@ -266,7 +351,7 @@ TEST_F(TStubTest, EffectiveLengthLinesPatternFlagAndRefusals)
     t.four_bolt_method = 0;
     t.inner_row = 1;
     t.m = t.e = t.w = 40;
-    Calc_TStub_Leff(&t, TSTUB_END_PLATE, 37.0, nullptr, 0, 0);
+    Leff(&t, TSTUB_END_PLATE, 37.0, nullptr, 0, 0);
     EXPECT_EQ(t.sum_leff_1, -1.0);
 }
 

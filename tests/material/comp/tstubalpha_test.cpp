@@ -11,6 +11,21 @@ namespace tstubalpha_test { namespace {
 
 namespace {
 
+// alpha's record, then its lines; alpha as the record has it.
+double Alpha_Way(FILE *file, int level, double m, double e, double m_2, int *way)
+{
+    const TStubAlphaCheck a = Calc_TStub_Alpha_Check(m, e, m_2);
+    Print_TStub_Alpha(file, level, a);
+    if (way)
+        *way = a.way;
+    return a.alpha;
+}
+
+double Alpha(FILE *file, int level, double m, double e, double m_2)
+{
+    return Alpha_Way(file, level, m, e, m_2, nullptr);
+}
+
 // The curve of Figure 6.11 for alpha, written out independently:
 //   lambda_1,lim = 1.25 / (alpha - 2.75), lambda_2,lim = alpha lambda_1,lim / 2,
 //   lambda_1 = lambda_1,lim + (1 - lambda_1,lim) ((lambda_2,lim - lambda_2) / lambda_2,lim)^(alpha / sqrt 2).
@@ -28,8 +43,8 @@ struct TStubAlphaTest : ::testing::Test {
 
 TEST_F(TStubAlphaTest, MissingDistancesGiveNoValueAndNoLine)
 {
-    EXPECT_EQ(Calc_TStub_Alpha(out.f, 2, 20, 0, 40), -1.0);
-    EXPECT_EQ(Calc_TStub_Alpha(out.f, 2, 0, 30, 40), -1.0);
+    EXPECT_EQ(Alpha(out.f, 2, 20, 0, 40), -1.0);
+    EXPECT_EQ(Alpha(out.f, 2, 0, 30, 40), -1.0);
     EXPECT_TRUE(Para_Lines(out).empty());
 }
 
@@ -38,7 +53,7 @@ TEST_F(TStubAlphaTest, MissingDistancesGiveNoValueAndNoLine)
 TEST_F(TStubAlphaTest, PointAboveTheLowestCurveIsExactly445)
 {
     int way = -1;
-    EXPECT_EQ(Calc_TStub_Alpha_Way(out.f, 1, 90, 10, 170, &way), 4.45);
+    EXPECT_EQ(Alpha_Way(out.f, 1, 90, 10, 170, &way), 4.45);
     EXPECT_EQ(way, TSTUB_ALPHA_FORMULA);
     auto l = Para_Lines(out);
     ASSERT_EQ(l.size(), 1u);
@@ -46,7 +61,7 @@ TEST_F(TStubAlphaTest, PointAboveTheLowestCurveIsExactly445)
 
     // Above level 1 the ratios come first, indented; the indent goes back.
     double indent = Get_OLI_Indent();
-    Calc_TStub_Alpha(out.f, 2, 90, 10, 170);
+    Alpha(out.f, 2, 90, 10, 170);
     EXPECT_DOUBLE_EQ(Get_OLI_Indent(), indent);
     l = Para_Lines(out);
     ASSERT_EQ(l.size(), 2u);
@@ -72,7 +87,7 @@ TEST_F(TStubAlphaTest, PointsBetweenTheCurvesSolveTheCurveEquation)
     for (auto &c : cases) {
         int way = -1;
         double l1 = c.m / (c.m + c.e), l2 = c.m2 / (c.m + c.e);
-        double a = Calc_TStub_Alpha_Way(nullptr, 0, c.m, c.e, c.m2, &way);
+        double a = Alpha_Way(nullptr, 0, c.m, c.e, c.m2, &way);
         EXPECT_EQ(way, TSTUB_ALPHA_FORMULA) << c.m;
         EXPECT_LT(std::fabs(Figure_Curve(a, l2) - l1) / l1, 0.001) << c.m;
         EXPECT_GT(a, c.lo) << c.m;
@@ -88,7 +103,7 @@ TEST_F(TStubAlphaTest, ChartOnlyPointIsInterpolatedBetweenColumns)
 {
     ASSERT_LT(0.245, Figure_Curve(8, 0.5));
     int way = -1;
-    EXPECT_NEAR(Calc_TStub_Alpha_Way(out.f, 1, 24.5, 75.5, 50, &way), 7.0 + 0.055 / 0.07, 1e-9);
+    EXPECT_NEAR(Alpha_Way(out.f, 1, 24.5, 75.5, 50, &way), 7.0 + 0.055 / 0.07, 1e-9);
     EXPECT_EQ(way, TSTUB_ALPHA_CHART);
     auto l = Para_Lines(out);
     ASSERT_EQ(l.size(), 1u);
@@ -124,7 +139,7 @@ TEST_F(TStubAlphaTest, PointBelowTheLargestCurveTakesItsAlpha)
 {
     ASSERT_LT(0.30, Figure_Curve(8, 0.25));
     int way = -1;
-    EXPECT_EQ(Calc_TStub_Alpha_Way(nullptr, 0, 30, 70, 25, &way), 8.0);
+    EXPECT_EQ(Alpha_Way(nullptr, 0, 30, 70, 25, &way), 8.0);
     EXPECT_EQ(way, TSTUB_ALPHA_CHART);
 }
 
@@ -165,7 +180,7 @@ TEST_F(TStubAlphaTest, ScanBeyondTheChartIsBoundedBy8)
         const double l1 = c.m / (c.m + c.e), l2 = c.m_2 / (c.m + c.e);
         ASSERT_GT(Reference_Scan(l1, l2), 8.0);
         int way = -1;
-        EXPECT_EQ(Calc_TStub_Alpha_Way(out.f, 1, c.m, c.e, c.m_2, &way), 8.0);
+        EXPECT_EQ(Alpha_Way(out.f, 1, c.m, c.e, c.m_2, &way), 8.0);
         EXPECT_EQ(way, TSTUB_ALPHA_SCAN);
         auto l = Para_Lines(out);
         ASSERT_EQ(l.size(), 1u);
@@ -185,7 +200,7 @@ TEST_F(TStubAlphaTest, ScanAgreesWithTheFullScan)
         for (int k = 5; k < 100; k += 3) {
             double m = k, e = 100 - k;
             int way = -1;
-            double a = Calc_TStub_Alpha_Way(nullptr, 0, m, e, l2 * 100, &way);
+            double a = Alpha_Way(nullptr, 0, m, e, l2 * 100, &way);
             if (way != TSTUB_ALPHA_SCAN && way != TSTUB_ALPHA_NONE)
                 continue;
             ++scanned;
@@ -208,10 +223,10 @@ TEST_F(TStubAlphaTest, NoWayGivesAValue)
         {-1, {"Beiwert ║ nicht ermittelbar !"}},
     };
     for (auto &c : cases) {
-        EXPECT_EQ(Calc_TStub_Alpha(out.f, c.level, 50, 50, 0), -1.0);
+        EXPECT_EQ(Alpha(out.f, c.level, 50, 50, 0), -1.0);
         EXPECT_EQ(Para_Lines(out), c.lines) << c.level;
     }
-    EXPECT_EQ(Calc_TStub_Alpha(nullptr, 1, 50, 50, 0), -1.0);
+    EXPECT_EQ(Alpha(nullptr, 1, 50, 50, 0), -1.0);
 }
 
 } // namespace

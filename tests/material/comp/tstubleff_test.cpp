@@ -14,6 +14,28 @@ namespace tstubleff_test { namespace {
 
 namespace {
 
+// A row's record into *r, then its lines.
+void Row_Column_Flange(TStubRowLeff *r, FILE *file, int level)
+{
+    const TStubRowCheck c = Calc_TStub_Row_Column_Flange(*r);
+    *r = c.row;
+    Print_TStub_Row(file, level, c);
+}
+
+void Row_End_Plate(TStubRowLeff *r, FILE *file, int level)
+{
+    const TStubRowCheck c = Calc_TStub_Row_End_Plate(*r);
+    *r = c.row;
+    Print_TStub_Row(file, level, c);
+}
+
+void Row_Four_Bolts(TStubRowLeff *r, int method, FILE *file, int level)
+{
+    const TStubFourBoltCheck c = Calc_TStub_Four_Bolt_Row(*r, method);
+    *r = c.row;
+    Print_TStub_Four_Bolt_Row(file, level, c);
+}
+
 struct TStubRowTest : ::testing::Test {
     testutil::Capture out;
 };
@@ -64,7 +86,7 @@ TEST_F(TStubRowTest, ColumnFlangeRows)
     for (auto &c : cases) {
         TStubRowLeff r = Row(c.single, c.next, c.inner, c.m, c.e, c.e1, c.m2, 70);
         r.leff_cp_i = r.leff_nc_a = 999;   // stale results are cleared
-        Calc_TStub_Leff_Column_Flange(&r, nullptr, 0);
+        Row_Column_Flange(&r, nullptr, 0);
         double cp, nc;
         Get_TStub_Row_Pair(&r, &cp, &nc);
         EXPECT_NEAR(cp, c.cp, 1e-9) << c.what;
@@ -98,16 +120,16 @@ TEST_F(TStubRowTest, ColumnFlangePrintLines)
           "l╬\\eff,nc,si╬r = 0.5╬/.╬rp+║╬/.╬rm-(2╬/.╬rm+0.625╬/.╬re) = 135.9 mm"}},
     };
     for (auto &c : cases) {
-        Calc_TStub_Leff_Column_Flange(&c.r, out.f, 1);
+        Row_Column_Flange(&c.r, out.f, 1);
         EXPECT_EQ(Para_Lines(out), c.lines);
     }
     // Nothing at level 0 or without a file.
     TStubRowLeff r = Row(1, 0, 1, 30, 40, 0, 0, 70);
-    Calc_TStub_Leff_Column_Flange(&r, out.f, 0);
+    Row_Column_Flange(&r, out.f, 0);
     EXPECT_TRUE(Para_Lines(out).empty());
     // Above level 1 the formulas are indented under the heading, and the indent returns.
     double indent = Get_OLI_Indent();
-    Calc_TStub_Leff_Column_Flange(&r, out.f, 2);
+    Row_Column_Flange(&r, out.f, 2);
     EXPECT_DOUBLE_EQ(Get_OLI_Indent(), indent);
     std::string text = out.text();
     EXPECT_NE(text.find("l╬\\eff,nc,i╬r = 4╬/.╬rm + 1.25╬/.╬re = 170.0 mm"), std::string::npos);
@@ -118,7 +140,7 @@ TEST_F(TStubRowTest, ColumnFlangePrintLines)
 TEST_F(TStubRowTest, RowWithoutAlphaStaysZero)
 {
     TStubRowLeff r = Row(1, 1, 1, 45, 15, 0, 0, 70);
-    Calc_TStub_Leff_Column_Flange(&r, out.f, 1);
+    Row_Column_Flange(&r, out.f, 1);
     EXPECT_EQ(r.leff_cp_si, 0.0);
     EXPECT_EQ(r.leff_nc_si, 0.0);
     EXPECT_LT(r.alpha, 0.001);
@@ -126,7 +148,7 @@ TEST_F(TStubRowTest, RowWithoutAlphaStaysZero)
     ASSERT_EQ(l.size(), 2u);
     EXPECT_EQ(l[1], "Beiwert ║ nicht ermittelbar !");
     r = Row(1, 1, 1, 45, 15, 0, 0, 70);
-    Calc_TStub_Leff_End_Plate(&r, nullptr, 0);
+    Row_End_Plate(&r, nullptr, 0);
     EXPECT_EQ(r.leff_nc_si, 0.0);
 }
 
@@ -152,7 +174,7 @@ TEST_F(TStubRowTest, EndPlateExtendedPart)
         r.b_p = 300;
         r.w_x = c.w_x;
         r.extension_stiffened = c.stiffened;
-        Calc_TStub_Leff_End_Plate(&r, nullptr, 0);
+        Row_End_Plate(&r, nullptr, 0);
         EXPECT_NEAR(r.leff_cp_sa, c.cp, 1e-9) << c.w_x << " " << c.stiffened;
         EXPECT_NEAR(r.leff_nc_sa, c.nc, 1e-9) << c.w_x << " " << c.stiffened;
     }
@@ -160,7 +182,7 @@ TEST_F(TStubRowTest, EndPlateExtendedPart)
     TStubRowLeff r = Row(1, 1, 0, 0, 60, 40, 0, 0);
     r.m_x = 35;
     r.b_p = 300;
-    Calc_TStub_Leff_End_Plate(&r, out.f, 2);
+    Row_End_Plate(&r, out.f, 2);
     auto l = Para_Lines(out);
     ASSERT_EQ(l.size(), 4u);
     EXPECT_EQ(l[0], "╬Se╬\\x╬r╬S = e╬\\1╬r╬S = 40.0 mm,  m╬\\x╬r╬S = m╬\\1╬r╬S = 35.0 mm,  w = b╬\\p╬r╬S-2╬/.╬r╬Se = "
@@ -169,7 +191,7 @@ TEST_F(TStubRowTest, EndPlateExtendedPart)
     EXPECT_EQ(l[3], "l╬\\eff,nc,sa╬r = min(4╬/.╬rm╬\\x╬r+1.25╬/.╬re╬\\x╬r, e+2╬/.╬rm╬\\x╬r+0.625╬/.╬re╬\\x╬r, "
                     "0.5╬/.╬rb╬\\p╬r, 0.5╬/.╬rw+2╬/.╬rm╬\\x╬r+0.625╬/.╬re╬\\x╬r) = 150.0 mm");
     r.extension_stiffened = 1;
-    Calc_TStub_Leff_End_Plate(&r, out.f, 2);
+    Row_End_Plate(&r, out.f, 2);
     l = Para_Lines(out);
     ASSERT_EQ(l.size(), 4u);
     EXPECT_EQ(l[0], "╬Se╬\\x╬r╬S = e╬\\1╬r╬S = 40.0 mm,  m╬\\x╬r╬S = m╬\\1╬r╬S = 35.0 mm,  ausgesteift");
@@ -182,17 +204,17 @@ TEST_F(TStubRowTest, EndPlateExtendedPart)
 TEST_F(TStubRowTest, EndPlateRowsBetweenTheFlanges)
 {
     TStubRowLeff r = Row(1, 0, 0, 30, 40, 0, 0, 70);
-    Calc_TStub_Leff_End_Plate(&r, out.f, 1);
+    Row_End_Plate(&r, out.f, 1);
     EXPECT_NEAR(r.leff_cp_a, 2 * PI * 30, 1e-9);
     EXPECT_EQ(r.leff_nc_a, 170.0);
     EXPECT_EQ(Para_Lines(out), (std::vector<std::string>{"(andere) äußere Schraubenreihe",
                                                          "l╬\\eff,cp,a╬r = 2╬/.╬r╔╬/.╬rm = 188.5 mm",
                                                          "l╬\\eff,nc,a╬r = 4╬/.╬rm + 1.25╬/.╬re = 170.0 mm"}));
     r = Row(1, 1, 1, 45, 15, 0, 100, 70);
-    Calc_TStub_Leff_End_Plate(&r, nullptr, 0);
+    Row_End_Plate(&r, nullptr, 0);
     EXPECT_NEAR(r.leff_nc_si, 200.25, 1e-9);
     r = Row(0, 1, 0, 45, 15, 0, 0, 70);   // group end row: no alpha, nothing relevant
-    Calc_TStub_Leff_End_Plate(&r, out.f, 1);
+    Row_End_Plate(&r, out.f, 1);
     EXPECT_EQ(r.alpha, 0.0);
     EXPECT_EQ(Para_Lines(out).back(), "l╬\\eff,cp,sa╬r, l╬\\eff,nc,sa╬r nicht relevant");
 }
@@ -218,14 +240,14 @@ TEST_F(TStubRowTest, FourBoltRowsOfTheTextbookMethod)
     for (auto &c : cases) {
         TStubRowLeff r = Row(c.single, 0, c.inner, 40, 40, 50, 0, 80);
         r.w = 60;
-        Calc_TStub_Leff_Four_Bolts(&r, TSTUB_FOUR_BOLT_TEXTBOOK, nullptr, 0);
+        Row_Four_Bolts(&r, TSTUB_FOUR_BOLT_TEXTBOOK, nullptr, 0);
         double cp, nc;
         Get_TStub_Row_Pair(&r, &cp, &nc);
         EXPECT_NEAR(cp, c.cp, 1e-9) << c.what;
         EXPECT_NEAR(nc, c.nc, 1e-9) << c.what;
         // The other methods do not treat these rows: everything 0.
         for (int method : {TSTUB_FOUR_BOLT_REPORT, TSTUB_FOUR_BOLT_DISSERTATION}) {
-            Calc_TStub_Leff_Four_Bolts(&r, method, out.f, 2);
+            Row_Four_Bolts(&r, method, out.f, 2);
             EXPECT_EQ(r.leff_cp_i + r.leff_nc_i + r.leff_cp_si + r.leff_nc_si + r.leff_cp_a + r.leff_nc_a +
                           r.leff_cp_sa + r.leff_nc_sa + r.alpha,
                       0.0)
@@ -237,7 +259,7 @@ TEST_F(TStubRowTest, FourBoltRowsOfTheTextbookMethod)
     // Kind D prints the end distance it computes with, e_1.
     TStubRowLeff r = Row(1, 0, 0, 40, 40, 50, 0, 80);
     r.w = 60;
-    Calc_TStub_Leff_Four_Bolts(&r, TSTUB_FOUR_BOLT_TEXTBOOK, out.f, 2);
+    Row_Four_Bolts(&r, TSTUB_FOUR_BOLT_TEXTBOOK, out.f, 2);
     auto l = Para_Lines(out);
     ASSERT_EQ(l.size(), 7u);
     EXPECT_EQ(l[0], "andere äußere Schraubenreihe");
@@ -246,13 +268,13 @@ TEST_F(TStubRowTest, FourBoltRowsOfTheTextbookMethod)
     // E: alpha with e = w2 + w3 = 100; nc = alpha m + p.
     r = Row(0, 1, 1, 40, 40, 0, 50, 80);
     r.w = 60;
-    Calc_TStub_Leff_Four_Bolts(&r, TSTUB_FOUR_BOLT_TEXTBOOK, nullptr, 0);
-    EXPECT_EQ(r.alpha, Calc_TStub_Alpha(nullptr, 0, 40, 100, 50));
+    Row_Four_Bolts(&r, TSTUB_FOUR_BOLT_TEXTBOOK, nullptr, 0);
+    EXPECT_EQ(r.alpha, Calc_TStub_Alpha_Check(40, 100, 50).alpha);
     EXPECT_NEAR(r.leff_nc_si, r.alpha * 40 + 80, 1e-9);
     EXPECT_NEAR(r.leff_cp_si, PI * 40 + 280, 1e-9);
     // Kind H (group end row next to the flange): nothing for any method.
     r = Row(0, 1, 0, 40, 40, 50, 50, 80);
-    Calc_TStub_Leff_Four_Bolts(&r, TSTUB_FOUR_BOLT_TEXTBOOK, out.f, 2);
+    Row_Four_Bolts(&r, TSTUB_FOUR_BOLT_TEXTBOOK, out.f, 2);
     EXPECT_EQ(r.leff_cp_sa + r.leff_nc_sa + r.leff_cp_a + r.leff_nc_a, 0.0);
     EXPECT_TRUE(Para_Lines(out).empty());
 }
@@ -265,18 +287,18 @@ TEST_F(TStubRowTest, FourBoltFirstInnerRow)
     // cp = min(502.65, 371.33, 325.66) = 325.66.
     TStubRowLeff r = Row(1, 1, 1, 40, 40, 0, 28, 0);
     r.w = 60;
-    Calc_TStub_Leff_Four_Bolts(&r, TSTUB_FOUR_BOLT_TEXTBOOK, nullptr, 0);
+    Row_Four_Bolts(&r, TSTUB_FOUR_BOLT_TEXTBOOK, nullptr, 0);
     EXPECT_GT(r.alpha * 40, 285.0);
     EXPECT_EQ(r.leff_nc_si, 285.0);
     EXPECT_NEAR(r.leff_cp_si, PI * 40 + 200, 1e-9);
     // Research-report method: cp = 4 pi m, nc = alpha m.
-    Calc_TStub_Leff_Four_Bolts(&r, TSTUB_FOUR_BOLT_REPORT, nullptr, 0);
+    Row_Four_Bolts(&r, TSTUB_FOUR_BOLT_REPORT, nullptr, 0);
     EXPECT_NEAR(r.leff_cp_si, 4 * PI * 40, 1e-9);
     EXPECT_NEAR(r.leff_nc_si, r.alpha * 40, 1e-9);
 
     // m_2 = 0: the circular length only, no alpha.
     r.m_2 = 0;
-    Calc_TStub_Leff_Four_Bolts(&r, TSTUB_FOUR_BOLT_TEXTBOOK, out.f, 1);
+    Row_Four_Bolts(&r, TSTUB_FOUR_BOLT_TEXTBOOK, out.f, 1);
     EXPECT_NEAR(r.leff_cp_si, PI * 40 + 200, 1e-9);
     EXPECT_EQ(r.leff_nc_si, 0.0);
     EXPECT_EQ(r.alpha, 0.0);
@@ -291,7 +313,7 @@ TEST_F(TStubRowTest, FourBoltFirstInnerRow)
     //              + 0.267261/0.963624 + 0.515079*240/(40*13/14)]
     //     = 20 * (3.605563 + 1.319887 + 1.25 + 4.8 + 0.277350 + 3.328205) = 291.62
     r.m_2 = 50;
-    Calc_TStub_Leff_Four_Bolts(&r, TSTUB_FOUR_BOLT_DISSERTATION, out.f, 2);
+    Row_Four_Bolts(&r, TSTUB_FOUR_BOLT_DISSERTATION, out.f, 2);
     EXPECT_NEAR(r.leff_cp_si, PI * 40 + 200, 1e-9);
     EXPECT_NEAR(r.leff_nc_si, 291.6198, 1e-4);
     auto l = Para_Lines(out);
@@ -335,7 +357,7 @@ TEST_F(TStubRowTest, FourBoltRowInTheExtendedPart)
         r.b_st = 150;
         r.a_st = 8;
         r.extension_stiffened = c.stiffened;
-        Calc_TStub_Leff_Four_Bolts(&r, c.method, out.f, 2);
+        Row_Four_Bolts(&r, c.method, out.f, 2);
         EXPECT_NEAR(r.leff_cp_sa, c.cp, 1e-9) << c.method << c.stiffened << c.b_p;
         EXPECT_NEAR(r.leff_nc_sa, c.nc, 1e-9) << c.method << c.stiffened << c.b_p;
         auto l = Para_Lines(out);
