@@ -916,44 +916,75 @@ int Calc_Joint_Tension_Resistance(BoltedJointRecord *j, FILE *file, int level)
     return r.failed;
 }
 
-int Calc_Joint_Punching_Resistance(BoltedJointRecord *j, FILE *file, int level)
+void Calc_Joint_Punching(const BoltedJointRecord *j, JointPunchingCheck *r)
 {
-    if (!j)
-        return 1;
+    *r = JointPunchingCheck{};
     const FastenerRecord *f = &j->fastener;
-    if (f->kind == FASTENER_RIVET)
-        return 0;
-    double gM2;
-    if (!Gamma(j, &PartialFactorRecord::gamma_M2, "M2", file, &gM2))
-        return Store(file, &j->results.Bp_Rd, 0.0) | 1;
+    if (f->kind == FASTENER_RIVET) {
+        r->refusal = JointPunchingCheck::RIVET;
+        return;
+    }
+    r->gamma = j->partial_factors ? j->partial_factors->gamma_M2 : 0.0;
+    if (Check_Partial_Factor(nullptr, "M2", r->gamma)) {
+        r->refusal = JointPunchingCheck::GAMMA;
+        r->failed = 1;
+        return;
+    }
     const CheckedInput inputs[] = {
         {"t╬\\1╬r", "t1", j->plate1.t, 0.0}, {"f╬\\u1╬r", "fu1", j->plate1.mat.fu, 0.0},
         {"t╬\\2╬r", "t2", j->plate2.t, 0.0}, {"f╬\\u2╬r", "fu2", j->plate2.mat.fu, 0.0},
         {"s", "s", f->s, 0.0},                 {"e", "e", f->e, 0.0},
     };
-    if (Refuse_Inputs(file, inputs, sizeof inputs / sizeof *inputs, &j->results.Bp_Rd))
-        return 1;
-    double tp = j->plate2.t, fu = j->plate2.mat.fu;
-    if (j->shear_planes != 2 && j->plate1.t * j->plate1.mat.fu < tp * fu) {
-        tp = j->plate1.t;
-        fu = j->plate1.mat.fu;
+    if (refuse_inputs(r, inputs, JointPunchingCheck::INPUTS))
+        return;
+    r->t_p = j->plate2.t;
+    r->f_u = j->plate2.mat.fu;
+    if (j->shear_planes != 2 && j->plate1.t * j->plate1.mat.fu < r->t_p * r->f_u) {
+        r->t_p = j->plate1.t;
+        r->f_u = j->plate1.mat.fu;
     }
-    double dm = (f->s + f->e) / 2.0;
-    if (f->countersunk && dm > f->countersunk_head)
-        dm = f->countersunk_head;
-    const double B = 0.6 * PI * dm * tp * fu / gM2;
-    if (file && level >= 1) {
+    r->d_m = (f->s + f->e) / 2.0;
+    if (f->countersunk && r->d_m > f->countersunk_head)
+        r->d_m = f->countersunk_head;
+    judge_result(r, 0.6 * PI * r->d_m * r->t_p * r->f_u / r->gamma);
+}
+
+void Print_Joint_Punching(FILE *file, int level, const JointPunchingCheck &r)
+{
+    if (!file)
+        return;
+    switch (r.refusal) {
+    case JointPunchingCheck::GAMMA: (void)Check_Partial_Factor(file, "M2", r.gamma); return;
+    case JointPunchingCheck::INPUTS: (void)Check_Input_Values(r.inputs, r.n_inputs, file, 0, ""); return;
+    case JointPunchingCheck::RIVET: return;
+    default: break;
+    }
+    if (level >= 1) {
         const char *dot = OLI_Mult_Dot;
         Print_OLI_Text(file,
                        "%sDurchstanztragfähigkeit%s B╬\\p,Rd╬r = (0.6%s╔%sd╬\\m╬r%st╬\\p╬r%sf╬\\u╬r) / └╬\\M2╬r = %.2lf kN",
-                       OLI_Line_Prefix, Colon(level), dot, dot, dot, dot, B * 0.001);
+                       OLI_Line_Prefix, Colon(level), dot, dot, dot, dot, r.raw * 0.001);
         if (level == 1)
-            Print_OLI_Text(file, ",  t╬\\p╬r = %.1lf mm", tp);
+            Print_OLI_Text(file, ",  t╬\\p╬r = %.1lf mm", r.t_p);
         else
-            Print_OLI_Text(file, ",  d╬\\m╬r = %.1lf mm,  t╬\\p╬r = %.1lf mm,  f╬\\u╬r = %.1lf N/mm²", dm, tp, fu);
+            Print_OLI_Text(file, ",  d╬\\m╬r = %.1lf mm,  t╬\\p╬r = %.1lf mm,  f╬\\u╬r = %.1lf N/mm²", r.d_m, r.t_p,
+                           r.f_u);
         Print_OLI_Text(file, "\n");
     }
-    return Store(file, &j->results.Bp_Rd, B);
+    if (!r.finite)
+        print_not_finite(file, r.raw);
+}
+
+int Calc_Joint_Punching_Resistance(BoltedJointRecord *j, FILE *file, int level)
+{
+    if (!j)
+        return 1;
+    JointPunchingCheck r;
+    Calc_Joint_Punching(j, &r);
+    Print_Joint_Punching(file, level, r);
+    if (r.refusal != JointPunchingCheck::RIVET)
+        j->results.Bp_Rd = r.F;
+    return r.failed;
 }
 
 void Calc_Joint_Slip(const BoltedJointRecord *j, JointSlipCheck *r)

@@ -105,6 +105,22 @@ struct JointTensionCheck {
 void Calc_Joint_Tension(const BoltedJointRecord *j, JointTensionCheck *r);
 void Print_Joint_Tension(FILE *file, int level, const JointTensionCheck &r);
 
+// The punching shear resistance of one bolt (EN 1993-1-8 Table 3.4) with
+// what its line prints.
+struct JointPunchingCheck {
+    enum Refusal { NONE, RIVET, GAMMA, INPUTS };   // RIVET: nothing, not failed
+    int refusal = NONE;
+    int failed = 0;              // as Calc_Joint_Punching_Resistance returns it
+    double F = 0.0, raw = 0.0;
+    bool finite = true;
+    double gamma = 0.0;          // γ_M2
+    CheckedInput inputs[6] = {};
+    int n_inputs = 0;
+    double d_m = 0.0, t_p = 0.0, f_u = 0.0;
+};
+void Calc_Joint_Punching(const BoltedJointRecord *j, JointPunchingCheck *r);
+void Print_Joint_Punching(FILE *file, int level, const JointPunchingCheck &r);
+
 int Calc_Pin_Bearing_Resistance_SLS(BoltedJointRecord *j, FILE *file, int level, int plate);
 int Calc_Pin_Bearing_Stress_SLS(BoltedJointRecord *j, FILE *file, int level, int plate);
 
