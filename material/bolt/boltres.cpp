@@ -93,19 +93,6 @@ void Print_Packing(FILE *file, int level, const char *label, const char *resista
                        decimals, F_kN);
 }
 
-// beta_p applied to F, with its line; the label names the layer.
-double Apply_Packing(const BoltedJointRecord *j, double F, const char *label, const char *resistance, FILE *file,
-                     int level)
-{
-    bool reduces;
-    const double beta = Packing_Factor(j, &reduces);
-    if (reduces)
-        F *= beta;
-    Print_Packing(file, level, label, resistance, reduces, j->t_packing, Packing_Diameter(&j->fastener) / 3.0, beta,
-                  F * 0.001, 2);
-    return F;
-}
-
 // Stores a resistance; 1 when it cannot be used: negative, or NaN or
 // infinite (stored as 0, with a red line in the print list).
 int Store(FILE *file, double *slot, double F)
@@ -165,14 +152,57 @@ int Check_M12_Clearance_Hole(const FastenerRecord *f, double *factor)
     return applies;
 }
 
-int Calc_Joint_Shear_Resistance(BoltedJointRecord *j, FILE *file, int level)
+namespace {
+
+// The judged result as Store judges it.
+template <class Check>
+void judge_result(Check *r, double F)
 {
-    if (!j)
-        return 1;
+    r->raw = F;
+    r->finite = std::isfinite(F);
+    if (!r->finite || F < -0.001) {
+        r->F = 0.0;
+        r->failed = 1;
+    } else {
+        r->F = F;
+    }
+}
+
+// Keeps the judged numbers in the record; true (refused) where one is not
+// accepted.
+template <class Check, size_t N>
+bool refuse_inputs(Check *r, const CheckedInput (&inputs)[N], int refusal)
+{
+    static_assert(N <= sizeof r->inputs / sizeof *r->inputs, "room for the judged numbers");
+    r->n_inputs = (int)N;
+    std::copy(inputs, inputs + N, r->inputs);
+    if (Check_Input_Values(r->inputs, r->n_inputs, nullptr, 0, "") == CHECK_PASSED)
+        return false;
+    r->refusal = refusal;
+    r->failed = 1;
+    return true;
+}
+
+// The red line of a resistance that is no finite number.
+void print_not_finite(FILE *file, double raw)
+{
+    Print_OLI_Text(file, "%s%sTragfähigkeit = %g: kein endlicher Zahlenwert, Nachweis nicht möglich !!%s\n",
+                   OLI_Line_Prefix, Get_OLI_Red(), raw * 0.001, Get_OLI_Color_Reset());
+}
+
+} // namespace
+
+void Calc_Joint_Shear(const BoltedJointRecord *j, JointShearCheck *r)
+{
+    *r = JointShearCheck{};
     const FastenerRecord *f = &j->fastener;
-    double gM2;
-    if (!Gamma(j, &PartialFactorRecord::gamma_M2, "M2", file, &gM2))
-        return Store(file, &j->results.Fv_Rd, 0.0) | 1;
+    r->gamma = j->partial_factors ? j->partial_factors->gamma_M2 : 0.0;
+    if (Check_Partial_Factor(nullptr, "M2", r->gamma)) {
+        r->refusal = JointShearCheck::GAMMA;
+        r->failed = 1;
+        return;
+    }
+    const double gM2 = r->gamma;
     const bool thread_area = (j->options & JOINT_OPT_THREAD_IN_SHEAR) != 0;
     const CheckedInput inputs[] = {
         {"f╬\\ub╬r", "fub", f->fub, 0.0},
@@ -184,107 +214,162 @@ int Calc_Joint_Shear_Resistance(BoltedJointRecord *j, FILE *file, int level)
         {"L╬\\j╬r", "Lj", j->L_j, 0.0},
         {"t╬\\p╬r", "tp", Packing_Thickness(j), 0.0},
     };
-    if (Refuse_Inputs(file, inputs, sizeof inputs / sizeof *inputs, &j->results.Fv_Rd))
-        return 1;
-    const bool out = file && level >= 1, values = file && level > 1;
-    const char *dot = OLI_Mult_Dot;
+    if (refuse_inputs(r, inputs, JointShearCheck::INPUTS))
+        return;
     const bool bolt_like = f->kind == FASTENER_BOLT || f->kind == FASTENER_INJECTION_BOLT;
-    const bool pin_bolt = f->kind == FASTENER_PIN && (j->options & JOINT_OPT_PIN_IS_BOLT);
-    double m12 = 1.0;
-    const bool m12_rule = Check_M12_Clearance_Hole(f, &m12) != 0;
-    if (bolt_like && !m12_rule && Large_Clearance(f)) {
-        if (out)
-            Print_OLI_Text(file, "%sEine Abschertragfähigkeit wird bei Schraubenlöchern mit großem Lochspiel nicht "
-                                 "angesetzt.\n",
-                           OLI_Line_Prefix);
-        return Store(file, &j->results.Fv_Rd, 0.0);
+    r->pin_bolt = f->kind == FASTENER_PIN && (j->options & JOINT_OPT_PIN_IS_BOLT);
+    r->m12_rule = Check_M12_Clearance_Hole(f, &r->m12) != 0;
+    if (bolt_like && !r->m12_rule && Large_Clearance(f)) {
+        r->refusal = JointShearCheck::LARGE_HOLE;
+        return;
     }
     double F = 0.0;
     if (bolt_like) {
-        const bool thread = (j->options & JOINT_OPT_THREAD_IN_SHEAR) != 0;
-        const double alpha = thread ? Thread_Alpha(f) : 0.6, A = thread ? f->As : f->A;
+        r->kind = JointShearCheck::BOLT;
+        r->thread = thread_area;
+        r->class_name = !f->user_strengths;
+        r->bolt_class = f->bolt_class;
+        r->alpha = r->thread ? Thread_Alpha(f) : 0.6;
+        r->A = r->thread ? f->As : f->A;
+        r->f = f->fub;
+        if (j->L_j > 15.0 * f->d + 0.001 && f->d > 0.001) {
+            r->long_joint = true;
+            r->L_j = j->L_j;
+            r->beta_Lf = 1.0 - (j->L_j - 15.0 * f->d) / (200.0 * f->d);
+            if (r->beta_Lf < 0.75)
+                r->beta_Lf = 0.75;
+        }
+        F = r->beta_Lf * r->alpha * f->fub * r->A / gM2;
+        // as a total that uses it prints it (rounded down), or at 2 decimals
+        const double m = j->total_multiplier;
+        r->dec_F0 = m > 0.0 ? Get_Total_Factor_Decimals(m, F * 0.001) : 2;
+        r->shown_F0 = m > 0.0 ? Round_Down_To_Decimals(F * 0.001, r->dec_F0) : F * 0.001;
+    } else if (f->kind == FASTENER_RIVET) {
+        r->kind = JointShearCheck::RIVET;
+        r->A = PI_4_BOLT * f->d0 * f->d0;
+        r->f = f->mat.fu;
+        F = 0.6 * f->mat.fu * r->A / gM2;
+    } else if (f->kind == FASTENER_PIN) {
+        r->kind = JointShearCheck::PIN;
+        r->A = PI_4_BOLT * f->pin_d * f->pin_d;
+        r->alpha = r->pin_bolt && (j->options & JOINT_OPT_THREAD_IN_SHEAR) ? Thread_Alpha(f) : 0.6;
+        r->f = f->mat.fu;
+        F = r->alpha * r->A * f->mat.fu / gM2;
+    } else {
+        r->refusal = JointShearCheck::KIND;
+        r->failed = 1;
+        return;
+    }
+    r->F0 = F;
+    if (j->packing && (f->kind != FASTENER_PIN || r->pin_bolt)) {
+        r->packing = true;
+        r->beta_p = Packing_Factor(j, &r->packing_reduces);
+        r->tp = j->t_packing;
+        r->d_3 = Packing_Diameter(f) / 3.0;
+        if (r->packing_reduces)
+            F *= r->beta_p;
+        r->F_packing = F;
+    }
+    if (r->m12_rule) {
+        F *= r->m12;
+        r->F_m12 = F;
+    }
+    judge_result(r, F);
+}
+
+void Print_Joint_Shear(FILE *file, int level, const JointShearCheck &r)
+{
+    if (!file)
+        return;
+    switch (r.refusal) {
+    case JointShearCheck::GAMMA: (void)Check_Partial_Factor(file, "M2", r.gamma); return;
+    case JointShearCheck::INPUTS: (void)Check_Input_Values(r.inputs, r.n_inputs, file, 0, ""); return;
+    case JointShearCheck::LARGE_HOLE:
+        if (level >= 1)
+            Print_OLI_Text(file, "%sEine Abschertragfähigkeit wird bei Schraubenlöchern mit großem Lochspiel nicht "
+                                 "angesetzt.\n",
+                           OLI_Line_Prefix);
+        return;
+    case JointShearCheck::KIND: return;
+    default: break;
+    }
+    const bool out = level >= 1, values = level > 1;
+    const char *dot = OLI_Mult_Dot;
+    if (r.kind == JointShearCheck::BOLT) {
         if (values) {
-            if (thread) {
-                Print_OLI_Text(file, "%sGewinde in der Scherfuge: ║╬\\v╬r = %.1lf", OLI_Line_Prefix, alpha);
-                if (!f->user_strengths)
-                    Print_OLI_Text(file, " für FK %s", Get_Bolt_Class_Name(f->bolt_class));
-                Print_OLI_Text(file, ",  A = %.2lf cm²\n", A * 0.01);
+            if (r.thread) {
+                Print_OLI_Text(file, "%sGewinde in der Scherfuge: ║╬\\v╬r = %.1lf", OLI_Line_Prefix, r.alpha);
+                if (r.class_name)
+                    Print_OLI_Text(file, " für FK %s", Get_Bolt_Class_Name(r.bolt_class));
+                Print_OLI_Text(file, ",  A = %.2lf cm²\n", r.A * 0.01);
             } else {
                 Print_OLI_Text(file, "%sSchaft in der Scherfuge:  ║╬\\v╬r = %.1lf,  A = %.2lf cm²\n", OLI_Line_Prefix,
-                               alpha, A * 0.01);
+                               r.alpha, r.A * 0.01);
             }
-        }
-        double beta = 1.0;
-        if (j->L_j > 15.0 * f->d + 0.001 && f->d > 0.001) {
-            beta = 1.0 - (j->L_j - 15.0 * f->d) / (200.0 * f->d);
-            if (beta < 0.75)
-                beta = 0.75;
-            if (values)
+            if (r.long_joint)
                 Print_OLI_Text(file,
                                "%slanger Anschluss:  ╗╬\\Lf╬r = 1 - (L╬\\j╬r-15%sd)/(200%sd) = %.2lf ‗ 0.75,  "
                                "L╬\\j╬r = %.1lf mm\n",
-                               OLI_Line_Prefix, dot, dot, beta, j->L_j);
+                               OLI_Line_Prefix, dot, dot, r.beta_Lf, r.L_j);
         }
-        F = beta * alpha * f->fub * A / gM2;
         if (out) {
             Print_OLI_Text(file, "%sAbschertragfähigkeit je Scherfuge%s F╬\\v,Rd╬r = ", OLI_Line_Prefix, Colon(level));
-            if (beta < 0.99)
+            if (r.beta_Lf < 0.99)
                 Print_OLI_Text(file, "╗╬\\Lf╬r%s", dot);
-            // as a total that uses it prints it (rounded down), or at 2 decimals
-            const double m = j->total_multiplier;
-            const int d = m > 0.0 ? Get_Total_Factor_Decimals(m, F * 0.001) : 2;
-            Print_OLI_Text(file, "║╬\\v╬r%sf╬\\ub╬r%sA / └╬\\M2╬r = %.*lf kN", dot, dot, d,
-                           m > 0.0 ? Round_Down_To_Decimals(F * 0.001, d) : F * 0.001);
+            Print_OLI_Text(file, "║╬\\v╬r%sf╬\\ub╬r%sA / └╬\\M2╬r = %.*lf kN", dot, dot, r.dec_F0, r.shown_F0);
             if (level == 1) {
-                Print_OLI_Text(file, ",  ║╬\\v╬r = %.2lf", alpha);
-                if (beta < 0.99)
-                    Print_OLI_Text(file, ",  ╗╬\\Lf╬r = %.2lf", beta);
+                Print_OLI_Text(file, ",  ║╬\\v╬r = %.2lf", r.alpha);
+                if (r.beta_Lf < 0.99)
+                    Print_OLI_Text(file, ",  ╗╬\\Lf╬r = %.2lf", r.beta_Lf);
             } else {
-                Print_OLI_Text(file, ",  f╬\\ub╬r = %.1lf N/mm²", f->fub);
+                Print_OLI_Text(file, ",  f╬\\ub╬r = %.1lf N/mm²", r.f);
             }
             Print_OLI_Text(file, "\n");
         }
-    } else if (f->kind == FASTENER_RIVET) {
-        const double A0 = PI_4_BOLT * f->d0 * f->d0;
+    } else if (r.kind == JointShearCheck::RIVET) {
         if (values)
             Print_OLI_Text(file, "%sQuerschnittsfläche des Nietlochs:  A╬\\0╬r = ╔%sd╬\\0╬r²/4 = %.2lf cm²\n",
-                           OLI_Line_Prefix, dot, A0 * 0.01);
-        F = 0.6 * f->mat.fu * A0 / gM2;
+                           OLI_Line_Prefix, dot, r.A * 0.01);
         if (out) {
             Print_OLI_Text(file, "%sAbschertragfähigkeit je Scherfuge%s F╬\\v,Rd╬r = (0.6%sf╬\\ur╬r%sA╬\\0╬r) / └╬\\M2╬r = %.2lf kN",
-                           OLI_Line_Prefix, Colon(level), dot, dot, F * 0.001);
+                           OLI_Line_Prefix, Colon(level), dot, dot, r.F0 * 0.001);
             if (values)
-                Print_OLI_Text(file, ",  f╬\\ur╬r = %.1lf N/mm²", f->mat.fu);
-            Print_OLI_Text(file, "\n");
-        }
-    } else if (f->kind == FASTENER_PIN) {
-        const double A = PI_4_BOLT * f->pin_d * f->pin_d;
-        const double alpha = pin_bolt && (j->options & JOINT_OPT_THREAD_IN_SHEAR) ? Thread_Alpha(f) : 0.6;
-        if (values)
-            Print_OLI_Text(file, "%sQuerschnittsfläche %s:  A = ╔%sd²/4 = %.2lf cm²\n", OLI_Line_Prefix,
-                           pin_bolt ? "der Schraube" : "des Bolzens", dot, A * 0.01);
-        F = alpha * A * f->mat.fu / gM2;
-        if (out) {
-            Print_OLI_Text(file, "%sAbschertragfähigkeit je Scherfuge%s F╬\\v,Rd╬r = (%.1lf%sf╬\\up╬r%sA) / └╬\\M2╬r = %.2lf kN",
-                           OLI_Line_Prefix, Colon(level), alpha, dot, dot, F * 0.001);
-            if (values)
-                Print_OLI_Text(file, ",  f╬\\up╬r = %.1lf N/mm²", f->mat.fu);
+                Print_OLI_Text(file, ",  f╬\\ur╬r = %.1lf N/mm²", r.f);
             Print_OLI_Text(file, "\n");
         }
     } else {
-        return Store(file, &j->results.Fv_Rd, 0.0) | 1;
+        if (values)
+            Print_OLI_Text(file, "%sQuerschnittsfläche %s:  A = ╔%sd²/4 = %.2lf cm²\n", OLI_Line_Prefix,
+                           r.pin_bolt ? "der Schraube" : "des Bolzens", dot, r.A * 0.01);
+        if (out) {
+            Print_OLI_Text(file, "%sAbschertragfähigkeit je Scherfuge%s F╬\\v,Rd╬r = (%.1lf%sf╬\\up╬r%sA) / └╬\\M2╬r = %.2lf kN",
+                           OLI_Line_Prefix, Colon(level), r.alpha, dot, dot, r.F0 * 0.001);
+            if (values)
+                Print_OLI_Text(file, ",  f╬\\up╬r = %.1lf N/mm²", r.f);
+            Print_OLI_Text(file, "\n");
+        }
     }
-    if (j->packing && (f->kind != FASTENER_PIN || pin_bolt))
-        F = Apply_Packing(j, F, pin_bolt ? "Trennschicht" : "Futterblech", "v", file, level);
-    if (m12_rule) {
-        F *= m12;
-        if (m12 < 0.999 && out)
-            Print_OLI_Text(file,
-                           "%sM12-Schraube mit vergrößertem Lochspiel von maximal 2 mm:  Abminderungsfaktor %.2lf  ê  "
-                           "F╬\\v,Rd╬r = %.2lf kN\n",
-                           OLI_Line_Prefix, m12, F * 0.001);
-    }
-    return Store(file, &j->results.Fv_Rd, F);
+    if (r.packing)
+        Print_Packing(file, level, r.pin_bolt ? "Trennschicht" : "Futterblech", "v", r.packing_reduces, r.tp, r.d_3,
+                      r.beta_p, r.F_packing * 0.001, 2);
+    if (r.m12_rule && r.m12 < 0.999 && out)
+        Print_OLI_Text(file,
+                       "%sM12-Schraube mit vergrößertem Lochspiel von maximal 2 mm:  Abminderungsfaktor %.2lf  ê  "
+                       "F╬\\v,Rd╬r = %.2lf kN\n",
+                       OLI_Line_Prefix, r.m12, r.F_m12 * 0.001);
+    if (!r.finite)
+        print_not_finite(file, r.raw);
+}
+
+int Calc_Joint_Shear_Resistance(BoltedJointRecord *j, FILE *file, int level)
+{
+    if (!j)
+        return 1;
+    JointShearCheck r;
+    Calc_Joint_Shear(j, &r);
+    Print_Joint_Shear(file, level, r);
+    j->results.Fv_Rd = r.F;
+    return r.failed;
 }
 
 namespace {
@@ -762,93 +847,160 @@ int Calc_Joint_Bearing_Resistance(BoltedJointRecord *j, FILE *file, int level, i
     return r.failed;
 }
 
+void Calc_Joint_Tension(const BoltedJointRecord *j, JointTensionCheck *r)
+{
+    *r = JointTensionCheck{};
+    const FastenerRecord *f = &j->fastener;
+    if (f->kind == FASTENER_INJECTION_BOLT) {
+        r->refusal = JointTensionCheck::INJECTION;
+        return;
+    }
+    const double gM2 = j->partial_factors ? j->partial_factors->gamma_M2 : 0.0;
+    if (Check_Partial_Factor(nullptr, "M2", gM2)) {
+        r->refusal = JointTensionCheck::GAMMA_M2;
+        r->gamma = gM2;
+        r->failed = 1;
+        return;
+    }
+    // A preload that caps the resistance is divided by gamma_M7: without a
+    // usable one there is no resistance.
+    const double gM7 = j->partial_factors->gamma_M7;
+    if (Is_Preload_Capped_Bolt(f) && Check_Partial_Factor(nullptr, "M7", gM7)) {
+        r->refusal = JointTensionCheck::GAMMA_M7;
+        r->gamma = gM7;
+        r->failed = 1;
+        return;
+    }
+    r->rivet = f->kind == FASTENER_RIVET;
+    const CheckedInput inputs[] = {
+        {r->rivet ? "f╬\\ur╬r" : "f╬\\ub╬r", r->rivet ? "fur" : "fub", r->rivet ? f->mat.fu : f->fub, 0.0},
+        {r->rivet ? "d╬\\0╬r" : "A╬\\s╬r", r->rivet ? "d0" : "As", r->rivet ? f->d0 : f->As, 0.0},
+        {"F╬\\p,C╬r", "Fp,C", Is_Preload_Capped_Bolt(f) ? f->given_preload : 0.0, 0.0},
+    };
+    if (refuse_inputs(r, inputs, JointTensionCheck::INPUTS))
+        return;
+    r->fastener = Calc_Fastener_Tension_Check(f, j->rupture, gM2, gM7, j->total_multiplier);
+    judge_result(r, r->fastener.result);
+}
+
+void Print_Joint_Tension(FILE *file, int level, const JointTensionCheck &r)
+{
+    if (!file)
+        return;
+    switch (r.refusal) {
+    case JointTensionCheck::GAMMA_M2: (void)Check_Partial_Factor(file, "M2", r.gamma); return;
+    case JointTensionCheck::GAMMA_M7: (void)Check_Partial_Factor(file, "M7", r.gamma); return;
+    case JointTensionCheck::INPUTS: (void)Check_Input_Values(r.inputs, r.n_inputs, file, 0, ""); return;
+    case JointTensionCheck::INJECTION: return;
+    default: break;
+    }
+    Print_OLI_Text(file, "%s", OLI_Line_Prefix);
+    if (level >= 1)
+        Print_OLI_Text(file, r.rivet ? "Zugtragfähigkeit eines Niets%s " : "Zugtragfähigkeit einer Schraube%s ",
+                       Colon(level));
+    Print_Fastener_Tension(file, level, r.fastener);
+    Print_OLI_Text(file, "\n");
+    if (!r.finite)
+        print_not_finite(file, r.raw);
+}
+
 int Calc_Joint_Tension_Resistance(BoltedJointRecord *j, FILE *file, int level)
 {
     if (!j)
         return 1;
+    JointTensionCheck r;
+    Calc_Joint_Tension(j, &r);
+    Print_Joint_Tension(file, level, r);
+    if (r.refusal != JointTensionCheck::INJECTION)
+        j->results.Ft_Rd = r.F;
+    return r.failed;
+}
+
+void Calc_Joint_Punching(const BoltedJointRecord *j, JointPunchingCheck *r)
+{
+    *r = JointPunchingCheck{};
     const FastenerRecord *f = &j->fastener;
-    if (f->kind == FASTENER_INJECTION_BOLT)
-        return 0;
-    double gM2;
-    if (!Gamma(j, &PartialFactorRecord::gamma_M2, "M2", file, &gM2))
-        return Store(file, &j->results.Ft_Rd, 0.0) | 1;
-    // A preload that caps the resistance is divided by gamma_M7: without a
-    // usable one there is no resistance.
-    const double gM7 = j->partial_factors->gamma_M7;
-    if (Is_Preload_Capped_Bolt(f) && Check_Partial_Factor(file, "M7", gM7))
-        return Store(file, &j->results.Ft_Rd, 0.0) | 1;
-    const bool rivet = f->kind == FASTENER_RIVET;
-    const CheckedInput inputs[] = {
-        {rivet ? "f╬\\ur╬r" : "f╬\\ub╬r", rivet ? "fur" : "fub", rivet ? f->mat.fu : f->fub, 0.0},
-        {rivet ? "d╬\\0╬r" : "A╬\\s╬r", rivet ? "d0" : "As", rivet ? f->d0 : f->As, 0.0},
-        {"F╬\\p,C╬r", "Fp,C", Is_Preload_Capped_Bolt(f) ? f->given_preload : 0.0, 0.0},
-    };
-    if (Refuse_Inputs(file, inputs, sizeof inputs / sizeof *inputs, &j->results.Ft_Rd))
-        return 1;
-    if (file) {
-        Print_OLI_Text(file, "%s", OLI_Line_Prefix);
-        if (level >= 1)
-            Print_OLI_Text(file, f->kind == FASTENER_RIVET ? "Zugtragfähigkeit eines Niets%s " :
-                                                             "Zugtragfähigkeit einer Schraube%s ",
-                           Colon(level));
+    if (f->kind == FASTENER_RIVET) {
+        r->refusal = JointPunchingCheck::RIVET;
+        return;
     }
-    const double F = Calc_Fastener_Tension_Resistance(f, j->rupture, gM2, gM7, file, level, j->total_multiplier);
-    if (file)
+    r->gamma = j->partial_factors ? j->partial_factors->gamma_M2 : 0.0;
+    if (Check_Partial_Factor(nullptr, "M2", r->gamma)) {
+        r->refusal = JointPunchingCheck::GAMMA;
+        r->failed = 1;
+        return;
+    }
+    const CheckedInput inputs[] = {
+        {"t╬\\1╬r", "t1", j->plate1.t, 0.0}, {"f╬\\u1╬r", "fu1", j->plate1.mat.fu, 0.0},
+        {"t╬\\2╬r", "t2", j->plate2.t, 0.0}, {"f╬\\u2╬r", "fu2", j->plate2.mat.fu, 0.0},
+        {"s", "s", f->s, 0.0},                 {"e", "e", f->e, 0.0},
+    };
+    if (refuse_inputs(r, inputs, JointPunchingCheck::INPUTS))
+        return;
+    r->t_p = j->plate2.t;
+    r->f_u = j->plate2.mat.fu;
+    if (j->shear_planes != 2 && j->plate1.t * j->plate1.mat.fu < r->t_p * r->f_u) {
+        r->t_p = j->plate1.t;
+        r->f_u = j->plate1.mat.fu;
+    }
+    r->d_m = (f->s + f->e) / 2.0;
+    if (f->countersunk && r->d_m > f->countersunk_head)
+        r->d_m = f->countersunk_head;
+    judge_result(r, 0.6 * PI * r->d_m * r->t_p * r->f_u / r->gamma);
+}
+
+void Print_Joint_Punching(FILE *file, int level, const JointPunchingCheck &r)
+{
+    if (!file)
+        return;
+    switch (r.refusal) {
+    case JointPunchingCheck::GAMMA: (void)Check_Partial_Factor(file, "M2", r.gamma); return;
+    case JointPunchingCheck::INPUTS: (void)Check_Input_Values(r.inputs, r.n_inputs, file, 0, ""); return;
+    case JointPunchingCheck::RIVET: return;
+    default: break;
+    }
+    if (level >= 1) {
+        const char *dot = OLI_Mult_Dot;
+        Print_OLI_Text(file,
+                       "%sDurchstanztragfähigkeit%s B╬\\p,Rd╬r = (0.6%s╔%sd╬\\m╬r%st╬\\p╬r%sf╬\\u╬r) / └╬\\M2╬r = %.2lf kN",
+                       OLI_Line_Prefix, Colon(level), dot, dot, dot, dot, r.raw * 0.001);
+        if (level == 1)
+            Print_OLI_Text(file, ",  t╬\\p╬r = %.1lf mm", r.t_p);
+        else
+            Print_OLI_Text(file, ",  d╬\\m╬r = %.1lf mm,  t╬\\p╬r = %.1lf mm,  f╬\\u╬r = %.1lf N/mm²", r.d_m, r.t_p,
+                           r.f_u);
         Print_OLI_Text(file, "\n");
-    return Store(file, &j->results.Ft_Rd, F);
+    }
+    if (!r.finite)
+        print_not_finite(file, r.raw);
 }
 
 int Calc_Joint_Punching_Resistance(BoltedJointRecord *j, FILE *file, int level)
 {
     if (!j)
         return 1;
-    const FastenerRecord *f = &j->fastener;
-    if (f->kind == FASTENER_RIVET)
-        return 0;
-    double gM2;
-    if (!Gamma(j, &PartialFactorRecord::gamma_M2, "M2", file, &gM2))
-        return Store(file, &j->results.Bp_Rd, 0.0) | 1;
-    const CheckedInput inputs[] = {
-        {"t╬\\1╬r", "t1", j->plate1.t, 0.0}, {"f╬\\u1╬r", "fu1", j->plate1.mat.fu, 0.0},
-        {"t╬\\2╬r", "t2", j->plate2.t, 0.0}, {"f╬\\u2╬r", "fu2", j->plate2.mat.fu, 0.0},
-        {"s", "s", f->s, 0.0},                 {"e", "e", f->e, 0.0},
-    };
-    if (Refuse_Inputs(file, inputs, sizeof inputs / sizeof *inputs, &j->results.Bp_Rd))
-        return 1;
-    double tp = j->plate2.t, fu = j->plate2.mat.fu;
-    if (j->shear_planes != 2 && j->plate1.t * j->plate1.mat.fu < tp * fu) {
-        tp = j->plate1.t;
-        fu = j->plate1.mat.fu;
-    }
-    double dm = (f->s + f->e) / 2.0;
-    if (f->countersunk && dm > f->countersunk_head)
-        dm = f->countersunk_head;
-    const double B = 0.6 * PI * dm * tp * fu / gM2;
-    if (file && level >= 1) {
-        const char *dot = OLI_Mult_Dot;
-        Print_OLI_Text(file,
-                       "%sDurchstanztragfähigkeit%s B╬\\p,Rd╬r = (0.6%s╔%sd╬\\m╬r%st╬\\p╬r%sf╬\\u╬r) / └╬\\M2╬r = %.2lf kN",
-                       OLI_Line_Prefix, Colon(level), dot, dot, dot, dot, B * 0.001);
-        if (level == 1)
-            Print_OLI_Text(file, ",  t╬\\p╬r = %.1lf mm", tp);
-        else
-            Print_OLI_Text(file, ",  d╬\\m╬r = %.1lf mm,  t╬\\p╬r = %.1lf mm,  f╬\\u╬r = %.1lf N/mm²", dm, tp, fu);
-        Print_OLI_Text(file, "\n");
-    }
-    return Store(file, &j->results.Bp_Rd, B);
+    JointPunchingCheck r;
+    Calc_Joint_Punching(j, &r);
+    Print_Joint_Punching(file, level, r);
+    if (r.refusal != JointPunchingCheck::RIVET)
+        j->results.Bp_Rd = r.F;
+    return r.failed;
 }
 
-int Calc_Joint_Slip_Resistance(BoltedJointRecord *j, FILE *file, int level)
+void Calc_Joint_Slip(const BoltedJointRecord *j, JointSlipCheck *r)
 {
-    if (!j)
-        return 1;
+    *r = JointSlipCheck{};
     const FastenerRecord *f = &j->fastener;
-    if (f->kind == FASTENER_RIVET)
-        return 0;
-    if (!f->slip_resistant) {
-        Print_OLI_Red_Note(file, "Schraube nicht gleitfest (kontrolliert voll) vorgespannt");
-        return 1;
+    if (f->kind == FASTENER_RIVET) {
+        r->refusal = JointSlipCheck::RIVET;
+        return;
     }
+    if (!f->slip_resistant) {
+        r->refusal = JointSlipCheck::NOT_SLIP;
+        r->failed = 1;
+        return;
+    }
+    r->stored = true;
     // The tension reduces the slip resistance: a load that is no number
     // must not skip it.
     const CheckedInput inputs[] = {
@@ -857,71 +1009,103 @@ int Calc_Joint_Slip_Resistance(BoltedJointRecord *j, FILE *file, int level)
         {"A╬\\s╬r", "As", f->As, 0.0},
         {"F╬\\p,C╬r", "Fp,C", f->given_preload, 0.0},
     };
-    if (Refuse_Inputs(file, inputs, sizeof inputs / sizeof *inputs, &j->results.Fs_Rd))
-        return 1;
-    double gM3;
-    if (!Gamma(j, &PartialFactorRecord::gamma_M3, "M3", file, &gM3)) {
-        j->results.Fs_Rd = 0.0;
-        return 1;
+    if (refuse_inputs(r, inputs, JointSlipCheck::INPUTS))
+        return;
+    r->gamma = j->partial_factors ? j->partial_factors->gamma_M3 : 0.0;
+    if (Check_Partial_Factor(nullptr, "M3", r->gamma)) {
+        r->refusal = JointSlipCheck::GAMMA;
+        r->failed = 1;
+        return;
     }
-    const double ks = Get_Hole_Slip_Factor(f->hole_type, 1.0);
-    const double mu = Get_Friction_Class_Factor(j->friction_class, 0.0);
-    const int n = j->shear_planes;
-    const bool out = file && level >= 1;
+    const double gM3 = r->gamma;
+    r->hole_type = f->hole_type;
+    r->ks = Get_Hole_Slip_Factor(f->hole_type, 1.0);
+    r->mu = Get_Friction_Class_Factor(j->friction_class, 0.0);
+    r->n = j->shear_planes;
+    r->fub = f->fub;
+    r->As = f->As;
+    r->Fp_C = Calc_Bolt_Preload(f->fub, f->As, nullptr, 0);
+    r->given = f->given_preload > 0.001 && f->given_preload < r->Fp_C + 0.1;
+    if (r->given)
+        r->Fp_C = f->given_preload;
+    r->combined =
+        f->kind == FASTENER_BOLT && j->loads_given && j->Ft_Ed > 0.001 && j->tension_category != JOINT_TENSION_NONE;
+    const double F = r->combined ? r->ks * r->n * r->mu * (r->Fp_C - 0.8 * j->Ft_Ed) / gM3
+                                 : r->ks * r->n * r->mu * r->Fp_C / gM3;
+    judge_result(r, F);
+}
+
+void Print_Joint_Slip(FILE *file, int level, const JointSlipCheck &r)
+{
+    if (!file)
+        return;
+    switch (r.refusal) {
+    case JointSlipCheck::NOT_SLIP:
+        Print_OLI_Red_Note(file, "Schraube nicht gleitfest (kontrolliert voll) vorgespannt");
+        return;
+    case JointSlipCheck::INPUTS: (void)Check_Input_Values(r.inputs, r.n_inputs, file, 0, ""); return;
+    case JointSlipCheck::GAMMA: (void)Check_Partial_Factor(file, "M3", r.gamma); return;
+    case JointSlipCheck::RIVET: return;
+    default: break;
+    }
+    const bool out = level >= 1;
     const char *dot = OLI_Mult_Dot;
-    if (file && level > 1) {
+    if (level > 1) {
         Print_OLI_Text(file, "%sBemessungswert des Gleitwiderstands:\n", OLI_Line_Prefix);
         Print_OLI_Text(file, "%s", OLI_Line_Prefix);
-        switch (f->hole_type) {
+        switch (r.hole_type) {
         case HOLE_NORMAL: Print_OLI_Text(file, "Normales Lochspiel"); break;
         case HOLE_OVERSIZE: Print_OLI_Text(file, "Übergroßes Loch"); break;
         case HOLE_SHORT_SLOT_PERP:
         case HOLE_SHORT_SLOT_PAR:
             Print_OLI_Text(file, "Kurzes Langloch %s zur Kraftrichtung",
-                           f->hole_type == HOLE_SHORT_SLOT_PERP ? OLI_Perp_Text : OLI_Par_Text);
+                           r.hole_type == HOLE_SHORT_SLOT_PERP ? OLI_Perp_Text : OLI_Par_Text);
             break;
         default:
             Print_OLI_Text(file, "Großes Langloch %s zur Kraftrichtung",
-                           f->hole_type == HOLE_LONG_SLOT_PERP ? OLI_Perp_Text : OLI_Par_Text);
+                           r.hole_type == HOLE_LONG_SLOT_PERP ? OLI_Perp_Text : OLI_Par_Text);
             break;
         }
-        Print_OLI_Text(file, "  ê  Beiwert k╬\\s╬r = %.2lf\n", ks);
-        Print_OLI_Text(file, "%sAnzahl Reibflächen n = %d\n", OLI_Line_Prefix, n);
+        Print_OLI_Text(file, "  ê  Beiwert k╬\\s╬r = %.2lf\n", r.ks);
+        Print_OLI_Text(file, "%sAnzahl Reibflächen n = %d\n", OLI_Line_Prefix, r.n);
     }
-    if (out)
+    if (out) {
         Print_OLI_Text(file, "%sVorspannkraft ", OLI_Line_Prefix);
-    double FpC = Calc_Bolt_Preload(f->fub, f->As, nullptr, level);
-    if (f->given_preload > 0.001 && f->given_preload < FpC + 0.1) {
-        FpC = f->given_preload;
-        if (out)
-            Print_OLI_Text(file, "F╬\\p,C╬r = %.1lf kN", FpC * 0.001);
-    } else if (out) {
-        Calc_Bolt_Preload(f->fub, f->As, file, level);
-    }
-    if (out)
+        if (r.given)
+            Print_OLI_Text(file, "F╬\\p,C╬r = %.1lf kN", r.Fp_C * 0.001);
+        else
+            Print_Bolt_Preload(file, level, r.Fp_C, r.fub, r.As);
         Print_OLI_Text(file, "\n");
-    j->results.Fp_C = FpC;
-    double F;
-    if (f->kind == FASTENER_BOLT && j->loads_given && j->Ft_Ed > 0.001 && j->tension_category != JOINT_TENSION_NONE) {
-        F = ks * n * mu * (FpC - 0.8 * j->Ft_Ed) / gM3;
-        if (out) {
+        if (r.combined) {
             Print_OLI_Text(file, "%sGleitwiderstand im GZT (kombinierte Scher- und Zugbeanspr.)%s\n", OLI_Line_Prefix,
                            Colon(level));
             Print_OLI_Text(file, "%s  F╬\\s,Rd╬r = (k╬\\s╬r%sn%sã%s(F╬\\p,C╬r-0.8%sF╬\\t,Ed╬r)) / └╬\\M3╬r = %.2lf kN",
-                           OLI_Line_Prefix, dot, dot, dot, dot, F * 0.001);
-        }
-    } else {
-        F = ks * n * mu * FpC / gM3;
-        if (out)
+                           OLI_Line_Prefix, dot, dot, dot, dot, r.raw * 0.001);
+        } else {
             Print_OLI_Text(file, "%sGleitwiderstand im GZT%s F╬\\s,Rd╬r = (k╬\\s╬r%sn%sã%sF╬\\p,C╬r) / └╬\\M3╬r = %.2lf kN",
-                           OLI_Line_Prefix, Colon(level), dot, dot, dot, F * 0.001);
-    }
-    if (out) {
+                           OLI_Line_Prefix, Colon(level), dot, dot, dot, r.raw * 0.001);
+        }
         if (level == 1)
-            Print_OLI_Text(file, ",  k╬\\s╬r = %.2lf,  n = %d", ks, n);
+            Print_OLI_Text(file, ",  k╬\\s╬r = %.2lf,  n = %d", r.ks, r.n);
         Print_OLI_Text(file, "\n");
     }
-    return Store(file, &j->results.Fs_Rd, F);
+    if (!r.finite)
+        print_not_finite(file, r.raw);
+}
+
+int Calc_Joint_Slip_Resistance(BoltedJointRecord *j, FILE *file, int level)
+{
+    if (!j)
+        return 1;
+    JointSlipCheck r;
+    Calc_Joint_Slip(j, &r);
+    Print_Joint_Slip(file, level, r);
+    if (r.stored) {
+        j->results.Fs_Rd = r.F;
+        if (r.refusal == JointSlipCheck::NONE)
+            j->results.Fp_C = r.Fp_C;
+    }
+    return r.failed;
 }
 
 int Calc_Pin_Bearing_Resistance_SLS(BoltedJointRecord *j, FILE *file, int level, int plate)

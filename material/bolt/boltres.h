@@ -6,6 +6,7 @@
 // Forces in N (printed in kN), lengths in mm, areas in mm², stresses in N/mm².
 #pragma once
 #include "material/bolt/boltjoint.h"
+#include "material/bolt/fasttab.h"
 #include "material/inputchk.h"
 
 #include <cstdio>
@@ -27,6 +28,99 @@ int Calc_Joint_Tension_Resistance(BoltedJointRecord *j, FILE *file, int level);
 int Calc_Joint_Punching_Resistance(BoltedJointRecord *j, FILE *file, int level);
 // Also 1 for a fastener that is not slip-resistant (with a red note).
 int Calc_Joint_Slip_Resistance(BoltedJointRecord *j, FILE *file, int level);
+// The shear resistance per shear plane of one fastener (EN 1993-1-8 Table
+// 3.4, a rivet's hole area, a pin's Table 3.10) with what its lines print.
+struct JointShearCheck {
+    enum Refusal { NONE, GAMMA, INPUTS, LARGE_HOLE, KIND };   // LARGE_HOLE: no resistance, not failed
+    int refusal = NONE;
+    int failed = 0;              // as Calc_Joint_Shear_Resistance returns it
+    double F = 0.0;              // the resistance stored (0 when refused or negative)
+    bool finite = true;          // false: the resistance came out NaN or infinite (value in raw)
+    double raw = 0.0;            // the resistance before it was judged
+    double gamma = 0.0;          // γ_M2
+    CheckedInput inputs[8] = {}; // the numbers judged before the resistance is formed
+    int n_inputs = 0;
+    enum Kind { BOLT, RIVET, PIN };
+    int kind = BOLT;
+    bool thread = false;         // a bolt's thread in the shear plane
+    bool class_name = false;     // its α_v names the bolt class (no strengths of the user's)
+    int bolt_class = 0;
+    bool pin_bolt = false;       // a pin that is a bolt: "Trennschicht", "der Schraube"
+    double alpha = 0.0, A = 0.0; // α_v and the area sheared (a rivet: A_0)
+    double f = 0.0;              // f_ub of a bolt, f_ur of a rivet, f_up of a pin
+    bool long_joint = false;     // L_j above 15·d: β_Lf
+    double beta_Lf = 1.0, L_j = 0.0;
+    double F0 = 0.0;             // before packing and the M12 rule
+    double shown_F0 = 0.0;       // F0 in kN as its line prints it: rounded down at the
+    int dec_F0 = 2;              // digits of the caller's total m·F_v,Rd, or at 2 decimals
+    // the packing plate's beta_p
+    bool packing = false, packing_reduces = false;
+    double tp = 0.0, d_3 = 0.0, beta_p = 1.0, F_packing = 0.0;
+    // the M12 rule
+    bool m12_rule = false;
+    double m12 = 1.0, F_m12 = 0.0;
+};
+// Works the shear resistance out into *r (nothing written, the joint not
+// changed). Contract as Calc_Joint_Shear_Resistance, without a print list.
+void Calc_Joint_Shear(const BoltedJointRecord *j, JointShearCheck *r);
+// Its lines at a level (refusals at every level).
+void Print_Joint_Shear(FILE *file, int level, const JointShearCheck &r);
+
+// The slip resistance of one preloaded bolt (EN 1993-1-8 3.9) with what its
+// lines print.
+struct JointSlipCheck {
+    enum Refusal { NONE, RIVET, NOT_SLIP, INPUTS, GAMMA };   // RIVET: nothing, not failed
+    int refusal = NONE;
+    int failed = 0;              // as Calc_Joint_Slip_Resistance returns it
+    bool stored = false;         // the joint's F_s,Rd is set (not for RIVET and NOT_SLIP)
+    double F = 0.0, raw = 0.0;
+    bool finite = true;
+    double gamma = 0.0;          // γ_M3
+    CheckedInput inputs[4] = {};
+    int n_inputs = 0;
+    int hole_type = 0;
+    double ks = 0.0, mu = 0.0;
+    int n = 0;                   // friction surfaces
+    bool given = false;          // F_p,C given, else 0.7·f_ub·A_s
+    double Fp_C = 0.0, fub = 0.0, As = 0.0;
+    bool combined = false;       // with F_t,Ed (category C with tension)
+};
+void Calc_Joint_Slip(const BoltedJointRecord *j, JointSlipCheck *r);
+void Print_Joint_Slip(FILE *file, int level, const JointSlipCheck &r);
+
+// The tension resistance of one fastener (EN 1993-1-8 Table 3.4) with what
+// its lines print.
+struct JointTensionCheck {
+    enum Refusal { NONE, INJECTION, GAMMA_M2, GAMMA_M7, INPUTS };   // INJECTION: nothing, not failed
+    int refusal = NONE;
+    int failed = 0;              // as Calc_Joint_Tension_Resistance returns it
+    double F = 0.0, raw = 0.0;
+    bool finite = true;
+    double gamma = 0.0;          // the factor refused
+    CheckedInput inputs[3] = {};
+    int n_inputs = 0;
+    bool rivet = false;
+    FastenerTensionCheck fastener;
+};
+void Calc_Joint_Tension(const BoltedJointRecord *j, JointTensionCheck *r);
+void Print_Joint_Tension(FILE *file, int level, const JointTensionCheck &r);
+
+// The punching shear resistance of one bolt (EN 1993-1-8 Table 3.4) with
+// what its line prints.
+struct JointPunchingCheck {
+    enum Refusal { NONE, RIVET, GAMMA, INPUTS };   // RIVET: nothing, not failed
+    int refusal = NONE;
+    int failed = 0;              // as Calc_Joint_Punching_Resistance returns it
+    double F = 0.0, raw = 0.0;
+    bool finite = true;
+    double gamma = 0.0;          // γ_M2
+    CheckedInput inputs[6] = {};
+    int n_inputs = 0;
+    double d_m = 0.0, t_p = 0.0, f_u = 0.0;
+};
+void Calc_Joint_Punching(const BoltedJointRecord *j, JointPunchingCheck *r);
+void Print_Joint_Punching(FILE *file, int level, const JointPunchingCheck &r);
+
 int Calc_Pin_Bearing_Resistance_SLS(BoltedJointRecord *j, FILE *file, int level, int plate);
 int Calc_Pin_Bearing_Stress_SLS(BoltedJointRecord *j, FILE *file, int level, int plate);
 

@@ -28,11 +28,16 @@ double seventy_percent(double f, double As)
 double Calc_Bolt_Preload(double fub, double As, FILE *file, int level)
 {
     const double F = seventy_percent(fub, As);
-    if (file) {
-        Print_OLI_Text(file, "F╬\\p,C╬r = 0.7%sf╬\\ub╬r%sA╬\\s╬r", OLI_Mult_Dot, OLI_Mult_Dot);
-        Print_Preload_Value(file, F, level, "ub", fub, As);
-    }
+    Print_Bolt_Preload(file, level, F, fub, As);
     return F;
+}
+
+void Print_Bolt_Preload(FILE *file, int level, double F, double fub, double As)
+{
+    if (!file)
+        return;
+    Print_OLI_Text(file, "F╬\\p,C╬r = 0.7%sf╬\\ub╬r%sA╬\\s╬r", OLI_Mult_Dot, OLI_Mult_Dot);
+    Print_Preload_Value(file, F, level, "ub", fub, As);
 }
 
 double Calc_Bolt_Preload_Design(double fub, double As, double gamma_M7, FILE *file, int level)

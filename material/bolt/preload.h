@@ -9,6 +9,9 @@
 // F_p,C = 0.7 f_ub A_s of EN 1993-1-8 (3.7), without a partial factor; 0 for
 // f_ub or A_s NaN, infinite or negative.
 double Calc_Bolt_Preload(double fub, double As, FILE *file, int level);
+// The text of Calc_Bolt_Preload for a preload F it worked out (N); nothing
+// without a file.
+void Print_Bolt_Preload(FILE *file, int level, double F, double fub, double As);
 // F_p,Cd = 0.7 f_ub A_s / gamma_M7. Contract: gamma_M7 must be a usable
 // partial factor (finite and above 0.001); a zero or any other unusable one
 // is refused, never read as "no factor": there is no preload, 0, printed as

@@ -38,63 +38,96 @@ CheckResult check_gammas(const BoltsShearComponent *c, FILE *file, int interacti
     return r;
 }
 
-void print_group(const BoltsShearComponent *c, FILE *file, int level, double group)
+// The same numbers and factors into a record (the numbers first: a refused
+// one stops there).
+CheckResult refuse_inputs(const BoltsShearComponent *c, ComponentRefusals *r)
+{
+    const double any = -INFINITY;
+    const CheckedInput v[] = {
+        {"t╬\\p╬r", "tp", c->t_p, any}, {"L╬\\j╬r", "Lj", c->L_j, any},
+    };
+    if (Refuse_Component_Values(r, v, (int)(sizeof v / sizeof v[0])))
+        return CHECK_FAILED;
+    const bool slip = Is_Component_Slip_Bolt(&c->bolt);
+    CheckResult g = CHECK_PASSED;
+    if ((!slip || c->tension) && Refuse_Component_Gamma(r, "M2", c->gamma_M2))
+        g = CHECK_FAILED;
+    if (slip && Refuse_Component_Gamma(r, "M3", c->gamma_M3))
+        g = CHECK_FAILED;
+    return g;
+}
+
+void print_group(const BoltsShearCheck &k, FILE *file, int level)
 {
     const char *P = OLI_Line_Prefix, *D = OLI_Mult_Dot;
+    const double group = k.shear_result;
     if (level <= 0) {
-        const double m = c->total_multiplier;
+        const double m = k.total_multiplier;
         const int d = m > 0.0 ? Get_Total_Factor_Decimals(m, group * 0.001) : 2;
         Print_OLI_Text(file, "%sF╬\\v,Rd╬r = %.*lf kN\n", P, d,
                        m > 0.0 ? Round_Down_To_Decimals(group * 0.001, d) : group * 0.001);
         return;
     }
-    if (c->n >= 2)
-        Print_OLI_Text(file, "%sAbschertragfähigkeit für %d Schraube%s (%d-schnittig):  ▓F╬\\v,Rd╬r = %d%s", P, c->n, "n",
-                       c->shear_planes, c->n, D);
-    else if (c->shear_planes >= 2)
-        Print_OLI_Text(file, "%sAbschertragfähigkeit je Schraube (%d-schnittig):  ▓F╬\\v,Rd╬r = ", P, c->shear_planes);
+    if (k.n >= 2)
+        Print_OLI_Text(file, "%sAbschertragfähigkeit für %d Schraube%s (%d-schnittig):  ▓F╬\\v,Rd╬r = %d%s", P, k.n, "n",
+                       k.shear_planes, k.n, D);
+    else if (k.shear_planes >= 2)
+        Print_OLI_Text(file, "%sAbschertragfähigkeit je Schraube (%d-schnittig):  ▓F╬\\v,Rd╬r = ", P, k.shear_planes);
     else
         return;   // one bolt, one shear plane: the routine's line says it all
-    if (c->shear_planes > 1)
-        Print_OLI_Text(file, "%d%s", c->shear_planes, D);
+    if (k.shear_planes > 1)
+        Print_OLI_Text(file, "%d%s", k.shear_planes, D);
     Print_OLI_Text(file, "F╬\\v,Rd╬r = %.2lf kN\n", group * 0.001);
 }
 
 // The tension resistance of the group, with gamma_M2 only.
-CheckResult calc_tension(BoltsShearComponent *c, FILE *file, int level)
+CheckResult calc_tension(const BoltsShearComponent *c, BoltsShearCheck *k)
 {
     BoltedJointRecord j;
     PartialFactorRecord psf;
     Init_Component_Joint(&j, &psf, &c->bolt);
     psf.gamma_M2 = c->gamma_M2;
-    Set_Component_Tension_Category(&j, file, level);
-    if (Calc_Joint_Tension_Resistance(&j, file, level)) {
-        (void)Check_Component_Resistance(file, c->tension_result);   // on the zero result
+    k->tension = true;
+    Set_Component_Tension_Category(&j, nullptr, 0);
+    k->category_E = j.tension_category == JOINT_TENSION_E;
+    Calc_Joint_Tension(&j, &k->tension_check);
+    if (k->tension_check.failed) {
+        k->tension_verdict = Judge_Component_Resistance(k->tension_result);   // on the zero result
         return CHECK_FAILED;
     }
-    c->tension_result = j.results.Ft_Rd * c->n;
-    if (file) {
+    k->tension_result = k->tension_check.F * c->n;
+    k->tension_verdict = Judge_Component_Resistance(k->tension_result);
+    return Component_Resistance_Result(k->tension_verdict);
+}
+
+void print_tension(const BoltsShearCheck &k, FILE *file, int level)
+{
+    if (level > 1)
+        Print_OLI_Text(file, "%sSchraubenkategorie %s:\n", OLI_Line_Prefix, k.category_E ? "E" : "D");
+    Print_Joint_Tension(file, level, k.tension_check);
+    if (!k.tension_check.failed) {
         const char *P = OLI_Line_Prefix;
         if (level <= 0)
-            Print_OLI_Text(file, "%sF╬\\t,Rd╬r = %.2lf kN\n", P, c->tension_result * 0.001);
-        else if (c->n > 1)
+            Print_OLI_Text(file, "%sF╬\\t,Rd╬r = %.2lf kN\n", P, k.tension_result * 0.001);
+        else if (k.n > 1)
             Print_OLI_Text(file, "%sZugtragfähigkeit für %d Schrauben:  ▓F╬\\t,Rd╬r = %d%sF╬\\t,Rd╬r = %.2lf kN\n", P,
-                           c->n, c->n, OLI_Mult_Dot, c->tension_result * 0.001);
+                           k.n, k.n, OLI_Mult_Dot, k.tension_result * 0.001);
     }
-    return Check_Component_Resistance(file, c->tension_result);
+    Print_Component_Resistance(file, k.tension_verdict);
 }
 
 } // namespace
 
-CheckResult Calc_Bolts_Shear(BoltsShearComponent *c, FILE *file, int level)
+BoltsShearCheck Calc_Bolts_Shear_Check(const BoltsShearComponent &comp)
 {
-    if (!c)
-        return CHECK_FAILED;
-    Clear_Bolts_Shear_Results(c);
-    if (check_numbers(c, file, 0))
-        return CHECK_FAILED;
-    if (check_gammas(c, file, 0))
-        return CHECK_FAILED;
+    const BoltsShearComponent *c = &comp;
+    BoltsShearCheck k;
+    if (refuse_inputs(c, &k.refused))
+        return k;
+    k.computed = true;
+    k.n = c->n;
+    k.shear_planes = c->shear_planes;
+    k.total_multiplier = c->total_multiplier;
     BoltedJointRecord j;
     PartialFactorRecord psf;
     Init_Component_Joint(&j, &psf, &c->bolt);
@@ -106,41 +139,80 @@ CheckResult Calc_Bolts_Shear(BoltsShearComponent *c, FILE *file, int level)
     j.t_packing = c->t_p;
     j.L_j = c->L_j;
     j.total_multiplier = c->total_multiplier;
-    int routine;   // the single-bolt routine: 1 failed
-    double per_bolt, group;
-    if (Is_Component_Slip_Bolt(&c->bolt)) {
+    double group;
+    k.slip = Is_Component_Slip_Bolt(&c->bolt);
+    if (k.slip) {
         j.shear_category = JOINT_SHEAR_C;
         j.shear_planes = c->shear_planes;
         j.friction_class = c->slip_class;
         j.Ft_Ed = 0.0;
-        if (file && level > 0)
-            Print_OLI_Text(file, "%sSchraubenkategorie C (Gleitflächenklasse %s):\n", OLI_Line_Prefix,
-                           Get_Friction_Class_Name(c->slip_class));
-        routine = Calc_Joint_Slip_Resistance(&j, file, level);
-        per_bolt = j.results.Fs_Rd;
-        group = per_bolt * c->n;
+        k.slip_class = c->slip_class;
+        Calc_Joint_Slip(&j, &k.slip_check);
+        k.routine = k.slip_check.failed;
+        k.per_bolt = k.slip_check.stored ? k.slip_check.F : j.results.Fs_Rd;
+        group = k.per_bolt * c->n;
     } else {
         j.shear_category = JOINT_SHEAR_A;
-        if (file && level > 1)
-            Print_OLI_Text(file, "%sSchraubenkategorie A:\n", OLI_Line_Prefix);
-        routine = Calc_Joint_Shear_Resistance(&j, file, level);
-        per_bolt = j.results.Fv_Rd;
-        group = per_bolt * c->n * c->shear_planes;
+        Calc_Joint_Shear(&j, &k.shear_check);
+        k.routine = k.shear_check.failed;
+        k.per_bolt = k.shear_check.F;
+        group = k.per_bolt * c->n * c->shear_planes;
     }
-    if (per_bolt < 0.001) {
+    if (k.per_bolt < 0.001) {
         // No resistance per bolt (the routine's lines say why): the group
         // carries nothing, which fails whatever the routine returned.
-        (void)Check_Component_Resistance(file, per_bolt);
-        return CHECK_FAILED;
+        k.no_resistance = true;
+        k.verdict = Judge_Component_Resistance(k.per_bolt);
+        k.result = CHECK_FAILED;
+        return k;
     }
-    c->shear_result = group;
-    if (file)
-        print_group(c, file, level, group);
-    CheckResult r = Fail_If(routine != 0);
-    r |= Check_Component_Resistance(file, group);
+    k.shear_result = group;
+    k.verdict = Judge_Component_Resistance(group);
+    CheckResult r = Fail_If(k.routine != 0);
+    r |= Component_Resistance_Result(k.verdict);
     if (c->tension)
-        r |= calc_tension(c, file, level);
-    return r;
+        r |= calc_tension(c, &k);
+    k.result = r;
+    return k;
+}
+
+void Print_Bolts_Shear(FILE *file, int level, const BoltsShearCheck &k)
+{
+    if (!file)
+        return;
+    Print_Component_Refusals(file, k.refused);
+    if (!k.computed)
+        return;
+    if (k.slip) {
+        if (level > 0)
+            Print_OLI_Text(file, "%sSchraubenkategorie C (Gleitflächenklasse %s):\n", OLI_Line_Prefix,
+                           Get_Friction_Class_Name(k.slip_class));
+        Print_Joint_Slip(file, level, k.slip_check);
+    } else {
+        if (level > 1)
+            Print_OLI_Text(file, "%sSchraubenkategorie A:\n", OLI_Line_Prefix);
+        Print_Joint_Shear(file, level, k.shear_check);
+    }
+    if (k.no_resistance) {
+        Print_Component_Resistance(file, k.verdict);
+        return;
+    }
+    print_group(k, file, level);
+    Print_Component_Resistance(file, k.verdict);
+    if (k.tension)
+        print_tension(k, file, level);
+}
+
+CheckResult Calc_Bolts_Shear(BoltsShearComponent *c, FILE *file, int level)
+{
+    if (!c)
+        return CHECK_FAILED;
+    Clear_Bolts_Shear_Results(c);
+    const BoltsShearCheck check = Calc_Bolts_Shear_Check(*c);
+    Print_Bolts_Shear(file, level, check);
+    c->shear_result = check.shear_result;
+    c->tension_result = check.tension_result;
+    return check.result;
 }
 
 BoltsShearComponent *Clear_Bolts_Shear_Results(BoltsShearComponent *c)

@@ -3,7 +3,9 @@
 // slip-resistant, by their slip resistance (category C); optionally also
 // their tension resistance. Lengths in mm, stresses in N/mm², forces in N.
 #pragma once
+#include "material/bolt/boltres.h"
 #include "material/bolt/fastener.h"
+#include "material/comp/compbase.h"
 
 #include "host/results.h"
 
@@ -31,6 +33,36 @@ struct BoltsShearComponent {
                                // plane), whose F the lines print rounded down at the decimals of
                                // Get_Total_Factor_Decimals; not in the file
 };
+
+// What the bolts in shear came to, as a record: Calc_Bolts_Shear_Check works
+// it out from the component (nothing written), Print_Bolts_Shear prints it at
+// a level (the lines of Calc_Bolts_Shear, which is the two in one pass). The
+// print works nothing out again.
+struct BoltsShearCheck {
+    CheckResult result = CHECK_FAILED;
+    ComponentRefusals refused;     // numbers or factors refused: nothing further is valid
+    bool computed = false;
+    bool slip = false;             // preloaded slip-resistant: category C, F_s,Rd
+    int slip_class = 0;
+    JointSlipCheck slip_check;     // category C
+    JointShearCheck shear_check;   // category A
+    int routine = 0;               // the single-bolt routine failed
+    double per_bolt = 0.0;
+    bool no_resistance = false;    // per bolt below 0.001: the group carries nothing
+    int n = 1, shear_planes = 1;
+    double total_multiplier = 0.0;
+    double shear_result = 0.0;     // F_v,Rd or F_s,Rd of the group (0 with no resistance)
+    ComponentResistanceVerdict verdict = COMPONENT_RESISTANCE_UNDETERMINED; // per bolt when
+                                   // no_resistance, else on the group
+    // F_t,Rd as well
+    bool tension = false;
+    bool category_E = false;       // the tension category's line: E, else D
+    JointTensionCheck tension_check;
+    double tension_result = 0.0;   // F_t,Rd of the group (0 when the single bolt failed)
+    ComponentResistanceVerdict tension_verdict = COMPONENT_RESISTANCE_UNDETERMINED;
+};
+[[nodiscard]] BoltsShearCheck Calc_Bolts_Shear_Check(const BoltsShearComponent &c);
+void Print_Bolts_Shear(FILE *file, int level, const BoltsShearCheck &check);
 
 // 1 when a resistance failed or is not positive. A resistance per bolt below
 // 0.001 N ends the calculation with the verdict "Widerstand = 0" (or "< 0"),

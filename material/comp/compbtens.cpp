@@ -32,21 +32,32 @@ CheckResult check_gammas(const BoltsTensionComponent *c, FILE *file, int interac
     return r;
 }
 
-void print_result(const BoltsTensionComponent *c, FILE *file, int level)
+// The same factors into a record.
+CheckResult refuse_gammas(const BoltsTensionComponent *c, ComponentRefusals *refused)
+{
+    CheckResult r = CHECK_PASSED;
+    if ((c->tension || c->punching) && Refuse_Component_Gamma(refused, "M2", c->gamma_M2))
+        r = CHECK_FAILED;
+    if (needs_gamma_M7(c) && Refuse_Component_Gamma(refused, "M7", c->gamma_M7))
+        r = CHECK_FAILED;
+    return r;
+}
+
+void print_result(const BoltsTensionCheck &k, FILE *file, int level)
 {
     const char *P = OLI_Line_Prefix, *D = OLI_Mult_Dot;
-    const double kN = c->result * 0.001;
-    const bool both = c->tension && c->punching;
-    const int d = c->total_multiplier > 0.0 ? Get_Total_Factor_Decimals(c->total_multiplier, kN) : 2;
+    const double kN = k.result * 0.001;
+    const bool both = k.tension && k.punching;
+    const int d = k.total_multiplier > 0.0 ? Get_Total_Factor_Decimals(k.total_multiplier, kN) : 2;
     if (level <= 0) {
         if (both)
             Print_OLI_Text(file, "%sZug-/Durchstanztragfähigkeit F╬\\tp,Rd╬r = %.2lf kN\n", P, kN);
-        else if (c->punching)
+        else if (k.punching)
             Print_OLI_Text(file, "%sDurchstanztragfähigkeit B╬\\p,Rd╬r = %.2lf kN\n", P, kN);
         else
             Print_OLI_Text(file, "%sZugtragfähigkeit F╬\\t,Rd╬r = %.*lf kN\n", P, d,
-                           c->total_multiplier > 0.0 ? Round_Down_To_Decimals(kN, d) : kN);
-    } else if (c->n < 2) {
+                           k.total_multiplier > 0.0 ? Round_Down_To_Decimals(kN, d) : kN);
+    } else if (k.n < 2) {
         if (both)
             Print_OLI_Text(file, "%sZug-/Durchstanztragfähigkeit:  F╬\\tp,Rd╬r = min(F╬\\t,Rd╬r, B╬\\p,Rd╬r) = %.2lf kN\n",
                            P, kN);
@@ -54,25 +65,29 @@ void print_result(const BoltsTensionComponent *c, FILE *file, int level)
         Print_OLI_Text(file,
                        "%sZug-/Durchstanztragfähigkeit für %d Schrauben:  ▓F╬\\tp,Rd╬r = %d%smin(F╬\\t,Rd╬r, "
                        "B╬\\p,Rd╬r) = %.2lf kN\n",
-                       P, c->n, c->n, D, kN);
-    } else if (c->tension) {
-        Print_OLI_Text(file, "%sZugtragfähigkeit für %d Schrauben:  ▓F╬\\t,Rd╬r = %d%sF╬\\t,Rd╬r = %.2lf kN\n", P, c->n,
-                       c->n, D, kN);
+                       P, k.n, k.n, D, kN);
+    } else if (k.tension) {
+        Print_OLI_Text(file, "%sZugtragfähigkeit für %d Schrauben:  ▓F╬\\t,Rd╬r = %d%sF╬\\t,Rd╬r = %.2lf kN\n", P, k.n,
+                       k.n, D, kN);
     } else {
         Print_OLI_Text(file, "%sDurchstanztragfähigkeit für %d Schrauben:  ▓B╬\\p,Rd╬r = %d%sB╬\\p,Rd╬r = %.2lf kN\n", P,
-                       c->n, c->n, D, kN);
+                       k.n, k.n, D, kN);
     }
 }
 
 } // namespace
 
-CheckResult Calc_Bolts_Tension(BoltsTensionComponent *c, FILE *file, int level)
+BoltsTensionCheck Calc_Bolts_Tension_Check(const BoltsTensionComponent &comp)
 {
-    if (!c)
-        return CHECK_FAILED;
-    Clear_Bolts_Tension_Results(c);
-    if (check_gammas(c, file, 0))
-        return CHECK_FAILED;
+    const BoltsTensionComponent *c = &comp;
+    BoltsTensionCheck k;
+    if (refuse_gammas(c, &k.refused))
+        return k;
+    k.computed = true;
+    k.tension = c->tension != 0;
+    k.punching = c->punching != 0;
+    k.n = c->n;
+    k.total_multiplier = c->total_multiplier;
     BoltedJointRecord j;
     PartialFactorRecord psf;
     Init_Component_Joint(&j, &psf, &c->bolt);
@@ -82,27 +97,64 @@ CheckResult Calc_Bolts_Tension(BoltsTensionComponent *c, FILE *file, int level)
     Copy_Plate(&c->plate, &j.plate2);
     j.rupture = c->rupture;
     j.total_multiplier = c->total_multiplier;
-    Set_Component_Tension_Category(&j, file, level);
-    int failed = 0;
-    if (c->tension && Calc_Joint_Tension_Resistance(&j, file, level))
-        failed = 1;
-    if (c->punching && Calc_Joint_Punching_Resistance(&j, file, level))
-        failed = 1;
-    if (failed) {
-        (void)Check_Component_Resistance(file, c->result);   // on the zero result
-        return CHECK_FAILED;
+    Set_Component_Tension_Category(&j, nullptr, 0);
+    k.category_E = j.tension_category == JOINT_TENSION_E;
+    if (k.tension) {
+        Calc_Joint_Tension(&j, &k.tension_check);
+        if (k.tension_check.refusal != JointTensionCheck::INJECTION)
+            j.results.Ft_Rd = k.tension_check.F;
+        k.failed = k.tension_check.failed != 0;
+    }
+    if (k.punching) {
+        Calc_Joint_Punching(&j, &k.punching_check);
+        if (k.punching_check.refusal != JointPunchingCheck::RIVET)
+            j.results.Bp_Rd = k.punching_check.F;
+        k.failed = k.failed || k.punching_check.failed != 0;
+    }
+    if (k.failed) {
+        k.verdict = Judge_Component_Resistance(0.0);   // on the zero result
+        return k;
     }
     double per_bolt;
-    if (c->tension && c->punching)
+    if (k.tension && k.punching)
         per_bolt = std::isnan(j.results.Bp_Rd) ? j.results.Bp_Rd : std::min(j.results.Ft_Rd, j.results.Bp_Rd);
-    else if (c->tension)
+    else if (k.tension)
         per_bolt = j.results.Ft_Rd;
     else
         per_bolt = j.results.Bp_Rd;
-    c->result = per_bolt * c->n;
-    if (file)
-        print_result(c, file, level);
-    return Check_Component_Resistance(file, c->result);
+    k.result = per_bolt * c->n;
+    k.verdict = Judge_Component_Resistance(k.result);
+    k.outcome = Component_Resistance_Result(k.verdict);
+    return k;
+}
+
+void Print_Bolts_Tension(FILE *file, int level, const BoltsTensionCheck &k)
+{
+    if (!file)
+        return;
+    Print_Component_Refusals(file, k.refused);
+    if (!k.computed)
+        return;
+    if (level > 1)
+        Print_OLI_Text(file, "%sSchraubenkategorie %s:\n", OLI_Line_Prefix, k.category_E ? "E" : "D");
+    if (k.tension)
+        Print_Joint_Tension(file, level, k.tension_check);
+    if (k.punching)
+        Print_Joint_Punching(file, level, k.punching_check);
+    if (!k.failed)
+        print_result(k, file, level);
+    Print_Component_Resistance(file, k.verdict);
+}
+
+CheckResult Calc_Bolts_Tension(BoltsTensionComponent *c, FILE *file, int level)
+{
+    if (!c)
+        return CHECK_FAILED;
+    Clear_Bolts_Tension_Results(c);
+    const BoltsTensionCheck check = Calc_Bolts_Tension_Check(*c);
+    Print_Bolts_Tension(file, level, check);
+    c->result = check.result;
+    return check.outcome;
 }
 
 BoltsTensionComponent *Clear_Bolts_Tension_Results(BoltsTensionComponent *c)

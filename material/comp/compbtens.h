@@ -3,7 +3,9 @@
 // the punching shear resistance B_p,Rd of the connected plate (Table 3.4).
 // Lengths in mm, stresses in N/mm², forces in N.
 #pragma once
+#include "material/bolt/boltres.h"
 #include "material/bolt/fastener.h"
+#include "material/comp/compbase.h"
 #include "material/plate.h"
 
 #include "host/results.h"
@@ -26,6 +28,27 @@ struct BoltsTensionComponent {
                                // lines print rounded down at the decimals of
                                // Get_Total_Factor_Decimals; not in the file
 };
+
+// What the bolts in tension came to, as a record: Calc_Bolts_Tension_Check
+// works it out from the component (nothing written), Print_Bolts_Tension
+// prints it at a level (the lines of Calc_Bolts_Tension, which is the two in
+// one pass). The print works nothing out again.
+struct BoltsTensionCheck {
+    CheckResult outcome = CHECK_FAILED;
+    ComponentRefusals refused;     // factors refused: nothing further is valid
+    bool computed = false;
+    bool tension = false, punching = false;
+    bool category_E = false;       // the tension category's line: E, else D
+    JointTensionCheck tension_check;
+    JointPunchingCheck punching_check;
+    bool failed = false;           // a single-bolt resistance failed: the result stays 0
+    int n = 1;
+    double total_multiplier = 0.0;
+    double result = 0.0;           // the resistance of all n bolts
+    ComponentResistanceVerdict verdict = COMPONENT_RESISTANCE_UNDETERMINED; // on the result
+};
+[[nodiscard]] BoltsTensionCheck Calc_Bolts_Tension_Check(const BoltsTensionComponent &c);
+void Print_Bolts_Tension(FILE *file, int level, const BoltsTensionCheck &check);
 
 // 1 when a single-bolt resistance failed or the result is not positive.
 [[nodiscard]] CheckResult Calc_Bolts_Tension(BoltsTensionComponent *c, FILE *file, int level);

@@ -131,17 +131,20 @@ struct BearingInputs {
     MaterialRecord grade;
 };
 
-// The inputs of one bolt's shear resistance.
+// The inputs of one bolt's shear resistance (the multiplier sets the digits
+// of its lines).
 struct BoltShearInputs {
     FastenerRecord bolt;
     int threads;
-    double gamma_M2;
+    double gamma_M2, total_multiplier;
 };
 
-// What came of one bolt's shear resistance.
+// What came of one bolt's shear resistance: the data check's answer and the
+// component's record (nothing valid in it when refused).
 struct BoltShearOutcome {
-    CheckResult outcome;
-    double f_v;
+    CheckResult outcome = CHECK_FAILED;
+    bool refused = true;
+    BoltsShearCheck check;
 };
 
 // What a search keeps of the main-beam side while keeping is on: the bolts'
@@ -729,46 +732,48 @@ void fill_bolt_shear(const HtCheck *c, bool plate_form, BoltsShearComponent *b)
     b->total_multiplier = plate_form ? Get_HT_Plate_Form_Multiplier(c) : 0.0;
 }
 
-// F_v,Rd of one bolt in single shear into *f_v, without print; CHECK_FAILED
-// when the component refuses the bolt or cannot work it out. While keeping
-// is on, a result is taken over when the bolt record (byte for byte), the
-// threads option and gamma_M2 are those of a kept one.
-CheckResult bolt_shear_resistance(const HtCheck *c, bool plate_form, double *f_v)
+// F_v,Rd of one bolt in single shear worked out into *o, without print;
+// its outcome CHECK_FAILED when the component refuses the bolt or cannot
+// work it out. While keeping is on, a result is taken over when the bolt
+// record (byte for byte), the threads option, gamma_M2 and the multiplier
+// of the digits are those of a kept one.
+void bolt_shear_resistance(const HtCheck *c, bool plate_form, BoltShearOutcome *o)
 {
-    const FastenerRecord &bolt = c->sd->ht_fastener;
-    const int threads = (c->sd->ht_bolt_option & 1) ? 1 : 0;
-    BoltShearInputs in;
-    std::memset(static_cast<void *>(&in), 0, sizeof in);
-    std::memcpy(static_cast<void *>(&in.bolt), &bolt, sizeof bolt);
-    in.threads = threads;
-    in.gamma_M2 = c->gM2;
-    if (const BoltShearOutcome *e = kept.on ? kept.shear.Find(in) : nullptr) {
-        *f_v = e->f_v;
-        return e->outcome;
-    }
     BoltsShearComponent b;
     fill_bolt_shear(c, plate_form, &b);
-    const CheckResult outcome =
-        (Check_Bolts_Shear(&b, nullptr, c->inter ? c->level : 0, 0) || Calc_Bolts_Shear(&b, nullptr, c->level))
-            ? CHECK_FAILED
-            : CHECK_PASSED;
-    *f_v = b.shear_result;
+    BoltShearInputs in;
+    std::memset(static_cast<void *>(&in), 0, sizeof in);
+    std::memcpy(static_cast<void *>(&in.bolt), &c->sd->ht_fastener, sizeof in.bolt);
+    in.threads = (b.options & BOLTS_SHEAR_THREADS) ? 1 : 0;
+    in.gamma_M2 = b.gamma_M2;
+    in.total_multiplier = b.total_multiplier;
+    if (const BoltShearOutcome *e = kept.on ? kept.shear.Find(in) : nullptr) {
+        *o = *e;
+        return;
+    }
+    *o = BoltShearOutcome{};
+    o->refused = Check_Bolts_Shear(&b, nullptr, c->inter ? c->level : 0, 0) != CHECK_PASSED;
+    if (!o->refused) {
+        o->check = Calc_Bolts_Shear_Check(b);
+        o->outcome = o->check.result;
+    }
     if (kept.on)
-        kept.shear.Keep(in, BoltShearOutcome{outcome, *f_v});
-    return outcome;
+        kept.shear.Keep(in, *o);
 }
 
-// Its lines: the data check's and the derivation (the component prints as
-// it works F_v,Rd out again), and the red data-check line where it failed.
-void print_bolt_shear(const HtCheck *c, bool plate_form, bool failed)
+// Its lines: the data check's and the derivation from the record, and the
+// red data-check line where it failed.
+void print_bolt_shear(const HtCheck *c, bool plate_form, const BoltShearOutcome &o)
 {
     if (c->file) {
+        // the bolt's data check prints as it judges
         BoltsShearComponent b;
         fill_bolt_shear(c, plate_form, &b);
-        if (!Check_Bolts_Shear(&b, c->file, c->inter ? c->level : 0, 0))
-            (void)Calc_Bolts_Shear(&b, c->out, c->level);
+        (void)Check_Bolts_Shear(&b, c->file, c->inter ? c->level : 0, 0);
+        if (!o.refused)
+            Print_Bolts_Shear(c->out, c->level, o.check);
     }
-    if (failed)
+    if (o.outcome != CHECK_PASSED)
         (void)Print_OLI_Datacheck_Error(c->file, "");
 }
 
@@ -795,26 +800,23 @@ struct BoltsInShear {
     double u_v = 0.0;                // the U of shear with tension
     GelenkanschlBoltTrace governing; // the bolt of the largest U
     GelenkanschlBoltTrace mean;      // the bolts of the mean (ECCS)
-    bool f_v_failed = false;         // F_v,Rd refused or not worked out
+    BoltShearOutcome f_v;            // F_v,Rd of one bolt; refused or not worked out: failed
     int k = 0;                       // its number
     HtVerdict verdict;
 };
 
-// F_v,Rd of one bolt into c->F_v (and the side); a refused bolt fails the
-// check (with the red data-check line in the print). True when it failed.
-bool find_bolt_shear(HtCheck *c, bool plate_form)
+// F_v,Rd of one bolt into *o and c->F_v (and the side); a refused bolt fails
+// the check (with the red data-check line in the print).
+void find_bolt_shear(HtCheck *c, bool plate_form, BoltShearOutcome *o)
 {
     c->F_v = 0.0;
-    double f_v = 0.0;
-    bool failed = false;
-    if (bolt_shear_resistance(c, plate_form, &f_v) != CHECK_PASSED) {
-        failed = true;
+    bolt_shear_resistance(c, plate_form, o);
+    const double f_v = o->refused ? 0.0 : o->check.shear_result;
+    if (o->outcome != CHECK_PASSED)
         c->failed = 1;
-    } else if (std::isfinite(f_v) && f_v >= 0.001) {
+    else if (std::isfinite(f_v) && f_v >= 0.001)
         c->F_v = f_v;
-    }
     c->sd->f_v_rd_ht = c->F_v;
-    return failed;
 }
 
 // The end plate (or the capacity run): every bolt takes its share.
@@ -1022,7 +1024,7 @@ void print_bolt_total(const HtCheck *c, const BoltsInShear &r, int k)
 void work_out_bolts_in_shear(HtCheck *c, BoltsInShear *r)
 {
     r->plate_form = c->part == HT_PART_END_PLATE || !c->result;
-    r->f_v_failed = find_bolt_shear(c, r->plate_form);
+    find_bolt_shear(c, r->plate_form, &r->f_v);
     if (r->plate_form) {
         work_out_plate_form(c, r);
         r->k = Add_HT_Shear_Resistance(c, r->v_rd, true, &r->verdict);
@@ -1057,7 +1059,7 @@ void print_bolts_in_shear(const HtCheck *c, const BoltsInShear &r)
 {
     if (c->level == 1 && c->inter && c->result && !r.plate_form)
         print_shear_formula_line(c);
-    print_bolt_shear(c, r.plate_form, r.f_v_failed);
+    print_bolt_shear(c, r.plate_form, r.f_v);
     if (r.plate_form) {
         Print_HT_Verdict(c, r.verdict);
         print_plate_form(c, r, r.k);

@@ -143,6 +143,7 @@ void print_compression(const HtCheck *c, const ComponentResistance &x)
 // without a shear force beside the tension, U_t = N_Ed / N_Rd,k.
 struct BoltsInTension {
     ComponentResistance x;
+    BoltsTensionCheck check;         // the component's record (valid unless refused)
     double f_t = 0.0;                // F_t,Rd of one bolt
     int bolts = 0;
     bool utilised = false;           // U_t worked out
@@ -176,14 +177,19 @@ void work_out_bolts_in_tension(HtCheck *c, Normal *r, BoltsInTension *t)
 {
     BoltsTensionComponent b;
     fill_bolts_in_tension(c, &b);
-    t->x.outcome = work_out_component(c, &b, Check_Bolts_Tension, Calc_Bolts_Tension);
+    if (Check_Bolts_Tension(&b, nullptr, c->level, 0)) {
+        t->x.outcome = COMPONENT_REFUSED;
+    } else {
+        t->check = Calc_Bolts_Tension_Check(b);
+        t->x.outcome = t->check.outcome ? COMPONENT_FAILED : COMPONENT_DONE;
+    }
     count_outcome(c, t->x.outcome);
     t->bolts = c->n_z * c->n_x;
     t->x.n = 0.0;
     if (t->x.outcome == COMPONENT_DONE) {
-        t->f_t = b.result;
-        t->x.n = t->bolts * b.result;
-        tension_record(c).f_t_rd = b.result;
+        t->f_t = t->check.result;
+        t->x.n = t->bolts * t->check.result;
+        tension_record(c).f_t_rd = t->check.result;
     }
     t->x.k = add_normal(c, r, t->x.n, &t->x.verdict);
     // Cleats under N with V: their bolts take N with the prying of the legs
@@ -202,9 +208,14 @@ void print_bolts_in_tension(const HtCheck *c, const BoltsInTension &t)
     const char *P = OLI_Line_Prefix, *D = OLI_Mult_Dot;
     FILE *out = c->out;
     Write_OLI_Heading(out, 0, "Schrauben mit Zug");
+    // the bolt's data check prints as it judges; the derivation from the record
     BoltsTensionComponent b;
     fill_bolts_in_tension(c, &b);
-    print_component(c, &b, Check_Bolts_Tension, Calc_Bolts_Tension);
+    (void)Check_Bolts_Tension(&b, c->file, c->level, 0);
+    if (t.x.outcome == COMPONENT_REFUSED)
+        (void)Print_OLI_Datacheck_Error(c->file, "");
+    else if (c->out)
+        Print_Bolts_Tension(c->out, c->level, t.check);
     Print_HT_Verdict(c, t.x.verdict);
     const double n = t.x.n;
     const int k = t.x.k;

@@ -222,43 +222,55 @@ void print_bending_and_shear(const NtCheck &c, int number, const BendingShearChe
 
 namespace {
 
-// The bolts-in-shear component of one bolt in one shear plane, run with its
-// lines into file (none without): whether it took its input, whether its
-// calculation passed, and F_v,Rd.
+// The bolts-in-shear component of one bolt in one shear plane.
+void fill_bolt_shear(const NtCheck &c, BoltsShearComponent *comp)
+{
+    Init_Bolts_Shear(comp);
+    comp->standardised = 0;
+    comp->gamma_M2 = c.gM2;
+    comp->gamma_M3 = 0.0;
+    comp->options = (c.s->nt_bolt_option & 1) ? BOLTS_SHEAR_THREADS : 0;
+    Copy_Fastener(&c.s->nt_fastener, &comp->bolt);
+    comp->n = 1;
+    comp->shear_planes = 1;
+    comp->slip_class = 0;
+    comp->t_p = 0.0;
+}
+
+// What the component came to: whether it took its input, whether its
+// calculation passed, F_v,Rd and its record.
 struct BoltShearOutcome {
     bool passed = false, calculated = false;
     double fv = 0.0;
+    BoltsShearCheck check;
 };
 
-BoltShearOutcome run_bolt_shear(const NtCheck &c, FILE *file)
+BoltShearOutcome run_bolt_shear(const NtCheck &c)
 {
     BoltShearOutcome o;
     BoltsShearComponent comp;
-    Init_Bolts_Shear(&comp);
-    comp.standardised = 0;
-    comp.gamma_M2 = c.gM2;
-    comp.gamma_M3 = 0.0;
-    comp.options = (c.s->nt_bolt_option & 1) ? BOLTS_SHEAR_THREADS : 0;
-    Copy_Fastener(&c.s->nt_fastener, &comp.bolt);
-    comp.n = 1;
-    comp.shear_planes = 1;
-    comp.slip_class = 0;
-    comp.t_p = 0.0;
-    if (Check_Bolts_Shear(&comp, file, c.level, 0) != CHECK_PASSED)
+    fill_bolt_shear(c, &comp);
+    if (Check_Bolts_Shear(&comp, nullptr, c.level, 0) != CHECK_PASSED)
         return o;
     o.passed = true;
-    o.calculated = Calc_Bolts_Shear(&comp, c.level > 0 ? file : nullptr, c.level) == CHECK_PASSED;
-    o.fv = comp.shear_result;
+    o.check = Calc_Bolts_Shear_Check(comp);
+    o.calculated = o.check.result == CHECK_PASSED;
+    o.fv = o.check.shear_result;
     return o;
 }
 
-// The component's lines as the check ran it, with the red data-check line
-// of a refused input.
+// The component's lines: its data check's (which prints as it judges), the
+// derivation from the record, and the red data-check line of a refused
+// input.
 void print_bolt_shear_component(const NtCheck &c, const BoltShearOutcome &o)
 {
     if (!c.file)
         return;
-    (void)run_bolt_shear(c, c.file);
+    BoltsShearComponent comp;
+    fill_bolt_shear(c, &comp);
+    (void)Check_Bolts_Shear(&comp, c.file, c.level, 0);
+    if (o.passed && c.level > 0)
+        Print_Bolts_Shear(c.file, c.level, o.check);
     if (!o.passed)
         print_datacheck(c);
 }
@@ -270,7 +282,7 @@ void print_bolt_shear_component(const NtCheck &c, const BoltShearOutcome &o)
 // when the component does not take its input.
 double bolt_shear_resistance(NtCheck &c, bool &refused)
 {
-    const BoltShearOutcome o = run_bolt_shear(c, nullptr);
+    const BoltShearOutcome o = run_bolt_shear(c);
     print_bolt_shear_component(c, o);
     refused = !o.passed;
     if (!o.passed || !o.calculated)
@@ -303,7 +315,7 @@ BoltShearCheck check_bolts_in_shear(NtCheck &c, const GroupLoad &g, double load,
     BoltShearCheck rec;
     rec.normal = normal;
     rec.load = load;
-    rec.comp = run_bolt_shear(c, nullptr);
+    rec.comp = run_bolt_shear(c);
     if (!rec.comp.passed || !rec.comp.calculated)
         c.failed = true;
     if (!rec.comp.passed)

@@ -654,6 +654,95 @@ TEST_F(ComponentTest, BoltsInShearCategories)
     EXPECT_TRUE(Has_Text(Para_Lines(out), "╬HWiderstand = 0 "));
 }
 
+// The records of the bolts in shear against hand values (M20 10.9 of the
+// example, A = 314.16 mm², A_s = 245 mm², γ_M2 = γ_M3 = 1.25): what each
+// works out per bolt, for the group and, printed from the record, the
+// numbers the lines show.
+TEST_F(ComponentTest, BoltsInShearRecordAgainstHandValues)
+{
+    const double Fv = 0.6 * 1000.0 * PI * 100.0 / 1.25; // 150796.45 N per shear plane
+    struct Case {
+        const char *name;
+        int n, planes, slip;
+        double L_j, t_p;
+        double per_bolt, group;
+        const char *line;   // printed at level 1 from the record
+    } cases[] = {
+        {"shank", 1, 1, 0, 0.0, 0.0, Fv, Fv, "A / └╬\\M2╬r = 150.80 kN"},
+        // β_Lf = 1 - (500 - 15·20)/(200·20) = 0.95
+        {"long joint", 2, 1, 0, 500.0, 0.0, 0.95 * Fv, 2.0 * 0.95 * Fv, "╗╬\\Lf╬r = 0.95"},
+        // t_p = 10 > d/3: β_p = 9·20/(8·20 + 3·10) = 0.947
+        {"packing", 1, 2, 0, 0.0, 10.0, 180.0 / 190.0 * Fv, 2.0 * 180.0 / 190.0 * Fv, "╗╬\\p╬r = 9"},
+        // class B: μ = 0.4, F_p,C = 0.7·1000·245 = 171.5 kN, two friction surfaces
+        {"slip", 3, 2, 1, 0.0, 0.0, 2.0 * 0.4 * 171500.0 / 1.25, 3.0 * 2.0 * 0.4 * 171500.0 / 1.25,
+         "F╬\\p,C╬r = 0.7"},
+    };
+    for (const Case &k : cases) {
+        SCOPED_TRACE(k.name);
+        BoltsShearComponent c;
+        Init_Bolts_Shear_Example(&c);
+        c.n = k.n;
+        c.shear_planes = k.planes;
+        c.L_j = k.L_j;
+        c.t_p = k.t_p;
+        c.bolt.slip_resistant = k.slip;
+        c.slip_class = 1;
+        const BoltsShearCheck r = Calc_Bolts_Shear_Check(c);
+        ASSERT_EQ(r.result, CHECK_PASSED);
+        EXPECT_NEAR(r.per_bolt, k.per_bolt, 0.01);
+        EXPECT_NEAR(r.shear_result, k.group, 0.01);
+        Print_Bolts_Shear(out.f, 1, r);
+        EXPECT_TRUE(Has_Text(Para_Lines(out), k.line));
+    }
+}
+
+// The digits of a caller's total m·F_v,Rd: the record keeps F_v,Rd as its
+// line prints it, rounded down (capacity to its safe side), never up.
+TEST_F(ComponentTest, BoltsInShearRecordRoundsForTheTotalDown)
+{
+    BoltsShearComponent c;
+    Init_Bolts_Shear_Example(&c);
+    c.total_multiplier = 6.0;
+    const BoltsShearCheck r = Calc_Bolts_Shear_Check(c);
+    ASSERT_EQ(r.result, CHECK_PASSED);
+    const double kN = 0.6 * 1000.0 * PI * 100.0 / 1.25 * 0.001; // 150.796 kN
+    const JointShearCheck &s = r.shear_check;
+    EXPECT_LE(s.shown_F0, kN);
+    EXPECT_GT(s.shown_F0, kN - std::pow(10.0, -s.dec_F0));
+    EXPECT_LT(s.shown_F0, 150.8);   // 150.796 to the nearest would be 150.80
+}
+
+// The records of the bolts in tension against hand values (one bolt of the
+// example, plate 20 mm S235): F_t,Rd = 0.9·1000·245/1.25 = 176.4 kN, B_p,Rd =
+// 0.6·π·33.515·20·360/1.25 = 363.88 kN; the smaller counts; a missing γ_M7 of
+// a slip-resistant bolt is refused before anything is worked out.
+TEST_F(ComponentTest, BoltsInTensionRecordAgainstHandValues)
+{
+    BoltsTensionComponent c;
+    Init_Bolts_Tension_Example(&c);
+    c.n = 3;
+    BoltsTensionCheck r = Calc_Bolts_Tension_Check(c);
+    ASSERT_EQ(r.outcome, CHECK_PASSED);
+    EXPECT_NEAR(r.tension_check.F, 176400.0, 0.01);
+    EXPECT_NEAR(r.punching_check.F, 0.6 * PI * 33.515 * 20.0 * 360.0 / 1.25, 0.01);
+    EXPECT_NEAR(r.result, 3.0 * 176400.0, 0.01);
+    // A record prints the same at every call: the print works nothing out.
+    Print_Bolts_Tension(out.f, 2, r);
+    const auto first = Para_Lines(out);
+    c.n = 1;   // the component changes, the record does not
+    Print_Bolts_Tension(out.f, 2, r);
+    EXPECT_EQ(Para_Lines(out), first);
+    EXPECT_TRUE(Has_Text(first, "= 529.20 kN"));
+
+    c.bolt.slip_resistant = 1;
+    c.gamma_M7 = 0.0;
+    r = Calc_Bolts_Tension_Check(c);
+    EXPECT_EQ(r.outcome, CHECK_FAILED);
+    EXPECT_FALSE(r.computed);
+    EXPECT_EQ(r.refused.n, 1);
+    EXPECT_EQ(r.result, 0.0);
+}
+
 // One bolt (M20 8.8, d_0 = 22, S235 f_u = 360, t = 20, γ_M2 = 1.25, e_1 =
 // 40, e_2 = 25): F_b,Rd = (2.8·25/22 - 1.7)·(40/66)·360·20·20/1.25 =
 // 103457.85 N. Its short line prints it as a caller's total 8·F_b,Rd uses

@@ -1174,6 +1174,57 @@ TEST_F(TypedCalc, KeptBoltResistancesFollowAChangedInput)
     }
 }
 
+// A bolt shear resistance kept during a search prints as a fresh one: the
+// lines of F_v,Rd of a calculation under loads while keeping is on (after a
+// quiet capacity run that filled what is kept) are those without keeping,
+// for an end plate and for cleats.
+TEST_F(TypedCalc, KeptBoltShearPrintsAsAFreshOne)
+{
+    // the lines of F_v,Rd (the chapter numbers go on from one list to the next)
+    const auto listed = [](GelenkanschlRecord &h) {
+        testutil::Capture c;
+        Calc_Gelenkanschl(&h, c.f);
+        End_OLI_Para(c.f);
+        EXPECT_FALSE(h.input_error);
+        std::istringstream text(c.text());
+        std::string lines, line;
+        while (std::getline(text, line))
+            if (line.find("F╬\\v,Rd╬r") != std::string::npos)
+                lines += line + "\n";
+        return lines;
+    };
+    const struct Case {
+        const char *what;
+        int entry;
+        double chosen;
+        int bolt_class;
+    } cases[] = {
+        {"end plate", TYPVERB_DEFAULT_ENTRY, 100.0, 0},
+        {"cleats", 75, 0.0, 6},
+    };
+    Sample_Catalog();
+    for (const Case &k : cases) {
+        SCOPED_TRACE(k.what);
+        Use(k.entry, k.chosen, k.bolt_class);
+        GelenkanschlRecord h{};
+        ASSERT_EQ(Convert_Typverb_To_Gelenkanschl(&rec, &h), TYPVERB_CONVERT_OK);
+        Alloc_Gelenklasten(&h.loads, 1, GELENKLASTEN_MODE_HINGE);
+        h.loads.rows_b[0].V1z = 50000.0;
+        h.check_loads = 1;
+        h.print_options.results_mode = OLI_RESULTS_DETAILED;
+        Keep_HT_Bolt_Resistances(1);
+        h.check_loads = 0; // the capacity run first
+        Calc_Gelenkanschl(&h, nullptr);
+        h.check_loads = 1;
+        const std::string kept = listed(h);
+        Keep_HT_Bolt_Resistances(0);
+        const std::string fresh = listed(h);
+        EXPECT_NE(fresh.find("Abschertragfähigkeit je Scherfuge"), std::string::npos) << fresh;
+        EXPECT_EQ(kept, fresh);
+        Free_Gelenkanschl(&h);
+    }
+}
+
 // A trial of the search checks only the working copy: its results follow a
 // changed web thickness and force as a calculation outside the trial mode
 // gives them, the working copy's face distance is half the web it was given,
