@@ -225,8 +225,8 @@ void Print_Unresisted_Moment_Note(FILE *file, double m)
     Print_OLI_Violet_Note(file, note);
 }
 
-BoltGroupForces Calc_Bolt_Group(int n, const double y[], const double z[], const double f[], double vy, double vz,
-                                double mx, double yl, double zl, int mode)
+BoltGroupForces Calc_Bolt_Group_Forces(int n, const double y[], const double z[], const double f[], double vy,
+                                       double vz, double mx, double yl, double zl, int mode)
 {
     BoltGroupForces g;
     if ((fabs(vy) < 0.001 && fabs(vz) < 0.001 && fabs(mx) < 0.001) || n < 1 || !y || !z)

@@ -60,8 +60,8 @@ struct BoltGroupForces {
     double yc = 0.0, zc = 0.0, a = 0.0, ip = 0.0, ipg = 0.0;
     double vy = 0.0, vz = 0.0, mx = 0.0, yl = 0.0, zl = 0.0, m = 0.0, rest = 0.0;
 };
-BoltGroupForces Calc_Bolt_Group(int n, const double y[], const double z[], const double f[], double vy, double vz,
-                                double mx, double yl, double zl, int mode);
+BoltGroupForces Calc_Bolt_Group_Forces(int n, const double y[], const double z[], const double f[], double vy,
+                                       double vz, double mx, double yl, double zl, int mode);
 // The force of bolt `index` of the group (the same arrays as the group's),
 // its coordinates taken from the centroid; an index outside the group gives
 // the largest force.

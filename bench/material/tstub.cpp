@@ -28,11 +28,11 @@ static void BM_TStub_Resistance(benchmark::State &state)
         t.next_to_stiffener = 1;
         t.e = 45;
         t.m_2 = 60;
-        t.m = Calc_TStub_M_Check(TSTUB_COLUMN_FLANGE, 280, 8, 12, 45, 0, 0).m;
+        t.m = Calc_TStub_M(TSTUB_COLUMN_FLANGE, 280, 8, 12, 45, 0, 0).m;
         t.m_calc = t.m;
-        t.e_min = Calc_TStub_E_Min_Check(TSTUB_COLUMN_FLANGE, 280, 250, 45, 0).e_min;
-        benchmark::DoNotOptimize(Check_TStub_Geometry_Record(&t, TSTUB_COLUMN_FLANGE, 37).result);
-        (void)Calc_TStub_Leff_Check(&t, TSTUB_COLUMN_FLANGE, 37, 0);
+        t.e_min = Calc_TStub_E_Min(TSTUB_COLUMN_FLANGE, 280, 250, 45, 0).e_min;
+        benchmark::DoNotOptimize(Check_TStub_Geometry(&t, TSTUB_COLUMN_FLANGE, 37).result);
+        (void)Calc_TStub_Leff(&t, TSTUB_COLUMN_FLANGE, 37, 0);
         Calc_TStub_Tension(&t, nullptr, 0, 1);
         benchmark::DoNotOptimize(t.F_T_Rd);
     }
@@ -44,6 +44,6 @@ BENCHMARK(BM_TStub_Resistance);
 static void BM_TStub_Alpha_Scan(benchmark::State &state)
 {
     for (auto _ : state)
-        benchmark::DoNotOptimize(Calc_TStub_Alpha_Check(70, 30, 5).alpha);
+        benchmark::DoNotOptimize(Calc_TStub_Alpha(70, 30, 5).alpha);
 }
 BENCHMARK(BM_TStub_Alpha_Scan);

@@ -27,7 +27,7 @@ void BM_ElasticStressRolledI(benchmark::State &state)
         in.forces[i] = forces[i];
     in.report_u_sigma = in.report_u_ct = 1;
     for (auto _ : state) {
-        const ProfileStressResult r = Calc_Profile_Elastic_Stress(in, false).result;
+        const ProfileStressResult r = Check_Profile_Elastic_Stress(in, false).result;
         benchmark::DoNotOptimize(r.answer);
         benchmark::DoNotOptimize(r.u);
     }

@@ -1191,8 +1191,8 @@ void block_tearing_inputs(const BlockTearingResistanceCheck &r, CheckedInput (&v
 
 } // namespace
 
-BlockTearingResistanceCheck Calc_Block_Tearing(bool centric, double m, double a_nt, double a_nv, double fy, double fu,
-                                               double gamma_M0, double gamma_M2)
+BlockTearingResistanceCheck Calc_Block_Tearing_Resistance(bool centric, double m, double a_nt, double a_nv, double fy,
+                                                          double fu, double gamma_M0, double gamma_M2)
 {
     BlockTearingResistanceCheck r;
     r.centric = centric;

@@ -144,8 +144,8 @@ struct BlockTearingResistanceCheck {
     double A_nt = 0.0, A_nv = 0.0;   // mm²
     double tension = 0.0, shear = 0.0, V_eff = 0.0;   // N
 };
-BlockTearingResistanceCheck Calc_Block_Tearing(bool centric, double m, double a_nt, double a_nv, double fy, double fu,
-                                               double gamma_M0, double gamma_M2);
+BlockTearingResistanceCheck Calc_Block_Tearing_Resistance(bool centric, double m, double a_nt, double a_nv, double fy,
+                                                          double fu, double gamma_M0, double gamma_M2);
 // Its lines at a level of 1 or more: the red line of each refused factor or
 // value, else the form (above level 1) and V_eff,Rd with its formula.
 void Print_Block_Tearing(FILE *file, int level, const BlockTearingResistanceCheck &r);

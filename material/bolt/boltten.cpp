@@ -100,8 +100,9 @@ void Check_Joint_Block_Tearing(BoltedJointRecord *j, FILE *file, int level)
         Print_OLI_Text(file, "%sBemessungswert für den Widerstand gegen Blockversagen:\n", OLI_Line_Prefix);
     const PartialFactorRecord *pf = j->partial_factors;
     const BlockTearingResistanceCheck block =
-        Calc_Block_Tearing((j->options & JOINT_OPT_SYMMETRIC_CENTRIC) != 0, 1.0, j->A_nt, j->A_nv, j->plate1.mat.fy,
-                           j->plate1.mat.fu, pf ? pf->gamma_M0 : 0.0, pf ? pf->gamma_M2 : 0.0);
+        Calc_Block_Tearing_Resistance((j->options & JOINT_OPT_SYMMETRIC_CENTRIC) != 0, 1.0, j->A_nt, j->A_nv,
+                                      j->plate1.mat.fy, j->plate1.mat.fu, pf ? pf->gamma_M0 : 0.0,
+                                      pf ? pf->gamma_M2 : 0.0);
     Print_Block_Tearing(file, level, block);
     const double R = block.V_eff;
     j->results.Veff_Rd = R;

@@ -482,8 +482,8 @@ CheckResult Check_Fastener(FastenerRecord *f, FILE *file, int show_messages)
     return rep.result;
 }
 
-FastenerSpacingCheck Calc_Fastener_Spacing(const FastenerRecord *f, double t, double e, double p, int first_direction,
-                                           int weathering, const char *label, int print_always, int check_maximum)
+FastenerSpacingCheck Check_Fastener_Spacing(const FastenerRecord *f, double t, double e, double p, int first_direction,
+                                            int weathering, const char *label, int print_always, int check_maximum)
 {
     FastenerSpacingCheck check;
     if (!f)

@@ -111,8 +111,8 @@ struct FastenerSpacingCheck {
     int bits = 0;
     InputCheckReport report;
 };
-FastenerSpacingCheck Calc_Fastener_Spacing(const FastenerRecord *f, double t, double e, double p, int first_direction,
-                                           int weathering, const char *label, int print_always, int check_maximum);
+FastenerSpacingCheck Check_Fastener_Spacing(const FastenerRecord *f, double t, double e, double p, int first_direction,
+                                            int weathering, const char *label, int print_always, int check_maximum);
 // Its lines with the print list's tab step of the distance lines.
 void Print_Fastener_Spacing(FILE *file, const FastenerSpacingCheck &check);
 void Copy_Fastener(const FastenerRecord *src, FastenerRecord *dst);

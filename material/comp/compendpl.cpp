@@ -234,7 +234,7 @@ CheckResult Check_End_Plate_Bending(EndPlateBendingComponent *c, FILE *file, int
     const int n = bounded(c->n);
     const double d_p = Get_Bolt_Washer_Diameter(&c->bolt);
     if (four) {
-        const FourBoltSpacingCheck w = Check_Four_Bolt_Spacing_Record(c->w_2, d_p);
+        const FourBoltSpacingCheck w = Check_Four_Bolt_Spacing(c->w_2, d_p);
         Print_Four_Bolt_Spacing(file, w);
         Show_Four_Bolt_Spacing_Box(interactive, w);
         if (w.result)
@@ -247,7 +247,7 @@ CheckResult Check_End_Plate_Bending(EndPlateBendingComponent *c, FILE *file, int
     Report_Input_Check(file, box, material_check);
     if (material_check.result)
         r = CHECK_FAILED;
-    const RowSpacingsCheck spacings = Check_Row_Spacings_Record(c->p, n, d_p);
+    const RowSpacingsCheck spacings = Check_Row_Spacings(c->p, n, d_p);
     Print_Row_Spacings(file, spacings);
     Show_Row_Spacings_Boxes(interactive, spacings);
     if (spacings.result)
@@ -275,8 +275,8 @@ CheckResult Check_End_Plate_Bending(EndPlateBendingComponent *c, FILE *file, int
         }
         if (b.count > 1 && sum < 0.01)
             r = CHECK_FAILED;
-        const RowsAgainstStiffenersCheck rows = Check_Rows_Against_Stiffeners_Record(
-            &c->n, c->p, c->e_1, b.count, b.spacing, b.position[0] - c->e_1, b.t, b.a, d_p);
+        const RowsAgainstStiffenersCheck rows = Check_Rows_Against_Stiffeners(&c->n, c->p, c->e_1, b.count, b.spacing,
+                                                                              b.position[0] - c->e_1, b.t, b.a, d_p);
         Print_Rows_Against_Stiffeners(file, rows);
         Show_Rows_Against_Stiffeners_Boxes(interactive, rows);
         if (rows.result)

@@ -123,11 +123,11 @@ CheckResult extension_row(PlateCalc &k, bool *failed)
     t.b_p = k.b_p;
     t.b_st = std::min(c->b_fb, k.b_p);
     t.a_st = c->a_f;
-    const TStubGeometryCheck geometry = Check_TStub_Geometry_Record(&t, TSTUB_END_PLATE_EXTENDED, k.d_p);
+    const TStubGeometryCheck geometry = Check_TStub_Geometry(&t, TSTUB_END_PLATE_EXTENDED, k.d_p);
     Print_TStub_Geometry(file, geometry);
     if (geometry.result)
         return undetermined(k, false);
-    Print_TStub_Leff(file, level, Calc_TStub_Leff_Check(&t, TSTUB_END_PLATE_EXTENDED, k.d_p, 0));
+    Print_TStub_Leff(file, level, Calc_TStub_Leff(&t, TSTUB_END_PLATE_EXTENDED, k.d_p, 0));
     if (!(t.sum_leff_1 >= 0.001) || !(t.sum_leff_2 >= 0.001))
         return undetermined(k, false);
     c->leff_min_row[0] = std::min({c->leff_min_row[0], t.sum_leff_1, t.sum_leff_2});
@@ -207,8 +207,7 @@ void row_position(PlateCalc &k, int i, bool last, const char *two_bolt_note)
         const bool show = file && k.level > 1;
         if (show)
             Print_OLI_Text(file, "%sAbstand der Schraubenachse von der Steife m╬\\2╬r = %.1lf mm", P, m2);
-        const double m0 =
-            Calc_TStub_M_Check(TSTUB_END_PLATE, k.b_p, c->t_wb, COMPONENT_WELD_LEG * c->a_w, k.e, 0.0, 0.0).m;
+        const double m0 = Calc_TStub_M(TSTUB_END_PLATE, k.b_p, c->t_wb, COMPONENT_WELD_LEG * c->a_w, k.e, 0.0, 0.0).m;
         if (m0 <= 0.001 || m2 <= 2.0 * m0 + 0.001) {
             t.next_to_stiffener = 1;
         } else {
@@ -260,7 +259,7 @@ bool row_lengths(PlateCalc &k, int i, int pattern)
     if (file && k.level > 1)
         Print_OLI_Text(file, "%sAbstand der Schraubenachse vom Flanschrand e = %.1lf mm\n", OLI_Line_Prefix, k.row_e);
     const TStubMCheck m_check =
-        Calc_TStub_M_Check(TSTUB_END_PLATE, k.b_p, c->t_wb, COMPONENT_WELD_LEG * c->a_w, k.row_e + t.w, 0.0, 0.0);
+        Calc_TStub_M(TSTUB_END_PLATE, k.b_p, c->t_wb, COMPONENT_WELD_LEG * c->a_w, k.row_e + t.w, 0.0, 0.0);
     Print_TStub_M(file, k.level > 1 ? 1 : 0, m_check);
     const double m = m_check.m;
     if (!(m >= 0.001))
@@ -271,11 +270,11 @@ bool row_lengths(PlateCalc &k, int i, int pattern)
     t.position_check = c->position_check;
     t.b_st = c->b_fb;
     t.a_st = c->a_w;
-    const TStubGeometryCheck geometry = Check_TStub_Geometry_Record(&t, TSTUB_END_PLATE, k.d_p);
+    const TStubGeometryCheck geometry = Check_TStub_Geometry(&t, TSTUB_END_PLATE, k.d_p);
     Print_TStub_Geometry(file, geometry);
     if (geometry.result)
         return false;
-    Print_TStub_Leff(file, k.level, Calc_TStub_Leff_Check(&t, TSTUB_END_PLATE, k.d_p, pattern));
+    Print_TStub_Leff(file, k.level, Calc_TStub_Leff(&t, TSTUB_END_PLATE, k.d_p, pattern));
     if (!(t.sum_leff_1 >= 0.001) || !(t.sum_leff_2 >= 0.001))
         return false;
     double &l = c->leff_min_row[i];
@@ -313,7 +312,7 @@ TStubRowOutcome single_row(PlateCalc &k, int i)
                  "%s4 Schrauben je Reihe: Es werden nur die beiden %sschrauben berücksichtigt.\n");
     if (!row_lengths(k, i, 0))
         return TSTUB_ROW_UNDETERMINED;
-    const TStubEMinCheck e_min_check = Calc_TStub_E_Min_Check(TSTUB_END_PLATE, k.b_p, c->b_fc, t.e, t.e_1);
+    const TStubEMinCheck e_min_check = Calc_TStub_E_Min(TSTUB_END_PLATE, k.b_p, c->b_fc, t.e, t.e_1);
     Print_TStub_E_Min(file, 0, e_min_check);
     const double e_min = e_min_check.e_min;
     const TStubRowOutcome o = Finish_Single_Row(&t, c, k.computed, i, e_min, file, k.level, headed);

@@ -210,13 +210,13 @@ CheckResult Check_Column_Flange_Bending(ColumnFlangeBendingComponent *c, FILE *f
     const double d_p = Get_Bolt_Washer_Diameter(&c->bolt);
 
     if (four) {
-        const FourBoltSpacingCheck w = Check_Four_Bolt_Spacing_Record(c->w_2, d_p);
+        const FourBoltSpacingCheck w = Check_Four_Bolt_Spacing(c->w_2, d_p);
         Print_Four_Bolt_Spacing(file, w);
         Show_Four_Bolt_Spacing_Box(interactive, w);
         if (w.result)
             r = CHECK_FAILED;
     }
-    const RowSpacingsCheck spacings = Check_Row_Spacings_Record(c->p, n, d_p);
+    const RowSpacingsCheck spacings = Check_Row_Spacings(c->p, n, d_p);
     Print_Row_Spacings(file, spacings);
     Show_Row_Spacings_Boxes(interactive, spacings);
     if (spacings.result)
@@ -268,7 +268,7 @@ CheckResult Check_Column_Flange_Bending(ColumnFlangeBendingComponent *c, FILE *f
         if (Check_Plate(&c->stiffener, file, box, PLATE_SEL_T_MATERIAL, "Quersteifen: "))
             r = CHECK_FAILED;
         const RowsAgainstStiffenersCheck rows =
-            Check_Rows_Against_Stiffeners_Record(&c->n, c->p, c->e_1s, c->n_st, c->p_st, c->e_st, t, a, d_p);
+            Check_Rows_Against_Stiffeners(&c->n, c->p, c->e_1s, c->n_st, c->p_st, c->e_st, t, a, d_p);
         Print_Rows_Against_Stiffeners(file, rows);
         Show_Rows_Against_Stiffeners_Boxes(interactive, rows);
         if (rows.result)

@@ -82,10 +82,9 @@ void set_stiffener_distance(FlangeCalc &k, int i)
     TStub &t = k.t;
     if (!k.stiffened || (i == k.n_eff - 1 && c->last_row_flag))
         return;
-    const double m1 =
-        Calc_TStub_M_Check(TSTUB_COLUMN_FLANGE, k.b_fc, c->t_wc, k.w_s, c->e_2s + (t.bolts_per_row == 4 ? c->w_2 : 0.0),
-                           0.0, 0.0)
-            .m;
+    const double m1 = Calc_TStub_M(TSTUB_COLUMN_FLANGE, k.b_fc, c->t_wc, k.w_s,
+                                   c->e_2s + (t.bolts_per_row == 4 ? c->w_2 : 0.0), 0.0, 0.0)
+                          .m;
     double m2 = Calc_Row_Stiffener_Distance(i, k.n_eff, k.y, k.h, k.n_st, k.s);
     if (m2 > 0.001) {
         const bool show = k.file && k.level > 1;
@@ -138,11 +137,11 @@ bool row_lengths(FlangeCalc &k, int i, FILE *leff_file, int pattern)
 {
     TStub &t = k.t;
     t.position_check = k.c->geometry_check;
-    const TStubGeometryCheck geometry = Check_TStub_Geometry_Record(&t, TSTUB_COLUMN_FLANGE, k.d_p);
+    const TStubGeometryCheck geometry = Check_TStub_Geometry(&t, TSTUB_COLUMN_FLANGE, k.d_p);
     Print_TStub_Geometry(k.file, geometry);
     if (geometry.result)
         return false;
-    Print_TStub_Leff(leff_file, k.level, Calc_TStub_Leff_Check(&t, TSTUB_COLUMN_FLANGE, k.d_p, pattern));
+    Print_TStub_Leff(leff_file, k.level, Calc_TStub_Leff(&t, TSTUB_COLUMN_FLANGE, k.d_p, pattern));
     if (!(t.sum_leff_1 >= 0.001) || !(t.sum_leff_2 >= 0.001))
         return false;
     double &l = k.c->leff_min_row[i];
@@ -192,7 +191,7 @@ TStubRowOutcome single_row(FlangeCalc &k, int i)
         t.b_st = k.b_fc;
     if (file && k.level > 1)
         Print_OLI_Text(file, "%sAbstand der Schraubenachse vom Flanschrand e = %.1lf mm\n", P, k.e);
-    const TStubMCheck m_check = Calc_TStub_M_Check(TSTUB_COLUMN_FLANGE, k.b_fc, c->t_wc, k.w_s, k.e + t.w, 0.0, 0.0);
+    const TStubMCheck m_check = Calc_TStub_M(TSTUB_COLUMN_FLANGE, k.b_fc, c->t_wc, k.w_s, k.e + t.w, 0.0, 0.0);
     Print_TStub_M(file, k.level > 1 ? 1 : 0, m_check);
     const double m = m_check.m;
     if (!(m >= 0.001))
@@ -201,7 +200,7 @@ TStubRowOutcome single_row(FlangeCalc &k, int i)
     c->m_row[i] = m;
     if (!row_lengths(k, i, file, 0))
         return TSTUB_ROW_UNDETERMINED;
-    const TStubEMinCheck e_min_check = Calc_TStub_E_Min_Check(TSTUB_COLUMN_FLANGE, k.b_fc, c->b_ep, k.e, t.e_1);
+    const TStubEMinCheck e_min_check = Calc_TStub_E_Min(TSTUB_COLUMN_FLANGE, k.b_fc, c->b_ep, k.e, t.e_1);
     Print_TStub_E_Min(file, 0, e_min_check);
     const double e_min = e_min_check.e_min;
     const TStubRowOutcome o = Finish_Single_Row(&t, c, k.computed, i, e_min, file, k.level, headed);
@@ -237,7 +236,7 @@ TStubRowOutcome group_row(FlangeCalc &k, int r, int start, int last, bool above)
     }
     if (headed)
         Print_OLI_Text(file, "%sAbstand der Schraubenachse vom Flanschrand e = %.1lf mm\n", P, k.e);
-    const TStubMCheck m_check = Calc_TStub_M_Check(TSTUB_COLUMN_FLANGE, k.b_fc, c->t_wc, k.w_s + t.w, k.e, 0.0, 0.0);
+    const TStubMCheck m_check = Calc_TStub_M(TSTUB_COLUMN_FLANGE, k.b_fc, c->t_wc, k.w_s + t.w, k.e, 0.0, 0.0);
     Print_TStub_M(file, k.level > 1 ? 1 : 0, m_check);
     const double m = m_check.m;
     if (!(m >= 0.001))

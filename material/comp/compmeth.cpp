@@ -61,7 +61,7 @@ double Calc_Plate_W_Pl(double t, double b)
     return t * b * b / 4.0;
 }
 
-WebShearOmegaCheck Calc_Web_Shear_Omega_Check(double b_eff, double t_w, double A_v, double beta)
+WebShearOmegaCheck Calc_Web_Shear_Omega(double b_eff, double t_w, double A_v, double beta)
 {
     WebShearOmegaCheck c;
     c.beta = beta;
@@ -135,7 +135,7 @@ void Print_Web_Shear_Omega(FILE *file, int level, const WebShearOmegaCheck &c)
     Print_OLI_Text(file, "\n");
 }
 
-WebBucklingRhoCheck Calc_Web_Buckling_Rho_Check(double b_eff_c, double d_w, double E, double t_w, double f_y)
+WebBucklingRhoCheck Calc_Web_Buckling_Rho(double b_eff_c, double d_w, double E, double t_w, double f_y)
 {
     WebBucklingRhoCheck c;
     if (!(E > 0.0) || !(t_w > 0.0) || !(f_y > 0.0))
@@ -167,7 +167,7 @@ void Print_Web_Buckling_Rho(FILE *file, int level, const WebBucklingRhoCheck &c)
         Print_OLI_Text(file, "%sAbminderungsbeiwert für Stegbeulen ╦ = 1\n", P);
 }
 
-WebShearAreaCheck Calc_Web_Shear_Area_With_Plate_Check(double A_v, int n_s, double b_s, double t_s, double t_wc)
+WebShearAreaCheck Calc_Web_Shear_Area_With_Plate(double A_v, int n_s, double b_s, double t_s, double t_wc)
 {
     WebShearAreaCheck c;
     c.A_v = c.A = A_v;
@@ -215,9 +215,9 @@ void Print_Web_Shear_Area_With_Plate(FILE *file, int level, const WebShearAreaCh
     }
 }
 
-WebPlateCheck Check_Web_Plate_Dimensions_Record(const PlateRecord *plate, double a_s, double t_wc, double d_c,
-                                                const MaterialRecord *column, double b_eff_c, double b_eff_t,
-                                                double min_length, int verdict)
+WebPlateCheck Check_Web_Plate_Dimensions(const PlateRecord *plate, double a_s, double t_wc, double d_c,
+                                         const MaterialRecord *column, double b_eff_c, double b_eff_t,
+                                         double min_length, int verdict)
 {
     WebPlateCheck c;
     c.verdict = verdict != 0;
@@ -369,9 +369,9 @@ void Show_Web_Plate_Dimensions_Boxes(int interactive, const WebPlateCheck &c)
     }
 }
 
-RowsAgainstStiffenersCheck Check_Rows_Against_Stiffeners_Record(const int *n_rows, const double p[], double e_1s,
-                                                                 int n_st, const double p_st[], double e_st,
-                                                                 const double t[], const double a[], double d_p)
+RowsAgainstStiffenersCheck Check_Rows_Against_Stiffeners(const int *n_rows, const double p[], double e_1s, int n_st,
+                                                         const double p_st[], double e_st, const double t[],
+                                                         const double a[], double d_p)
 {
     RowsAgainstStiffenersCheck c;
     const int n = n_rows ? bounded(*n_rows) : 0;
@@ -489,8 +489,8 @@ double Calc_Row_Stiffener_Distance(int i, int n, const double y[], const double 
     return 0.0;
 }
 
-MinLengthCheck Check_Min_Length_Record(int stiffener, const PlateRecord *plate, double r, double t, double F_Rd,
-                                       double f_y, double gamma_M0, const char *index)
+MinLengthCheck Check_Min_Length(int stiffener, const PlateRecord *plate, double r, double t, double F_Rd, double f_y,
+                                double gamma_M0, const char *index)
 {
     MinLengthCheck c;
     if (!plate || !(t >= 0.001) || !(gamma_M0 >= 0.001) || !(f_y >= 0.001))
@@ -938,7 +938,7 @@ void Clear_Rows_Beyond(double p[], int bolts[], int position[], int n)
         bolts[i] = position[i] = 0;
 }
 
-FourBoltSpacingCheck Check_Four_Bolt_Spacing_Record(double w_2, double d_p)
+FourBoltSpacingCheck Check_Four_Bolt_Spacing(double w_2, double d_p)
 {
     FourBoltSpacingCheck c;
     c.w_2 = w_2;
@@ -963,7 +963,7 @@ void Show_Four_Bolt_Spacing_Box(int interactive, const FourBoltSpacingCheck &che
                                check.w_2, check.d_p);
 }
 
-RowSpacingsCheck Check_Row_Spacings_Record(double p[], int n, double d_p)
+RowSpacingsCheck Check_Row_Spacings(double p[], int n, double d_p)
 {
     RowSpacingsCheck c;
     c.d_p = d_p;

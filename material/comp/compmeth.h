@@ -56,7 +56,7 @@ struct WebShearOmegaCheck {
     double beta = 0.0;
     double omega = -1.0, w1 = 0.0, w2 = 0.0;
 };
-[[nodiscard]] WebShearOmegaCheck Calc_Web_Shear_Omega_Check(double b_eff, double t_w, double A_v, double beta);
+[[nodiscard]] WebShearOmegaCheck Calc_Web_Shear_Omega(double b_eff, double t_w, double A_v, double beta);
 void Print_Web_Shear_Omega(FILE *file, int level, const WebShearOmegaCheck &check);
 // rho of EN 1993-1-8 6.2.6.2 as a record: 1 up to lambda_p = 0.721; 0 (and
 // no line) when E, t_w or f_y is not positive. Its lines above level 0.
@@ -66,8 +66,7 @@ struct WebBucklingRhoCheck {
     bool reduced = false; // lambda_p above 0.721
     double rho = 0.0;
 };
-[[nodiscard]] WebBucklingRhoCheck Calc_Web_Buckling_Rho_Check(double b_eff_c, double d_w, double E, double t_w,
-                                                              double f_y);
+[[nodiscard]] WebBucklingRhoCheck Calc_Web_Buckling_Rho(double b_eff_c, double d_w, double E, double t_w, double f_y);
 void Print_Web_Buckling_Rho(FILE *file, int level, const WebBucklingRhoCheck &check);
 // A_v raised by one supplementary web plate (EN 1993-1-8 6.2.6.1 (6)) as a
 // record: the plate's thickness t at most t_wc, A = A_v + b_s t. Its lines:
@@ -78,8 +77,8 @@ struct WebShearAreaCheck {
     double b_s = 0.0, t = 0.0, t_wc = 0.0;
     bool t_limited = false; // t_s above t_wc
 };
-[[nodiscard]] WebShearAreaCheck Calc_Web_Shear_Area_With_Plate_Check(double A_v, int n_s, double b_s, double t_s,
-                                                                     double t_wc);
+[[nodiscard]] WebShearAreaCheck Calc_Web_Shear_Area_With_Plate(double A_v, int n_s, double b_s, double t_s,
+                                                               double t_wc);
 void Print_Web_Shear_Area_With_Plate(FILE *file, int level, const WebShearAreaCheck &check);
 // Detailing of a supplementary web plate as a record: each rule with its
 // value and limit and whether it is broken, in the order of the lines.
@@ -113,10 +112,9 @@ struct WebPlateCheck {
     bool any_broken = false;
     int result = 0;
 };
-[[nodiscard]] WebPlateCheck Check_Web_Plate_Dimensions_Record(const PlateRecord *plate, double a_s, double t_wc,
-                                                              double d_c, const MaterialRecord *column,
-                                                              double b_eff_c, double b_eff_t, double min_length,
-                                                              int verdict);
+[[nodiscard]] WebPlateCheck Check_Web_Plate_Dimensions(const PlateRecord *plate, double a_s, double t_wc, double d_c,
+                                                       const MaterialRecord *column, double b_eff_c, double b_eff_t,
+                                                       double min_length, int verdict);
 void Print_Web_Plate_Dimensions(FILE *file, int print_always, const WebPlateCheck &check);
 void Show_Web_Plate_Dimensions_Boxes(int interactive, const WebPlateCheck &check);
 
@@ -131,11 +129,9 @@ struct RowsAgainstStiffenersCheck {
     int rows_in_band = 0;
     int row_in_band[COMPONENT_MAX_ROWS] = {};
 };
-[[nodiscard]] RowsAgainstStiffenersCheck Check_Rows_Against_Stiffeners_Record(const int *n, const double p[],
-                                                                               double e_1s, int n_st,
-                                                                               const double p_st[], double e_st,
-                                                                               const double t[], const double a[],
-                                                                               double d_p);
+[[nodiscard]] RowsAgainstStiffenersCheck Check_Rows_Against_Stiffeners(const int *n, const double p[], double e_1s,
+                                                                       int n_st, const double p_st[], double e_st,
+                                                                       const double t[], const double a[], double d_p);
 void Print_Rows_Against_Stiffeners(FILE *file, const RowsAgainstStiffenersCheck &check);
 void Show_Rows_Against_Stiffeners_Boxes(int interactive, const RowsAgainstStiffenersCheck &check);
 // Lowers *n to the rows above the band of the lowest stiffener.
@@ -156,8 +152,8 @@ struct MinLengthCheck {
     double l_min = 0.0, l = 0.0;
     bool failed = true;
 };
-[[nodiscard]] MinLengthCheck Check_Min_Length_Record(int stiffener, const PlateRecord *plate, double r, double t,
-                                                     double F_Rd, double f_y, double gamma_M0, const char *index);
+[[nodiscard]] MinLengthCheck Check_Min_Length(int stiffener, const PlateRecord *plate, double r, double t, double F_Rd,
+                                              double f_y, double gamma_M0, const char *index);
 void Print_Min_Length(FILE *file, int level, const MinLengthCheck &check);
 // 1 when 0.001 < x < 2.499: a stiffener too thin to count as a band.
 [[nodiscard]] int Is_Thin_Thickness(double x);
@@ -350,7 +346,7 @@ struct FourBoltSpacingCheck {
     CheckResult result = CHECK_PASSED;
     double w_2 = 0.0, d_p = 0.0;
 };
-[[nodiscard]] FourBoltSpacingCheck Check_Four_Bolt_Spacing_Record(double w_2, double d_p);
+[[nodiscard]] FourBoltSpacingCheck Check_Four_Bolt_Spacing(double w_2, double d_p);
 void Print_Four_Bolt_Spacing(FILE *file, const FourBoltSpacingCheck &check);
 void Show_Four_Bolt_Spacing_Box(int interactive, const FourBoltSpacingCheck &check);
 
@@ -365,7 +361,7 @@ struct RowSpacingsCheck {
     int first_row[COMPONENT_MAX_ROWS] = {};
     double p[COMPONENT_MAX_ROWS] = {};
 };
-[[nodiscard]] RowSpacingsCheck Check_Row_Spacings_Record(double p[], int n, double d_p);
+[[nodiscard]] RowSpacingsCheck Check_Row_Spacings(double p[], int n, double d_p);
 void Print_Row_Spacings(FILE *file, const RowSpacingsCheck &check);
 void Show_Row_Spacings_Boxes(int interactive, const RowSpacingsCheck &check);
 

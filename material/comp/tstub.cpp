@@ -60,7 +60,7 @@ TStub *Reset_TStub_Geometry(TStub *t)
     return t;
 }
 
-TStubMCheck Calc_TStub_M_Check(int kind, double b_f, double t_w, double w_s, double e, double m_1, double m_given)
+TStubMCheck Calc_TStub_M(int kind, double b_f, double t_w, double w_s, double e, double m_1, double m_given)
 {
     TStubMCheck c;
     c.kind = kind;
@@ -111,7 +111,7 @@ void Print_TStub_M(FILE *file, int level, const TStubMCheck &check)
     }
 }
 
-TStubEMinCheck Calc_TStub_E_Min_Check(int kind, double b_1, double b_2, double e, double e_1)
+TStubEMinCheck Calc_TStub_E_Min(int kind, double b_1, double b_2, double e, double e_1)
 {
     TStubEMinCheck c;
     c.kind = kind;
@@ -403,7 +403,7 @@ void print_line(FILE *file, const TStubGeometryFinding &f)
 
 } // namespace
 
-TStubGeometryCheck Check_TStub_Geometry_Record(TStub *t, int kind, double d_p)
+TStubGeometryCheck Check_TStub_Geometry(TStub *t, int kind, double d_p)
 {
     TStubGeometryCheck c;
     if (!t)

@@ -104,7 +104,7 @@ struct TStub {
 
 void Init_TStub(TStub *t);
 TStub *Reset_TStub_Geometry(TStub *t);
-// The distance m of a T-stub as a record: what Calc_TStub_M_Check works out
+// The distance m of a T-stub as a record: what Calc_TStub_M works out
 // and Print_TStub_M prints (the print works nothing out again).
 struct TStubMCheck {
     int kind = TSTUB_COLUMN_FLANGE;
@@ -116,13 +116,13 @@ struct TStubMCheck {
 // The distance m worked out, nothing written. An extended end
 // plate takes m_1; otherwise a given m (0.001 or more) stands, else
 // m = 0.5·(b_f - t_w) - w_s - e.
-[[nodiscard]] TStubMCheck Calc_TStub_M_Check(int kind, double b_f, double t_w, double w_s, double e, double m_1,
-                                             double m_given);
+[[nodiscard]] TStubMCheck Calc_TStub_M(int kind, double b_f, double t_w, double w_s, double e, double m_1,
+                                       double m_given);
 // The lines of m: an extended end plate's "m = m_1" above level 1; a computed
 // m at level 1 its value, above it its formula, e and w_s, and the error line
 // for m below 0.001; nothing for a given m or at level 0.
 void Print_TStub_M(FILE *file, int level, const TStubMCheck &check);
-// The distance e_min of a T-stub as a record: Calc_TStub_E_Min_Check works it
+// The distance e_min of a T-stub as a record: Calc_TStub_E_Min works it
 // out (an extended end plate's e_1; otherwise e, less half the overhang of
 // b_1 beyond a narrower b_2 of 0.001 or more; |e_min| < 0.001: 0),
 // Print_TStub_E_Min prints its lines (an extended end plate's above level 1,
@@ -132,7 +132,7 @@ struct TStubEMinCheck {
     int kind = TSTUB_COLUMN_FLANGE;
     double e_min = 0.0;
 };
-[[nodiscard]] TStubEMinCheck Calc_TStub_E_Min_Check(int kind, double b_1, double b_2, double e, double e_1);
+[[nodiscard]] TStubEMinCheck Calc_TStub_E_Min(int kind, double b_1, double b_2, double e, double e_1);
 void Print_TStub_E_Min(FILE *file, int level, const TStubEMinCheck &check);
 // The broken rules the geometry check of a T-stub can find.
 enum TStubGeometryRule {
@@ -163,7 +163,7 @@ struct TStubGeometryFinding {
 
 // What the geometry check of a T-stub came to, as a record: the verdict, the
 // print-list lines (in their order) and the message boxes it asks for, each
-// a rule with its numbers. Check_TStub_Geometry_Record works it out,
+// a rule with its numbers. Check_TStub_Geometry works it out,
 // Print_TStub_Geometry writes the lines, Show_TStub_Geometry_Boxes the boxes.
 struct TStubGeometryCheck {
     CheckResult result = CHECK_PASSED;
@@ -179,7 +179,7 @@ struct TStubGeometryCheck {
 // The position and row checks of the geometry, with the normalisation of t's
 // rows, nothing written and no box shown (result CHECK_FAILED: refused; a
 // position check set to "report only" keeps its lines and passes).
-[[nodiscard]] TStubGeometryCheck Check_TStub_Geometry_Record(TStub *t, int kind, double d_p);
+[[nodiscard]] TStubGeometryCheck Check_TStub_Geometry(TStub *t, int kind, double d_p);
 // Each line of the record behind "Äquivalenter T-Stummel: "; nothing without
 // a file.
 void Print_TStub_Geometry(FILE *file, const TStubGeometryCheck &check);

@@ -166,7 +166,7 @@ bool Alpha_Of_Row(TStubFourBoltCheck &c)
     TStubRowLeff *r = &c.row;
     c.alpha_asked = true;
     c.e_inner = r->w + r->e;
-    c.alpha = Calc_TStub_Alpha_Check(r->m, c.e_inner, r->m_2);
+    c.alpha = Calc_TStub_Alpha(r->m, c.e_inner, r->m_2);
     r->alpha = c.alpha.alpha;
     return r->alpha >= 0.001;
 }
@@ -414,7 +414,7 @@ const char *Get_TStub_Four_Bolt_Source(int method)
     }
 }
 
-TStubFourBoltCheck Calc_TStub_Four_Bolt_Row(const TStubRowLeff &row, int method)
+TStubFourBoltCheck Calc_TStub_Leff_Four_Bolts(const TStubRowLeff &row, int method)
 {
     TStubFourBoltCheck c;
     c.row = row;

@@ -36,7 +36,7 @@ struct TStubFourBoltCheck {
 // to outer bolt); the extended part derives w_1 = b_p - 2 (w_2 + w_3). All
 // results are cleared first; a method not provided for the row kind leaves
 // them 0 (shape none).
-[[nodiscard]] TStubFourBoltCheck Calc_TStub_Four_Bolt_Row(const TStubRowLeff &row, int method);
+[[nodiscard]] TStubFourBoltCheck Calc_TStub_Leff_Four_Bolts(const TStubRowLeff &row, int method);
 // The row's lines (heading and results above level 0, the candidates above
 // level 1, alpha's line at its own levels).
 void Print_TStub_Four_Bolt_Row(FILE *file, int level, const TStubFourBoltCheck &check);

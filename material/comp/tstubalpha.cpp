@@ -193,7 +193,7 @@ double Read_TStub_Alpha_Chart(double l1, double l2)
 
 constexpr double ALPHA_MAX = 8.0;
 
-TStubAlphaCheck Calc_TStub_Alpha_Check(double m, double e, double m_2)
+TStubAlphaCheck Calc_TStub_Alpha(double m, double e, double m_2)
 {
     TStubAlphaCheck a;
     if (e < 0.001 || m < 0.001)

@@ -8,7 +8,7 @@
 // Ways that found alpha.
 enum { TSTUB_ALPHA_NONE = 0, TSTUB_ALPHA_FORMULA = 1, TSTUB_ALPHA_CHART = 2, TSTUB_ALPHA_SCAN = 3 };
 
-// What the factor alpha came to, as a record: Calc_TStub_Alpha_Check works it
+// What the factor alpha came to, as a record: Calc_TStub_Alpha works it
 // out, Print_TStub_Alpha writes its line into the caller's block of the print
 // list (nothing for missing distances; the error line at every level when no
 // way yields a value).
@@ -21,7 +21,7 @@ struct TStubAlphaCheck {
 // alpha of the row with the distances m, e and m_2 (mm), or -1 when it cannot
 // be determined (e or m below 0.001, or no way yields a value). Contract: at
 // most 8, the bound of the chart; a scan that finds a curve beyond it gives 8.
-[[nodiscard]] TStubAlphaCheck Calc_TStub_Alpha_Check(double m, double e, double m_2);
+[[nodiscard]] TStubAlphaCheck Calc_TStub_Alpha(double m, double e, double m_2);
 void Print_TStub_Alpha(FILE *file, int level, const TStubAlphaCheck &check);
 
 // The curve of alpha (above 2.75) of Figure 6.11: its lambda_1 at lambda_2.

@@ -41,11 +41,11 @@ TStubLeffRow Calc_Row(const TStubRowLeff &r, const TStub *t, int kind)
     TStubLeffRow x;
     x.four = t->bolts_per_row == 4;
     if (x.four)
-        x.bolts4 = Calc_TStub_Four_Bolt_Row(r, t->four_bolt_method);
+        x.bolts4 = Calc_TStub_Leff_Four_Bolts(r, t->four_bolt_method);
     else if (kind == TSTUB_COLUMN_FLANGE)
-        x.plain = Calc_TStub_Row_Column_Flange(r);
+        x.plain = Calc_TStub_Leff_Column_Flange(r);
     else
-        x.plain = Calc_TStub_Row_End_Plate(r);
+        x.plain = Calc_TStub_Leff_End_Plate(r);
     return x;
 }
 
@@ -76,7 +76,7 @@ void Print_Group_Sum(FILE *file, const char *kind, int si, int inner, int si_fir
 
 } // namespace
 
-TStubLeffCheck Calc_TStub_Leff_Check(TStub *t, int kind, double d_p, int pattern)
+TStubLeffCheck Calc_TStub_Leff(TStub *t, int kind, double d_p, int pattern)
 {
     TStubLeffCheck x;
     if (!t || t->leff_given)

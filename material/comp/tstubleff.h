@@ -43,7 +43,7 @@ struct TStubLeffCheck {
 // lengths) and normalises its rows; nothing written. With the pattern flag a
 // single row gets the unreduced pattern lengths l_eff,cp and l_eff,nc (and
 // prints neither heading nor mode lines).
-[[nodiscard]] TStubLeffCheck Calc_TStub_Leff_Check(TStub *t, int kind, double d_p, int pattern);
+[[nodiscard]] TStubLeffCheck Calc_TStub_Leff(TStub *t, int kind, double d_p, int pattern);
 // Its lines: the heading above level 0 (none for a single row's pattern),
 // the rows' lines (above level 1; alpha's error line at every level), the
 // group's sums above level 1 and the mode lines above level 0.

@@ -19,7 +19,7 @@ CheckResult Check_TStub(TStub *t, FILE *file, int interactive, int tension)
     const char *bt = tension ? "Äquivalenter T-Stummel (Zug)\n" : "";
     const char *lt = tension ? "Äquivalenter T-Stummel (Zug): " : "";
     CheckResult failed = CHECK_PASSED;
-    const TStubGeometryCheck geometry = Check_TStub_Geometry_Record(t, t->kind, Get_TStub_Washer_Diameter(t));
+    const TStubGeometryCheck geometry = Check_TStub_Geometry(t, t->kind, Get_TStub_Washer_Diameter(t));
     Show_TStub_Geometry_Boxes(interactive, geometry);
     Print_TStub_Geometry(file, geometry);
     if (geometry.result)

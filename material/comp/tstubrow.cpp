@@ -134,7 +134,7 @@ void Print_Common_Row(FILE *file, const TStubRowCheck &c, int end_plate)
 bool Row_Alpha(TStubRowCheck &c)
 {
     c.alpha_asked = true;
-    c.alpha = Calc_TStub_Alpha_Check(c.row.m, c.row.e, c.row.m_2);
+    c.alpha = Calc_TStub_Alpha(c.row.m, c.row.e, c.row.m_2);
     c.row.alpha = c.alpha.alpha;
     c.stopped = c.row.alpha < 0.001;
     return !c.stopped;
@@ -151,7 +151,7 @@ void Clear_TStub_Row_Results(TStubRowLeff *row)
     row->leff_nc_sa = row->leff_cp_sa = 0.0;
 }
 
-TStubRowCheck Calc_TStub_Row_Column_Flange(const TStubRowLeff &input)
+TStubRowCheck Calc_TStub_Leff_Column_Flange(const TStubRowLeff &input)
 {
     TStubRowCheck c;
     c.row = input;
@@ -175,7 +175,7 @@ TStubRowCheck Calc_TStub_Row_Column_Flange(const TStubRowLeff &input)
     return c;
 }
 
-TStubRowCheck Calc_TStub_Row_End_Plate(const TStubRowLeff &input)
+TStubRowCheck Calc_TStub_Leff_End_Plate(const TStubRowLeff &input)
 {
     TStubRowCheck c;
     c.row = input;

@@ -40,8 +40,8 @@ struct TStubRowCheck {
 };
 // The lengths of a column-flange row (Tables 6.4, 6.5) and of an end-plate
 // row (Table 6.6) worked out into a record; nothing written.
-[[nodiscard]] TStubRowCheck Calc_TStub_Row_Column_Flange(const TStubRowLeff &row);
-[[nodiscard]] TStubRowCheck Calc_TStub_Row_End_Plate(const TStubRowLeff &row);
+[[nodiscard]] TStubRowCheck Calc_TStub_Leff_Column_Flange(const TStubRowLeff &row);
+[[nodiscard]] TStubRowCheck Calc_TStub_Leff_End_Plate(const TStubRowLeff &row);
 // The row's lines: alpha's line (its error line even at level 0), then above
 // level 0 the row's heading and lengths, indented above level 1.
 void Print_TStub_Row(FILE *file, int level, const TStubRowCheck &check);

@@ -274,7 +274,7 @@ int check_tension_values(const TStub *t, FILE *file)
 int check_tension_input(TStub *t, FILE *file)
 {
     int error = 0;
-    const TStubGeometryCheck geometry = Check_TStub_Geometry_Record(t, t->kind, Get_TStub_Washer_Diameter(t));
+    const TStubGeometryCheck geometry = Check_TStub_Geometry(t, t->kind, Get_TStub_Washer_Diameter(t));
     Show_TStub_Geometry_Boxes(1, geometry);
     Print_TStub_Geometry(file, geometry);
     if (geometry.result)
@@ -1313,7 +1313,7 @@ TStubGroupResult Calc_TStub_Group_Tension(TStub *t, int kind, double b_1, double
     t->e = e;
     t->e_1 = e_1;
     t->m = m;
-    const TStubEMinCheck e_min_check = Calc_TStub_E_Min_Check(kind, b_1, b_2, e, e_1);
+    const TStubEMinCheck e_min_check = Calc_TStub_E_Min(kind, b_1, b_2, e, e_1);
     Print_TStub_E_Min(file, 0, e_min_check);
     const double e_min = e_min_check.e_min;
     if (!(e_min >= 0.001))

@@ -299,7 +299,7 @@ void Calc_Contact_Bolt_Forces(int n, double vy, double vz, double yf, double zf,
         *m_rest = g.rest;
 }
 
-ContactBoltGroup Calc_Contact_Group(int n, double vy, double vz, double yf, double zf, double y0, double z0)
+ContactBoltGroup Calc_Contact_Bolt_Group(int n, double vy, double vz, double yf, double zf, double y0, double z0)
 {
     ContactBoltGroup g;
     if (!contact_group(n, vy, vz, yf, zf, y0, z0, &g))

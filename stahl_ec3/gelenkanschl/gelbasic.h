@@ -56,7 +56,7 @@ struct KeptResults {
 // lowers it again before it returns. 1 at the start of a run.
 extern int Gelenkanschl_Heading_Level;
 
-// Coordinates (mm) of the bolt group that Calc_Contact_Group works on,
+// Coordinates (mm) of the bolt group that Calc_Contact_Bolt_Group works on,
 // element i for bolt i. The caller fills the first n elements and keeps n at
 // most BOLT_GROUP_SIZE.
 extern double Bolt_Group_Y[BOLT_GROUP_SIZE];
@@ -119,7 +119,7 @@ struct ContactBoltGroup {
     double y0 = 0.0, z0 = 0.0, ys = 0.0, zs = 0.0, a = 0.0, ip = 0.0;
     double vy = 0.0, vz = 0.0, yf = 0.0, zf = 0.0, m = 0.0, uy = 0.0, uz = 0.0, rest = 0.0;
 };
-ContactBoltGroup Calc_Contact_Group(int n, double vy, double vz, double yf, double zf, double y0, double z0);
+ContactBoltGroup Calc_Contact_Bolt_Group(int n, double vy, double vz, double yf, double zf, double y0, double z0);
 // Bolt `bolt` of the group (an index outside the group counts as -1), its
 // coordinates y_i', z_i' taken from the reference point.
 GroupBoltForce Calc_Contact_Group_Bolt(const ContactBoltGroup &g, int bolt);

@@ -701,7 +701,7 @@ int check_spacing(const FastenerRecord &f, const SpacingPlates &p, double e, dou
                   const char *label, Report &out)
 {
     const FastenerSpacingCheck c =
-        Calc_Fastener_Spacing(&f, p.t, e, pitch, load_direction, p.weathering, label, out.level > 0 ? 1 : 0, 1);
+        Check_Fastener_Spacing(&f, p.t, e, pitch, load_direction, p.weathering, label, out.level > 0 ? 1 : 0, 1);
     Print_Fastener_Spacing(out.file, c);
     return c.bits;
 }

@@ -106,13 +106,13 @@ double Calc_HT_Bolt_Force(const HtCheck *c, int i, double vy, double vz, double 
 {
     if (c->contact) {
         const GroupBoltForce b =
-            Calc_Contact_Group_Bolt(Calc_Contact_Group(c->n, vy, vz, c->y_F, c->z_F, c->y_0, c->h_D / 2.0), i);
+            Calc_Contact_Group_Bolt(Calc_Contact_Bolt_Group(c->n, vy, vz, c->y_F, c->z_F, c->y_0, c->h_D / 2.0), i);
         *ty = b.ty;
         *tz = b.tz;
         return b.t;
     }
-    const BoltGroupForces g =
-        Calc_Bolt_Group(c->n, Bolt_Group_Y, Bolt_Group_Z, nullptr, vy, vz, 0.0, c->y_F, c->z_F, BOLT_GROUP_POLAR);
+    const BoltGroupForces g = Calc_Bolt_Group_Forces(c->n, Bolt_Group_Y, Bolt_Group_Z, nullptr, vy, vz, 0.0, c->y_F,
+                                                     c->z_F, BOLT_GROUP_POLAR);
     const GroupBoltForce b = Calc_Group_Bolt_Force(g, Bolt_Group_Y, Bolt_Group_Z, nullptr, i);
     *ty = b.ty;
     *tz = b.tz;
@@ -462,7 +462,7 @@ void contact_terms(const HtCheck *c, ContactCheck *k)
 {
     k->n = c->n;
     k->shown = 0;
-    const ContactBoltGroup g = Calc_Contact_Group(c->n, c->V_y, c->V_z, c->y_F, c->z_F, c->y_0, c->h_D / 2.0);
+    const ContactBoltGroup g = Calc_Contact_Bolt_Group(c->n, c->V_y, c->V_z, c->y_F, c->z_F, c->y_0, c->h_D / 2.0);
     for (int i = 0; i < c->n; ++i) {
         const GroupBoltForce b = Calc_Contact_Group_Bolt(g, i);
         if (b.t < 0.001)
@@ -635,13 +635,13 @@ void work_out_bolt_forces(HtCheck *c, HtBoltForces *r)
     r->contact = c->contact;
     r->n = std::max(0, std::min(c->n, (int)BOLT_GROUP_SIZE));
     if (r->contact) {
-        r->about_contact = Calc_Contact_Group(c->n, c->V_y, c->V_z, c->y_F, c->z_F, c->y_0, c->h_D / 2.0);
+        r->about_contact = Calc_Contact_Bolt_Group(c->n, c->V_y, c->V_z, c->y_F, c->z_F, c->y_0, c->h_D / 2.0);
         for (int i = 0; i < r->n; ++i)
             r->bolts[i] = Calc_Contact_Group_Bolt(r->about_contact, i);
         r->rest = r->about_contact.rest;
     } else {
-        r->about_centroid = Calc_Bolt_Group(c->n, Bolt_Group_Y, Bolt_Group_Z, nullptr, c->V_y, c->V_z, 0.0, c->y_F,
-                                            c->z_F, BOLT_GROUP_POLAR);
+        r->about_centroid = Calc_Bolt_Group_Forces(c->n, Bolt_Group_Y, Bolt_Group_Z, nullptr, c->V_y, c->V_z, 0.0,
+                                                   c->y_F, c->z_F, BOLT_GROUP_POLAR);
         for (int i = 0; i < r->n; ++i)
             r->bolts[i] = Calc_Group_Bolt_Force(r->about_centroid, Bolt_Group_Y, Bolt_Group_Z, nullptr, i);
         r->rest = r->about_centroid.rest;

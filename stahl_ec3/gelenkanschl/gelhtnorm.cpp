@@ -361,7 +361,7 @@ bool stub_row(const HtCheck *c, FlangeStub *f, int r, int start, int last)
     t.b_p = f->width;
     t.m = f->m;
     t.a_st = f->w_s / COMPONENT_WELD_LEG;
-    const TStubGeometryCheck geometry = Check_TStub_Geometry_Record(&t, TSTUB_END_PLATE, f->d_p);
+    const TStubGeometryCheck geometry = Check_TStub_Geometry(&t, TSTUB_END_PLATE, f->d_p);
     Print_TStub_Geometry(c->out, geometry);
     if (geometry.result) {
         Print_TStub_Leff_Undetermined(c->out);
@@ -369,7 +369,7 @@ bool stub_row(const HtCheck *c, FlangeStub *f, int r, int start, int last)
     }
     if (c->part != HT_PART_END_PLATE)
         t.flange_name = c->name; // the tee flange or the cleat's leg
-    Print_TStub_Leff(f->file, c->level, Calc_TStub_Leff_Check(&t, TSTUB_END_PLATE, f->d_p, single ? 0 : 1));
+    Print_TStub_Leff(f->file, c->level, Calc_TStub_Leff(&t, TSTUB_END_PLATE, f->d_p, single ? 0 : 1));
     if (!(t.sum_leff_1 >= 0.001) || !(t.sum_leff_2 >= 0.001)) {
         Print_TStub_Leff_Undetermined(c->out);
         return false;
@@ -504,7 +504,7 @@ bool flange_resistance(const HtCheck *c, FlangeStub *f, FlangeTStubs *s)
     const char *P = OLI_Line_Prefix;
     FILE *file = f->file;
     s->n = std::clamp(c->n_z, 0, (int)HT_MAX_ROWS);
-    const TStubMCheck m_check = Calc_TStub_M_Check(TSTUB_END_PLATE, f->width, f->t_web, f->w_s, f->e, 0.0, 0.0);
+    const TStubMCheck m_check = Calc_TStub_M(TSTUB_END_PLATE, f->width, f->t_web, f->w_s, f->e, 0.0, 0.0);
     Print_TStub_M(file, c->level > 1 ? 1 : 0, m_check);
     f->m = m_check.m;
     if (!(f->m >= 0.001)) {

@@ -650,7 +650,7 @@ void work_out_block_tearing(HtCheck *c, BlockTearing *r)
     double v_eff = 0.0;
     r->formed = r->b_net > 0.0 && r->h_net > 0.0;
     if (r->formed) {
-        r->block = Calc_Block_Tearing(r->centric, 1.0, r->a_nt, r->a_nv, c->fy, c->fu, c->gM0, c->gM2);
+        r->block = Calc_Block_Tearing_Resistance(r->centric, 1.0, r->a_nt, r->a_nv, c->fy, c->fu, c->gM0, c->gM2);
         v_eff = r->block.V_eff;
     }
     r->v = 2.0 * v_eff;

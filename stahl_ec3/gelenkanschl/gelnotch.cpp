@@ -62,7 +62,7 @@ ProfileStressCheck check_section_stress(const SteelProfile *p, double gamma_M0, 
         in.forces[i] = forces[i];
     in.report_u_sigma = 1;
     in.report_u_ct = report_ct ? 1 : 0;
-    return Calc_Profile_Elastic_Stress(in, account);
+    return Check_Profile_Elastic_Stress(in, account);
 }
 
 // The profile of a section drawn beside the text.

@@ -249,7 +249,7 @@ void general_way(const ProfileStressInput &in, int mode, const double f[8], bool
 
 } // namespace
 
-ProfileStressCheck Calc_Profile_Elastic_Stress(const ProfileStressInput &in, bool account)
+ProfileStressCheck Check_Profile_Elastic_Stress(const ProfileStressInput &in, bool account)
 {
     ProfileStressCheck k;
     ProfileStressResult &r = k.result;

@@ -70,7 +70,7 @@ struct ProfileClosedForm {
     SectionClassRecord cls;
 };
 // The closed form of the input's flat or round bar for its forces as they
-// stand (Calc_Profile_Elastic_Stress first sets those below their zero
+// stand (Check_Profile_Elastic_Stress first sets those below their zero
 // limits to 0); the input's profile and gamma must be valid.
 ProfileClosedForm Calc_Profile_Closed_Form(const ProfileStressInput &input);
 // Its print-list section at the level: the force line, the stresses, the
@@ -110,7 +110,7 @@ struct ProfileStressCheck {
 // The check of the profile without print; account: keep the section
 // check's account of its steps (its print at level 2 and above shows it).
 // The comparison stress of the closed form is sqrt(sigma_x² + 3·tau²).
-ProfileStressCheck Calc_Profile_Elastic_Stress(const ProfileStressInput &input, bool account);
+ProfileStressCheck Check_Profile_Elastic_Stress(const ProfileStressInput &input, bool account);
 // Its print-list section at the level (nothing without a file).
 void Print_Profile_Elastic_Stress(FILE *file, int level, const ProfileStressCheck &check);
 

@@ -434,24 +434,24 @@ TEST_F(ImpossibleInput, BlockTearingResistance)
 {
     for (int centric : {0, 1}) {
         SCOPED_TRACE(centric);
-        Expect_No_Resistance_From_Bad_Input(
-            {{"t", 10, NON_NEGATIVE},
-             {"a_nt", 100, NON_NEGATIVE},
-             {"a_nv", 200, NON_NEGATIVE},
-             {"f_y", 235, NON_NEGATIVE},
-             {"f_u", 360, NON_NEGATIVE},
-             {"gamma_M0", 1.0, POSITIVE},
-             {"gamma_M2", 1.25, POSITIVE}},
-            [&](const std::vector<double> &x) {
-                const BlockTearingResistanceCheck r =
-                    Calc_Block_Tearing(centric != 0, x[0], x[1], x[2], x[3], x[4], x[5], x[6]);
-                Print_Block_Tearing(out.f, 1, r);
-                return r.V_eff;
-            });
+        Expect_No_Resistance_From_Bad_Input({{"t", 10, NON_NEGATIVE},
+                                             {"a_nt", 100, NON_NEGATIVE},
+                                             {"a_nv", 200, NON_NEGATIVE},
+                                             {"f_y", 235, NON_NEGATIVE},
+                                             {"f_u", 360, NON_NEGATIVE},
+                                             {"gamma_M0", 1.0, POSITIVE},
+                                             {"gamma_M2", 1.25, POSITIVE}},
+                                            [&](const std::vector<double> &x) {
+                                                const BlockTearingResistanceCheck r =
+                                                    Calc_Block_Tearing_Resistance(centric != 0, x[0], x[1], x[2], x[3],
+                                                                                  x[4], x[5], x[6]);
+                                                Print_Block_Tearing(out.f, 1, r);
+                                                return r.V_eff;
+                                            });
     }
     // The refused value is named in the print list.
     (void)Para_Lines(out);
-    const BlockTearingResistanceCheck r = Calc_Block_Tearing(true, 10, -100, 200, 235, 360, 1.0, 1.25);
+    const BlockTearingResistanceCheck r = Calc_Block_Tearing_Resistance(true, 10, -100, 200, 235, 360, 1.0, 1.25);
     Print_Block_Tearing(out.f, 1, r);
     EXPECT_EQ(r.V_eff, 0.0);
     EXPECT_NE(Text_Of(out).find("A╬\\nt╬r = -100.0 < 0.0: unzulässiger Wert"), std::string::npos);

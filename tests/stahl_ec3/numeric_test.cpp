@@ -27,7 +27,7 @@ const double Quad_Z[] = {-40, -40, 40, 40};
 GroupBoltForce Group_Bolt(int n, const double y[], const double z[], const double f[], double vy, double vz,
                           double mx, double yl, double zl, int index, int mode, double *rest = nullptr)
 {
-    const BoltGroupForces g = Calc_Bolt_Group(n, y, z, f, vy, vz, mx, yl, zl, mode);
+    const BoltGroupForces g = Calc_Bolt_Group_Forces(n, y, z, f, vy, vz, mx, yl, zl, mode);
     if (rest)
         *rest = g.rest;
     return Calc_Group_Bolt_Force(g, y, z, f, index);
@@ -37,7 +37,7 @@ GroupBoltForce Group_Bolt(int n, const double y[], const double z[], const doubl
 void Print_Group_Bolt(FILE *file, int level, int n, const double y[], const double z[], double vy, double vz,
                       double yl, int index)
 {
-    const BoltGroupForces g = Calc_Bolt_Group(n, y, z, nullptr, vy, vz, 0, yl, 0, BOLT_GROUP_POLAR);
+    const BoltGroupForces g = Calc_Bolt_Group_Forces(n, y, z, nullptr, vy, vz, 0, yl, 0, BOLT_GROUP_POLAR);
     Print_Bolt_Group_Force(file, level, g, Calc_Group_Bolt_Force(g, y, z, nullptr, index));
 }
 
@@ -151,7 +151,7 @@ TEST(Numeric, NothingToDistribute)
     EXPECT_EQ(rest, 0);
     EXPECT_EQ(Group_Bolt(0, Quad_Y, Quad_Z, nullptr, 100, 100, 0, 0, 0, -1, 0).t, 0);
     // nothing resolved prints nothing
-    EXPECT_FALSE(Calc_Bolt_Group(0, Quad_Y, Quad_Z, nullptr, 100, 100, 0, 0, 0, 0).resolved);
+    EXPECT_FALSE(Calc_Bolt_Group_Forces(0, Quad_Y, Quad_Z, nullptr, 100, 100, 0, 0, 0, 0).resolved);
     testutil::Capture out;
     End_OLI_Para(nullptr);
     Print_Group_Bolt(out.f, 1, 0, Quad_Y, Quad_Z, 100, 100, 0, -1);

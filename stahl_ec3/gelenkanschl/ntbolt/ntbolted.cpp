@@ -210,7 +210,7 @@ void fill_pattern(NtCheck &c)
 // The group of the pattern under the load in a direction mode.
 static BoltGroupForces pattern_group(const NtCheck &c, const GroupLoad &g, int mode)
 {
-    return Calc_Bolt_Group(c.count, nt_bolt_y, nt_bolt_z, nullptr, g.vy, g.vz, g.mx, c.yref, c.zref, mode);
+    return Calc_Bolt_Group_Forces(c.count, nt_bolt_y, nt_bolt_z, nullptr, g.vy, g.vz, g.mx, c.yref, c.zref, mode);
 }
 
 BoltForce bolt_force(const NtCheck &c, const GroupLoad &g, int i, int mode)

@@ -456,7 +456,7 @@ BlockTearingCheck check_block_tearing(const NtCheck &c, bool centric, double t, 
     // shears it along the vertical one; a normal force the other way round.
     r.tension = std::max(normal ? h_net : b_net, 0.0);
     r.shear = r.planes * std::max(normal ? b_net : h_net, 0.0);
-    r.block = Calc_Block_Tearing(centric, t, r.tension, r.shear, fy, fu, c.gM0, gM2);
+    r.block = Calc_Block_Tearing_Resistance(centric, t, r.tension, r.shear, fy, fu, c.gM0, gM2);
     r.v = r.block.V_eff;
     return r;
 }

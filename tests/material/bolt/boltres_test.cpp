@@ -605,7 +605,7 @@ TEST_F(ResTest, Pins)
 double block_tearing(int centric, double m, double a_nt, double a_nv, double fy, double fu, double gM0, double gM2,
                      FILE *file, int level)
 {
-    const BlockTearingResistanceCheck r = Calc_Block_Tearing(centric != 0, m, a_nt, a_nv, fy, fu, gM0, gM2);
+    const BlockTearingResistanceCheck r = Calc_Block_Tearing_Resistance(centric != 0, m, a_nt, a_nv, fy, fu, gM0, gM2);
     Print_Block_Tearing(file, level, r);
     return r.V_eff;
 }
@@ -632,7 +632,7 @@ TEST_F(ResTest, BlockTearing)
 // term, each refused factor's line, nothing at level 0.
 TEST_F(ResTest, BlockTearingRecord)
 {
-    const BlockTearingResistanceCheck e = Calc_Block_Tearing(false, 10, 50, 100, 235, 360, 1.0, 1.25);
+    const BlockTearingResistanceCheck e = Calc_Block_Tearing_Resistance(false, 10, 50, 100, 235, 360, 1.0, 1.25);
     EXPECT_EQ(e.refusal, BlockTearingResistanceCheck::NONE);
     EXPECT_DOUBLE_EQ(e.A_nt, 500.0);
     EXPECT_DOUBLE_EQ(e.A_nv, 1000.0);
@@ -648,7 +648,7 @@ TEST_F(ResTest, BlockTearingRecord)
     EXPECT_EQ(All(), "");
 
     // both factors unusable: one line each, no resistance
-    const BlockTearingResistanceCheck g = Calc_Block_Tearing(true, 10, 50, 100, 235, 360, 0.0, NAN);
+    const BlockTearingResistanceCheck g = Calc_Block_Tearing_Resistance(true, 10, 50, 100, 235, 360, 0.0, NAN);
     EXPECT_EQ(g.refusal, BlockTearingResistanceCheck::GAMMA);
     EXPECT_EQ(g.V_eff, 0.0);
     Print_Block_Tearing(out.f, 1, g);
@@ -656,7 +656,7 @@ TEST_F(ResTest, BlockTearingRecord)
     EXPECT_NE(l.find("└╬\\M0╬r = 0.000"), std::string::npos) << l;
     EXPECT_NE(l.find("└╬\\M2╬r = nan"), std::string::npos) << l;
     // a negative area with usable factors: the value's line, no resistance
-    const BlockTearingResistanceCheck v = Calc_Block_Tearing(true, 10, 50, -100, 235, 360, 1.0, 1.25);
+    const BlockTearingResistanceCheck v = Calc_Block_Tearing_Resistance(true, 10, 50, -100, 235, 360, 1.0, 1.25);
     EXPECT_EQ(v.refusal, BlockTearingResistanceCheck::INPUTS);
     EXPECT_EQ(v.V_eff, 0.0);
     Print_Block_Tearing(out.f, 1, v);

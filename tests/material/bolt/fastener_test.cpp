@@ -46,7 +46,7 @@ struct FastenerTest : ::testing::Test {
                 int print_always, int check_maximum)
     {
         const FastenerSpacingCheck c =
-            Calc_Fastener_Spacing(&f, t, e, p, first, weathering, label, print_always, check_maximum);
+            Check_Fastener_Spacing(&f, t, e, p, first, weathering, label, print_always, check_maximum);
         if (boxes)
             Show_Input_Check_Boxes(c.report);
         Print_Fastener_Spacing(file, c);

@@ -116,7 +116,7 @@ TEST_F(EndPlateTest, ExtendedPlate)
     const double m_2 = 135.0 - 86.5 - (6.5 + WELD_LEG * 7.0);
     EXPECT_NEAR(c.m_row[1], M_ROW, 1e-9);
     EXPECT_NEAR(c.m2_row[1], m_2, 1e-9);
-    const double alpha = Calc_TStub_Alpha_Check(M_ROW, 70.0, m_2).alpha;
+    const double alpha = Calc_TStub_Alpha(M_ROW, 70.0, m_2).alpha;
     const double leff_2 = std::min(2.0 * PI * M_ROW, alpha * M_ROW);
     EXPECT_NEAR(c.leff_row[1], leff_2, 1e-9);
     // Mode 2 takes l_eff,nc = alpha m.
@@ -167,7 +167,7 @@ TEST_F(EndPlateTest, FlushPlateGroups)
     EXPECT_NEAR(c.m2_row[0], m2_1, 1e-9);
     EXPECT_EQ(c.m2_row[1], 0.0);
     EXPECT_NEAR(c.m2_row[3], m2_4, 1e-9);
-    const double a1 = Calc_TStub_Alpha_Check(m, e, m2_1).alpha, a4 = Calc_TStub_Alpha_Check(m, e, m2_4).alpha;
+    const double a1 = Calc_TStub_Alpha(m, e, m2_1).alpha, a4 = Calc_TStub_Alpha(m, e, m2_4).alpha;
     // Group members (Table 6.6): next to a flange pi m + p and 0.5p + alpha m
     // - (2m + 0.625e); inner 2p and p; an end row pi m + p and 2m + 0.625e + 0.5p.
     const double next_1 = 0.5 * p + a1 * m - (2.0 * m + 0.625 * e), end = 2.0 * m + 0.625 * e + 0.5 * p;
@@ -218,7 +218,7 @@ TEST_F(EndPlateTest, UnevenSpacingsCloseNoGroup)
     EXPECT_EQ(c.m2_row[1], 0.0);
     EXPECT_EQ(c.m2_row[2], 0.0);
     EXPECT_NEAR(c.m2_row[3], m2_4, 1e-9);
-    const double a1 = Calc_TStub_Alpha_Check(m, e, m2_1).alpha, a4 = Calc_TStub_Alpha_Check(m, e, m2_4).alpha;
+    const double a1 = Calc_TStub_Alpha(m, e, m2_1).alpha, a4 = Calc_TStub_Alpha(m, e, m2_4).alpha;
     const double nc = (40.0 + a1 * m - (2.0 * m + 0.625 * e)) + 100.0 + 80.0 + (20.0 + a4 * m - (2.0 * m + 0.625 * e));
     const double cp = 2.0 * PI * m + 80.0 + 200.0 + 160.0 + 40.0;
     for (int g = 0; g < 3; ++g) {

@@ -366,7 +366,7 @@ TEST_F(ColumnFlangeTest, StiffenedFlange)
     EXPECT_EQ(c.m2_row[1], 0.0);
     EXPECT_TRUE(Has_Text(Para_Lines(out), "m╬\\2╬r = 0"));
     // Row 1 has no free end next to the stiffener: an inner row with alpha.
-    const double alpha = Calc_TStub_Alpha_Check(m, e, m_2).alpha;
+    const double alpha = Calc_TStub_Alpha(m, e, m_2).alpha;
     const double leff_1 = std::min(2.0 * PI * m, alpha * m);
     EXPECT_NEAR(c.leff_row[0], leff_1, 1e-9);
     EXPECT_NEAR(c.F_row[0], Hand_Equal_Lengths(leff_1, m, e, 13.0, 235.0, 1), 1e-6);

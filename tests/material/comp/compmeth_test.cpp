@@ -97,7 +97,7 @@ TEST_F(CompMethTest, RowsAgainstStiffeners)
     auto check = [this](const int *rows, const double *spacing, double e_1s, int n_st, const double *p_stiff,
                         double e_st, const double *t_st, const double *a_st, double d_p) {
         const RowsAgainstStiffenersCheck c =
-            Check_Rows_Against_Stiffeners_Record(rows, spacing, e_1s, n_st, p_stiff, e_st, t_st, a_st, d_p);
+            Check_Rows_Against_Stiffeners(rows, spacing, e_1s, n_st, p_stiff, e_st, t_st, a_st, d_p);
         Print_Rows_Against_Stiffeners(out.f, c);
         return c.result;
     };
@@ -133,7 +133,7 @@ TEST_F(CompMethTest, RowAndFourBoltSpacings)
     p[1] = 30.0;
     p[2] = 37.0; // equal to d_p: enough
     p[3] = 20.0;
-    const RowSpacingsCheck c = Check_Row_Spacings_Record(p, 5, 37.0);
+    const RowSpacingsCheck c = Check_Row_Spacings(p, 5, 37.0);
     EXPECT_EQ(c.result, CHECK_FAILED);
     ASSERT_EQ(c.count, 2);
     EXPECT_EQ(c.first_row[0], 2);
@@ -148,14 +148,14 @@ TEST_F(CompMethTest, RowAndFourBoltSpacings)
                   "Abstand zwischen den Schraubenreihen p╬\\2-3╬r = 30.0 mm < d╬\\p╬r = 37.0 mm",
                   "Abstand zwischen den Schraubenreihen p╬\\4-5╬r = 20.0 mm < d╬\\p╬r = 37.0 mm"}));
     // One row has no spacing to check.
-    EXPECT_EQ(Check_Row_Spacings_Record(p, 1, 37.0).count, 0);
+    EXPECT_EQ(Check_Row_Spacings(p, 1, 37.0).count, 0);
 
     struct {
         double w_2;
         CheckResult result;
     } four[] = {{36.9, CHECK_FAILED}, {37.0, CHECK_PASSED}};
     for (auto &f : four) {
-        const FourBoltSpacingCheck w = Check_Four_Bolt_Spacing_Record(f.w_2, 37.0);
+        const FourBoltSpacingCheck w = Check_Four_Bolt_Spacing(f.w_2, 37.0);
         EXPECT_EQ(w.result, f.result) << f.w_2;
         Print_Four_Bolt_Spacing(out.f, w);
         EXPECT_EQ(Para_Lines(out).size(), f.result ? 1u : 0u) << f.w_2;
@@ -172,10 +172,10 @@ TEST_F(CompMethTest, WebShearInteractionOmega)
         {0.0, 1.0},  {0.5005, 1.0}, {0.75, w1 + 0.5 * (1.0 - w1)}, {1.0005, w1}, {1.5, w1 + 0.5 * (w2 - w1)}, {2.0, w2},
         {2.5, -1.0}, {-0.5, -1.0}};
     for (auto &c : cases)
-        EXPECT_NEAR(Calc_Web_Shear_Omega_Check(200.0, 10.0, 4000.0, c.beta).omega, c.omega, 1e-12) << c.beta;
-    EXPECT_EQ(Calc_Web_Shear_Omega_Check(200.0, 10.0, 0.0, 1.0).omega, -1.0);
-    EXPECT_EQ(Calc_Web_Shear_Omega_Check(200.0, 10.0, 4000.0, NAN).omega, -1.0);
-    const WebShearOmegaCheck one = Calc_Web_Shear_Omega_Check(200.0, 10.0, 4000.0, 1.0);
+        EXPECT_NEAR(Calc_Web_Shear_Omega(200.0, 10.0, 4000.0, c.beta).omega, c.omega, 1e-12) << c.beta;
+    EXPECT_EQ(Calc_Web_Shear_Omega(200.0, 10.0, 0.0, 1.0).omega, -1.0);
+    EXPECT_EQ(Calc_Web_Shear_Omega(200.0, 10.0, 4000.0, NAN).omega, -1.0);
+    const WebShearOmegaCheck one = Calc_Web_Shear_Omega(200.0, 10.0, 4000.0, 1.0);
     EXPECT_NEAR(one.omega, w1, 1e-12);
     Print_Web_Shear_Omega(out.f, 1, one);
     EXPECT_EQ(Para_Lines(out),
@@ -188,21 +188,21 @@ TEST_F(CompMethTest, WebBucklingAndShearArea)
     // lambda_p = 0.932 sqrt(200·300·235 / (210000·8²)) = 0.954610
     const double lambda = 0.932 * std::sqrt(200.0 * 300.0 * 235.0 / (210000.0 * 64.0));
     EXPECT_NEAR(lambda, 0.954610, 1e-6);
-    EXPECT_NEAR(Calc_Web_Buckling_Rho_Check(200.0, 300.0, 210000.0, 8.0, 235.0).rho,
-                (lambda - 0.2) / (lambda * lambda), 1e-12);
+    EXPECT_NEAR(Calc_Web_Buckling_Rho(200.0, 300.0, 210000.0, 8.0, 235.0).rho, (lambda - 0.2) / (lambda * lambda),
+                1e-12);
     // lambda_p up to 0.72: rho = 1 (d_w = 150 gives 0.675).
-    EXPECT_EQ(Calc_Web_Buckling_Rho_Check(200.0, 150.0, 210000.0, 8.0, 235.0).rho, 1.0);
-    EXPECT_EQ(Calc_Web_Buckling_Rho_Check(200.0, 300.0, 210000.0, 0.0, 235.0).rho, 0.0);
+    EXPECT_EQ(Calc_Web_Buckling_Rho(200.0, 150.0, 210000.0, 8.0, 235.0).rho, 1.0);
+    EXPECT_EQ(Calc_Web_Buckling_Rho(200.0, 300.0, 210000.0, 0.0, 235.0).rho, 0.0);
 
     // One web plate counts, with at most the web's thickness: 2000 + 200·8.
-    const WebShearAreaCheck area = Calc_Web_Shear_Area_With_Plate_Check(2000.0, 2, 200.0, 12.0, 8.0);
+    const WebShearAreaCheck area = Calc_Web_Shear_Area_With_Plate(2000.0, 2, 200.0, 12.0, 8.0);
     EXPECT_DOUBLE_EQ(area.A, 3600.0);
     Print_Web_Shear_Area_With_Plate(out.f, 2, area);
     auto lines = Para_Lines(out);
     EXPECT_EQ(lines.front(), "Anordnung von zusätzlichen Stegblechen (nur ein Stegblech zulässig):");
     EXPECT_TRUE(Has_Text(lines, "t╬\\s╬r = t╬\\wc╬r = 8.0 mm"));
-    EXPECT_DOUBLE_EQ(Calc_Web_Shear_Area_With_Plate_Check(2000.0, 1, 200.0, 6.0, 8.0).A, 3200.0);
-    EXPECT_DOUBLE_EQ(Calc_Web_Shear_Area_With_Plate_Check(2000.0, 0, 200.0, 6.0, 8.0).A, 2000.0);
+    EXPECT_DOUBLE_EQ(Calc_Web_Shear_Area_With_Plate(2000.0, 1, 200.0, 6.0, 8.0).A, 3200.0);
+    EXPECT_DOUBLE_EQ(Calc_Web_Shear_Area_With_Plate(2000.0, 0, 200.0, 6.0, 8.0).A, 2000.0);
 }
 
 TEST_F(CompMethTest, MinimumLength)
@@ -212,7 +212,7 @@ TEST_F(CompMethTest, MinimumLength)
     // l_min = 0.5·100000 / (235/sqrt(3) · 10) + 5 = 41.85 mm
     const double l_min = 0.5 * 100000.0 / (235.0 / std::sqrt(3.0) * 10.0) + 5.0;
     plate.l = 41.0;
-    const MinLengthCheck short_one = Check_Min_Length_Record(1, &plate, 5.0, 10.0, 100000.0, 235.0, 1.0, "s");
+    const MinLengthCheck short_one = Check_Min_Length(1, &plate, 5.0, 10.0, 100000.0, 235.0, 1.0, "s");
     EXPECT_TRUE(short_one.failed);
     EXPECT_NEAR(short_one.l_min, l_min, 1e-9);
     Print_Min_Length(out.f, 0, short_one);
@@ -223,11 +223,11 @@ TEST_F(CompMethTest, MinimumLength)
                   Get_OLI_Not_Ok());
     EXPECT_EQ(lines[0], expected);
     plate.l = 42.0;
-    EXPECT_FALSE(Check_Min_Length_Record(0, &plate, 5.0, 10.0, 100000.0, 235.0, 1.0, "s").failed);
+    EXPECT_FALSE(Check_Min_Length(0, &plate, 5.0, 10.0, 100000.0, 235.0, 1.0, "s").failed);
     // Missing inputs cannot pass.
-    EXPECT_TRUE(Check_Min_Length_Record(0, &plate, 5.0, 0.0, 100000.0, 235.0, 1.0, "s").failed);
-    EXPECT_TRUE(Check_Min_Length_Record(0, &plate, 5.0, 10.0, 100000.0, 235.0, 0.0, "s").failed);
-    EXPECT_TRUE(Check_Min_Length_Record(0, &plate, 5.0, 10.0, 100000.0, NAN, 1.0, "s").failed);
+    EXPECT_TRUE(Check_Min_Length(0, &plate, 5.0, 0.0, 100000.0, 235.0, 1.0, "s").failed);
+    EXPECT_TRUE(Check_Min_Length(0, &plate, 5.0, 10.0, 100000.0, 235.0, 0.0, "s").failed);
+    EXPECT_TRUE(Check_Min_Length(0, &plate, 5.0, 10.0, 100000.0, NAN, 1.0, "s").failed);
 }
 
 TEST_F(CompMethTest, WebPlateRules)
@@ -245,7 +245,7 @@ TEST_F(CompMethTest, WebPlateRules)
     // The record, then its lines.
     auto check = [this, &plate, &column](int verdict) {
         const WebPlateCheck c =
-            Check_Web_Plate_Dimensions_Record(&plate, 0.0, 10.0, 350.0, &column, 150.0, 150.0, 400.0, verdict);
+            Check_Web_Plate_Dimensions(&plate, 0.0, 10.0, 350.0, &column, 150.0, 150.0, 400.0, verdict);
         Print_Web_Plate_Dimensions(out.f, 0, c);
         return c.result;
     };
@@ -263,8 +263,7 @@ TEST_F(CompMethTest, WebPlateRules)
     EXPECT_EQ(check(1), 0);
     EXPECT_TRUE(Para_Lines(out).empty());
     // Printed always: the thickness, 360 <= 40·1·10, 360 >= 350, 500 >= 150 + 150 and 500 >= 400, each ok.
-    const WebPlateCheck kept =
-        Check_Web_Plate_Dimensions_Record(&plate, 0.0, 10.0, 350.0, &column, 150.0, 150.0, 400.0, 1);
+    const WebPlateCheck kept = Check_Web_Plate_Dimensions(&plate, 0.0, 10.0, 350.0, &column, 150.0, 150.0, 400.0, 1);
     Print_Web_Plate_Dimensions(out.f, 1, kept);
     lines = Para_Lines(out);
     EXPECT_EQ(lines.size(), 5u);
@@ -274,8 +273,7 @@ TEST_F(CompMethTest, WebPlateRules)
     }));
     // A plate of weaker steel breaks the last rule: its line, and its box when interactive.
     plate.mat.fy -= 20.0;
-    const WebPlateCheck weaker =
-        Check_Web_Plate_Dimensions_Record(&plate, 0.0, 10.0, 350.0, &column, 150.0, 150.0, 400.0, 1);
+    const WebPlateCheck weaker = Check_Web_Plate_Dimensions(&plate, 0.0, 10.0, 350.0, &column, 150.0, 150.0, 400.0, 1);
     EXPECT_EQ(weaker.result, 1);
     Print_Web_Plate_Dimensions(out.f, 0, weaker);
     EXPECT_TRUE(Has_Text(Para_Lines(out), "Die Stahlfestigkeit des Stegblechs ist geringer"));

@@ -212,20 +212,20 @@ TEST_F(RecordTest, TStubDistancesMAndEMin)
         {TSTUB_END_PLATE_EXTENDED, 35, 42, 35.0, false}, // the extended part takes m_1
     };
     for (auto &k : cases) {
-        const TStubMCheck m = Calc_TStub_M_Check(k.kind, 300, 11, 16, 50, k.m_1, k.m_given);
+        const TStubMCheck m = Calc_TStub_M(k.kind, 300, 11, 16, 50, k.m_1, k.m_given);
         EXPECT_DOUBLE_EQ(m.m, k.m) << k.kind;
         EXPECT_EQ(m.given, k.given) << k.kind;
     }
     // Within 0.001 of 0 it is 0, and its line says so at level 2.
-    const TStubMCheck zero = Calc_TStub_M_Check(TSTUB_COLUMN_FLANGE, 100, 10, 30, 14.9995, 0, 0);
+    const TStubMCheck zero = Calc_TStub_M(TSTUB_COLUMN_FLANGE, 100, 10, 30, 14.9995, 0, 0);
     EXPECT_EQ(zero.m, 0.0);
     Print_TStub_M(out.f, 2, zero);
     EXPECT_EQ(Para_Lines(out).size(), 2u);
 
     // e_min: e less half the overhang of a wider flange, 60 - (300 - 200)/2 = 10; the extended part's e_1.
-    EXPECT_DOUBLE_EQ(Calc_TStub_E_Min_Check(TSTUB_COLUMN_FLANGE, 300, 200, 60, 25).e_min, 10.0);
-    EXPECT_DOUBLE_EQ(Calc_TStub_E_Min_Check(TSTUB_END_PLATE, 200, 300, 60, 25).e_min, 60.0);
-    EXPECT_DOUBLE_EQ(Calc_TStub_E_Min_Check(TSTUB_END_PLATE_EXTENDED, 300, 200, 60, 25).e_min, 25.0);
+    EXPECT_DOUBLE_EQ(Calc_TStub_E_Min(TSTUB_COLUMN_FLANGE, 300, 200, 60, 25).e_min, 10.0);
+    EXPECT_DOUBLE_EQ(Calc_TStub_E_Min(TSTUB_END_PLATE, 200, 300, 60, 25).e_min, 60.0);
+    EXPECT_DOUBLE_EQ(Calc_TStub_E_Min(TSTUB_END_PLATE_EXTENDED, 300, 200, 60, 25).e_min, 25.0);
 }
 
 TEST_F(RecordTest, TStubGeometryRecordKeepsLinesAndBoxesApart)
@@ -236,7 +236,7 @@ TEST_F(RecordTest, TStubGeometryRecordKeepsLinesAndBoxesApart)
     t.m = 17;   // below too: one box for both, a line each
     t.e_1 = 10; // a line and a box of its own
     t.position_check = TSTUB_POSITION_REPORT;
-    TStubGeometryCheck k = Check_TStub_Geometry_Record(&t, TSTUB_COLUMN_FLANGE, 37.0);
+    TStubGeometryCheck k = Check_TStub_Geometry(&t, TSTUB_COLUMN_FLANGE, 37.0);
     EXPECT_EQ(k.result, CHECK_PASSED); // report only
     ASSERT_EQ(k.lines, 3);
     EXPECT_EQ(k.line[0].rule, TSTUB_RULE_E);
@@ -252,7 +252,7 @@ TEST_F(RecordTest, TStubGeometryRecordKeepsLinesAndBoxesApart)
     EXPECT_EQ(Para_Lines(out).size(), 3u);
 
     t.position_check = TSTUB_POSITION_CHECK;
-    k = Check_TStub_Geometry_Record(&t, TSTUB_COLUMN_FLANGE, 37.0);
+    k = Check_TStub_Geometry(&t, TSTUB_COLUMN_FLANGE, 37.0);
     EXPECT_EQ(k.result, CHECK_FAILED);
     Show_TStub_Geometry_Boxes(0, k);
     EXPECT_EQ(Host_Message_Count(), 0);

@@ -29,21 +29,21 @@ namespace {
 // geometry's boxes when interactive).
 double M_Of(int kind, double b_f, double t_w, double w_s, double e, double m_1, double m_given, FILE *file, int level)
 {
-    const TStubMCheck c = Calc_TStub_M_Check(kind, b_f, t_w, w_s, e, m_1, m_given);
+    const TStubMCheck c = Calc_TStub_M(kind, b_f, t_w, w_s, e, m_1, m_given);
     Print_TStub_M(file, level, c);
     return c.m;
 }
 
 double E_Min_Of(int kind, double b_1, double b_2, double e, double e_1, FILE *file, int level)
 {
-    const TStubEMinCheck c = Calc_TStub_E_Min_Check(kind, b_1, b_2, e, e_1);
+    const TStubEMinCheck c = Calc_TStub_E_Min(kind, b_1, b_2, e, e_1);
     Print_TStub_E_Min(file, level, c);
     return c.e_min;
 }
 
 CheckResult Geometry(TStub *t, int kind, double d_p, FILE *file, int interactive)
 {
-    const TStubGeometryCheck c = Check_TStub_Geometry_Record(t, kind, d_p);
+    const TStubGeometryCheck c = Check_TStub_Geometry(t, kind, d_p);
     Show_TStub_Geometry_Boxes(interactive, c);
     Print_TStub_Geometry(file, c);
     return c.result;
@@ -52,7 +52,7 @@ CheckResult Geometry(TStub *t, int kind, double d_p, FILE *file, int interactive
 // The lengths' record into t, then its lines.
 void Leff(TStub *t, int kind, double d_p, FILE *file, int level, int pattern)
 {
-    Print_TStub_Leff(file, level, Calc_TStub_Leff_Check(t, kind, d_p, pattern));
+    Print_TStub_Leff(file, level, Calc_TStub_Leff(t, kind, d_p, pattern));
 }
 
 bool Has_Line(const std::vector<std::string> &lines, const std::string &line)
@@ -283,7 +283,7 @@ TEST_F(TStubTest, EffectiveLengthRecordOfAGroup)
         t.e_1 = 50;
         t.m_2 = 100;
         t.p = 70;
-        const TStubLeffCheck x = Calc_TStub_Leff_Check(&t, c.kind, 20.0, 0);
+        const TStubLeffCheck x = Calc_TStub_Leff(&t, c.kind, 20.0, 0);
         ASSERT_TRUE(x.formed) << c.what;
         EXPECT_NEAR(x.cp, c.cp, 1e-9) << c.what;
         EXPECT_NEAR(x.nc, c.nc, 1e-9) << c.what;
@@ -298,7 +298,7 @@ TEST_F(TStubTest, EffectiveLengthRecordOfAGroup)
     t.single_row = 1;
     t.m = 30;
     t.e = 5;
-    const TStubLeffCheck refused = Calc_TStub_Leff_Check(&t, TSTUB_COLUMN_FLANGE, 37.0, 0);
+    const TStubLeffCheck refused = Calc_TStub_Leff(&t, TSTUB_COLUMN_FLANGE, 37.0, 0);
     EXPECT_FALSE(refused.formed);
     EXPECT_EQ(t.sum_leff_1, -1.0);
     Print_TStub_Leff(out.f, 2, refused);

@@ -14,7 +14,7 @@ namespace {
 // alpha's record, then its lines; alpha as the record has it.
 double Alpha_Way(FILE *file, int level, double m, double e, double m_2, int *way)
 {
-    const TStubAlphaCheck a = Calc_TStub_Alpha_Check(m, e, m_2);
+    const TStubAlphaCheck a = Calc_TStub_Alpha(m, e, m_2);
     Print_TStub_Alpha(file, level, a);
     if (way)
         *way = a.way;

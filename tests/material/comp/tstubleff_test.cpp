@@ -17,21 +17,21 @@ namespace {
 // A row's record into *r, then its lines.
 void Row_Column_Flange(TStubRowLeff *r, FILE *file, int level)
 {
-    const TStubRowCheck c = Calc_TStub_Row_Column_Flange(*r);
+    const TStubRowCheck c = Calc_TStub_Leff_Column_Flange(*r);
     *r = c.row;
     Print_TStub_Row(file, level, c);
 }
 
 void Row_End_Plate(TStubRowLeff *r, FILE *file, int level)
 {
-    const TStubRowCheck c = Calc_TStub_Row_End_Plate(*r);
+    const TStubRowCheck c = Calc_TStub_Leff_End_Plate(*r);
     *r = c.row;
     Print_TStub_Row(file, level, c);
 }
 
 void Row_Four_Bolts(TStubRowLeff *r, int method, FILE *file, int level)
 {
-    const TStubFourBoltCheck c = Calc_TStub_Four_Bolt_Row(*r, method);
+    const TStubFourBoltCheck c = Calc_TStub_Leff_Four_Bolts(*r, method);
     *r = c.row;
     Print_TStub_Four_Bolt_Row(file, level, c);
 }
@@ -269,7 +269,7 @@ TEST_F(TStubRowTest, FourBoltRowsOfTheTextbookMethod)
     r = Row(0, 1, 1, 40, 40, 0, 50, 80);
     r.w = 60;
     Row_Four_Bolts(&r, TSTUB_FOUR_BOLT_TEXTBOOK, nullptr, 0);
-    EXPECT_EQ(r.alpha, Calc_TStub_Alpha_Check(40, 100, 50).alpha);
+    EXPECT_EQ(r.alpha, Calc_TStub_Alpha(40, 100, 50).alpha);
     EXPECT_NEAR(r.leff_nc_si, r.alpha * 40 + 80, 1e-9);
     EXPECT_NEAR(r.leff_cp_si, PI * 40 + 280, 1e-9);
     // Kind H (group end row next to the flange): nothing for any method.

@@ -53,7 +53,7 @@ void Put_Bolts(std::initializer_list<std::pair<double, double>> bolts)
 GroupBoltForce Contact_Bolt(int n, int bolt, double vy, double vz, double yf, double zf, double y0, double z0,
                             double *rest = nullptr)
 {
-    const ContactBoltGroup g = Calc_Contact_Group(n, vy, vz, yf, zf, y0, z0);
+    const ContactBoltGroup g = Calc_Contact_Bolt_Group(n, vy, vz, yf, zf, y0, z0);
     if (rest)
         *rest = g.rest;
     return Calc_Contact_Group_Bolt(g, bolt);
@@ -63,7 +63,7 @@ GroupBoltForce Contact_Bolt(int n, int bolt, double vy, double vz, double yf, do
 void Print_Contact_Bolt(FILE *f, int level, int n, int bolt, double vy, double vz, double yf, double zf, double y0,
                         double z0)
 {
-    const ContactBoltGroup g = Calc_Contact_Group(n, vy, vz, yf, zf, y0, z0);
+    const ContactBoltGroup g = Calc_Contact_Bolt_Group(n, vy, vz, yf, zf, y0, z0);
     Print_Contact_Bolt_Force(f, level, g, Calc_Contact_Group_Bolt(g, bolt));
 }
 
@@ -279,7 +279,7 @@ TEST(GelenkBasic, ContactBoltGroupWithoutLeverArms)
     EXPECT_EQ(b.tz, 0.0);
     EXPECT_EQ(Contact_Bolt(0, -1, 0, 10000, 50, 0, 0, 0).t, 0.0);
     EXPECT_EQ(Contact_Bolt(1, 0, NAN, 10000, 50, 0, 0, 0).t, 0.0);
-    EXPECT_FALSE(Calc_Contact_Group(1, NAN, 10000, 50, 0, 0, 0).resolved);
+    EXPECT_FALSE(Calc_Contact_Bolt_Group(1, NAN, 10000, 50, 0, 0, 0).resolved);
     EXPECT_EQ(Paragraph([](FILE *f) { Print_Contact_Bolt(f, 1, 0, -1, 0, 10000, 50, 0, 0, 0); }),
               Paragraph([](FILE *) {}));
 }

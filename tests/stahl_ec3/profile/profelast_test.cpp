@@ -61,7 +61,7 @@ int check(const SteelProfile &p, int method, double N, double My, double Mz, dou
           Outs &o, FILE *file = nullptr, int level = 0, double Tw = 0, double B = 0)
 {
     const double forces[8] = {N, My, Mz, Vy, Vz, Tt, Tw, B};
-    const ProfileStressCheck k = Calc_Profile_Elastic_Stress(input(p, 1.0, method, forces), file && level >= 2);
+    const ProfileStressCheck k = Check_Profile_Elastic_Stress(input(p, 1.0, method, forces), file && level >= 2);
     Print_Profile_Elastic_Stress(file, level, k);
     const ProfileStressResult &r = k.result;
     const double values[8] = {r.u, r.u_sigma, r.u_ct, r.sigma_max, r.sigma_min, r.tau, r.sigma_v, r.m_pl};
@@ -233,7 +233,7 @@ TEST(ElasticStress, ZeroForcesRefusalsAndBadInput)
     EXPECT_EQ(o.U, UTILISATION_UNJUDGED);
     EXPECT_EQ(check(p, 0, 0, INFINITY, 0, 0, 0, 0, o), 0x100 | 0x8000);
     const double tension[8] = {10, 0, 0, 0, 0, 0, 0, 0};
-    const ProfileStressResult zero_gamma = Calc_Profile_Elastic_Stress(input(p, 0.0, 0, tension), false).result;
+    const ProfileStressResult zero_gamma = Check_Profile_Elastic_Stress(input(p, 0.0, 0, tension), false).result;
     EXPECT_EQ(zero_gamma.answer, 0x100 | 0x8000);
     EXPECT_EQ(zero_gamma.u, UTILISATION_UNJUDGED);
 }
@@ -301,13 +301,13 @@ TEST(ElasticStress, RecordPrintsTheSameAfterLaterChecks)
     const SteelProfile i_beam = he280a();
     const SteelProfile plate = flat_bar(200, 10);
     const double forces[8] = {-200, 100, 0, 0, 150, 0, 0, 0};
-    const ProfileStressCheck first = Calc_Profile_Elastic_Stress(input(i_beam, 1.0, 0, forces), true);
+    const ProfileStressCheck first = Check_Profile_Elastic_Stress(input(i_beam, 1.0, 0, forces), true);
     ASSERT_EQ(first.way, PROFILE_STRESS_GENERAL);
     testutil::Capture before;
     Print_Profile_Elastic_Stress(before.f, 2, first);
     const std::vector<std::string> lines = Para_Lines(before);
     const double plate_forces[8] = {0, 5, 0, 0, 0, 0, 0, 0};
-    const ProfileStressCheck later = Calc_Profile_Elastic_Stress(input(plate, 1.0, 0, plate_forces), true);
+    const ProfileStressCheck later = Check_Profile_Elastic_Stress(input(plate, 1.0, 0, plate_forces), true);
     ASSERT_EQ(later.way, PROFILE_STRESS_GENERAL);
     testutil::Capture after;
     Print_Profile_Elastic_Stress(after.f, 2, first);

@@ -134,7 +134,7 @@ void print_check(const SteelProfile &p, FILE *file)
     for (int i = 0; i < 8; i++)
         in.forces[i] = forces[i];
     in.report_u_sigma = in.report_u_ct = 1;
-    Print_Profile_Elastic_Stress(file, 2, Calc_Profile_Elastic_Stress(in, true));
+    Print_Profile_Elastic_Stress(file, 2, Check_Profile_Elastic_Stress(in, true));
 }
 
 // Every descriptor below a lowered limit taken: no file can be opened (as
