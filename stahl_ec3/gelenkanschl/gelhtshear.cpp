@@ -562,14 +562,14 @@ struct PartShear {
 
 void work_out_shear_of_part(HtCheck *c, PartShear *r)
 {
-    r->gross = Calc_Plate_Shear(c->fy, c->fu, c->t, c->l_p, 0.0, c->gM0, 0.0);
+    r->gross = Calc_Plate_Shear_Resistance(c->fy, c->fu, c->t, c->l_p, 0.0, c->gM0, 0.0);
     r->v = 2.0 * r->gross.v_rd / c->k_V;
     r->k = Add_HT_Shear_Resistance(c, r->v, true, &r->verdict);
     if (!c->eccs)
         return;
     r->net = true;
     r->l_net = c->l_p - c->n_z * Calc_Fastener_Hole_Diameter(&c->sd->ht_fastener);
-    r->net_shear = Calc_Plate_Shear(c->fy, c->fu, c->t, 0.0, r->l_net, 0.0, c->gM2);
+    r->net_shear = Calc_Plate_Shear_Resistance(c->fy, c->fu, c->t, 0.0, r->l_net, 0.0, c->gM2);
     r->v_net = 2.0 * r->net_shear.v_rd;
     r->k_net = Add_HT_Shear_Resistance(c, r->v_net, true, &r->verdict_net);
 }
@@ -711,15 +711,15 @@ void work_out_bending_with_shear(HtCheck *c, BendingWithShear *r)
             return;
         }
         // unresolved (V_Rd 0, no lines) without a lever arm or γ_M0
-        r->bending = Calc_Plate_Bending(r->w_el, r->b_arm, c->fy, c->gM0);
+        r->bending = Calc_Plate_Bending_Resistance(r->w_el, r->b_arm, c->fy, c->gM0);
         r->vb = r->bending.v_rd;
         r->v = 2.0 * r->vb;
         r->k = Add_HT_Shear_Resistance(c, r->v, true, &r->verdict);
         return;
     }
     r->a_v = 2.0 / 3.0 * c->l_p * c->t;
-    r->sigma = Calc_Eccentric_Shear(r->w_el, r->b_arm, 0.0, 0.0, 0.0, c->fy, c->gM0);
-    r->tau = Calc_Eccentric_Shear(0.0, 0.0, r->a_v, 0.0, 0.0, c->fy, c->gM0);
+    r->sigma = Calc_Eccentric_Shear_Resistance(r->w_el, r->b_arm, 0.0, 0.0, 0.0, c->fy, c->gM0);
+    r->tau = Calc_Eccentric_Shear_Resistance(0.0, 0.0, r->a_v, 0.0, 0.0, c->fy, c->gM0);
     r->v_s = r->sigma.v_rd;
     r->v_t = r->tau.v_rd;
     const bool tau = r->v_t > 0.001 && r->v_t < r->v_s;
@@ -785,7 +785,7 @@ void work_out_web_beside_weld(HtCheck *c, WebBesideWeld *r)
         if (nt.t_fu - sd->ue_u > 0.0)
             r->h -= nt.t_fu - sd->ue_u;
     }
-    r->shear = Calc_Plate_Shear(nt.material.fy, nt.material.fu, nt.t_w, r->h, 0.0, c->gM0, 0.0);
+    r->shear = Calc_Plate_Shear_Resistance(nt.material.fy, nt.material.fu, nt.t_w, r->h, 0.0, c->gM0, 0.0);
     r->v = r->shear.v_rd;
     r->k = Add_HT_Shear_Resistance(c, r->v, true, &r->verdict);
 }
