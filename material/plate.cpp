@@ -232,7 +232,8 @@ void print_shear_resistance(FILE *file, int level, const ShearResistanceCheck &r
 
 } // namespace
 
-ShearResistanceCheck Calc_Area_Shear(double fy, double fu, double Av, double Av_net, double gamma_M0, double gamma_M2)
+ShearResistanceCheck Calc_Area_Shear_Resistance(double fy, double fu, double Av, double Av_net, double gamma_M0,
+                                                double gamma_M2)
 {
     ShearResistanceCheck r;
     r.fy = fy;
@@ -249,10 +250,10 @@ ShearResistanceCheck Calc_Area_Shear(double fy, double fu, double Av, double Av_
     return r;
 }
 
-ShearResistanceCheck Calc_Plate_Shear(double fy, double fu, double t, double h, double h_net, double gamma_M0,
-                                      double gamma_M2)
+ShearResistanceCheck Calc_Plate_Shear_Resistance(double fy, double fu, double t, double h, double h_net,
+                                                 double gamma_M0, double gamma_M2)
 {
-    ShearResistanceCheck r = Calc_Area_Shear(fy, fu, h * t, h_net * t, gamma_M0, gamma_M2);
+    ShearResistanceCheck r = Calc_Area_Shear_Resistance(fy, fu, h * t, h_net * t, gamma_M0, gamma_M2);
     r.h = h;
     r.h_net = h_net;
     return r;
@@ -292,22 +293,6 @@ void Print_Area_Shear(FILE *file, int level, const ShearResistanceCheck &r, cons
                            area_decimals(r.a_v_net, r.fu, r.gamma_M2), r.a_v_net * 0.01);
             print_strength_and_factor(file, "u", r.fu, "M2", r.gamma_M2);
         });
-}
-
-double Calc_Plate_Shear_Resistance(double fy, double fu, double t, double h, double h_net, double gamma_M0,
-                                   double gamma_M2, FILE *file, int level, const char *symbol)
-{
-    const ShearResistanceCheck r = Calc_Plate_Shear(fy, fu, t, h, h_net, gamma_M0, gamma_M2);
-    Print_Plate_Shear(file, level, r, symbol);
-    return r.v_rd;
-}
-
-double Calc_Area_Shear_Resistance(double fy, double fu, double Av, double Av_net, double gamma_M0, double gamma_M2,
-                                  FILE *file, int level, const char *av_formula, const char *av_net_formula)
-{
-    const ShearResistanceCheck r = Calc_Area_Shear(fy, fu, Av, Av_net, gamma_M0, gamma_M2);
-    Print_Area_Shear(file, level, r, av_formula, av_net_formula);
-    return r.v_rd;
 }
 
 PlateTensionCheck Calc_Plate_Tension_Check(double fy, double fu, double t, double b, double b_net, double gamma_M0,

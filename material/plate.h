@@ -57,31 +57,26 @@ struct ShearResistanceCheck {
     double v_pl = 0.0, v_u = 0.0, v_rd = 0.0;
     bool has_pl = false, has_u = false;
 };
-// A plate section t x h (net height h_net).
-ShearResistanceCheck Calc_Plate_Shear(double fy, double fu, double t, double h, double h_net, double gamma_M0,
-                                      double gamma_M2);
-// A section by its shear areas A_v and A_v,net (mm²).
-ShearResistanceCheck Calc_Area_Shear(double fy, double fu, double Av, double Av_net, double gamma_M0, double gamma_M2);
-// The lines of a worked-out check as Calc_Plate_Shear_Resistance and
-// Calc_Area_Shear_Resistance print them.
+// A plate section t x h (net height h_net), worked out without print;
+// Print_Plate_Shear prints it (symbol: the height's one letter, else "h").
+ShearResistanceCheck Calc_Plate_Shear_Resistance(double fy, double fu, double t, double h, double h_net,
+                                                 double gamma_M0, double gamma_M2);
+// A member's section by its shear areas A_v and A_v,net (mm²), worked out
+// without print; Print_Area_Shear prints it. The areas are given rather than
+// formed from a height, and printed as areas with their formulas (texts in
+// the print list's mark-up, e.g. "A - 2b·t_f + (t_w + 2r)·t_f" for a rolled
+// I section; none or empty: "A_v" and "A_v,net"), so that no height is
+// back-computed from an area ("  mit A_v = <formula> = 37.28 cm²"). The
+// lines, levels and limits are those of the plate's.
+ShearResistanceCheck Calc_Area_Shear_Resistance(double fy, double fu, double Av, double Av_net, double gamma_M0,
+                                                double gamma_M2);
+// The lines of a worked-out check.
 void Print_Plate_Shear(FILE *file, int level, const ShearResistanceCheck &r, const char *symbol);
 void Print_Area_Shear(FILE *file, int level, const ShearResistanceCheck &r, const char *av_formula,
                       const char *av_net_formula);
-// Calc_Plate_Shear and its print in one pass: V_Rd.
-double Calc_Plate_Shear_Resistance(double fy, double fu, double t, double h, double h_net, double gamma_M0,
-                                   double gamma_M2, FILE *file, int level, const char *symbol);
-// The same resistance of a member's section by its shear areas (mm²): A_v
-// and the net A_v,net are given rather than formed from a height, and printed
-// as areas with their formulas (texts in the print list's mark-up, e.g.
-// "A - 2b·t_f + (t_w + 2r)·t_f" for a rolled I section), so that no height is
-// back-computed from an area ("  mit A_v = <formula> = 37.28 cm²"). The
-// lines, levels and limits are those of Calc_Plate_Shear_Resistance.
-double Calc_Area_Shear_Resistance(double fy, double fu, double Av, double Av_net, double gamma_M0, double gamma_M2,
-                                  FILE *file, int level, const char *av_formula, const char *av_net_formula);
-// The same resistance of a member's section as a record: Calc_Area_Shear_Check
-// works it out (the formulas copied in, none or empty: "A_v" and "A_v,net"),
-// Print_Area_Shear prints the lines of Calc_Area_Shear_Resistance, which is
-// the two in one pass.
+// The same resistance of a member's section as a record that keeps its
+// formulas: Calc_Area_Shear_Check works it out (the formulas copied in, none
+// or empty: "A_v" and "A_v,net"), Print_Area_Shear prints the same lines.
 struct AreaShearCheck {
     double fy = 0.0, fu = 0.0, gamma_M0 = 0.0, gamma_M2 = 0.0;
     double Av = 0.0, Av_net = 0.0; // mm²

@@ -35,7 +35,7 @@ void Run_Side(benchmark::State &state, int kind, int eccs)
     for (auto _ : state) {
         r.u_shear[0] = r.u_normal[0] = 0.0;
         CheckResult failed = Calc_NT_Bolted_Resistance(&m, &r, 0, nullptr, 0, 0, 0);
-        failed |= Check_Model_Safety_NT(&m, 0, nullptr, 0);
+        failed |= Calc_Side_Model_Safety_NT(&m, 0).result;
         benchmark::DoNotOptimize(failed);
         benchmark::DoNotOptimize(m.side[0].v_rd_nt);
     }

@@ -179,7 +179,7 @@ PlateAxialShearCheck Calc_Plate_Axial_Shear_Check(const PlateAxialShearComponent
     if (k.compression.asked)
         calc_compression(c, &k);
     if (k.shear.asked && !refuse_both_gammas(c, &k.shear.refused)) {
-        k.v = Calc_Plate_Shear(c->mat.fy, c->mat.fu, c->t, c->b, c->b_net, c->gamma_M0, c->gamma_M2);
+        k.v = Calc_Plate_Shear_Resistance(c->mat.fy, c->mat.fu, c->t, c->b, c->b_net, c->gamma_M0, c->gamma_M2);
         k.V_Rd = k.v.v_rd;
         judge(&k.shear, k.V_Rd);
     }

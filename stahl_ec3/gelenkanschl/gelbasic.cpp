@@ -56,8 +56,8 @@ static void print_root_terms(FILE *file, bool bend, bool shear, bool tors)
     }
 }
 
-EccentricShearCheck Calc_Eccentric_Shear(double w_el, double b_arm, double a_v, double w_t, double h_arm, double fy,
-                                         double gamma_M0)
+EccentricShearCheck Calc_Eccentric_Shear_Resistance(double w_el, double b_arm, double a_v, double w_t, double h_arm,
+                                                    double fy, double gamma_M0)
 {
     EccentricShearCheck r;
     if (!all_finite({w_el, b_arm, a_v, w_t, h_arm, fy, gamma_M0}) || !(fy > 0.0))
@@ -157,15 +157,7 @@ void Print_Eccentric_Shear(FILE *file, int level, int explain, const EccentricSh
     Set_OLI_Indent(indent);
 }
 
-double Calc_Eccentric_Shear_Resistance(FILE *file, int level, int explain, double w_el, double b_arm, double a_v,
-                                       double w_t, double h_arm, double fy, double gamma_M0, const char *subscript)
-{
-    const EccentricShearCheck r = Calc_Eccentric_Shear(w_el, b_arm, a_v, w_t, h_arm, fy, gamma_M0);
-    Print_Eccentric_Shear(file, level, explain, r, subscript);
-    return r.v_rd;
-}
-
-PlateBendingCheck Calc_Plate_Bending(double w_el, double b_arm, double fy, double gamma_M0)
+PlateBendingCheck Calc_Plate_Bending_Resistance(double w_el, double b_arm, double fy, double gamma_M0)
 {
     PlateBendingCheck r;
     if (!all_finite({w_el, b_arm, fy, gamma_M0}) || !(b_arm > 0.001) || !(gamma_M0 > 0.001))
@@ -194,14 +186,6 @@ void Print_Plate_Bending(FILE *file, int level, const PlateBendingCheck &r, cons
     if (level > 0)
         Print_OLI_Text(file, ",  b' = %s%s%.1lf mm", arm_rule ? arm_rule : "", arm_rule ? " = " : "", r.b_arm);
     Print_OLI_Text(file, "\n");
-}
-
-double Calc_Plate_Bending_Resistance(FILE *file, int level, double w_el, double b_arm, double fy, double gamma_M0,
-                                     const char *arm_rule)
-{
-    const PlateBendingCheck r = Calc_Plate_Bending(w_el, b_arm, fy, gamma_M0);
-    Print_Plate_Bending(file, level, r, arm_rule);
-    return r.v_rd;
 }
 
 // The group values as the bolt forces use them: every coordinate is taken

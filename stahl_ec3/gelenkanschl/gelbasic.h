@@ -79,13 +79,11 @@ struct EccentricShearCheck {
     bool resolved = false, bend = false, shear = false, tors = false;
     double v_rd = 0.0, w_el = 0.0, b_arm = 0.0, a_v = 0.0, w_t = 0.0, h_arm = 0.0;
 };
-EccentricShearCheck Calc_Eccentric_Shear(double w_el, double b_arm, double a_v, double w_t, double h_arm, double fy,
-                                         double gamma_M0);
+// Worked out without print; Print_Eccentric_Shear prints it.
+EccentricShearCheck Calc_Eccentric_Shear_Resistance(double w_el, double b_arm, double a_v, double w_t, double h_arm,
+                                                    double fy, double gamma_M0);
 // The lines of a worked-out check (none unresolved), by level and explain.
 void Print_Eccentric_Shear(FILE *file, int level, int explain, const EccentricShearCheck &r, const char *subscript);
-// Both in one pass: the check, its lines, V_Rd.
-double Calc_Eccentric_Shear_Resistance(FILE *file, int level, int explain, double w_el, double b_arm, double a_v,
-                                       double w_t, double h_arm, double fy, double gamma_M0, const char *subscript);
 
 // The shear force V_Rd = M_el,Rd / b' (N) that the elastic bending resistance
 // M_el,Rd = W_el·f_y/γM0 of a plate section allows at the lever arm b'.
@@ -98,11 +96,9 @@ struct PlateBendingCheck {
     bool resolved = false;
     double m_rd = 0.0, v_rd = 0.0, w_el = 0.0, b_arm = 0.0;
 };
-PlateBendingCheck Calc_Plate_Bending(double w_el, double b_arm, double fy, double gamma_M0);
+// Worked out without print; Print_Plate_Bending prints it.
+PlateBendingCheck Calc_Plate_Bending_Resistance(double w_el, double b_arm, double fy, double gamma_M0);
 void Print_Plate_Bending(FILE *file, int level, const PlateBendingCheck &r, const char *arm_rule = nullptr);
-// Both in one pass: the check, its lines, V_Rd.
-double Calc_Plate_Bending_Resistance(FILE *file, int level, double w_el, double b_arm, double fy, double gamma_M0,
-                                     const char *arm_rule = nullptr);
 
 // The forces of the first n bolts of Bolt_Group_Y/Bolt_Group_Z under vy and
 // vz acting at (yf, zf), the group turning about the reference point

@@ -271,9 +271,17 @@ static bool check_model_safety(FILE *target)
             Print_Gelenkanschl_Side_Header(target, s, work.print_options.results_mode > 1);
         if (kind == GELENKANSCHL_CLEATS_WELDED || kind == GELENKANSCHL_CLEATS_BOLTED ||
             kind == GELENKANSCHL_END_PLATE)
-            ok = Check_Model_Safety_HT(&m, s, target, details) == CHECK_PASSED && ok;
+        {
+            const ModelSafetyHTCheck k = Calc_Side_Model_Safety_HT(&m, s);
+            Print_Model_Safety_HT(target, details, k);
+            ok = k.result == CHECK_PASSED && ok;
+        }
         if (kind == GELENKANSCHL_CLEATS_BOLTED || kind == GELENKANSCHL_FIN_PLATE)
-            ok = Check_Model_Safety_NT(&m, s, target, details) == CHECK_PASSED && ok;
+        {
+            const ModelSafetyNTCheck k = Calc_Side_Model_Safety_NT(&m, s);
+            Print_Model_Safety_NT(target, details, k);
+            ok = k.result == CHECK_PASSED && ok;
+        }
     }
     return ok;
 }

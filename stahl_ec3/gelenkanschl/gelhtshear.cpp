@@ -562,14 +562,14 @@ struct PartShear {
 
 void work_out_shear_of_part(HtCheck *c, PartShear *r)
 {
-    r->gross = Calc_Plate_Shear(c->fy, c->fu, c->t, c->l_p, 0.0, c->gM0, 0.0);
+    r->gross = Calc_Plate_Shear_Resistance(c->fy, c->fu, c->t, c->l_p, 0.0, c->gM0, 0.0);
     r->v = 2.0 * r->gross.v_rd / c->k_V;
     r->k = Add_HT_Shear_Resistance(c, r->v, true, &r->verdict);
     if (!c->eccs)
         return;
     r->net = true;
     r->l_net = c->l_p - c->n_z * Calc_Fastener_Hole_Diameter(&c->sd->ht_fastener);
-    r->net_shear = Calc_Plate_Shear(c->fy, c->fu, c->t, 0.0, r->l_net, 0.0, c->gM2);
+    r->net_shear = Calc_Plate_Shear_Resistance(c->fy, c->fu, c->t, 0.0, r->l_net, 0.0, c->gM2);
     r->v_net = 2.0 * r->net_shear.v_rd;
     r->k_net = Add_HT_Shear_Resistance(c, r->v_net, true, &r->verdict_net);
 }
@@ -711,15 +711,15 @@ void work_out_bending_with_shear(HtCheck *c, BendingWithShear *r)
             return;
         }
         // unresolved (V_Rd 0, no lines) without a lever arm or γ_M0
-        r->bending = Calc_Plate_Bending(r->w_el, r->b_arm, c->fy, c->gM0);
+        r->bending = Calc_Plate_Bending_Resistance(r->w_el, r->b_arm, c->fy, c->gM0);
         r->vb = r->bending.v_rd;
         r->v = 2.0 * r->vb;
         r->k = Add_HT_Shear_Resistance(c, r->v, true, &r->verdict);
         return;
     }
     r->a_v = 2.0 / 3.0 * c->l_p * c->t;
-    r->sigma = Calc_Eccentric_Shear(r->w_el, r->b_arm, 0.0, 0.0, 0.0, c->fy, c->gM0);
-    r->tau = Calc_Eccentric_Shear(0.0, 0.0, r->a_v, 0.0, 0.0, c->fy, c->gM0);
+    r->sigma = Calc_Eccentric_Shear_Resistance(r->w_el, r->b_arm, 0.0, 0.0, 0.0, c->fy, c->gM0);
+    r->tau = Calc_Eccentric_Shear_Resistance(0.0, 0.0, r->a_v, 0.0, 0.0, c->fy, c->gM0);
     r->v_s = r->sigma.v_rd;
     r->v_t = r->tau.v_rd;
     const bool tau = r->v_t > 0.001 && r->v_t < r->v_s;
@@ -785,7 +785,7 @@ void work_out_web_beside_weld(HtCheck *c, WebBesideWeld *r)
         if (nt.t_fu - sd->ue_u > 0.0)
             r->h -= nt.t_fu - sd->ue_u;
     }
-    r->shear = Calc_Plate_Shear(nt.material.fy, nt.material.fu, nt.t_w, r->h, 0.0, c->gM0, 0.0);
+    r->shear = Calc_Plate_Shear_Resistance(nt.material.fy, nt.material.fu, nt.t_w, r->h, 0.0, c->gM0, 0.0);
     r->v = r->shear.v_rd;
     r->k = Add_HT_Shear_Resistance(c, r->v, true, &r->verdict);
 }
@@ -961,7 +961,66 @@ struct RequiredThickness {
     // beside the connection's capacity: V_j,Rd at N = 0 and its t_req
     bool by_capacity = false;
     double capacity_v0 = 0.0, capacity_t_req = 0.0;
+    // What the lines show, with their digits.
+    bool quotient = false;           // the bearing is V_Ed/U at this load
+    int dt = 1;                      // t
+    int db = 1;                      // the bearing V_Rd,b in kN, rounded down
+    double v_b_kn = 0.0;
+    bool per_mm_shown = false;       // "= min kN / q kN/mm" shown
+    int dm = 3, dq = 4;              // min V_Rd rounded down, its share per mm
+    double min_kn = 0.0, per_mm = 0.0;
+    int dc = 1;                      // the requirement rounded up
+    double t_calc_shown = 0.0;
+    bool below_minimum = false;      // "< 3.0 mm  ê  erf t_u = 3.0 mm"
+    int d_cap = 1;                   // beside the capacity: V_j,Rd and t_req
+    double capacity_kn = 0.0, capacity_t_shown = 0.0;
+    int d_req = 1;                   // the side's requirement rounded up
+    double t_req_shown = 0.0;
+    bool web_thinner = false;        // a web given thinner than t_req
 };
+
+// The lines' values and digits. The web's bearing at the thickness t its
+// bolts' F_b,Rd took, at every level; the requirement from its share per mm
+// of thickness, so that it does not read as t from itself where that bearing
+// is the minimum.
+void work_out_required_lines(const HtCheck *c, RequiredThickness *r)
+{
+    const double v_b = r->v_b, t = r->t;
+    r->dt = Get_OLI_Value_Decimals(t, 1, 3);
+    r->quotient = Is_HT_Quotient(c);
+    // The requirement rounded up at the digits every line that states it
+    // prints, and the two numbers of the quotient with the digits whose
+    // quotient, rounded up at them, gives it.
+    r->t_calc_shown = Get_OLI_Requirement(r->t_calc, 1, 2, &r->dc);
+    r->per_mm_shown = v_b > 0.0 && t > 0.001;
+    const double per_mm = r->per_mm_shown ? v_b * 0.001 / t : 0.0, min_kn = r->min_v * 0.001;
+    const RequirementDigits k =
+        requirement_digits(min_kn, r->per_mm_shown ? per_mm : 0.0, r->dc, r->t_calc_shown,
+                           r->min_q ? Gelenkanschl_Quotient_Decimals(c->result, c->side, r->min_v) : 0);
+    r->dm = k.dm;
+    r->dq = k.dq;
+    r->min_kn = Round_Down_To_Decimals(min_kn, k.dm);
+    r->per_mm = k.printed(per_mm);
+    // The bearing rounded down, with the digits whose share per mm of the
+    // printed t is the share printed below it (118.33 kN at t = 3.0 mm for
+    // 39.44 kN/mm, where 118.3 gives 39.43).
+    int db = 1;
+    if (r->per_mm_shown) {
+        const double tp = Round_To_Decimals(t, r->dt), qp = k.printed(per_mm);
+        while (db < 3 && k.printed(Round_Down_To_Decimals(v_b * 0.001, db) / tp) != qp)
+            ++db;
+    }
+    r->db = db;
+    r->v_b_kn = Round_Down_To_Decimals(v_b * 0.001, db);
+    if (r->by_capacity) {
+        r->capacity_t_shown = Get_OLI_Requirement(r->capacity_t_req, 1, 2, &r->d_cap);
+        r->capacity_kn = Gelenkanschl_Capacity_kN(r->capacity_v0);
+    }
+    // The minimum is named only where the printed value lies below it.
+    r->below_minimum = r->t_calc > 0.001 && Get_OLI_Printed_Relation(r->t_calc_shown, r->dc, 3.0, 1) == '<';
+    r->t_req_shown = Get_OLI_Requirement(r->t_req, 1, 2, &r->d_req);
+    r->web_thinner = Get_OLI_Printed_Relation(t, r->d_req, r->t_req, r->d_req) == '<';
+}
 
 // False when a bolt's bearing could not be determined (t_req stays).
 bool work_out_required_thickness(HtCheck *c, RequiredThickness *r)
@@ -988,6 +1047,7 @@ bool work_out_required_thickness(HtCheck *c, RequiredThickness *r)
     r->capacity_v0 = m.capacity_v0;
     r->capacity_t_req = m.capacity_t_req;
     r->t_req = r->by_capacity ? std::max(m.capacity_t_req, 3.0) : c->result->t_req[c->side];
+    work_out_required_lines(c, r);
     return true;
 }
 
@@ -998,71 +1058,37 @@ void print_required_thickness(const HtCheck *c, const RequiredThickness &r)
     print_bearing_bolts(c, r.bearing);
     if (r.bearing.max_u < 0.0 || !out)
         return;
-    const double v_b = r.v_b, t_calc = r.t_calc, min_v = r.min_v, t = r.t;
-    // The web's bearing at the thickness t its bolts' F_b,Rd took, at every
-    // level; the requirement from its share per mm of thickness, so that it
-    // does not read as t from itself where that bearing is the minimum.
-    const int dt = Get_OLI_Value_Decimals(t, 1, 3);
-    const bool q = Is_HT_Quotient(c), min_q = r.min_q;
-    // The requirement rounded up at the digits every line that states it
-    // prints, and the two numbers of the quotient with the digits whose
-    // quotient, rounded up at them, gives it.
-    int dc = 1;
-    const double shown = Get_OLI_Requirement(t_calc, 1, 2, &dc);
-    const bool per_mm_shown = v_b > 0.0 && t > 0.001;
-    const double per_mm = per_mm_shown ? v_b * 0.001 / t : 0.0, min_kn = min_v * 0.001;
-    const RequirementDigits k =
-        requirement_digits(min_kn, per_mm_shown ? per_mm : 0.0, dc, shown,
-                           min_q ? Gelenkanschl_Quotient_Decimals(c->result, c->side, min_v) : 0);
-    const int dm = k.dm, dq = k.dq;
-    // The bearing rounded down, with the digits whose share per mm of the
-    // printed t is the share printed below it (118.33 kN at t = 3.0 mm for
-    // 39.44 kN/mm, where 118.3 gives 39.43).
-    int db = 1;
-    if (per_mm_shown) {
-        const double tp = Round_To_Decimals(t, dt), qp = k.printed(per_mm);
-        while (db < 3 && k.printed(Round_Down_To_Decimals(v_b * 0.001, db) / tp) != qp)
-            ++db;
-    }
-    if (q)
+    if (r.quotient)
         Print_OLI_Text(out, "%sLochleibung, Querkraft durch Ausnutzung bei dieser Last:  (V╬\\Ed╬r/U)", P);
     else
         Print_OLI_Text(out, "%sLochleibungstragfähigkeit:  V╬\\Rd╬r", P);
     if (c->level > 1)
         Print_OLI_Text(out, " = V╬\\%d,Ed╬r / max U╬\\i╬r", c->digit);
-    Print_OLI_Text(out, " = %.*lf kN  bei t = %.*lf mm (Stegdicke in F╬\\b,Rd╬r)\n", db,
-                   Round_Down_To_Decimals(v_b * 0.001, db), dt, t);
+    Print_OLI_Text(out, " = %.*lf kN  bei t = %.*lf mm (Stegdicke in F╬\\b,Rd╬r)\n", r.db, r.v_b_kn, r.dt, r.t);
     // Beside the connection's capacity (a typed connection) the web is the
     // one that capacity needs, the same for every combination: the quotient
     // of this load would give a web that falls as the load rises.
     if (r.by_capacity) {
-        int d = 1;
-        const double t_cap = Get_OLI_Requirement(r.capacity_t_req, 1, 2, &d);
         Print_OLI_Text(out, "%serf t╬\\u╬r für V╬\\j,Rd╬r = %.1lf kN (Querkrafttragfähigkeit bei N = 0) = %.*lf mm\n",
-                       P, Gelenkanschl_Capacity_kN(r.capacity_v0), d, t_cap);
+                       P, r.capacity_kn, r.d_cap, r.capacity_t_shown);
     } else {
-        Print_OLI_Text(out, "%serf t╬\\u╬r = min %s / (%s/t)", P, Gelenkanschl_V_Symbol(min_q, ""),
-                       Gelenkanschl_V_Symbol(q, ""));
-        if (per_mm_shown)
-            Print_OLI_Text(out, " = %.*lf kN / %.*lf kN/mm", dm, Round_Down_To_Decimals(min_kn, dm), dq,
-                           k.printed(per_mm));
-        Print_OLI_Text(out, " = %.*lf mm", dc, shown);
-        // The minimum is named only where the printed value lies below it.
-        if (t_calc > 0.001 && Get_OLI_Printed_Relation(shown, dc, 3.0, 1) == '<')
+        Print_OLI_Text(out, "%serf t╬\\u╬r = min %s / (%s/t)", P, Gelenkanschl_V_Symbol(r.min_q, ""),
+                       Gelenkanschl_V_Symbol(r.quotient, ""));
+        if (r.per_mm_shown)
+            Print_OLI_Text(out, " = %.*lf kN / %.*lf kN/mm", r.dm, r.min_kn, r.dq, r.per_mm);
+        Print_OLI_Text(out, " = %.*lf mm", r.dc, r.t_calc_shown);
+        if (r.below_minimum)
             Print_OLI_Text(out, "  < 3.0 mm  ê  erf t╬\\u╬r = 3.0 mm");
         Print_OLI_Text(out, "\n");
     }
     // The main beam's profile is not given: its web is what its bearing
     // needs, a requirement the engineer has to show, not a check of the web
     // against itself. Only a web given thinner than that is compared.
-    const double t_req = r.t_req;
-    int d = 1;
-    const double t_req_shown = Get_OLI_Requirement(t_req, 1, 2, &d);
-    if (Get_OLI_Printed_Relation(t, d, t_req, d) == '<')
-        Print_OLI_Text(out, "%sSteg des Hauptträgers: t╬\\w,HT╬r = %.*lf mm < erf t╬\\u╬r = %.*lf mm  %s\n", P, d,
-                       t, d, t_req_shown, Get_OLI_Alert());
+    if (r.web_thinner)
+        Print_OLI_Text(out, "%sSteg des Hauptträgers: t╬\\w,HT╬r = %.*lf mm < erf t╬\\u╬r = %.*lf mm  %s\n", P,
+                       r.d_req, r.t, r.d_req, r.t_req_shown, Get_OLI_Alert());
     else
-        Print_OLI_Text(out, "%s%s\n", P, Format_Required_Web_Thickness(t_req).c_str());
+        Print_OLI_Text(out, "%s%s\n", P, Format_Required_Web_Thickness(r.t_req).c_str());
     Add_OLI_Space_Before(0.3);
 }
 

@@ -161,9 +161,11 @@ double Get_Model_Safety_Web_Bound(const GelenkanschlModel *model);
 double Round_Web_Bound_Down(double bound);
 std::string Format_Web_Bound(double bound);
 
-// The checks of one side of the connection model (side 0 or 1) with the
-// values of the record; a side that is not present gives CHECK_PASSED without
-// a print. The check at the main beam writes the required throat into the
-// side's a_w in the required-thickness mode.
-[[nodiscard]] CheckResult Check_Model_Safety_HT(GelenkanschlModel *model, int side, FILE *file, int details);
-[[nodiscard]] CheckResult Check_Model_Safety_NT(GelenkanschlModel *model, int side, FILE *file, int details);
+// The checks of one side of the connection model (side 0 or 1), worked out
+// without print from the values of the model; Print_Model_Safety_HT/_NT print
+// them. A side without the check (not present, a kind without the part, a
+// fin plate hinged at the bolt group) gives a record that does not apply,
+// with CHECK_PASSED, and prints nothing. The check at the main beam writes
+// the required throat into the side's a_w in the required-thickness mode.
+[[nodiscard]] ModelSafetyHTCheck Calc_Side_Model_Safety_HT(GelenkanschlModel *model, int side);
+[[nodiscard]] ModelSafetyNTCheck Calc_Side_Model_Safety_NT(const GelenkanschlModel *model, int side);

@@ -55,17 +55,16 @@ bool ht_values(const GelenkanschlModel *model, int side, ModelSafetyHTValues &v)
 
 } // namespace
 
-CheckResult Check_Model_Safety_HT(GelenkanschlModel *model, int side, FILE *file, int details)
+ModelSafetyHTCheck Calc_Side_Model_Safety_HT(GelenkanschlModel *model, int side)
 {
     ModelSafetyHTValues v;
     if (!ht_values(model, side, v))
-        return CHECK_PASSED;
+        return ModelSafetyHTCheck{};
     const ModelSafetyHTCheck k = Calc_Model_Safety_HT(&v);
     // In the required-thickness mode the side keeps the throat it needs.
     if (k.required_thickness_mode && k.erf_known)
         model->side[side].a_w = k.a_w_required;
-    Print_Model_Safety_HT(file, details, k);
-    return k.result;
+    return k;
 }
 
 double Get_Model_Safety_Web_Bound(const GelenkanschlModel *model)
@@ -84,16 +83,16 @@ double Get_Model_Safety_Web_Bound(const GelenkanschlModel *model)
     return bound;
 }
 
-CheckResult Check_Model_Safety_NT(GelenkanschlModel *model, int side, FILE *file, int details)
+ModelSafetyNTCheck Calc_Side_Model_Safety_NT(const GelenkanschlModel *model, int side)
 {
     if (!model || side < 0 || side > 1 || !model->side[side].present)
-        return CHECK_PASSED;
+        return ModelSafetyNTCheck{};
     const int kind = model->kind;
     if (kind != GELENKANSCHL_CLEATS_BOLTED && kind != GELENKANSCHL_FIN_PLATE)
-        return CHECK_PASSED;
+        return ModelSafetyNTCheck{};
     // A hinge at the bolt group needs no safety of the model there.
     if (kind == GELENKANSCHL_FIN_PLATE && !model->fin_hinge_at_face)
-        return CHECK_PASSED;
+        return ModelSafetyNTCheck{};
     const GelenkanschlSide *s = &model->side[side];
     const bool fin = kind == GELENKANSCHL_FIN_PLATE;
     const MaterialRecord *mat = fin ? &s->fin_plate.mat : &s->cleat_profile.material;
@@ -118,7 +117,5 @@ CheckResult Check_Model_Safety_NT(GelenkanschlModel *model, int side, FILE *file
     v.a_w = s->a_w;
     v.gamma_M0 = model->partial_factors.gamma_M0;
     v.gamma_M2 = model->partial_factors.gamma_M2;
-    const ModelSafetyNTCheck k = Calc_Model_Safety_NT(&v);
-    Print_Model_Safety_NT(file, details, k);
-    return k.result;
+    return Calc_Model_Safety_NT(&v);
 }

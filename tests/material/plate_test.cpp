@@ -30,6 +30,23 @@ struct PlateTest : ::testing::Test {
     }
 };
 
+// A check worked out, then printed at the level (nothing without a file): V_Rd.
+double plate_shear(double fy, double fu, double t, double h, double h_net, double gamma_M0, double gamma_M2, FILE *f,
+                   int level, const char *symbol)
+{
+    const ShearResistanceCheck r = Calc_Plate_Shear_Resistance(fy, fu, t, h, h_net, gamma_M0, gamma_M2);
+    Print_Plate_Shear(f, level, r, symbol);
+    return r.v_rd;
+}
+
+double area_shear(double fy, double fu, double Av, double Av_net, double gamma_M0, double gamma_M2, FILE *f, int level,
+                  const char *av_formula, const char *av_net_formula)
+{
+    const ShearResistanceCheck r = Calc_Area_Shear_Resistance(fy, fu, Av, Av_net, gamma_M0, gamma_M2);
+    Print_Area_Shear(f, level, r, av_formula, av_net_formula);
+    return r.v_rd;
+}
+
 // Fin plate 200 x 10 mm with two holes of 22 mm (h_net = 156 mm).
 // Shear resistance, EN 1993-1-1 6.2.6(2) and the net section in shear:
 //   S235, gamma_M0 = 1.0, gamma_M2 = 1.25:
@@ -38,7 +55,7 @@ struct PlateTest : ::testing::Test {
 //   V_Rd = min = 259.39 kN
 TEST_F(PlateTest, ShearResistanceOfAPlateWithHoles)
 {
-    double V = Calc_Plate_Shear_Resistance(235, 360, 10, 200, 156, 1.0, 1.25, out.f, 2, "h");
+    double V = plate_shear(235, 360, 10, 200, 156, 1.0, 1.25, out.f, 2, "h");
     EXPECT_NEAR(V, 259391.93, 0.01);
     auto l = Para_Lines(out);
     ASSERT_EQ(l.size(), 3u);
@@ -50,16 +67,16 @@ TEST_F(PlateTest, ShearResistanceOfAPlateWithHoles)
     EXPECT_EQ(l[2], "Schubtragfähigkeit V╬\\Rd╬r = min(V╬\\pl,Rd╬r, V╬\\u,Rd╬r) = 259.39 kN");
 
     // Without holes the gross section governs: 2000 * 360 / (1.7320508 * 1.25) = 332553.8 N > V_pl,Rd.
-    EXPECT_NEAR(Calc_Plate_Shear_Resistance(235, 360, 10, 200, 200, 1.0, 1.25, nullptr, 2, nullptr), 271354.63, 0.01);
+    EXPECT_NEAR(plate_shear(235, 360, 10, 200, 200, 1.0, 1.25, nullptr, 2, nullptr), 271354.63, 0.01);
 
     // Level 0 still writes both formulas; the result line has no "min"; a
     // symbol of more than one character falls back to "h".
-    Calc_Plate_Shear_Resistance(235, 360, 10, 200, 156, 1.0, 1.25, out.f, 0, "hp");
+    plate_shear(235, 360, 10, 200, 156, 1.0, 1.25, out.f, 0, "hp");
     l = Para_Lines(out);
     ASSERT_EQ(l.size(), 3u);
     EXPECT_EQ(l[0].find("mit"), std::string::npos);
     EXPECT_EQ(l[2], "Schubtragfähigkeit V╬\\Rd╬r = 259.39 kN");
-    Calc_Plate_Shear_Resistance(235, 360, 10, 200, 156, 1.0, 1.25, out.f, 2, "b");
+    plate_shear(235, 360, 10, 200, 156, 1.0, 1.25, out.f, 2, "b");
     EXPECT_NE(Para_Lines(out)[0].find("A╬\\v╬r = b╬/.╬rt"), std::string::npos);
 }
 
@@ -88,8 +105,7 @@ TEST_F(PlateTest, WebShearOfARolledBeamPrintsItsShearArea)
         ASSERT_EQ(Set_Profile_From_Library(&p, c.name), IO_OK) << c.name;
         EXPECT_NEAR(p.A_vz, c.A_v, 0.05) << c.name;
         EXPECT_STREQ(Get_Profile_Shear_Area_Z_Formula(&p), "A - 2b╬/.╬rt╬\\f╬r + (t╬\\w╬r + 2r)╬/.╬rt╬\\f╬r") << c.name;
-        Calc_Area_Shear_Resistance(235, 360, p.A_vz, 0.0, 1.0, 0.0, out.f, 2, Get_Profile_Shear_Area_Z_Formula(&p),
-                                   nullptr);
+        area_shear(235, 360, p.A_vz, 0.0, 1.0, 0.0, out.f, 2, Get_Profile_Shear_Area_Z_Formula(&p), nullptr);
         auto l = Para_Lines(out);
         ASSERT_EQ(l.size(), 1u) << c.name;
         // the area in cm², with the digits its V_pl,Rd needs (37.278)
@@ -101,8 +117,8 @@ TEST_F(PlateTest, WebShearOfARolledBeamPrintsItsShearArea)
     SteelProfile p{};
     Init_Material_Defaults(&p.material);
     ASSERT_EQ(Set_Profile_From_Library(&p, "HE300A"), IO_OK);
-    const double V = Calc_Area_Shear_Resistance(235, 360, p.A_vz, p.A_vz - 2 * 18.0 * 8.5, 1.0, 1.25, out.f, 2,
-                                                Get_Profile_Shear_Area_Z_Formula(&p), "A╬\\v╬r - n╬\\z╬r╬/.╬rd╬\\0╬r╬/.╬rt╬\\w╬r");
+    const double V = area_shear(235, 360, p.A_vz, p.A_vz - 2 * 18.0 * 8.5, 1.0, 1.25, out.f, 2,
+                                Get_Profile_Shear_Area_Z_Formula(&p), "A╬\\v╬r - n╬\\z╬r╬/.╬rd╬\\0╬r╬/.╬rt╬\\w╬r");
     EXPECT_NEAR(V, 3727.77 * 235 / 1.7320508075688772, 10.0); // the gross section governs: 3421.77 * 360 / 2.165 = 568.96 kN
     auto l = Para_Lines(out);
     ASSERT_EQ(l.size(), 3u);
@@ -140,8 +156,8 @@ TEST_F(PlateTest, EveryAreaLineGivesItsResistanceFromItsPrintedTerms)
     };
     for (const auto &c : cases) {
         SCOPED_TRACE(testing::Message() << "f_y " << c.f_y << ", A_v " << c.area);
-        Calc_Area_Shear_Resistance(c.f_y, c.f_u, c.area, c.area_net, c.g0, c.g2, out.f, 2, "A", "A - n d t");
-        Calc_Plate_Shear_Resistance(c.f_y, c.f_u, 10.0, c.area * 0.1, c.area_net * 0.1, c.g0, c.g2, out.f, 2, "h");
+        area_shear(c.f_y, c.f_u, c.area, c.area_net, c.g0, c.g2, out.f, 2, "A", "A - n d t");
+        plate_shear(c.f_y, c.f_u, 10.0, c.area * 0.1, c.area_net * 0.1, c.g0, c.g2, out.f, 2, "h");
         int read = 0;
         for (const std::string &l : Para_Lines(out)) {
             std::smatch m;
@@ -171,7 +187,7 @@ TEST_F(PlateTest, ShearResistanceWithOneOrNoTerm)
         {200, 156, 0.0, 0.0, 0.0, 0, "no partial factors: no resistance, never an infinite one"},
     };
     for (auto &c : cases) {
-        double V = Calc_Plate_Shear_Resistance(235, 360, 10, c.h, c.h_net, c.g0, c.g2, out.f, 2, "h");
+        double V = plate_shear(235, 360, 10, c.h, c.h_net, c.g0, c.g2, out.f, 2, "h");
         EXPECT_NEAR(V, c.V, 0.01) << c.what;
         auto l = Para_Lines(out);
         ASSERT_EQ(l.size(), c.lines) << c.what;

@@ -115,13 +115,13 @@ BendingShearCheck check_bending_and_shear(const NtCheck &c)
     r.mx = mx;
     r.ey = std::fabs(vz * e_y) > NO_LOAD;
     r.ez = std::fabs(vy * e_z) > NO_LOAD;
-    r.v[0] = Calc_Eccentric_Shear(Wp, r.b_arm, 0.0, W_t, h_arm, c.fy, c.gM0);
-    r.v[1] = Calc_Eccentric_Shear(0.0, 0.0, A_tau, 0.0, 0.0, c.fy, c.gM0);
+    r.v[0] = Calc_Eccentric_Shear_Resistance(Wp, r.b_arm, 0.0, W_t, h_arm, c.fy, c.gM0);
+    r.v[1] = Calc_Eccentric_Shear_Resistance(0.0, 0.0, A_tau, 0.0, 0.0, c.fy, c.gM0);
     if (r.at_bolts) {
         double b2 = s->ecc[2] - m->face_distance;
         double wt2 = c.t * c.t * c.hp / 3.0;
-        r.weld[0] = Calc_Eccentric_Shear(Wp, b2, 0.0, wt2, e_y, c.fy, c.gM0);
-        r.weld[1] = Calc_Eccentric_Shear(0.0, 0.0, A_tau, 0.0, 0.0, c.fy, c.gM0);
+        r.weld[0] = Calc_Eccentric_Shear_Resistance(Wp, b2, 0.0, wt2, e_y, c.fy, c.gM0);
+        r.weld[1] = Calc_Eccentric_Shear_Resistance(0.0, 0.0, A_tau, 0.0, 0.0, c.fy, c.gM0);
         const double a = r.weld[0].v_rd, b = r.weld[1].v_rd;
         bool ca = a > PRESENT, cb = b > PRESENT;
         if (ca || cb)
@@ -134,8 +134,8 @@ BendingShearCheck check_bending_and_shear(const NtCheck &c)
         if (r.b3 < 0.01)
             r.b3 = 0.0;
         net_section(c, Ap, r.w_net, r.a_net);
-        r.v[2] = Calc_Eccentric_Shear(r.w_net, r.b3, 0.0, W_t, h_arm, c.fy, c.gM0);
-        r.v[3] = Calc_Eccentric_Shear(0.0, 0.0, 2.0 / 3.0 * r.a_net, 0.0, 0.0, c.fy, c.gM0);
+        r.v[2] = Calc_Eccentric_Shear_Resistance(r.w_net, r.b3, 0.0, W_t, h_arm, c.fy, c.gM0);
+        r.v[3] = Calc_Eccentric_Shear_Resistance(0.0, 0.0, 2.0 / 3.0 * r.a_net, 0.0, 0.0, c.fy, c.gM0);
     }
     double best = SEARCH_START;
     int counted = 0;
@@ -550,7 +550,7 @@ void part_gross_shear(ShearPass &p)
 {
     NtCheck &c = p.c;
     int s3 = next_slot(p, 3);
-    const ShearResistanceCheck pl = Calc_Plate_Shear(c.fy, c.fu, c.t, c.hp, c.hp, c.gM0, 0.0);
+    const ShearResistanceCheck pl = Calc_Plate_Shear_Resistance(c.fy, c.fu, c.t, c.hp, c.hp, c.gM0, 0.0);
     double v3 = c.n * pl.v_rd / c.f_red;
     take_slot(p, s3, v3);
     begin_check(c, "%s mit Schub%s", c.part, c.eccs ? " (Brutto)" : "");
@@ -582,7 +582,8 @@ void connecting_part(ShearPass &p)
     take_slot(p, s2, L.b2.value);
     part_gross_shear(p);
     if (c.eccs) {
-        const ShearResistanceCheck u = Calc_Plate_Shear(c.fy, c.fu, c.t, c.hp, c.hp - c.nz * c.d0, 0.0, c.gM2);
+        const ShearResistanceCheck u =
+            Calc_Plate_Shear_Resistance(c.fy, c.fu, c.t, c.hp, c.hp - c.nz * c.d0, 0.0, c.gM2);
         const double vu = u.v_rd;
         take_slot(p, 4, c.n * vu);
         begin_check(c, "%s mit Schub (Netto)", c.part);
@@ -622,7 +623,7 @@ PlateBendingBuckling check_plate_bending_and_buckling(const NtCheck &c)
     if (c.hp < r.lim - 0.001) {
         r.bending = true;
         if (!(c.gM0 < 0.001 || r.z < 0.001))
-            r.plate = Calc_Plate_Bending(c.t * c.hp * c.hp / 6.0, r.z, c.fy, c.gM0);
+            r.plate = Calc_Plate_Bending_Resistance(c.t * c.hp * c.hp / 6.0, r.z, c.fy, c.gM0);
         r.v6 = c.n * r.plate.v_rd;
     }
     r.zF = c.Lx - c.ex0 - c.sum_px;
@@ -708,8 +709,9 @@ void web_part(ShearPass &p)
         // The web's shear area is the rolled section's A_v, printed as
         // such: a height formed from it would exceed the beam's.
         const SteelProfile *nt = &c.s->nt_profile;
-        const ShearResistanceCheck gross = Calc_Area_Shear(c.fyw, c.fuw, c.Av, 0.0, c.gM0, 0.0);
-        const ShearResistanceCheck net = Calc_Area_Shear(c.fyw, c.fuw, 0.0, c.Av - c.nz * c.d0 * c.tw, 0.0, c.gM2);
+        const ShearResistanceCheck gross = Calc_Area_Shear_Resistance(c.fyw, c.fuw, c.Av, 0.0, c.gM0, 0.0);
+        const ShearResistanceCheck net =
+            Calc_Area_Shear_Resistance(c.fyw, c.fuw, 0.0, c.Av - c.nz * c.d0 * c.tw, 0.0, c.gM2);
         take_slot(p, 9, gross.v_rd);
         take_slot(p, 10, net.v_rd);
         begin_check(c, "%s mit Schub (Brutto)", c.web);

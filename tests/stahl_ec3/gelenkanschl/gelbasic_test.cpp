@@ -67,6 +67,22 @@ void Print_Contact_Bolt(FILE *f, int level, int n, int bolt, double vy, double v
     Print_Contact_Bolt_Force(f, level, g, Calc_Contact_Group_Bolt(g, bolt));
 }
 
+// A check worked out, then printed at the level (nothing without a file): V_Rd.
+double eccentric_shear(FILE *f, int level, int explain, double w_el, double b_arm, double a_v, double w_t, double h_arm,
+                       double fy, double gamma_M0, const char *subscript)
+{
+    const EccentricShearCheck r = Calc_Eccentric_Shear_Resistance(w_el, b_arm, a_v, w_t, h_arm, fy, gamma_M0);
+    Print_Eccentric_Shear(f, level, explain, r, subscript);
+    return r.v_rd;
+}
+
+double plate_bending(FILE *f, int level, double w_el, double b_arm, double fy, double gamma_M0)
+{
+    const PlateBendingCheck r = Calc_Plate_Bending_Resistance(w_el, b_arm, fy, gamma_M0);
+    Print_Plate_Bending(f, level, r);
+    return r.v_rd;
+}
+
 } // namespace
 
 TEST(GelenkBasic, EccentricShearByVonMises)
@@ -85,12 +101,11 @@ TEST(GelenkBasic, EccentricShearByVonMises)
         {W_EL, A_V, 5000, 10, 48736.730},
     };
     for (const Case &c : cases)
-        EXPECT_NEAR(Calc_Eccentric_Shear_Resistance(nullptr, 0, 0, c.w_el, B_ARM, c.a_v, c.w_t, c.h_arm, FY, 1.0, ""),
-                    c.expected, 0.001)
+        EXPECT_NEAR(eccentric_shear(nullptr, 0, 0, c.w_el, B_ARM, c.a_v, c.w_t, c.h_arm, FY, 1.0, ""), c.expected,
+                    0.001)
             << c.w_el << " " << c.a_v << " " << c.w_t;
     // γM0 = 1.1 divides the resistance
-    EXPECT_NEAR(Calc_Eccentric_Shear_Resistance(nullptr, 0, 0, W_EL, B_ARM, 0, 0, 0, FY, 1.1, ""), 313333.333 / 1.1,
-                0.001);
+    EXPECT_NEAR(eccentric_shear(nullptr, 0, 0, W_EL, B_ARM, 0, 0, 0, FY, 1.1, ""), 313333.333 / 1.1, 0.001);
 }
 
 TEST(GelenkBasic, EccentricShearRefusesWhatItCannotJudge)
@@ -107,7 +122,7 @@ TEST(GelenkBasic, EccentricShearRefusesWhatItCannotJudge)
     };
     for (const Case &c : cases) {
         std::string out = Paragraph([&](FILE *f) {
-            EXPECT_EQ(Calc_Eccentric_Shear_Resistance(f, 2, 1, c.w_el, B_ARM, c.a_v, c.w_t, 0, c.fy, c.gamma, ",╠"), 0.0)
+            EXPECT_EQ(eccentric_shear(f, 2, 1, c.w_el, B_ARM, c.a_v, c.w_t, 0, c.fy, c.gamma, ",╠"), 0.0)
                 << c.w_el << " " << c.fy << " " << c.gamma;
         });
         EXPECT_FALSE(Has(out, "Querkrafttragfähigkeit")) << out;
@@ -117,15 +132,11 @@ TEST(GelenkBasic, EccentricShearRefusesWhatItCannotJudge)
 TEST(GelenkBasic, EccentricShearPrintsTheTermsPresent)
 {
     // level 0: the result only
-    std::string out = Paragraph([](FILE *f) {
-        (void)Calc_Eccentric_Shear_Resistance(f, 0, 0, W_EL, B_ARM, 0, 0, 0, FY, 1.0, ",╠");
-    });
+    std::string out = Paragraph([](FILE *f) { (void)eccentric_shear(f, 0, 0, W_EL, B_ARM, 0, 0, 0, FY, 1.0, ",╠"); });
     EXPECT_TRUE(Has(out, " Querkrafttragfähigkeit V╬\\Rd,╠╬r = 313.33 kN\n")) << out;
 
     // level 1: only the bending term of the formula
-    out = Paragraph([](FILE *f) {
-        (void)Calc_Eccentric_Shear_Resistance(f, 1, 0, W_EL, B_ARM, 0, 0, 0, FY, 1.0, ",╠");
-    });
+    out = Paragraph([](FILE *f) { (void)eccentric_shear(f, 1, 0, W_EL, B_ARM, 0, 0, 0, FY, 1.0, ",╠"); });
     EXPECT_TRUE(Has(out, " Querkrafttragfähigkeit V╬\\Rd,╠╬r = f╬\\y╬r/└╬\\M0╬r / ((b'/W╬\\el╬r)²)╬/1/2╬r = 313.33 kN\n"))
         << out;
     EXPECT_FALSE(Has(out, "mit  ")) << out;
@@ -133,7 +144,7 @@ TEST(GelenkBasic, EccentricShearPrintsTheTermsPresent)
     // level 2 with all three terms, the section values and the explanation
     out = Paragraph([](FILE *f) {
         double indent = Get_OLI_Indent();
-        (void)Calc_Eccentric_Shear_Resistance(f, 2, 1, W_EL, B_ARM, A_V, 5000, 10, FY, 1.0, ",Í");
+        (void)eccentric_shear(f, 2, 1, W_EL, B_ARM, A_V, 5000, 10, FY, 1.0, ",Í");
         EXPECT_EQ(Get_OLI_Indent(), indent); // both indents undone
     });
     const std::string dot = OLI_Mult_Dot;
@@ -155,10 +166,10 @@ TEST(GelenkBasic, EccentricShearPrintsTheTermsPresent)
 TEST(GelenkBasic, PlateBendingAtALeverArm)
 {
     // M_el,Rd = W_el·f_y/γM0 = 66666.7 · 235 / 1.1 Nmm = 14.24 kNm; V = M/b' = 284.85 kN.
-    EXPECT_NEAR(Calc_Plate_Bending_Resistance(nullptr, 0, W_EL, B_ARM, FY, 1.1), W_EL * 235 / 1.1 / 50, 1e-6);
-    EXPECT_NEAR(Calc_Plate_Bending_Resistance(nullptr, 0, W_EL, B_ARM, FY, 1.1), 284848.485, 0.001);
+    EXPECT_NEAR(plate_bending(nullptr, 0, W_EL, B_ARM, FY, 1.1), W_EL * 235 / 1.1 / 50, 1e-6);
+    EXPECT_NEAR(plate_bending(nullptr, 0, W_EL, B_ARM, FY, 1.1), 284848.485, 0.001);
 
-    std::string out = Paragraph([](FILE *f) { (void)Calc_Plate_Bending_Resistance(f, 2, W_EL, B_ARM, FY, 1.1); });
+    std::string out = Paragraph([](FILE *f) { (void)plate_bending(f, 2, W_EL, B_ARM, FY, 1.1); });
     const std::string dot = OLI_Mult_Dot;
     EXPECT_TRUE(Has(out, " Biegetragfähigkeit M╬\\el,Rd╬r = (W╬\\el╬r" + dot +
                              "f╬\\y╬r) / └╬\\M0╬r = 14.24 kNm,  W╬\\el╬r = 66.67 cm·\n"))
@@ -166,14 +177,14 @@ TEST(GelenkBasic, PlateBendingAtALeverArm)
     EXPECT_TRUE(Has(out, " Querkrafttragfähigkeit V╬\\Rd╬r = M╬\\el,Rd╬r / b' = 284.85 kN,  b' = 50.0 mm\n")) << out;
 
     // level 0: only the shear line, without b'
-    out = Paragraph([](FILE *f) { (void)Calc_Plate_Bending_Resistance(f, 0, W_EL, B_ARM, FY, 1.1); });
+    out = Paragraph([](FILE *f) { (void)plate_bending(f, 0, W_EL, B_ARM, FY, 1.1); });
     EXPECT_FALSE(Has(out, "Biegetragfähigkeit")) << out;
     EXPECT_TRUE(Has(out, " Querkrafttragfähigkeit V╬\\Rd╬r = M╬\\el,Rd╬r / b' = 284.85 kN\n")) << out;
 
     // no lever arm, no partial factor, no number: no resistance
-    EXPECT_EQ(Calc_Plate_Bending_Resistance(nullptr, 1, W_EL, 0, FY, 1.1), 0.0);
-    EXPECT_EQ(Calc_Plate_Bending_Resistance(nullptr, 1, W_EL, B_ARM, FY, 0), 0.0);
-    EXPECT_EQ(Calc_Plate_Bending_Resistance(nullptr, 1, NAN, B_ARM, FY, 1.1), 0.0);
+    EXPECT_EQ(plate_bending(nullptr, 1, W_EL, 0, FY, 1.1), 0.0);
+    EXPECT_EQ(plate_bending(nullptr, 1, W_EL, B_ARM, FY, 0), 0.0);
+    EXPECT_EQ(plate_bending(nullptr, 1, NAN, B_ARM, FY, 1.1), 0.0);
 }
 
 TEST(GelenkBasic, ContactBoltGroupTurnsAboutTheContactPoint)

@@ -403,6 +403,21 @@ struct ModelSide {
     }
 };
 
+// One side's check worked out, then printed (nothing without a file).
+CheckResult side_ht(GelenkanschlModel *m, FILE *f, int details)
+{
+    const ModelSafetyHTCheck k = Calc_Side_Model_Safety_HT(m, 0);
+    Print_Model_Safety_HT(f, details, k);
+    return k.result;
+}
+
+CheckResult side_nt(const GelenkanschlModel *m, FILE *f, int details)
+{
+    const ModelSafetyNTCheck k = Calc_Side_Model_Safety_NT(m, 0);
+    Print_Model_Safety_NT(f, details, k);
+    return k.result;
+}
+
 } // namespace
 
 TEST(ModelSafetyOfASide, ReadsThePartsOfTheConnection)
@@ -411,18 +426,18 @@ TEST(ModelSafetyOfASide, ReadsThePartsOfTheConnection)
     ModelSide ep(GELENKANSCHL_END_PLATE);
     CheckOutcome one{CHECK_PASSED, ""};
     one.text = testutil::Written([&](FILE *f) {
-        one.result = Check_Model_Safety_HT(&ep.m, 0, f, 1);
+        one.result = side_ht(&ep.m, f, 1);
         End_OLI_Para(f);
     });
     EXPECT_EQ(one.result, CHECK_PASSED) << one.text;
     EXPECT_TRUE(Contains(one.text, "d/t╬\\p╬r = 1.333")) << one.text;
     // Both sides present: the web serves one side only.
     ep.m.side[1].present = 1;
-    EXPECT_EQ(Check_Model_Safety_HT(&ep.m, 0, nullptr, 0), CHECK_FAILED);
+    EXPECT_EQ(side_ht(&ep.m, nullptr, 0), CHECK_FAILED);
     // The required weld throat of the end plate (3.28 mm) goes into the side.
     ep.m.side[1].present = 0;
     ep.m.required_thickness_mode = 1;
-    EXPECT_EQ(Check_Model_Safety_HT(&ep.m, 0, nullptr, 0), CHECK_PASSED);
+    EXPECT_EQ(side_ht(&ep.m, nullptr, 0), CHECK_PASSED);
     EXPECT_NEAR(ep.m.side[0].a_w, 3.277, 0.001);
 
     // Cleats: the legs at the main beam (t_f 10: d/t = 2.0) are ductile, and
@@ -430,7 +445,7 @@ TEST(ModelSafetyOfASide, ReadsThePartsOfTheConnection)
     ModelSide cl(GELENKANSCHL_CLEATS_BOLTED);
     CheckOutcome legs{CHECK_PASSED, ""};
     legs.text = testutil::Written([&](FILE *f) {
-        legs.result = Check_Model_Safety_HT(&cl.m, 0, f, 1) | Check_Model_Safety_NT(&cl.m, 0, f, 1);
+        legs.result = side_ht(&cl.m, f, 1) | side_nt(&cl.m, f, 1);
         End_OLI_Para(f);
     });
     EXPECT_EQ(legs.result, CHECK_PASSED) << legs.text;
@@ -442,13 +457,14 @@ TEST(ModelSafetyOfASide, ReadsThePartsOfTheConnection)
     // absent side never.
     ModelSide fp(GELENKANSCHL_FIN_PLATE);
     fp.m.side[0].fin_plate.b = 300.0; // deeper than the web
-    EXPECT_EQ(Check_Model_Safety_NT(&fp.m, 0, nullptr, 0), CHECK_FAILED);
+    EXPECT_EQ(side_nt(&fp.m, nullptr, 0), CHECK_FAILED);
     fp.m.fin_hinge_at_face = 0;
-    EXPECT_EQ(Check_Model_Safety_NT(&fp.m, 0, nullptr, 0), CHECK_PASSED);
+    EXPECT_EQ(side_nt(&fp.m, nullptr, 0), CHECK_PASSED);
+    EXPECT_FALSE(Calc_Side_Model_Safety_NT(&fp.m, 0).applies);
     fp.m.fin_hinge_at_face = 1;
     fp.m.side[0].present = 0;
     CheckOutcome absent{CHECK_PASSED, ""};
-    absent.text = testutil::Written([&](FILE *f) { absent.result = Check_Model_Safety_NT(&fp.m, 0, f, 1); });
+    absent.text = testutil::Written([&](FILE *f) { absent.result = side_nt(&fp.m, f, 1); });
     EXPECT_EQ(absent.result, CHECK_PASSED);
     EXPECT_TRUE(absent.text.empty());
 }
