@@ -24,10 +24,17 @@ double Get_Component_NAD_Gamma(int index)
 
 CheckResult Check_Component_Gamma(FILE *file, int interactive, const char *subscript, double gamma)
 {
-    if (!Check_Partial_Factor(file, subscript, gamma))
+    InputCheckReport report;
+    const CheckResult r = Note_Component_Gamma(&report, subscript, gamma);
+    Report_Input_Check(file, Get_Component_Interactive(interactive), report);
+    return r;
+}
+
+CheckResult Note_Component_Gamma(InputCheckReport *report, const char *subscript, double gamma)
+{
+    if (!Note_Partial_Factor(report, subscript, gamma))
         return CHECK_PASSED;
-    Show_Component_Message(interactive, "Teilsicherheitsbeiwert gamma_%s fehlt oder ist <= 0.001",
-                           subscript ? subscript : "M");
+    Note_Input_Box(report, "Teilsicherheitsbeiwert gamma_%s fehlt oder ist <= 0.001", subscript ? subscript : "M");
     return CHECK_FAILED;
 }
 

@@ -29,6 +29,9 @@ enum {
 // in refresh mode), the box "Teilsicherheitsbeiwert gamma_<subscript> fehlt
 // oder ist <= 0.001".
 [[nodiscard]] CheckResult Check_Component_Gamma(FILE *file, int interactive, const char *subscript, double gamma);
+// The same line and box into a data check's report (shown by the caller);
+// answers as Check_Component_Gamma.
+[[nodiscard]] CheckResult Note_Component_Gamma(InputCheckReport *report, const char *subscript, double gamma);
 
 // The verdict on a computed resistance R in N, as a record: what
 // Judge_Component_Resistance finds and Print_Component_Resistance prints.
