@@ -168,14 +168,16 @@ void Init_Component_Example_Joint(FastenerRecord *bolt, PlateRecord *plate)
 
 CheckResult Check_Component_Bolt_And_Plate(FastenerRecord *bolt, PlateRecord *plate, int bits, FILE *file, int boxes)
 {
-    CheckResult r = CHECK_PASSED;
-    const InputCheckReport bolt_check = Calc_Fastener_Check(bolt);
-    Report_Input_Check(file, boxes, bolt_check);
-    if (bolt_check.result)
-        r = CHECK_FAILED;
-    if (Check_Plate(plate, file, boxes, bits, "Anschlussblech: "))
-        r = CHECK_FAILED;
-    return r;
+    const InputCheckReport report = Calc_Component_Bolt_And_Plate_Check(bolt, plate, bits);
+    Report_Input_Check(file, boxes, report);
+    return report.result;
+}
+
+InputCheckReport Calc_Component_Bolt_And_Plate_Check(FastenerRecord *bolt, PlateRecord *plate, int bits)
+{
+    InputCheckReport report = Calc_Fastener_Check(bolt);
+    Add_Input_Check(&report, Calc_Plate_Check(plate, bits, "Anschlussblech: "));
+    return report;
 }
 
 void Print_Component_Bolt_And_Plate(const FastenerRecord *bolt, const PlateRecord *plate, int bits, FILE *file,

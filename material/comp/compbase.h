@@ -107,6 +107,10 @@ void Init_Component_Example_Joint(FastenerRecord *bolt, PlateRecord *plate);
 // checked.
 [[nodiscard]] CheckResult Check_Component_Bolt_And_Plate(FastenerRecord *bolt, PlateRecord *plate, int bits, FILE *file,
                                                          int boxes);
+// The same check as a record (the bolt's lines and boxes, then the plate's);
+// Check_Component_Bolt_And_Plate is this with its boxes shown (boxes) and
+// its lines printed.
+[[nodiscard]] InputCheckReport Calc_Component_Bolt_And_Plate_Check(FastenerRecord *bolt, PlateRecord *plate, int bits);
 
 // A plate of a component's input print under its heading ("Stirnblech"
 // prints "Stirnblech:"): the plate fields in bits, their symbols with suffix.

@@ -857,7 +857,7 @@ TEST_F(ComponentTest, PlateBearingDataCheckKeepsWhatItsLinesAreMadeOf)
     PlateBearingDataCheck r;
     Check_Plate_Bearing_Data(&c, 0, &r);
     EXPECT_EQ(r.result, CHECK_PASSED);
-    EXPECT_TRUE(r.refusal.empty());
+    EXPECT_TRUE(r.report.pieces.empty());
     EXPECT_EQ(c.rows, 1);
     EXPECT_EQ(c.per_row, 1);
     EXPECT_EQ(c.label, 0);
