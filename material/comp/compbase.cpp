@@ -166,13 +166,6 @@ void Init_Component_Example_Joint(FastenerRecord *bolt, PlateRecord *plate)
     Init_Material_Defaults(&plate->mat);
 }
 
-CheckResult Check_Component_Bolt_And_Plate(FastenerRecord *bolt, PlateRecord *plate, int bits, FILE *file, int boxes)
-{
-    const InputCheckReport report = Calc_Component_Bolt_And_Plate_Check(bolt, plate, bits);
-    Report_Input_Check(file, boxes, report);
-    return report.result;
-}
-
 InputCheckReport Calc_Component_Bolt_And_Plate_Check(FastenerRecord *bolt, PlateRecord *plate, int bits)
 {
     InputCheckReport report = Calc_Fastener_Check(bolt);

@@ -103,13 +103,9 @@ struct PlateRecord;
 void Init_Component_Example_Joint(FastenerRecord *bolt, PlateRecord *plate);
 
 // The check of a component's bolt and of its plate (the plate fields in
-// bits, labelled "Anschlussblech: "): failed when either fails, both always
-// checked.
-[[nodiscard]] CheckResult Check_Component_Bolt_And_Plate(FastenerRecord *bolt, PlateRecord *plate, int bits, FILE *file,
-                                                         int boxes);
-// The same check as a record (the bolt's lines and boxes, then the plate's);
-// Check_Component_Bolt_And_Plate is this with its boxes shown (boxes) and
-// its lines printed.
+// bits, labelled "Anschlussblech: ") as a record: failed when either fails,
+// both always checked; the bolt's lines and boxes, then the plate's, for the
+// caller to show (Report_Input_Check).
 [[nodiscard]] InputCheckReport Calc_Component_Bolt_And_Plate_Check(FastenerRecord *bolt, PlateRecord *plate, int bits);
 
 // A plate of a component's input print under its heading ("Stirnblech"

@@ -303,6 +303,42 @@ TEST_F(ComponentTest, TheBoltsShearDataCheckKeepsItsLinesAndBoxes)
     EXPECT_EQ(none.result, CHECK_FAILED);
 }
 
+// The bolts in tension's data check as a record: the plate's lines under
+// its label, then the factors', in the order the check judges them, and
+// their boxes, none shown.
+TEST_F(ComponentTest, TheBoltsTensionDataCheckKeepsItsLinesAndBoxes)
+{
+    BoltsTensionComponent c;
+    Init_Bolts_Tension_Example(&c);
+    c.tension = 1;
+    c.n = -3;
+    c.plate.t = 0.4;
+    c.gamma_M2 = INFINITY;
+    Host_Clear_Messages();
+    const InputCheckReport k = Calc_Bolts_Tension_Data_Check(&c);
+    EXPECT_EQ(Host_Message_Count(), 0);
+    EXPECT_EQ(k.result, CHECK_FAILED);
+    EXPECT_EQ(c.n, 1);
+    const std::string P = OLI_Line_Prefix;
+    std::string lines;
+    for (const InputCheckPiece &p : k.pieces)
+        lines += p.text;
+    EXPECT_EQ(lines, P + "Anschlussblech: Blechdicke t = 0.4 mm < 1 mm  " + Get_OLI_Not_Ok() + "\n" + P +
+                         Get_OLI_Red() +
+                         "Teilsicherheitsbeiwert └╬\\M2╬r = inf: kein endlicher Zahlenwert, Nachweis nicht möglich !!" +
+                         Get_OLI_Color_Reset() + "\n");
+    const std::vector<std::string> boxes = {"Anschlussblech: Blechdicke t = 0.4 mm < 1 mm",
+                                            "Teilsicherheitsbeiwert gamma_M2 fehlt oder ist <= 0.001"};
+    EXPECT_EQ(k.boxes, boxes);
+    // the one-pass form prints what the record prints
+    EXPECT_EQ(Check_Bolts_Tension(&c, out.f, 0, 0), CHECK_FAILED);
+    const auto once = Para_Lines(out);
+    EXPECT_EQ(once.size(), 2u);
+    Print_Input_Check_Report(out.f, k);
+    EXPECT_EQ(Para_Lines(out), once);
+    EXPECT_EQ(Calc_Bolts_Tension_Data_Check(nullptr).result, CHECK_FAILED);
+}
+
 TEST_F(ComponentTest, AnnexFactorsOnlyWhenStandardised)
 {
     Set_NAD_By_Name(NAD_NAME_RECOMMENDED);
