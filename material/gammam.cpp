@@ -5,6 +5,7 @@
 #include "host/hostfmt.h"
 #include "itools/ioli/ioliwrt.h"
 #include "itools/ioli/verdict.h"
+#include "material/inputchk.h"
 #include "material/matfile.h"
 #include "nad/nadprt.h"
 #include "nad/nadset.h"
@@ -13,6 +14,17 @@
 #include <cstring>
 
 namespace {
+
+// The red line of a refused factor.
+void note_refusal(InputCheckReport *report, const char *subscript, double gamma)
+{
+    if (std::isinf(gamma))
+        Note_Input_Line(report, "%s%sTeilsicherheitsbeiwert └╬\\%s╬r = %g: kein endlicher Zahlenwert, Nachweis nicht möglich !!%s\n",
+                        OLI_Line_Prefix, Get_OLI_Red(), subscript ? subscript : "M", gamma, Get_OLI_Color_Reset());
+    else
+        Note_Input_Line(report, "%s%sTeilsicherheitsbeiwert └╬\\%s╬r = %.3lf ¾ 0.001: Nachweis nicht möglich !!%s\n",
+                        OLI_Line_Prefix, Get_OLI_Red(), subscript ? subscript : "M", gamma, Get_OLI_Color_Reset());
+}
 
 // The nine joint factors of a record, in their array order.
 double *Joint_Factor(PartialFactorRecord *p, int i)
@@ -201,10 +213,19 @@ CheckResult Check_Partial_Factor(FILE *file, const char *subscript, double gamma
 
 void Print_Partial_Factor_Refusal(FILE *file, const char *subscript, double gamma)
 {
-    if (file && std::isinf(gamma))
-        Print_OLI_Text(file, "%s%sTeilsicherheitsbeiwert └╬\\%s╬r = %g: kein endlicher Zahlenwert, Nachweis nicht möglich !!%s\n",
-                       OLI_Line_Prefix, Get_OLI_Red(), subscript ? subscript : "M", gamma, Get_OLI_Color_Reset());
-    else if (file)
-        Print_OLI_Text(file, "%s%sTeilsicherheitsbeiwert └╬\\%s╬r = %.3lf ¾ 0.001: Nachweis nicht möglich !!%s\n",
-                       OLI_Line_Prefix, Get_OLI_Red(), subscript ? subscript : "M", gamma, Get_OLI_Color_Reset());
+    if (!file)
+        return;
+    InputCheckReport report;
+    note_refusal(&report, subscript, gamma);
+    Print_Input_Check_Report(file, report);
+}
+
+CheckResult Note_Partial_Factor(InputCheckReport *report, const char *subscript, double gamma)
+{
+    if (Is_Usable_Partial_Factor(gamma))
+        return CHECK_PASSED;
+    note_refusal(report, subscript, gamma);
+    if (report)
+        report->result = CHECK_FAILED;
+    return CHECK_FAILED;
 }

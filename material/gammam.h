@@ -51,5 +51,9 @@ void Print_Partial_Factors(const PartialFactorRecord *p, FILE *file, int flags);
 // The red line of a factor Check_Partial_Factor refuses; nothing without a
 // file.
 void Print_Partial_Factor_Refusal(FILE *file, const char *subscript, double gamma);
+// The same red line into a data check's report (nothing for a usable
+// factor; the report failed otherwise); answers as Check_Partial_Factor.
+struct InputCheckReport;
+[[nodiscard]] CheckResult Note_Partial_Factor(InputCheckReport *report, const char *subscript, double gamma);
 // 1 for a partial factor a check can divide by: finite and above 0.001.
 int Is_Usable_Partial_Factor(double gamma);

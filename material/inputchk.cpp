@@ -106,6 +106,16 @@ CheckResult Note_Input_Values(const CheckedInput *values, int n, const char *lab
     return r;
 }
 
+void Add_Input_Check(InputCheckReport *report, const InputCheckReport &part)
+{
+    if (!report)
+        return;
+    report->pieces.insert(report->pieces.end(), part.pieces.begin(), part.pieces.end());
+    report->boxes.insert(report->boxes.end(), part.boxes.begin(), part.boxes.end());
+    if (part.result)
+        report->result = CHECK_FAILED;
+}
+
 void Print_Input_Check_Report(FILE *file, const InputCheckReport &report)
 {
     if (!file)

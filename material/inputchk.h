@@ -55,6 +55,9 @@ void Note_Input_Box(InputCheckReport *report, const char *format, ...) __attribu
 // judges); answers as it does.
 [[nodiscard]] CheckResult Note_Input_Values(const CheckedInput *values, int n, const char *label,
                                             InputCheckReport *report);
+// The lines and boxes of part appended to report's, and report failed when
+// part failed (a check made of several data checks).
+void Add_Input_Check(InputCheckReport *report, const InputCheckReport &part);
 // The report's lines into the print list (nothing without a file).
 void Print_Input_Check_Report(FILE *file, const InputCheckReport &report);
 // The report's message boxes, one after another.

@@ -17,19 +17,17 @@
 
 namespace {
 
-void Report_Dimension(FILE *file, int screen, const char *label, const char *what, char symbol, double value)
+void note_dimension(InputCheckReport *report, const char *label, const char *what, char symbol, double value)
 {
     if (!std::isfinite(value)) {
         const char name[2] = {symbol, '\0'};
         const CheckedInput v = {name, name, value, -INFINITY};
-        (void)Check_Input_Values(&v, 1, file, screen, label);
+        (void)Note_Input_Values(&v, 1, label, report);
         return;
     }
-    if (file)
-        Print_OLI_Text(file, "%s%s%s %c = %.1lf mm < %.0lf mm  %s\n", OLI_Line_Prefix, label, what, symbol, value, 1.0,
-                       Get_OLI_Not_Ok());
-    if (screen)
-        PrintMessage("%s%s %c = %.1lf mm < %.0lf mm", label, what, symbol, value, 1.0);
+    Note_Input_Line(report, "%s%s%s %c = %.1lf mm < %.0lf mm  %s\n", OLI_Line_Prefix, label, what, symbol, value, 1.0,
+                    Get_OLI_Not_Ok());
+    Note_Input_Box(report, "%s%s %c = %.1lf mm < %.0lf mm", label, what, symbol, value, 1.0);
 }
 
 } // namespace
@@ -44,35 +42,42 @@ void Init_Plate(PlateRecord *p)
 
 CheckResult Check_Plate(PlateRecord *p, FILE *file, int screen, int bits, const char *label)
 {
-    if (!p)
-        return CHECK_FAILED;   // no record: nothing that could pass
+    const InputCheckReport report = Calc_Plate_Check(p, bits, label);
+    Report_Input_Check(file, screen, report);
+    return report.result;
+}
+
+InputCheckReport Calc_Plate_Check(PlateRecord *p, int bits, const char *label)
+{
+    InputCheckReport report;
+    if (!p) {
+        report.result = CHECK_FAILED;   // no record: nothing that could pass
+        return report;
+    }
     if (!label)
         label = "";
-    CheckResult r = CHECK_PASSED;
     if ((bits & PLATE_SEL_T) && !Is_Judgeable(p->t, 1.0)) {
-        Report_Dimension(file, screen, label, "Blechdicke", 't', p->t);
-        r = CHECK_FAILED;
+        note_dimension(&report, label, "Blechdicke", 't', p->t);
+        report.result = CHECK_FAILED;
     }
     if ((bits & PLATE_SEL_L) && !Is_Judgeable(p->l, 1.0)) {
-        Report_Dimension(file, screen, label, "Blechlänge", 'l', p->l);
-        r = CHECK_FAILED;
+        note_dimension(&report, label, "Blechlänge", 'l', p->l);
+        report.result = CHECK_FAILED;
     }
     if ((bits & PLATE_SEL_B) && !Is_Judgeable(p->b, 1.0)) {
-        Report_Dimension(file, screen, label, "Blechbreite", 'b', p->b);
-        r = CHECK_FAILED;
+        note_dimension(&report, label, "Blechbreite", 'b', p->b);
+        report.result = CHECK_FAILED;
     }
     // A thickness that is no number has no strengths either.
-    if (!std::isfinite(p->t))
-        return CHECK_FAILED;
-    if (bits & MATERIAL_SEL_MATERIAL) {
-        const InputCheckReport material_check = Calc_Material_Check(&p->mat, p->t, label);
-        Report_Input_Check(file, screen, material_check);
-        if (material_check.result)
-            r = CHECK_FAILED;
-    } else if (Update_Material_For_Thickness(&p->mat, p->t)) {
-        r = CHECK_FAILED;   // no strengths for this thickness: never a silent 0
+    if (!std::isfinite(p->t)) {
+        report.result = CHECK_FAILED;
+        return report;
     }
-    return r;
+    if (bits & MATERIAL_SEL_MATERIAL)
+        Add_Input_Check(&report, Calc_Material_Check(&p->mat, p->t, label));
+    else if (Update_Material_For_Thickness(&p->mat, p->t))
+        report.result = CHECK_FAILED;   // no strengths for this thickness: never a silent 0
+    return report;
 }
 
 void Copy_Plate(const PlateRecord *src, PlateRecord *dst)

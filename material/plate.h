@@ -38,6 +38,10 @@ struct PlateRecord {
 // (1 failed).
 void Init_Plate(PlateRecord *p);
 [[nodiscard]] CheckResult Check_Plate(PlateRecord *p, FILE *file, int screen, int bits, const char *label);
+// The same check as a record: what it refused, its lines and boxes (the
+// material's strengths taken for the thickness as Check_Plate does);
+// Check_Plate is this with its boxes shown (screen) and its lines printed.
+[[nodiscard]] InputCheckReport Calc_Plate_Check(PlateRecord *p, int bits, const char *label);
 void Copy_Plate(const PlateRecord *src, PlateRecord *dst);
 [[nodiscard]] SameResult Compare_Plate(const PlateRecord *a, const PlateRecord *b);
 [[nodiscard]] IoResult Write_Plate(FILE *f, const PlateRecord *p);

@@ -24,10 +24,17 @@ double Get_Component_NAD_Gamma(int index)
 
 CheckResult Check_Component_Gamma(FILE *file, int interactive, const char *subscript, double gamma)
 {
-    if (!Check_Partial_Factor(file, subscript, gamma))
+    InputCheckReport report;
+    const CheckResult r = Note_Component_Gamma(&report, subscript, gamma);
+    Report_Input_Check(file, Get_Component_Interactive(interactive), report);
+    return r;
+}
+
+CheckResult Note_Component_Gamma(InputCheckReport *report, const char *subscript, double gamma)
+{
+    if (!Note_Partial_Factor(report, subscript, gamma))
         return CHECK_PASSED;
-    Show_Component_Message(interactive, "Teilsicherheitsbeiwert gamma_%s fehlt oder ist <= 0.001",
-                           subscript ? subscript : "M");
+    Note_Input_Box(report, "Teilsicherheitsbeiwert gamma_%s fehlt oder ist <= 0.001", subscript ? subscript : "M");
     return CHECK_FAILED;
 }
 
@@ -159,16 +166,11 @@ void Init_Component_Example_Joint(FastenerRecord *bolt, PlateRecord *plate)
     Init_Material_Defaults(&plate->mat);
 }
 
-CheckResult Check_Component_Bolt_And_Plate(FastenerRecord *bolt, PlateRecord *plate, int bits, FILE *file, int boxes)
+InputCheckReport Calc_Component_Bolt_And_Plate_Check(FastenerRecord *bolt, PlateRecord *plate, int bits)
 {
-    CheckResult r = CHECK_PASSED;
-    const InputCheckReport bolt_check = Calc_Fastener_Check(bolt);
-    Report_Input_Check(file, boxes, bolt_check);
-    if (bolt_check.result)
-        r = CHECK_FAILED;
-    if (Check_Plate(plate, file, boxes, bits, "Anschlussblech: "))
-        r = CHECK_FAILED;
-    return r;
+    InputCheckReport report = Calc_Fastener_Check(bolt);
+    Add_Input_Check(&report, Calc_Plate_Check(plate, bits, "Anschlussblech: "));
+    return report;
 }
 
 void Print_Component_Bolt_And_Plate(const FastenerRecord *bolt, const PlateRecord *plate, int bits, FILE *file,

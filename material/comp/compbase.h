@@ -29,6 +29,9 @@ enum {
 // in refresh mode), the box "Teilsicherheitsbeiwert gamma_<subscript> fehlt
 // oder ist <= 0.001".
 [[nodiscard]] CheckResult Check_Component_Gamma(FILE *file, int interactive, const char *subscript, double gamma);
+// The same line and box into a data check's report (shown by the caller);
+// answers as Check_Component_Gamma.
+[[nodiscard]] CheckResult Note_Component_Gamma(InputCheckReport *report, const char *subscript, double gamma);
 
 // The verdict on a computed resistance R in N, as a record: what
 // Judge_Component_Resistance finds and Print_Component_Resistance prints.
@@ -100,10 +103,10 @@ struct PlateRecord;
 void Init_Component_Example_Joint(FastenerRecord *bolt, PlateRecord *plate);
 
 // The check of a component's bolt and of its plate (the plate fields in
-// bits, labelled "Anschlussblech: "): failed when either fails, both always
-// checked.
-[[nodiscard]] CheckResult Check_Component_Bolt_And_Plate(FastenerRecord *bolt, PlateRecord *plate, int bits, FILE *file,
-                                                         int boxes);
+// bits, labelled "Anschlussblech: ") as a record: failed when either fails,
+// both always checked; the bolt's lines and boxes, then the plate's, for the
+// caller to show (Report_Input_Check).
+[[nodiscard]] InputCheckReport Calc_Component_Bolt_And_Plate_Check(FastenerRecord *bolt, PlateRecord *plate, int bits);
 
 // A plate of a component's input print under its heading ("Stirnblech"
 // prints "Stirnblech:"): the plate fields in bits, their symbols with suffix.

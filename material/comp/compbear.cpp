@@ -28,13 +28,6 @@ void bearing_numbers(const PlateBearingComponent *c, CheckedInput v[5])
     v[4] = {"p╬\\2╬r", "p2", c->p_2, any};
 }
 
-CheckResult check_numbers(const PlateBearingComponent *c, FILE *file, int message)
-{
-    CheckedInput v[5];
-    bearing_numbers(c, v);
-    return Check_Input_Values(v, 5, file, message, "");
-}
-
 const int BEARING_PLATE_BITS = PLATE_SEL_T_MATERIAL;
 
 // One shear plane, one row and no row spacing under the single-lap rule.
@@ -243,53 +236,41 @@ void Init_Plate_Bearing_Example(PlateBearingComponent *c)
 void Check_Plate_Bearing_Data(PlateBearingComponent *c, int interactive, PlateBearingDataCheck *r)
 {
     r->result = CHECK_PASSED;
-    r->refusal.clear();
+    r->report = InputCheckReport{};
     if (!c) {
-        r->result = CHECK_FAILED; // nothing to judge
+        r->result = r->report.result = CHECK_FAILED; // nothing to judge
         return;
     }
-    const int boxes = Get_Component_Interactive(interactive);
-    PlateBearingDataCheck::Refusal given{};
-    given.bolt = c->bolt;
-    given.plate = c->plate;
+    InputCheckReport &k = r->report;
     if (c->rows < 1)
         c->rows = 1;
     if (c->per_row < 1)
         c->per_row = 1;
-    given.bolt_or_plate = Check_Component_Bolt_And_Plate(&c->bolt, &c->plate, BEARING_PLATE_BITS, nullptr, boxes) !=
-                          CHECK_PASSED;
-    bool refused = given.bolt_or_plate;
+    const InputCheckReport bolt_and_plate = Calc_Component_Bolt_And_Plate_Check(&c->bolt, &c->plate,
+                                                                                BEARING_PLATE_BITS);
+    if (bolt_and_plate.result)
+        Add_Input_Check(&k, bolt_and_plate);   // their lines only when they refused
+    else
+        k.boxes = bolt_and_plate.boxes;
     if (c->rows > 1 && !(c->p_1 >= 0.01))
-        refused = true;
+        k.result = CHECK_FAILED;
     if (c->per_row > 1 && !(c->p_2 >= 0.01))
-        refused = true;
+        k.result = CHECK_FAILED;
     if (!(c->rows == 1 && c->per_row >= 2))
         c->label = 0;
-    if (check_numbers(c, nullptr, boxes))
-        refused = true;
-    bearing_numbers(c, given.numbers);
-    given.gamma_M2 = c->gamma_M2;
-    if (Check_Component_Gamma(nullptr, interactive, "M2", c->gamma_M2))
-        refused = true;
-    if (!refused)
-        return;
-    r->result = CHECK_FAILED;
-    r->refusal.push_back(given);
+    CheckedInput numbers[5];
+    bearing_numbers(c, numbers);
+    (void)Note_Input_Values(numbers, 5, "", &k);
+    (void)Note_Component_Gamma(&k, "M2", c->gamma_M2);
+    if (Get_Component_Interactive(interactive))
+        Show_Input_Check_Boxes(k);
+    r->result = k.result;
 }
 
 void Print_Plate_Bearing_Data_Check(FILE *file, const PlateBearingDataCheck &r)
 {
-    if (!file || r.refusal.empty())
-        return;
-    const PlateBearingDataCheck::Refusal &given = r.refusal.front();
-    if (given.bolt_or_plate) {
-        // the lines of the bolt's and the plate's own checks, on copies
-        FastenerRecord bolt = given.bolt;
-        PlateRecord plate = given.plate;
-        (void)Check_Component_Bolt_And_Plate(&bolt, &plate, BEARING_PLATE_BITS, file, 0); // refused before
-    }
-    (void)Check_Input_Values(given.numbers, 5, file, 0, "");  // the lines only: judged before
-    (void)Check_Partial_Factor(file, "M2", given.gamma_M2);   // the same
+    if (r.result)
+        Print_Input_Check_Report(file, r.report);
 }
 
 CheckResult Check_Plate_Bearing(PlateBearingComponent *c, FILE *file, int level, int interactive)

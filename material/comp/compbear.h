@@ -72,20 +72,13 @@ void Init_Plate_Bearing_Example(PlateBearingComponent *c);
 [[nodiscard]] CheckResult Check_Plate_Bearing(PlateBearingComponent *c, FILE *file, int level, int interactive);
 
 // The data check of Check_Plate_Bearing as a record: its decision and, when
-// it refused the input, what its lines are made of: the bolt and the plate
-// as they were given (their own checks print their lines from them), the
-// distances judged and gamma_M2. Kept off the record's own bytes, since a
-// refusal is rare and the records stand in per-bolt arrays.
+// it refused the input, its lines (the bolt's and the plate's when their
+// checks refused them, the distances', gamma_M2's) and the boxes of every
+// part. Its lines stay empty for an input that passes, since the records
+// stand in per-bolt arrays.
 struct PlateBearingDataCheck {
     CheckResult result = CHECK_PASSED;
-    struct Refusal {
-        FastenerRecord bolt;
-        PlateRecord plate;
-        bool bolt_or_plate;        // the bolt's or the plate's check refused them
-        CheckedInput numbers[5];   // the distances judged
-        double gamma_M2;
-    };
-    std::vector<Refusal> refusal;  // one when refused, else none
+    InputCheckReport report;       // lines only when refused
 };
 // Judges c as Check_Plate_Bearing does (completing it as that check does:
 // rows and bolts per row at least 1, the label only for one row of two or
@@ -93,8 +86,7 @@ struct PlateBearingDataCheck {
 // into *r; message boxes only when interactive (never in refresh mode).
 void Check_Plate_Bearing_Data(PlateBearingComponent *c, int interactive, PlateBearingDataCheck *r);
 // The lines of a refused input as Check_Plate_Bearing prints them (nothing
-// for an input that passed). The bolt's and the plate's lines are printed by
-// their own checks, run on copies of the input the record keeps.
+// for an input that passed), from the record alone.
 void Print_Plate_Bearing_Data_Check(FILE *file, const PlateBearingDataCheck &r);
 void Copy_Plate_Bearing(const PlateBearingComponent *src, PlateBearingComponent *dst);
 [[nodiscard]] IoResult Write_Plate_Bearing(FILE *f, const PlateBearingComponent *c);

@@ -18,24 +18,22 @@ namespace {
 
 // Numbers no formula can take (NaN, infinities) are refused, with a line
 // each, never computed with.
-CheckResult check_numbers(const BoltsShearComponent *c, FILE *file, int message)
+void note_numbers(const BoltsShearComponent *c, InputCheckReport *report)
 {
     const double any = -INFINITY;
     const CheckedInput v[] = {
         {"t╬\\p╬r", "tp", c->t_p, any}, {"L╬\\j╬r", "Lj", c->L_j, any},
     };
-    return Check_Input_Values(v, (int)(sizeof v / sizeof v[0]), file, message, "");
+    (void)Note_Input_Values(v, (int)(sizeof v / sizeof v[0]), "", report);
 }
 
-CheckResult check_gammas(const BoltsShearComponent *c, FILE *file, int interactive)
+void note_gammas(const BoltsShearComponent *c, InputCheckReport *report)
 {
     const bool slip = Is_Component_Slip_Bolt(&c->bolt);
-    CheckResult r = CHECK_PASSED;
-    if ((!slip || c->tension) && Check_Component_Gamma(file, interactive, "M2", c->gamma_M2))
-        r = CHECK_FAILED;
-    if (slip && Check_Component_Gamma(file, interactive, "M3", c->gamma_M3))
-        r = CHECK_FAILED;
-    return r;
+    if (!slip || c->tension)
+        (void)Note_Component_Gamma(report, "M2", c->gamma_M2);
+    if (slip)
+        (void)Note_Component_Gamma(report, "M3", c->gamma_M3);
 }
 
 // The same numbers and factors into a record (the numbers first: a refused
@@ -257,26 +255,32 @@ void Init_Bolts_Shear_Example(BoltsShearComponent *c)
     Set_Bolts_Shear_NAD_Gammas(c);
 }
 
-CheckResult Check_Bolts_Shear(BoltsShearComponent *c, FILE *file, int level, int interactive)
+InputCheckReport Calc_Bolts_Shear_Data_Check(BoltsShearComponent *c)
 {
-    (void)level;
-    if (!c)
-        return CHECK_FAILED; // nothing to judge
-    CheckResult r = CHECK_PASSED;
+    InputCheckReport report;
+    if (!c) {
+        report.result = CHECK_FAILED; // nothing to judge
+        return report;
+    }
     if (c->n < 1)
         c->n = 1;
     const int threads = c->options & BOLTS_SHEAR_THREADS;
     if (c->options && !threads)
-        r = CHECK_FAILED;
-    if (Check_Fastener(&c->bolt, file, Get_Component_Interactive(interactive)))
-        r = CHECK_FAILED;
+        report.result = CHECK_FAILED;
+    Add_Input_Check(&report, Calc_Fastener_Check(&c->bolt));
     if (c->bolt.fitted && threads)
-        r = CHECK_FAILED;
-    if (check_numbers(c, file, Get_Component_Interactive(interactive)))
-        r = CHECK_FAILED;
-    if (check_gammas(c, file, interactive))
-        r = CHECK_FAILED;
-    return r;
+        report.result = CHECK_FAILED;
+    note_numbers(c, &report);
+    note_gammas(c, &report);
+    return report;
+}
+
+CheckResult Check_Bolts_Shear(BoltsShearComponent *c, FILE *file, int level, int interactive)
+{
+    (void)level;
+    const InputCheckReport report = Calc_Bolts_Shear_Data_Check(c);
+    Report_Input_Check(file, Get_Component_Interactive(interactive), report);
+    return report.result;
 }
 
 void Copy_Bolts_Shear(const BoltsShearComponent *src, BoltsShearComponent *dst)

@@ -77,6 +77,11 @@ void Init_Bolts_Shear_Example(BoltsShearComponent *c);
 // flag), a missing gamma_M3 (preloaded slip-resistant bolts) and lengths that
 // are not finite.
 [[nodiscard]] CheckResult Check_Bolts_Shear(BoltsShearComponent *c, FILE *file, int level, int interactive);
+// The same data check as a record: what it refused, its lines and boxes
+// (n below 1 set to 1 and the bolt's strengths taken for its class, as
+// Check_Bolts_Shear does); Check_Bolts_Shear is this with its boxes shown
+// when interactive (not in refresh mode) and its lines printed.
+[[nodiscard]] InputCheckReport Calc_Bolts_Shear_Data_Check(BoltsShearComponent *c);
 void Copy_Bolts_Shear(const BoltsShearComponent *src, BoltsShearComponent *dst);
 [[nodiscard]] IoResult Write_Bolts_Shear(FILE *f, const BoltsShearComponent *c);
 // A block that cannot be read whole leaves the input as it was.

@@ -22,14 +22,12 @@ bool needs_gamma_M7(const BoltsTensionComponent *c)
     return c->tension && c->bolt.kind == FASTENER_BOLT && Is_Component_Slip_Bolt(&c->bolt);
 }
 
-CheckResult check_gammas(const BoltsTensionComponent *c, FILE *file, int interactive)
+void note_gammas(const BoltsTensionComponent *c, InputCheckReport *report)
 {
-    CheckResult r = CHECK_PASSED;
-    if ((c->tension || c->punching) && Check_Component_Gamma(file, interactive, "M2", c->gamma_M2))
-        r = CHECK_FAILED;
-    if (needs_gamma_M7(c) && Check_Component_Gamma(file, interactive, "M7", c->gamma_M7))
-        r = CHECK_FAILED;
-    return r;
+    if (c->tension || c->punching)
+        (void)Note_Component_Gamma(report, "M2", c->gamma_M2);
+    if (needs_gamma_M7(c))
+        (void)Note_Component_Gamma(report, "M7", c->gamma_M7);
 }
 
 // The same factors into a record.
@@ -196,20 +194,26 @@ void Init_Bolts_Tension_Example(BoltsTensionComponent *c)
     Set_Bolts_Tension_NAD_Gammas(c);
 }
 
+InputCheckReport Calc_Bolts_Tension_Data_Check(BoltsTensionComponent *c)
+{
+    InputCheckReport report;
+    if (!c) {
+        report.result = CHECK_FAILED; // nothing to judge
+        return report;
+    }
+    if (c->n < 1)
+        c->n = 1;
+    report = Calc_Component_Bolt_And_Plate_Check(&c->bolt, &c->plate, TENSION_PLATE_BITS);
+    note_gammas(c, &report);
+    return report;
+}
+
 CheckResult Check_Bolts_Tension(BoltsTensionComponent *c, FILE *file, int level, int interactive)
 {
     (void)level;
-    if (!c)
-        return CHECK_FAILED; // nothing to judge
-    const int boxes = Get_Component_Interactive(interactive);
-    CheckResult r = CHECK_PASSED;
-    if (c->n < 1)
-        c->n = 1;
-    if (Check_Component_Bolt_And_Plate(&c->bolt, &c->plate, TENSION_PLATE_BITS, file, boxes))
-        r = CHECK_FAILED;
-    if (check_gammas(c, file, interactive))
-        r = CHECK_FAILED;
-    return r;
+    const InputCheckReport report = Calc_Bolts_Tension_Data_Check(c);
+    Report_Input_Check(file, Get_Component_Interactive(interactive), report);
+    return report.result;
 }
 
 void Copy_Bolts_Tension(const BoltsTensionComponent *src, BoltsTensionComponent *dst)

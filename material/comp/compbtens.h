@@ -60,6 +60,11 @@ void Init_Bolts_Tension_Example(BoltsTensionComponent *c);
 // in tension (whose resistance is capped by the design preload), a missing
 // gamma_M7.
 [[nodiscard]] CheckResult Check_Bolts_Tension(BoltsTensionComponent *c, FILE *file, int level, int interactive);
+// The same data check as a record: what it refused, its lines and boxes (n
+// below 1 set to 1, the bolt's and the plate's strengths taken as their
+// checks take them); Check_Bolts_Tension is this with its boxes shown when
+// interactive (not in refresh mode) and its lines printed.
+[[nodiscard]] InputCheckReport Calc_Bolts_Tension_Data_Check(BoltsTensionComponent *c);
 void Copy_Bolts_Tension(const BoltsTensionComponent *src, BoltsTensionComponent *dst);
 [[nodiscard]] IoResult Write_Bolts_Tension(FILE *f, const BoltsTensionComponent *c);
 // A block that cannot be read whole leaves the input as it was.

@@ -318,10 +318,8 @@ PlateAxialShearDataCheck Check_Plate_Axial_Shear_Data(PlateAxialShearComponent *
         k.net_above_gross = true;
         failed = true;
     }
-    // the material as the check got it, for the lines of a refusal
-    k.material = c->mat;
-    k.material_t = c->t;
-    if (Check_Material(&c->mat, c->t, nullptr, 0, "")) {
+    k.material_check = Calc_Material_Check(&c->mat, c->t, "");
+    if (k.material_check.result) {
         k.material_refused = true;
         failed = true;
     }
@@ -345,11 +343,8 @@ void Print_Plate_Axial_Shear_Data(FILE *file, const PlateAxialShearDataCheck &k)
         Print_OLI_Text(file, "%sQuerschnittsklasse %d nicht zulässig !\n", P, k.section_class);
     if (k.net_above_gross)
         Print_OLI_Text(file, "%sNetto-Blechbreite (unter Lochabzug) > Brutto-Blechbreite !\n", P);
-    if (k.material_refused) {
-        // the material check's own lines (it has no record form)
-        MaterialRecord m = k.material;
-        (void)Check_Material(&m, k.material_t, file, 0, "");
-    }
+    if (k.material_refused)
+        Print_Input_Check_Report(file, k.material_check);
     Print_Component_Refusals(file, k.gammas);
 }
 

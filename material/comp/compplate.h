@@ -76,9 +76,8 @@ void Init_Plate_Axial_Shear_Example(PlateAxialShearComponent *c);
 [[nodiscard]] CheckResult Check_Plate_Axial_Shear(PlateAxialShearComponent *c, FILE *file, int level, int interactive);
 // What the data check of the plate came to, as a record: the numbers and
 // the partial factors refused, a cross-section class not allowed, a net width
-// above the gross, and whether the material was refused (with the material
-// and thickness it was checked with, for its lines). A thickness or width
-// below 0.01 mm fails without a line.
+// above the gross, and whether the material was refused (with its check's
+// lines). A thickness or width below 0.01 mm fails without a line.
 struct PlateAxialShearDataCheck {
     CheckResult result = CHECK_FAILED;
     ComponentRefusals numbers;
@@ -86,17 +85,15 @@ struct PlateAxialShearDataCheck {
     int section_class = 0;
     bool net_above_gross = false;
     bool material_refused = false;
-    MaterialRecord material{};
-    double material_t = 0.0;
+    InputCheckReport material_check; // its lines printed only when refused
     ComponentRefusals gammas;
 };
 // Record form of Check_Plate_Axial_Shear without messages: sets the
 // component's missing length and its material's values in force for t as that
 // does; nothing written. Without a component the result is CHECK_FAILED.
 [[nodiscard]] PlateAxialShearDataCheck Check_Plate_Axial_Shear_Data(PlateAxialShearComponent *c);
-// The lines of Check_Plate_Axial_Shear from the record. The material's lines
-// of a refused material are those of Check_Material for the material and
-// thickness kept in the record.
+// The lines of Check_Plate_Axial_Shear from the record (the material's only
+// when it was refused).
 void Print_Plate_Axial_Shear_Data(FILE *file, const PlateAxialShearDataCheck &check);
 void Copy_Plate_Axial_Shear(const PlateAxialShearComponent *src, PlateAxialShearComponent *dst);
 [[nodiscard]] IoResult Write_Plate_Axial_Shear(FILE *f, const PlateAxialShearComponent *c);

@@ -144,6 +144,7 @@ struct BoltShearInputs {
 struct BoltShearOutcome {
     CheckResult outcome = CHECK_FAILED;
     bool refused = true;
+    InputCheckReport data;         // the bolt's data check
     BoltsShearCheck check;
 };
 
@@ -752,7 +753,8 @@ void bolt_shear_resistance(const HtCheck *c, bool plate_form, BoltShearOutcome *
         return;
     }
     *o = BoltShearOutcome{};
-    o->refused = Check_Bolts_Shear(&b, nullptr, c->inter ? c->level : 0, 0) != CHECK_PASSED;
+    o->data = Calc_Bolts_Shear_Data_Check(&b);
+    o->refused = o->data.result != CHECK_PASSED;
     if (!o->refused) {
         o->check = Calc_Bolts_Shear_Check(b);
         o->outcome = o->check.result;
@@ -763,13 +765,10 @@ void bolt_shear_resistance(const HtCheck *c, bool plate_form, BoltShearOutcome *
 
 // Its lines: the data check's and the derivation from the record, and the
 // red data-check line where it failed.
-void print_bolt_shear(const HtCheck *c, bool plate_form, const BoltShearOutcome &o)
+void print_bolt_shear(const HtCheck *c, const BoltShearOutcome &o)
 {
     if (c->file) {
-        // the bolt's data check prints as it judges
-        BoltsShearComponent b;
-        fill_bolt_shear(c, plate_form, &b);
-        (void)Check_Bolts_Shear(&b, c->file, c->inter ? c->level : 0, 0);
+        Print_Input_Check_Report(c->file, o.data);
         if (!o.refused)
             Print_Bolts_Shear(c->out, c->level, o.check);
     }
@@ -1059,7 +1058,7 @@ void print_bolts_in_shear(const HtCheck *c, const BoltsInShear &r)
 {
     if (c->level == 1 && c->inter && c->result && !r.plate_form)
         print_shear_formula_line(c);
-    print_bolt_shear(c, r.plate_form, r.f_v);
+    print_bolt_shear(c, r.f_v);
     if (r.plate_form) {
         Print_HT_Verdict(c, r.verdict);
         print_plate_form(c, r, r.k);

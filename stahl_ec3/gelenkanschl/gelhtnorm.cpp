@@ -143,6 +143,7 @@ void print_compression(const HtCheck *c, const ComponentResistance &x)
 // without a shear force beside the tension, U_t = N_Ed / N_Rd,k.
 struct BoltsInTension {
     ComponentResistance x;
+    InputCheckReport data;           // the component's data check
     BoltsTensionCheck check;         // the component's record (valid unless refused)
     double f_t = 0.0;                // F_t,Rd of one bolt
     int bolts = 0;
@@ -177,7 +178,8 @@ void work_out_bolts_in_tension(HtCheck *c, Normal *r, BoltsInTension *t)
 {
     BoltsTensionComponent b;
     fill_bolts_in_tension(c, &b);
-    if (Check_Bolts_Tension(&b, nullptr, c->level, 0)) {
+    t->data = Calc_Bolts_Tension_Data_Check(&b);
+    if (t->data.result) {
         t->x.outcome = COMPONENT_REFUSED;
     } else {
         t->check = Calc_Bolts_Tension_Check(b);
@@ -208,10 +210,8 @@ void print_bolts_in_tension(const HtCheck *c, const BoltsInTension &t)
     const char *P = OLI_Line_Prefix, *D = OLI_Mult_Dot;
     FILE *out = c->out;
     Write_OLI_Heading(out, 0, "Schrauben mit Zug");
-    // the bolt's data check prints as it judges; the derivation from the record
-    BoltsTensionComponent b;
-    fill_bolts_in_tension(c, &b);
-    (void)Check_Bolts_Tension(&b, c->file, c->level, 0);
+    // the bolt's data check and the derivation, from their records
+    Print_Input_Check_Report(c->file, t.data);
     if (t.x.outcome == COMPONENT_REFUSED)
         (void)Print_OLI_Datacheck_Error(c->file, "");
     else if (c->out)

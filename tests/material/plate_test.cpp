@@ -5,6 +5,8 @@
 #include "tests/material/matworld.h"
 
 #include "host/hostmsg.h"
+#include "itools/ioli/verdict.h"
+#include "itools/ioli/ioliwrt.h"
 #include "material/stprof/stprofdef.h"
 #include "material/stprof/stprofval.h"
 #include "nad/nadset.h"
@@ -279,6 +281,53 @@ TEST_F(PlateTest, TorsionResistance)
     EXPECT_EQ(Calc_Plate_Torsion_Resistance(235, 0, 200, 1.0, out.f, 2, "h"), 0.0);
     Calc_Plate_Torsion_Resistance(235, 10, 200, 1.0, out.f, 0, "h");
     EXPECT_TRUE(Para_Lines(out).empty());
+}
+
+// The plate's check as a record: the lines and boxes it would show, in
+// order, with none shown and nothing written; a thickness that is no
+// number refuses without the material's lines, a sound one takes the
+// strengths of its band (S355 over 40 mm: 335/470 N/mm²).
+TEST_F(PlateTest, ThePlateCheckKeepsItsLinesAndBoxes)
+{
+    const std::string P = OLI_Line_Prefix;
+    const std::string not_ok = std::string("  ") + Get_OLI_Not_Ok() + "\n";
+    const struct {
+        const char *what;
+        double t, l;
+        int bits;
+        CheckResult result;
+        std::string lines;
+        std::vector<std::string> boxes;
+    } cases[] = {
+        {"thin and short", 0.5, 0.0, PLATE_SEL_T | PLATE_SEL_L, CHECK_FAILED,
+         P + "Kopf: Blechdicke t = 0.5 mm < 1 mm" + not_ok + P + "Kopf: Blechlänge l = 0.0 mm < 1 mm" + not_ok,
+         {"Kopf: Blechdicke t = 0.5 mm < 1 mm", "Kopf: Blechlänge l = 0.0 mm < 1 mm"}},
+        {"thickness no number", NAN, 100.0, PLATE_SEL_T_MATERIAL, CHECK_FAILED,
+         P + "Kopf: t = nan: kein endlicher Zahlenwert" + not_ok, {"Kopf: t = nan: kein endlicher Zahlenwert"}},
+        {"sound", 45.0, 0.0, PLATE_SEL_T_MATERIAL, CHECK_PASSED, "", {}},
+    };
+    for (const auto &k : cases) {
+        SCOPED_TRACE(k.what);
+        PlateRecord p;
+        Init_Plate(&p);
+        p.t = k.t;
+        p.l = k.l;
+        p.mat.grade = 2;
+        Host_Clear_Messages();
+        const InputCheckReport r = Calc_Plate_Check(&p, k.bits, "Kopf: ");
+        EXPECT_EQ(Host_Message_Count(), 0);
+        EXPECT_EQ(r.result, k.result);
+        std::string lines;
+        for (const InputCheckPiece &piece : r.pieces)
+            lines += piece.text;
+        EXPECT_EQ(lines, k.lines);
+        EXPECT_EQ(r.boxes, k.boxes);
+        if (k.result == CHECK_PASSED) {
+            EXPECT_DOUBLE_EQ(p.mat.fy, 335);
+            EXPECT_DOUBLE_EQ(p.mat.fu, 470);
+        }
+    }
+    EXPECT_EQ(Calc_Plate_Check(nullptr, PLATE_SEL_T, "").result, CHECK_FAILED);
 }
 
 TEST_F(PlateTest, CheckPlateDimensionsAndMaterial)

@@ -207,8 +207,8 @@ BearingInputs bearing_inputs(const NtCheck &c, bool web, bool vertical, int row,
 struct BearingRun {
     BearingOutcome outcome{false, 0.0};
     bool lines = false;
+    PlateBearingDataCheck data;
     PlateBearingCheck check;
-    PlateBearingComponent refused_comp;
 };
 
 // The bearing component built from in.
@@ -244,9 +244,8 @@ BearingRun run_bearing(const NtCheck &c, bool web, const BearingInputs &in, bool
     BearingRun run;
     run.lines = lines;
     PlateBearingComponent comp = build_bearing(c, web, in);
-    if (lines)
-        std::memcpy(static_cast<void *>(&run.refused_comp), &comp, sizeof comp);
-    run.outcome.passed = Check_Plate_Bearing(&comp, nullptr, c.level, 0) == CHECK_PASSED;
+    Check_Plate_Bearing_Data(&comp, 0, &run.data);
+    run.outcome.passed = run.data.result == CHECK_PASSED;
     if (!run.outcome.passed)
         return run;
     // a resistance not above 0 is judged below
@@ -263,10 +262,7 @@ void print_bearing_run(const NtCheck &c, const BearingRun &run)
     if (!c.file || !run.lines)
         return;
     if (!run.outcome.passed) {
-        // the data check has no record form: its lines from the component as built
-        PlateBearingComponent comp;
-        std::memcpy(static_cast<void *>(&comp), &run.refused_comp, sizeof comp);
-        (void)Check_Plate_Bearing(&comp, c.file, c.level, 0);
+        Print_Plate_Bearing_Data_Check(c.file, run.data);
         return;
     }
     Print_Plate_Bearing(c.file, 1, run.check);

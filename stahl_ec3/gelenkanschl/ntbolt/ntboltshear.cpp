@@ -242,6 +242,7 @@ void fill_bolt_shear(const NtCheck &c, BoltsShearComponent *comp)
 struct BoltShearOutcome {
     bool passed = false, calculated = false;
     double fv = 0.0;
+    InputCheckReport data;     // the bolt's data check
     BoltsShearCheck check;
 };
 
@@ -250,7 +251,8 @@ BoltShearOutcome run_bolt_shear(const NtCheck &c)
     BoltShearOutcome o;
     BoltsShearComponent comp;
     fill_bolt_shear(c, &comp);
-    if (Check_Bolts_Shear(&comp, nullptr, c.level, 0) != CHECK_PASSED)
+    o.data = Calc_Bolts_Shear_Data_Check(&comp);
+    if (o.data.result != CHECK_PASSED)
         return o;
     o.passed = true;
     o.check = Calc_Bolts_Shear_Check(comp);
@@ -259,16 +261,13 @@ BoltShearOutcome run_bolt_shear(const NtCheck &c)
     return o;
 }
 
-// The component's lines: its data check's (which prints as it judges), the
-// derivation from the record, and the red data-check line of a refused
-// input.
+// The component's lines: its data check's, the derivation from the record,
+// and the red data-check line of a refused input.
 void print_bolt_shear_component(const NtCheck &c, const BoltShearOutcome &o)
 {
     if (!c.file)
         return;
-    BoltsShearComponent comp;
-    fill_bolt_shear(c, &comp);
-    (void)Check_Bolts_Shear(&comp, c.file, c.level, 0);
+    Print_Input_Check_Report(c.file, o.data);
     if (o.passed && c.level > 0)
         Print_Bolts_Shear(c.file, c.level, o.check);
     if (!o.passed)

@@ -259,6 +259,86 @@ TEST_F(ComponentTest, MissingPartialFactorsAreRefused)
     EXPECT_EQ(Host_Message_Count(), 1);
 }
 
+// The data check of the bolts in shear as a record: what it refused, its
+// lines as printed and its boxes, worked out without a print list or a box
+// shown.
+TEST_F(ComponentTest, TheBoltsShearDataCheckKeepsItsLinesAndBoxes)
+{
+    struct Case {
+        const char *name;
+        std::function<void(BoltsShearComponent &)> spoil;
+        CheckResult result;
+        std::string line; // the whole of the lines
+        std::vector<std::string> boxes;
+    };
+    const std::string P = OLI_Line_Prefix;
+    const std::vector<Case> cases = {
+        {"sound", [](BoltsShearComponent &) {}, CHECK_PASSED, "", {}},
+        {"no gamma_M2", [](BoltsShearComponent &s) { s.gamma_M2 = 0.0; }, CHECK_FAILED,
+         P + Get_OLI_Red() + "Teilsicherheitsbeiwert └╬\\M2╬r = 0.000 ¾ 0.001: Nachweis nicht möglich !!" +
+             Get_OLI_Color_Reset() + "\n",
+         {"Teilsicherheitsbeiwert gamma_M2 fehlt oder ist <= 0.001"}},
+        {"L_j infinite", [](BoltsShearComponent &s) { s.L_j = INFINITY; }, CHECK_FAILED,
+         P + "L╬\\j╬r = inf: kein endlicher Zahlenwert  " + Get_OLI_Not_Ok() + "\n",
+         {"Lj = inf: kein endlicher Zahlenwert"}},
+        {"unknown option", [](BoltsShearComponent &s) { s.options = 2; }, CHECK_FAILED, "", {}},
+    };
+    for (const Case &c : cases) {
+        BoltsShearComponent s;
+        Init_Bolts_Shear_Example(&s);
+        s.n = 0;
+        c.spoil(s);
+        Host_Clear_Messages();
+        const InputCheckReport k = Calc_Bolts_Shear_Data_Check(&s);
+        EXPECT_EQ(Host_Message_Count(), 0) << c.name;
+        EXPECT_EQ(k.result, c.result) << c.name;
+        EXPECT_EQ(s.n, 1) << c.name;
+        std::string lines;
+        for (const InputCheckPiece &p : k.pieces)
+            lines += p.text;
+        EXPECT_EQ(lines, c.line) << c.name;
+        EXPECT_EQ(k.boxes, c.boxes) << c.name;
+    }
+    const InputCheckReport none = Calc_Bolts_Shear_Data_Check(nullptr);
+    EXPECT_EQ(none.result, CHECK_FAILED);
+}
+
+// The bolts in tension's data check as a record: the plate's lines under
+// its label, then the factors', in the order the check judges them, and
+// their boxes, none shown.
+TEST_F(ComponentTest, TheBoltsTensionDataCheckKeepsItsLinesAndBoxes)
+{
+    BoltsTensionComponent c;
+    Init_Bolts_Tension_Example(&c);
+    c.tension = 1;
+    c.n = -3;
+    c.plate.t = 0.4;
+    c.gamma_M2 = INFINITY;
+    Host_Clear_Messages();
+    const InputCheckReport k = Calc_Bolts_Tension_Data_Check(&c);
+    EXPECT_EQ(Host_Message_Count(), 0);
+    EXPECT_EQ(k.result, CHECK_FAILED);
+    EXPECT_EQ(c.n, 1);
+    const std::string P = OLI_Line_Prefix;
+    std::string lines;
+    for (const InputCheckPiece &p : k.pieces)
+        lines += p.text;
+    EXPECT_EQ(lines, P + "Anschlussblech: Blechdicke t = 0.4 mm < 1 mm  " + Get_OLI_Not_Ok() + "\n" + P +
+                         Get_OLI_Red() +
+                         "Teilsicherheitsbeiwert └╬\\M2╬r = inf: kein endlicher Zahlenwert, Nachweis nicht möglich !!" +
+                         Get_OLI_Color_Reset() + "\n");
+    const std::vector<std::string> boxes = {"Anschlussblech: Blechdicke t = 0.4 mm < 1 mm",
+                                            "Teilsicherheitsbeiwert gamma_M2 fehlt oder ist <= 0.001"};
+    EXPECT_EQ(k.boxes, boxes);
+    // the one-pass form prints what the record prints
+    EXPECT_EQ(Check_Bolts_Tension(&c, out.f, 0, 0), CHECK_FAILED);
+    const auto once = Para_Lines(out);
+    EXPECT_EQ(once.size(), 2u);
+    Print_Input_Check_Report(out.f, k);
+    EXPECT_EQ(Para_Lines(out), once);
+    EXPECT_EQ(Calc_Bolts_Tension_Data_Check(nullptr).result, CHECK_FAILED);
+}
+
 TEST_F(ComponentTest, AnnexFactorsOnlyWhenStandardised)
 {
     Set_NAD_By_Name(NAD_NAME_RECOMMENDED);
@@ -813,7 +893,7 @@ TEST_F(ComponentTest, PlateBearingDataCheckKeepsWhatItsLinesAreMadeOf)
     PlateBearingDataCheck r;
     Check_Plate_Bearing_Data(&c, 0, &r);
     EXPECT_EQ(r.result, CHECK_PASSED);
-    EXPECT_TRUE(r.refusal.empty());
+    EXPECT_TRUE(r.report.pieces.empty());
     EXPECT_EQ(c.rows, 1);
     EXPECT_EQ(c.per_row, 1);
     EXPECT_EQ(c.label, 0);
