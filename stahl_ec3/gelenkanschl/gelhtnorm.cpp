@@ -116,27 +116,47 @@ void fill_compression(const HtCheck *c, PlateAxialShearComponent *p)
     p->mat.fu1 = p->mat.fu2 = p->mat.fu3 = p->mat.fu = c->fu;
 }
 
-// N_Rd,1 in compression.
-void work_out_compression(HtCheck *c, Normal *r, ComponentResistance *x)
+// N_Rd,1 in compression: the main beam's web worked out once, its data
+// check and its resistance kept for the print.
+struct WebInCompression {
+    ComponentResistance x;
+    PlateAxialShearDataCheck data;
+    PlateAxialShearCheck check;
+};
+
+void work_out_compression(HtCheck *c, Normal *r, WebInCompression *w)
 {
+    ComponentResistance *x = &w->x;
     PlateAxialShearComponent p;
     fill_compression(c, &p);
-    x->outcome = work_out_component(c, &p, Check_Plate_Axial_Shear, Calc_Plate_Axial_Shear);
+    w->data = Check_Plate_Axial_Shear_Data(&p);
+    if (w->data.result != CHECK_PASSED) {
+        x->outcome = COMPONENT_REFUSED;
+    } else {
+        w->check = Calc_Plate_Axial_Shear_Check(p);
+        x->outcome = w->check.result == CHECK_PASSED ? COMPONENT_DONE : COMPONENT_FAILED;
+    }
     count_outcome(c, x->outcome);
-    x->n = x->outcome == COMPONENT_DONE ? p.N_c_Rd : 0.0;
+    x->n = x->outcome == COMPONENT_DONE ? w->check.N_c_Rd : 0.0;
     x->k = add_normal(c, r, x->n, &x->verdict);
 }
 
-void print_compression(const HtCheck *c, const ComponentResistance &x)
+// Its lines from the kept records: the data check's, the red data-check line
+// of a refused input, else the derivation.
+void print_compression(const HtCheck *c, const WebInCompression &w)
 {
     FILE *out = c->out;
     Write_OLI_Heading(out, 0, "%s mit Druck", c->name);
-    PlateAxialShearComponent p;
-    fill_compression(c, &p);
-    print_component(c, &p, Check_Plate_Axial_Shear, Calc_Plate_Axial_Shear);
-    Print_HT_Verdict(c, x.verdict);
-    Print_OLI_Text(out, "%sNormalkrafttragfähigkeit gesamt:  N╬\\Rd,%d╬r = %.1lf kN\n", OLI_Line_Prefix, x.k,
-                   Gelenkanschl_Capacity_kN(x.n));
+    if (c->file) {
+        Print_Plate_Axial_Shear_Data(c->file, w.data);
+        if (w.data.result != CHECK_PASSED)
+            (void)Print_OLI_Datacheck_Error(c->file, "");
+        else if (out)
+            Print_Plate_Axial_Shear(out, c->level, w.check);
+    }
+    Print_HT_Verdict(c, w.x.verdict);
+    Print_OLI_Text(out, "%sNormalkrafttragfähigkeit gesamt:  N╬\\Rd,%d╬r = %.1lf kN\n", OLI_Line_Prefix, w.x.k,
+                   Gelenkanschl_Capacity_kN(w.x.n));
 }
 
 // What the bolts in tension came to: N_Rd,k = n·F_t,Rd and, under load
@@ -814,24 +834,44 @@ void fill_web_in_tension(const HtCheck *c, double leff, BeamWebTensionComponent 
     w->welds_ignored = 1;
 }
 
-// The web's resistance; leff (the T-stub's length) into *leff.
-void work_out_web_in_tension(HtCheck *c, Normal *r, ComponentResistance *x, double *leff)
+// The web's resistance worked out once; leff (the T-stub's length) into
+// *leff, the resistance's record kept for the print.
+struct WebInTension {
+    ComponentResistance x;
+    double leff = 0.0;
+    BeamWebTensionCheck check;
+};
+
+void work_out_web_in_tension(HtCheck *c, Normal *r, WebInTension *web)
 {
-    *leff = r->leff;
+    ComponentResistance *x = &web->x;
+    web->leff = r->leff;
     BeamWebTensionComponent w;
-    fill_web_in_tension(c, *leff, &w);
-    x->outcome = work_out_component(c, &w, Check_Beam_Web_Tension, Calc_Beam_Web_Tension);
+    fill_web_in_tension(c, web->leff, &w);
+    if (Check_Beam_Web_Tension(&w, nullptr, c->level, 0)) {
+        x->outcome = COMPONENT_REFUSED;
+    } else {
+        web->check = Calc_Beam_Web_Tension_Check(w);
+        x->outcome = web->check.result == CHECK_PASSED ? COMPONENT_DONE : COMPONENT_FAILED;
+    }
     count_outcome(c, x->outcome);
-    x->n = x->outcome == COMPONENT_DONE ? w.F_t_wb_Rd : 0.0;
+    x->n = x->outcome == COMPONENT_DONE ? web->check.F : 0.0;
     x->k = add_normal(c, r, x->n, &x->verdict);
 }
 
-void print_web_in_tension(const HtCheck *c, const ComponentResistance &x, double leff)
+// Its lines: the data check's (which judge the web's input and print as they
+// judge), the red data-check line of a refused input, else the derivation
+// from the kept record.
+void print_web_in_tension(const HtCheck *c, const WebInTension &web)
 {
+    const ComponentResistance &x = web.x;
     Write_OLI_Heading(c->out, 0, "Trägersteg (NT) mit Zug");
     BeamWebTensionComponent w;
-    fill_web_in_tension(c, leff, &w);
-    print_component(c, &w, Check_Beam_Web_Tension, Calc_Beam_Web_Tension);
+    fill_web_in_tension(c, web.leff, &w);
+    if (Check_Beam_Web_Tension(&w, c->file, c->level, 0))
+        (void)Print_OLI_Datacheck_Error(c->file, "");
+    else if (c->out)
+        Print_Beam_Web_Tension(c->out, c->level, web.check);
     Print_HT_Verdict(c, x.verdict);
     Print_OLI_Text(c->out, "%sNormalkrafttragfähigkeit gesamt:  N╬\\Rd,%d╬r = F╬\\t,wb,Rd╬r = %.1lf kN\n",
                    OLI_Line_Prefix, x.k, Gelenkanschl_Capacity_kN(x.n));
@@ -845,15 +885,14 @@ struct NormalResistances {
     bool undetermined = false;       // N_Ed not a finite number
     bool acting = false;             // a normal force to check (or the capacity run)
     bool tension = true;
-    ComponentResistance compression;
+    WebInCompression compression;
     bool bolts = false;
     BoltsInTension bolts_tension;
     PartBending bending;
     bool flange = false;
     ComponentResistance column;
     bool web = false;
-    double web_leff = 0.0;
-    ComponentResistance web_tension;
+    WebInTension web_tension;
     int best = 0;
     double n_rd = 0.0;
 };
@@ -888,7 +927,7 @@ void work_out_normal_resistances(HtCheck *c, NormalResistances *x)
             work_out_column_flange(c, &r, &x->column);
         x->web = c->part == HT_PART_END_PLATE && r.leff > 0.001;
         if (x->web)
-            work_out_web_in_tension(c, &r, &x->web_tension, &x->web_leff);
+            work_out_web_in_tension(c, &r, &x->web_tension);
     }
     if (c->failed)
         return; // the governing N_Rd is not formed: n_rd_ht stays
@@ -946,7 +985,7 @@ void print_normal_resistances(const HtCheck *c, const NormalResistances &x)
         if (x.flange)
             print_column_flange(c, x.column);
         if (x.web)
-            print_web_in_tension(c, x.web_tension, x.web_leff);
+            print_web_in_tension(c, x.web_tension);
     }
     if (x.best && out)
         Print_HT_Governing(c, tension ? "Zugtragfähigkeit" : "Drucktragfähigkeit", "N", x.best, x.n_rd);
